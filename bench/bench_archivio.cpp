@@ -1,0 +1,235 @@
+// Speed of the complete rebuild on the real archive, against:
+//  - the floor: reading Archivio.Txt and writing the same output bytes, no computation;
+//  - the record-by-record algorithm read literally (one record read or written
+//    at a time through an open file), timed on a slice of the groups and pairs
+//    and scaled to all of them;
+//  - the statistics update for one new draw.
+// Prints rebuild/floor and literal/rebuild at the end.
+
+#include "core/Archivio.h"
+#include "core/ArchivioTesto.h"
+#include "core/FileRecord.h"
+#include "core/GruppiClassici.h"
+#include "core/Statistiche.h"
+#include "maintenance/RicostruzioneArchivi.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+using namespace karvel;
+
+namespace {
+
+QByteArray leggiFile(const QString &p)
+{
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void scriviFile(const QString &p, const QByteArray &b)
+{
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(b);
+}
+
+struct Cartella {
+    QTemporaryDir dir;
+    CartellaProgramma cartella{dir.path()};
+    Cartella()
+    {
+        scriviFile(cartella.percorso(CartellaProgramma::ArchivioTesto), leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
+        scriviFile(cartella.percorso(CartellaProgramma::StatisticheGruppi), codificaTutti(recordGruppiClassici()));
+        scriviFile(cartella.percorso(CartellaProgramma::StatisticheAmbi), {});
+    }
+};
+
+const QStringList kUscite = {CartellaProgramma::Archivio,   CartellaProgramma::IndiceEstrazioni, CartellaProgramma::TabellaMesi,
+                             CartellaProgramma::IndiceAnni, CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
+
+void BM_Ricostruzione(benchmark::State &state)
+{
+    Cartella c;
+    for (auto _ : state) {
+        const EsitoRicostruzione e = ricostruisciArchivi(c.cartella);
+        if (!e.ok())
+            state.SkipWithError("rebuild failed");
+    }
+}
+
+void BM_Pavimento(benchmark::State &state)
+{
+    Cartella c;
+    ricostruisciArchivi(c.cartella);
+    std::map<QString, QByteArray> uscite;
+    for (const QString &f : kUscite)
+        uscite[f] = leggiFile(c.cartella.percorso(f));
+    for (auto _ : state) {
+        const QByteArray testo = leggiFile(c.cartella.percorso(CartellaProgramma::ArchivioTesto));
+        benchmark::DoNotOptimize(testo.data());
+        for (const auto &[nome, bytes] : uscite) {
+            scriviFile(c.cartella.percorso(nome + ".out"), bytes);
+            QFile::rename(c.cartella.percorso(nome + ".out"), c.cartella.percorso(nome));
+        }
+    }
+}
+
+// One record at a time through an open file, as a plain reading of the steps would do.
+class FileAperto {
+public:
+    FileAperto(const QString &p, int l) : f_(p), l_(l) { f_.open(QIODevice::ReadWrite); }
+    QByteArray leggi(int n)
+    {
+        f_.seek(static_cast<qint64>(n - 1) * l_);
+        QByteArray b = f_.read(l_);
+        b.resize(l_, '\0');
+        return b;
+    }
+    void scrivi(int n, const QByteArray &b)
+    {
+        f_.seek(static_cast<qint64>(n - 1) * l_);
+        f_.write(b);
+    }
+
+private:
+    QFile f_;
+    int l_;
+};
+
+constexpr int kGruppiCampione = 6;
+constexpr int kAmbiCampione = 60;
+
+// `Aggiorna` as written: update one kind of one wheel and write the record back at once.
+void aggiornaLetterale(FileAperto &gruppi, int r, RecordGruppo &g, int w, int t, int c, int s)
+{
+    g.valore(w, t, RecordGruppo::Frequenza) += c;
+    const int d = s - g.valore(w, t, RecordGruppo::UltimaUscita);
+    if (g.valore(w, t, RecordGruppo::RitardoMassimo) < d)
+        g.valore(w, t, RecordGruppo::RitardoMassimo) = d - 1;
+    g.valore(w, t, RecordGruppo::UltimaUscita) = s;
+    gruppi.scrivi(r, codifica(g));
+}
+
+void letteraleGruppi(const CartellaProgramma &c, int n)
+{
+    FileAperto archivio(c.percorso(CartellaProgramma::Archivio), RecordEstrazione::Lunghezza);
+    FileAperto gruppi(c.percorso(CartellaProgramma::StatisticheGruppi), RecordGruppo::Lunghezza);
+    for (int r = 1; r <= kGruppiCampione; ++r) {
+        RecordGruppo g = RecordGruppo::leggi(gruppi.leggi(r).constData());
+        for (int s = 1; s <= n; ++s) {
+            const RecordEstrazione e = RecordEstrazione::leggi(archivio.leggi(s).constData());
+            int somme[6] = {};
+            for (int w = 1; w <= (s > BaseNazionale ? 11 : 10); ++w) {
+                int k = 0;
+                for (int p = 1; p <= 5; ++p)
+                    k += g.testo.contains(dueCifreLatin1(e.numero(w, p))) ? 1 : 0;
+                for (int t = 1; t <= 5 && k > 0; ++t) {
+                    const int v = vinciteSorte(t, k);
+                    if (v > 0) {
+                        aggiornaLetterale(gruppi, r, g, w, t, v, w == 11 ? s - BaseNazionale : s);
+                        if (w < 11)
+                            somme[t] += v;
+                    }
+                }
+            }
+            for (int t = 1; t <= 5; ++t)
+                if (somme[t])
+                    aggiornaLetterale(gruppi, r, g, 0, t, somme[t], s);
+        }
+    }
+}
+
+void letteraleAmbi(const CartellaProgramma &c, int n)
+{
+    FileAperto archivio(c.percorso(CartellaProgramma::Archivio), RecordEstrazione::Lunghezza);
+    FileAperto ambi(c.percorso(CartellaProgramma::StatisticheAmbi), RecordAmbo::Lunghezza);
+    for (int r = 1; r <= kAmbiCampione; ++r) {  // pairs 1-2 .. 1-61
+        for (int s = 1; s <= n; ++s) {
+            const RecordEstrazione e = RecordEstrazione::leggi(archivio.leggi(s).constData());
+            for (int w = 1; w <= (s > BaseNazionale ? 11 : 10); ++w) {
+                bool uno = false, due = false;
+                for (int p = 1; p <= 5; ++p) {
+                    uno |= e.numero(w, p) == 1;
+                    due |= e.numero(w, p) == r + 1;
+                }
+                if (uno && due) {
+                    RecordAmbo a = RecordAmbo::leggi(ambi.leggi(r).constData());
+                    auto &v = a.ruote[static_cast<std::size_t>(w)];
+                    v.frequenza++;
+                    v.ritardoMassimo = static_cast<int16_t>(std::max<int>(v.ritardoMassimo, s - v.ultimaUscita - 1));
+                    v.ultimaUscita = static_cast<int16_t>(s);
+                    ambi.scrivi(r, codifica(a));
+                }
+            }
+        }
+    }
+}
+
+void BM_LetteraleGruppi(benchmark::State &state)
+{
+    Cartella c;
+    ricostruisciArchivi(c.cartella);
+    const int n = contaEstrazioni(c.cartella);
+    for (auto _ : state)
+        letteraleGruppi(c.cartella, n);
+}
+
+void BM_LetteraleAmbi(benchmark::State &state)
+{
+    Cartella c;
+    ricostruisciArchivi(c.cartella);
+    const int n = contaEstrazioni(c.cartella);
+    for (auto _ : state)
+        letteraleAmbi(c.cartella, n);
+}
+
+void BM_AggiornaTabelle(benchmark::State &state)
+{
+    Cartella c;
+    ricostruisciArchivi(c.cartella);
+    for (auto _ : state)
+        AggiornaTabelle(c.cartella);
+}
+
+class Raccoglitore : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> tempi;  // seconds per iteration
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            tempi[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;  // reported in ms
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+BENCHMARK(BM_Ricostruzione)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetteraleGruppi)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LetteraleAmbi)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AggiornaTabelle)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Raccoglitore r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    const double ricostruzione = r.tempi["BM_Ricostruzione"];
+    const double pavimento = r.tempi["BM_Pavimento"];
+    // The literal parts ran on slices of the groups and pairs: scale each to all records.
+    const double letterale = r.tempi["BM_LetteraleGruppi/iterations:1"] * (290.0 / kGruppiCampione) +
+                             r.tempi["BM_LetteraleAmbi/iterations:1"] * (4005.0 / kAmbiCampione);
+    if (ricostruzione > 0 && pavimento > 0) {
+        std::printf("\nrebuild / floor   = %.2f  (target: at most 5)\n", ricostruzione / pavimento);
+        std::printf("literal, scaled from %d groups and %d pairs = %.1f s\n", kGruppiCampione, kAmbiCampione, letterale);
+        std::printf("literal / rebuild = %.0f\n", letterale / ricostruzione);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,129 @@
+#include "Archivio.h"
+
+#include "FileRecord.h"
+#include "ScritturaAtomica.h"
+
+namespace karvel {
+
+std::vector<RecordIndiceEstrazione> costruisciIndiceEstrazioni(const Estrazioni &archivio)
+{
+    std::vector<RecordIndiceEstrazione> indice;
+    indice.reserve(archivio.size());
+    for (const RecordEstrazione &r : archivio)
+        indice.push_back({r.storico, r.data, r.numeroAnno});
+    return indice;
+}
+
+std::vector<RecordMesiAnno> costruisciTabellaMesi(const Estrazioni &archivio)
+{
+    std::vector<RecordMesiAnno> tabella;
+    RecordMesiAnno corrente;
+    corrente.primo[0] = 1;
+    int annoPrecedente = AnnoIniziale;
+    int mesePrecedente = 1;
+    for (const RecordEstrazione &r : archivio) {
+        const int anno = r.anno();
+        const int mese = r.mese();
+        if (anno != annoPrecedente) {
+            tabella.push_back(corrente);
+            corrente = RecordMesiAnno{};
+            annoPrecedente = anno;
+        }
+        if (mese < 1 || mese > 12)
+            continue;  // not a real date: nothing to index
+        const auto m = static_cast<std::size_t>(mese - 1);
+        if (mese == mesePrecedente) {
+            corrente.ultimo[m] = r.storico;
+        } else {
+            corrente.primo[m] = r.storico;
+            corrente.ultimo[m] = r.storico;
+            mesePrecedente = mese;
+        }
+    }
+    tabella.push_back(corrente);
+    return tabella;
+}
+
+std::vector<RecordAnno> costruisciIndiceAnni(const Estrazioni &archivio)
+{
+    std::vector<RecordAnno> indice;
+    QByteArray annoCorrente = QByteArrayLiteral("1939");
+    int primo = 1;
+    for (std::size_t k = 0;; ++k) {
+        const bool fine = k >= archivio.size();
+        const QByteArray t = fine ? QByteArray() : archivio[k].data.right(4);
+        if (fine || t != annoCorrente) {
+            indice.push_back({annoCorrente, static_cast<int16_t>(primo), static_cast<int16_t>(k)});
+            if (fine)
+                break;
+            annoCorrente = t;
+            primo = static_cast<int>(k) + 1;
+        }
+    }
+    return indice;
+}
+
+int ordinaleMeseDopo(const RecordEstrazione *precedente, int mese)
+{
+    if (!precedente)
+        return 1;
+    return precedente->mese() == mese ? precedente->ordinaleMese + 1 : 1;
+}
+
+bool rinumeraOrdinaliMese(Estrazioni &archivio)
+{
+    if (archivio.empty() || archivio.front().ordinaleMese != 1)
+        return false;
+    bool cambiato = false;
+    int contatore = 0;
+    int mesePrecedente = 1;
+    for (RecordEstrazione &r : archivio) {
+        const int mese = r.mese();
+        if (mese == mesePrecedente) {
+            ++contatore;
+        } else {
+            contatore = 1;
+            mesePrecedente = mese;
+        }
+        if (r.ordinaleMese != contatore) {
+            r.ordinaleMese = static_cast<int16_t>(contatore);
+            cambiato = true;
+        }
+    }
+    return cambiato;
+}
+
+Estrazioni caricaArchivio(const CartellaProgramma &cartella)
+{
+    return fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::Archivio)).leggiRecords<RecordEstrazione>();
+}
+
+int contaEstrazioni(const CartellaProgramma &cartella)
+{
+    return fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::Archivio)).conteggio();
+}
+
+bool ricostruisciIndici(const CartellaProgramma &cartella)
+{
+    const Estrazioni archivio = caricaArchivio(cartella);
+    ScritturaAtomica scrittura;
+    scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceEstrazioni), codificaTutti(costruisciIndiceEstrazioni(archivio)));
+    scrittura.prepara(cartella.percorso(CartellaProgramma::TabellaMesi), codificaTutti(costruisciTabellaMesi(archivio)));
+    scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceAnni), codificaTutti(costruisciIndiceAnni(archivio)));
+    return scrittura.esegui();
+}
+
+bool ControllaNrEstrMensili(const CartellaProgramma &cartella)
+{
+    FileRecord file = fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::Archivio));
+    Estrazioni archivio = file.leggiRecords<RecordEstrazione>();
+    if (!rinumeraOrdinaliMese(archivio))
+        return true;
+    // Keep any trailing partial record exactly as it was.
+    QByteArray contenuto = file.leggiTutto();
+    const QByteArray nuovi = codificaTutti(archivio);
+    contenuto.replace(0, nuovi.size(), nuovi);
+    return file.scriviTutto(contenuto);
+}
+
+}  // namespace karvel

@@ -1,0 +1,272 @@
+#include "ArchivioTesto.h"
+
+#include <QDate>
+#include <QStringEncoder>
+
+namespace karvel {
+
+namespace {
+
+const QByteArray kTrattini = QByteArray("|") + QByteArray(14, '-');
+const char *const kNomiColonne[] = {"BARI",   "CAGLIARI", "FIRENZE", "GENOVA", "MILANO",   "NAPOLI",
+                                    "PALERMO", "ROMA",    "TORINO",  "VENEZIA", "NAZIONALE"};
+
+QByteArray barreTrattini()
+{
+    QByteArray t;
+    for (int w = 0; w < NumeroRuote; ++w)
+        t += kTrattini;
+    return t + '|';
+}
+
+QByteArray barreNomi()
+{
+    QByteArray t;
+    for (const char *nome : kNomiColonne)
+        t += '|' + QByteArray(nome).leftJustified(14, ' ');
+    return t + '|';
+}
+
+const QByteArray kDataNEs = QByteArray("Data      N\xb0" "Es N\xb0" "Es");
+
+QByteArray completa(QByteArray riga) { return riga.leftJustified(LunghezzaRigaTesto, ' ', true); }
+
+// Column of number p (1..5) of wheel w (1..11), counted from 0.
+constexpr int colonnaNumero(int w, int p) { return 20 + 15 * (w - 1) + 3 * (p - 1); }
+
+// A field of blanks then digits (at least one). -1 otherwise.
+int campoNumerico(const QByteArray &riga, int da, int lunghezza)
+{
+    int v = 0;
+    bool cifre = false;
+    for (int k = da; k < da + lunghezza; ++k) {
+        const char c = riga[k];
+        if (c == ' ' && !cifre)
+            continue;
+        if (c < '0' || c > '9')
+            return -1;
+        cifre = true;
+        v = v * 10 + (c - '0');
+    }
+    return cifre ? v : -1;
+}
+
+QDate dataDi(const QByteArray &testo)
+{
+    if (testo.size() != 10 || testo[2] != '/' || testo[5] != '/')
+        return {};
+    for (int k : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (testo[k] < '0' || testo[k] > '9')
+            return {};
+    auto cifre = [&testo](int da, int n) {
+        int v = 0;
+        for (int k = da; k < da + n; ++k)
+            v = v * 10 + (testo[k] - '0');
+        return v;
+    };
+    return QDate(cifre(6, 4), cifre(3, 2), cifre(0, 2));
+}
+
+}  // namespace
+
+QByteArray intestazione1() { return kDataNEs + barreTrattini(); }
+QByteArray intestazione2() { return QByteArray("estrazioneStor.Anno") + barreNomi(); }
+QByteArray piede1() { return kDataNEs + barreNomi(); }
+QByteArray piede2() { return QByteArray("estrazioneStor.anno") + barreTrattini(); }
+
+QByteArray rigaEstrazione(const RecordEstrazione &r)
+{
+    QByteArray riga(LunghezzaRigaTesto, ' ');
+    char *p = riga.data();
+    for (int k = 0; k < 10; ++k)
+        p[k] = k < r.data.size() ? r.data[k] : ' ';
+    const QByteArray storico = QByteArray::number(r.storico).rightJustified(5, ' ');
+    const QByteArray anno = QByteArray::number(r.numeroAnno).rightJustified(4, ' ');
+    riga.replace(10, 5, storico.right(5));
+    riga.replace(15, 4, anno.right(4));
+    p[19] = '|';
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        for (int q = 1; q <= NumeriPerRuota; ++q) {
+            const int n = r.numero(w, q);
+            const int c = colonnaNumero(w, q);
+            p[c] = n >= 10 ? static_cast<char>('0' + (n / 10) % 10) : ' ';
+            p[c + 1] = static_cast<char>('0' + n % 10);
+        }
+        p[34 + 15 * (w - 1)] = '|';
+    }
+    return riga;
+}
+
+QByteArray scriviArchivioTesto(const Estrazioni &archivio, const QString &versione)
+{
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(archivio.size() + 5) * (LunghezzaRigaTesto + 2));
+    auto riga = [&out](const QByteArray &r) {
+        out += completa(r);
+        out += "\r\n";
+    };
+    riga(intestazione1());
+    riga(intestazione2());
+    for (const RecordEstrazione &r : archivio)
+        riga(rigaEstrazione(r));
+    riga(piede1());
+    riga(piede2());
+    QStringEncoder cp1252("windows-1252");
+    QByteArray piede3 = cp1252.encode(versione) + ' ';
+    if (!archivio.empty())
+        piede3 += archivio.back().data.right(4);
+    riga(piede3);
+    return out;
+}
+
+int valoreIniziale(const QByteArray &testo)
+{
+    int k = 0;
+    while (k < testo.size() && (testo[k] == ' ' || testo[k] == '\t'))
+        ++k;
+    bool negativo = false;
+    if (k < testo.size() && (testo[k] == '+' || testo[k] == '-')) {
+        negativo = testo[k] == '-';
+        ++k;
+    }
+    long long v = 0;
+    while (k < testo.size() && testo[k] >= '0' && testo[k] <= '9' && v < 1000000000)
+        v = v * 10 + (testo[k++] - '0');
+    return static_cast<int>(negativo ? -v : v);
+}
+
+bool eRigaEstrazione(const QByteArray &riga) { return valoreIniziale(riga.left(10)) > 0; }
+
+QList<QByteArray> righeDi(const QByteArray &contenuto)
+{
+    QList<QByteArray> righe;
+    qsizetype inizio = 0;
+    const qsizetype n = contenuto.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const char c = contenuto[k];
+        if (c == '\r' || c == '\n') {
+            righe.append(contenuto.mid(inizio, k - inizio));
+            if (c == '\r' && k + 1 < n && contenuto[k + 1] == '\n')
+                ++k;
+            inizio = k + 1;
+        }
+    }
+    if (inizio < n)
+        righe.append(contenuto.mid(inizio));
+    return righe;
+}
+
+QByteArray ultimaDataArchivioTesto(const QByteArray &contenuto)
+{
+    const QList<QByteArray> righe = righeDi(contenuto);
+    for (qsizetype k = righe.size() - 1; k >= 2; --k)
+        if (eRigaEstrazione(righe[k]))
+            return righe[k].left(10);
+    return {};
+}
+
+RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
+{
+    RigaLetta out;
+    const QByteArray &riga = rigaIntera;
+    if (riga.size() < LunghezzaRigaTesto) {
+        out.errore = QStringLiteral("la riga è troppo corta (%1 caratteri invece di %2).")
+                         .arg(riga.size())
+                         .arg(LunghezzaRigaTesto);
+        return out;
+    }
+    RecordEstrazione &r = out.record;
+    r.data = riga.left(10);
+    const QDate data = dataDi(r.data);
+    if (!data.isValid()) {
+        out.errore = QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.")
+                         .arg(QString::fromLatin1(r.data));
+        return out;
+    }
+    const int storico = campoNumerico(riga, 10, 5);
+    if (storico < 0) {
+        out.errore = QStringLiteral("il numero storico (colonne 11-15) non è un numero.");
+        return out;
+    }
+    const int annua = campoNumerico(riga, 15, 4);
+    if (annua < 0) {
+        out.errore = QStringLiteral("il numero annuo (colonne 16-19) non è un numero.");
+        return out;
+    }
+    r.storico = static_cast<int16_t>(std::min(storico, MaxStorico));
+    r.numeroAnno = static_cast<int16_t>(annua);
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        const int inizio = 19 + 15 * (w - 1);
+        if (riga[inizio] != '|' || riga[inizio + 15] != '|') {
+            out.errore = QStringLiteral("le colonne della ruota di %1 non sono al loro posto.").arg(nomeRuota(w));
+            return out;
+        }
+        int zeri = 0;
+        for (int p = 1; p <= NumeriPerRuota; ++p) {
+            const int c = colonnaNumero(w, p);
+            const int n = campoNumerico(riga, c, 2);
+            if (n < 0 || (p < NumeriPerRuota && riga[c + 2] != ' ')) {
+                out.errore = QStringLiteral("sulla ruota di %1 il %2° numero (\"%3\") non è un numero.")
+                                 .arg(nomeRuota(w))
+                                 .arg(p)
+                                 .arg(QString::fromLatin1(riga.mid(c, 2)));
+                return out;
+            }
+            if (n > 90) {
+                out.errore = QStringLiteral("sulla ruota di %1 il numero %2 è maggiore di 90.").arg(nomeRuota(w)).arg(n);
+                return out;
+            }
+            for (int q = 1; q < p; ++q)
+                if (n != 0 && r.numero(w, q) == n) {
+                    out.errore = QStringLiteral("sulla ruota di %1 il numero %2 compare due volte.").arg(nomeRuota(w)).arg(n);
+                    return out;
+                }
+            zeri += n == 0 ? 1 : 0;
+            r.setNumero(w, p, n);
+        }
+        if (zeri != 0 && zeri != NumeriPerRuota) {
+            out.errore = QStringLiteral("la ruota di %1 deve avere cinque numeri da 1 a 90 oppure cinque zeri.").arg(nomeRuota(w));
+            return out;
+        }
+    }
+    return out;
+}
+
+LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto)
+{
+    LetturaArchivioTesto out;
+    const QList<QByteArray> righe = righeDi(contenuto);
+    out.archivio.reserve(static_cast<std::size_t>(righe.size()));
+    QDate precedente;
+    for (qsizetype k = 2; k < righe.size(); ++k) {
+        const QByteArray &riga = righe[k];
+        if (!eRigaEstrazione(riga))
+            continue;
+        auto rifiuta = [&](const QString &motivo) {
+            out.archivio.clear();
+            out.errore = QStringLiteral("Riga %1 di Archivio.Txt: %2").arg(k + 1).arg(motivo);
+            return out;
+        };
+        RigaLetta letta = leggiRigaEstrazione(riga);
+        if (!letta.errore.isEmpty())
+            return rifiuta(letta.errore);
+        const QDate data = dataDi(letta.record.data);
+        if (precedente.isValid() && data <= precedente)
+            return rifiuta(QStringLiteral("la data %1 non è successiva a quella dell'estrazione precedente (%2).")
+                               .arg(data.toString(QStringLiteral("dd/MM/yyyy")), precedente.toString(QStringLiteral("dd/MM/yyyy"))));
+        if (out.archivio.size() >= static_cast<std::size_t>(MaxStorico))
+            return rifiuta(QStringLiteral("l'archivio non può contenere più di %1 estrazioni.").arg(MaxStorico));
+        const int atteso = static_cast<int>(out.archivio.size()) + 1;
+        if (letta.record.storico != atteso)
+            return rifiuta(QStringLiteral("il numero storico %1 non segue quello dell'estrazione precedente (atteso %2).")
+                               .arg(letta.record.storico)
+                               .arg(atteso));
+        precedente = data;
+        RecordEstrazione &r = letta.record;
+        r.ordinaleMese = static_cast<int16_t>(ordinaleMeseDopo(out.archivio.empty() ? nullptr : &out.archivio.back(), data.month()));
+        out.archivio.push_back(r);
+    }
+    return out;
+}
+
+}  // namespace karvel

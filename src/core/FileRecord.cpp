@@ -1,0 +1,88 @@
+#include "FileRecord.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace karvel {
+
+FileRecord::FileRecord(QString percorso, int lunghezzaRecord)
+    : percorso_(std::move(percorso)), lunghezza_(lunghezzaRecord)
+{
+}
+
+bool FileRecord::esiste() const { return QFileInfo::exists(percorso_); }
+
+qint64 FileRecord::dimensione() const
+{
+    const QFileInfo fi(percorso_);
+    return fi.exists() ? fi.size() : 0;
+}
+
+int FileRecord::conteggio() const { return static_cast<int>(dimensione() / lunghezza_); }
+
+QByteArray FileRecord::leggi(int n, bool *fine) const
+{
+    QByteArray out(lunghezza_, '\0');
+    bool oltre = true;
+    QFile f(percorso_);
+    if (n >= 1 && f.open(QIODevice::ReadOnly)) {
+        const qint64 pos = static_cast<qint64>(n - 1) * lunghezza_;
+        if (pos + lunghezza_ <= f.size() && f.seek(pos)) {
+            const QByteArray letto = f.read(lunghezza_);
+            if (letto.size() == lunghezza_) {
+                out = letto;
+                oltre = false;
+            }
+        } else if (pos < f.size() && f.seek(pos)) {
+            // A partial record at the end: its bytes, the rest zero, and the end flag.
+            const QByteArray letto = f.read(lunghezza_);
+            out.replace(0, letto.size(), letto);
+        }
+    }
+    if (fine)
+        *fine = oltre;
+    return out;
+}
+
+bool FileRecord::scrivi(int n, const QByteArray &record)
+{
+    if (n < 1 || record.size() != lunghezza_)
+        return false;
+    QFile f(percorso_);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 pos = static_cast<qint64>(n - 1) * lunghezza_;
+    if (f.size() < pos && !f.resize(pos))
+        return false;
+    if (!f.seek(pos))
+        return false;
+    return f.write(record) == lunghezza_ && f.flush();
+}
+
+QByteArray FileRecord::leggiTutto() const
+{
+    QFile f(percorso_);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool FileRecord::scriviTutto(const QByteArray &contenuto)
+{
+    QSaveFile f(percorso_);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(contenuto) != contenuto.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool FileRecord::elimina()
+{
+    return !QFileInfo::exists(percorso_) || QFile::remove(percorso_);
+}
+
+}  // namespace karvel

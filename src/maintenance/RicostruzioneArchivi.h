@@ -1,0 +1,35 @@
+#pragma once
+// The complete rebuild: every archive and statistics file made anew from the
+// text archive Archivio.Txt. Everything is computed in memory and the six
+// files are replaced together at the end, so a failure changes nothing.
+
+#include "core/CartellaProgramma.h"
+
+#include <QString>
+#include <functional>
+
+namespace karvel {
+
+struct AvanzamentoRicostruzione {
+    enum Tipo { PassoEseguito, BarraGruppi, BarraAmbi };
+    Tipo tipo;
+    int valore;   // step 1..7, or the bar's position
+    int massimo;  // the bar's maximum (0 for a step)
+};
+
+struct EsitoRicostruzione {
+    enum Codice { Eseguita, MancaArchivioTesto, MancaGruppi, MancaAmbi, ArchivioTestoErrato, ErroreScrittura };
+    Codice codice = Eseguita;
+    QString dettaglio;  // the bad line of the text archive, or the file that failed
+    int estrazioni = 0;
+    bool ok() const { return codice == Eseguita; }
+};
+
+struct ParametriRicostruzione {
+    // Called as each step ends and as the bars advance; may repaint the window.
+    std::function<void(const AvanzamentoRicostruzione &)> avanzamento;
+};
+
+EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const ParametriRicostruzione &parametri = {});
+
+}  // namespace karvel

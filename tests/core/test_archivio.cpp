@@ -1,0 +1,106 @@
+#include "core/Archivio.h"
+#include "core/FileRecord.h"
+#include "support/Fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvel;
+using karvel::test::archivioDi;
+using karvel::test::CartellaTemporanea;
+
+TEST(IndiciArchivio, ArchivioVuoto)
+{
+    const Estrazioni vuoto;
+    EXPECT_TRUE(costruisciIndiceEstrazioni(vuoto).empty());
+    const auto anni = costruisciIndiceAnni(vuoto);
+    ASSERT_EQ(anni.size(), 1u);
+    EXPECT_EQ(anni[0], (RecordAnno{"1939", 1, 0}));
+    const auto mesi = costruisciTabellaMesi(vuoto);
+    ASSERT_EQ(mesi.size(), 1u);
+    RecordMesiAnno atteso;
+    atteso.primo[0] = 1;
+    EXPECT_EQ(mesi[0], atteso);
+}
+
+TEST(IndiciArchivio, AnniEMesiConUnMeseSenzaEstrazioniEIlPrimoGennaio)
+{
+    const Estrazioni a = archivioDi({{"07/01/1939", {}},
+                                     {"14/01/1939", {}},
+                                     {"04/03/1939", {}},  // no draw in February
+                                     {"30/12/1939", {}},
+                                     {"06/01/1940", {}},  // first draw of a year, in January
+                                     {"13/02/1940", {}}});
+    const auto anni = costruisciIndiceAnni(a);
+    ASSERT_EQ(anni.size(), 2u);
+    EXPECT_EQ(anni[0], (RecordAnno{"1939", 1, 4}));
+    EXPECT_EQ(anni[1], (RecordAnno{"1940", 5, 6}));
+
+    const auto mesi = costruisciTabellaMesi(a);
+    ASSERT_EQ(mesi.size(), 2u);
+    EXPECT_EQ(mesi[0].primo[0], 1);
+    EXPECT_EQ(mesi[0].ultimo[0], 2);
+    EXPECT_EQ(mesi[0].primo[1], 0);
+    EXPECT_EQ(mesi[0].ultimo[1], 0);
+    EXPECT_EQ(mesi[0].primo[2], 3);
+    EXPECT_EQ(mesi[0].primo[11], 4);
+    EXPECT_EQ(mesi[0].ultimo[11], 4);
+    EXPECT_EQ(mesi[1].primo[0], 5);
+    EXPECT_EQ(mesi[1].ultimo[0], 5);
+    EXPECT_EQ(mesi[1].primo[1], 6);
+
+    const auto indice = costruisciIndiceEstrazioni(a);
+    ASSERT_EQ(indice.size(), 6u);
+    EXPECT_EQ(indice[4], (RecordIndiceEstrazione{5, "06/01/1940", 1}));
+}
+
+TEST(IndiciArchivio, StessoMeseInUnAltroAnnoContinuaIlConteggio)
+{
+    Estrazioni a = archivioDi({{"07/01/1939", {}}, {"14/01/1939", {}}, {"06/01/1940", {}}});
+    a[2].ordinaleMese = 1;
+    a.front().ordinaleMese = 1;
+    EXPECT_TRUE(rinumeraOrdinaliMese(a));
+    EXPECT_EQ(a[2].ordinaleMese, 3);
+    EXPECT_EQ(ordinaleMeseDopo(&a[1], 1), 3);
+    EXPECT_EQ(ordinaleMeseDopo(&a[1], 2), 1);
+}
+
+TEST(ControllaNrEstrMensili, RinumeraSoloQuandoIlPrimoRecordHaUno)
+{
+    CartellaTemporanea t;
+    Estrazioni a = archivioDi({{"07/01/1939", {}}, {"14/01/1939", {}}, {"04/02/1939", {}}, {"11/02/1939", {}}});
+    FileRecord file = fileDi<RecordEstrazione>(t.percorso(CartellaProgramma::Archivio));
+
+    // Already right: the file stays byte for byte.
+    ASSERT_TRUE(file.scriviTutto(codificaTutti(a)));
+    const QByteArray giusto = file.leggiTutto();
+    ASSERT_TRUE(ControllaNrEstrMensili(t.cartella()));
+    EXPECT_EQ(file.leggiTutto(), giusto);
+
+    // Wrong ordinals are renumbered.
+    Estrazioni sbagliato = a;
+    sbagliato[1].ordinaleMese = 7;
+    sbagliato[3].ordinaleMese = 0;
+    ASSERT_TRUE(file.scriviTutto(codificaTutti(sbagliato)));
+    ASSERT_TRUE(ControllaNrEstrMensili(t.cartella()));
+    EXPECT_EQ(file.leggiTutto(), giusto);
+
+    // Record 1 without ordinal 1: nothing is renumbered.
+    sbagliato[0].ordinaleMese = 2;
+    const QByteArray intatto = codificaTutti(sbagliato);
+    ASSERT_TRUE(file.scriviTutto(intatto));
+    ASSERT_TRUE(ControllaNrEstrMensili(t.cartella()));
+    EXPECT_EQ(file.leggiTutto(), intatto);
+}
+
+TEST(IndiciArchivio, RicostruzioneDeiTreFileDallArchivio)
+{
+    CartellaTemporanea t;
+    const Estrazioni a = archivioDi({{"07/01/1939", {}}, {"30/12/1939", {}}, {"06/01/1940", {}}});
+    ASSERT_TRUE(fileDi<RecordEstrazione>(t.percorso(CartellaProgramma::Archivio)).scriviTutto(codificaTutti(a)));
+    t.scrivi(CartellaProgramma::IndiceEstrazioni, "old junk");
+    ASSERT_TRUE(ricostruisciIndici(t.cartella()));
+    EXPECT_EQ(t.leggi(CartellaProgramma::IndiceEstrazioni), codificaTutti(costruisciIndiceEstrazioni(a)));
+    EXPECT_EQ(t.leggi(CartellaProgramma::TabellaMesi), codificaTutti(costruisciTabellaMesi(a)));
+    EXPECT_EQ(t.leggi(CartellaProgramma::IndiceAnni), codificaTutti(costruisciIndiceAnni(a)));
+    EXPECT_EQ(contaEstrazioni(t.cartella()), 3);
+}

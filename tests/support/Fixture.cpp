@@ -1,0 +1,88 @@
+#include "Fixture.h"
+
+#include "core/FileRecord.h"
+#include "core/GruppiClassici.h"
+
+#include <QDate>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace karvel::test {
+
+Estrazioni archivioDi(const std::vector<Estrazione> &estrazioni)
+{
+    Estrazioni out;
+    for (const Estrazione &e : estrazioni) {
+        RecordEstrazione r;
+        r.storico = static_cast<int16_t>(out.size() + 1);
+        r.data = e.data.toLatin1();
+        for (const auto &[ruota, numeri] : e.ruote)
+            for (int p = 1; p <= 5 && p <= static_cast<int>(numeri.size()); ++p)
+                r.setNumero(ruota, p, numeri[static_cast<std::size_t>(p - 1)]);
+        const RecordEstrazione *prec = out.empty() ? nullptr : &out.back();
+        r.numeroAnno = static_cast<int16_t>(prec && prec->anno() == r.anno() ? prec->numeroAnno + 1 : 1);
+        r.ordinaleMese = static_cast<int16_t>(ordinaleMeseDopo(prec, r.mese()));
+        out.push_back(r);
+    }
+    return out;
+}
+
+Estrazioni archivioSintetico(int n)
+{
+    std::vector<Estrazione> estrazioni;
+    QDate data(1939, 1, 7);
+    uint32_t seme = 12345;
+    auto prossimo = [&seme]() {
+        seme = seme * 1103515245u + 12345u;
+        return static_cast<int>((seme >> 16) % 90) + 1;
+    };
+    for (int s = 1; s <= n; ++s) {
+        Estrazione e;
+        e.data = data.toString(QStringLiteral("dd/MM/yyyy"));
+        for (int w = 1; w <= (s > BaseNazionale ? 11 : 10); ++w) {
+            std::vector<int> numeri;
+            while (numeri.size() < 5) {
+                const int x = prossimo();
+                if (std::find(numeri.begin(), numeri.end(), x) == numeri.end())
+                    numeri.push_back(x);
+            }
+            e.ruote[w] = numeri;
+        }
+        estrazioni.push_back(e);
+        data = data.addDays(s % 3 == 0 ? 2 : 5);
+    }
+    return archivioDi(estrazioni);
+}
+
+CartellaTemporanea::CartellaTemporanea() : cartella_(dir_.path()) {}
+
+void CartellaTemporanea::scrivi(const QString &nome, const QByteArray &contenuto) const
+{
+    QFile f(percorso(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenuto);
+}
+
+QByteArray CartellaTemporanea::leggi(const QString &nome) const
+{
+    QFile f(percorso(nome));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void CartellaTemporanea::preparaStatistiche() const
+{
+    scrivi(CartellaProgramma::StatisticheGruppi, codificaTutti(recordGruppiClassici()));
+    scrivi(CartellaProgramma::StatisticheAmbi, {});
+}
+
+QByteArray archivioReale()
+{
+    QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+}  // namespace karvel::test

@@ -1,0 +1,49 @@
+#pragma once
+// Builders for test program folders and small archives.
+
+#include "core/Archivio.h"
+#include "core/CartellaProgramma.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+namespace karvel::test {
+
+// A draw: date and the numbers of some wheels (the others are zeros).
+// Number in year and ordinal in month are derived by `archivioDi`.
+struct Estrazione {
+    QString data;                               // "dd/mm/yyyy"
+    std::map<int, std::vector<int>> ruote;      // wheel -> five numbers
+};
+
+// Records with storico, number in year and ordinal in month as the archive keeps them.
+Estrazioni archivioDi(const std::vector<Estrazione> &estrazioni);
+
+// `n` weekly draws from 07/01/1939 with numbers drawn from a fixed sequence,
+// every traditional wheel filled, NAZIONALE from storico 3897.
+Estrazioni archivioSintetico(int n);
+
+// A temporary program folder.
+class CartellaTemporanea {
+public:
+    CartellaTemporanea();
+    const CartellaProgramma &cartella() const { return cartella_; }
+    QString percorso(const QString &nome) const { return cartella_.percorso(nome); }
+    void scrivi(const QString &nome, const QByteArray &contenuto) const;
+    QByteArray leggi(const QString &nome) const;
+    // The shipped group file and an empty pair file, ready for a rebuild.
+    void preparaStatistiche() const;
+
+private:
+    QTemporaryDir dir_;
+    CartellaProgramma cartella_;
+};
+
+// The real archive shipped with the program.
+QByteArray archivioReale();
+
+}  // namespace karvel::test
