@@ -1,0 +1,19 @@
+#pragma once
+// Conventions of the input boxes: digit-only boxes and the yellow focus highlight.
+
+#include <QColor>
+
+class QLineEdit;
+class QWidget;
+
+namespace karvel {
+
+// Keys other than the digits 0-9 (Backspace included) are ignored; pasted
+// text keeps its digits only.
+void FiltroSoloCifre(QLineEdit *casella);
+
+// On focus the box turns `colore` with its whole text selected; on leaving it
+// takes back its own colour. A combo box takes the colour without selecting.
+void EvidenziaFocus(QWidget *casella, const QColor &colore = QColor(255, 255, 0));
+
+}  // namespace karvel
