@@ -1,7 +1,7 @@
 #include "core/RigheEstrazione.h"
-#include "shell/Convenzioni.h"
-#include "shell/Form04.h"
-#include "shell/Modale.h"
+#include "shell/comune/Convenzioni.h"
+#include "shell/comune/Form04.h"
+#include "shell/comune/Modale.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,0 +1,1 @@
+// The maintenance windows live in this folder.
