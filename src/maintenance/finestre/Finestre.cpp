@@ -1,1 +1,0 @@
-// The maintenance windows live in this folder.
