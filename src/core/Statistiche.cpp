@@ -38,19 +38,6 @@ void esitoAmbo(RecordAmbo::Valori &v, int estrazione, int numeroAnno)
     v.ultimaUscita = static_cast<int16_t>(estrazione);
 }
 
-// One kind of one wheel of a group: `vincite` wins in draw `estrazione`.
-void aggiornaGruppo(RecordGruppo &g, int ruota, int sorte, int vincite, int estrazione)
-{
-    int32_t &frequenza = g.valore(ruota, sorte, RecordGruppo::Frequenza);
-    int32_t &ultima = g.valore(ruota, sorte, RecordGruppo::UltimaUscita);
-    int32_t &ritardo = g.valore(ruota, sorte, RecordGruppo::RitardoMassimo);
-    frequenza += vincite;
-    const int32_t d = estrazione - ultima;
-    if (ritardo < d)
-        ritardo = d - 1;
-    ultima = estrazione;
-}
-
 int ultimaRuota(int storico) { return storico > BaseNazionale ? RuotaNazionale : 10; }
 
 }  // namespace
@@ -118,20 +105,53 @@ void aggiornaGruppi(std::vector<RecordGruppo> &gruppi, const Estrazioni &archivi
         return c;
     }();
 
-    // The groups each number belongs to, read from the groups' own texts.
-    std::vector<std::vector<int>> gruppiDi(91);
-    for (std::size_t g = 0; g < gruppi.size(); ++g) {
-        const std::bitset<100> membri = gruppi[g].numeriNelTesto();
-        for (int x = 1; x <= 90; ++x)
-            if (membri[static_cast<std::size_t>(x)])
-                gruppiDi[static_cast<std::size_t>(x)].push_back(static_cast<int>(g));
+    // The groups each number belongs to, read from the groups' own texts
+    // (numbers 1..90; the groups of number x are gruppi[inizio[x] .. inizio[x+1]-1]).
+    const std::size_t numeroGruppi = gruppi.size();
+    std::array<uint32_t, 92> inizio{};
+    std::vector<uint16_t> gruppiDi;
+    {
+        std::vector<std::bitset<100>> membri(numeroGruppi);
+        for (std::size_t g = 0; g < numeroGruppi; ++g)
+            membri[g] = gruppi[g].numeriNelTesto();
+        for (std::size_t x = 1; x <= 90; ++x) {
+            inizio[x] = static_cast<uint32_t>(gruppiDi.size());
+            for (std::size_t g = 0; g < numeroGruppi; ++g)
+                if (membri[g][x])
+                    gruppiDi.push_back(static_cast<uint16_t>(g));
+        }
+        inizio[91] = static_cast<uint32_t>(gruppiDi.size());
     }
+
+    // Working copy of the statistics, one cell per wheel and kind, the three
+    // figures side by side; written back into the records at the end.
+    struct Cella {
+        int32_t frequenza, ultima, ritardo;
+    };
+    std::vector<Cella> celle(numeroGruppi * 60);
+    auto cella = [&celle](std::size_t g, int w, int t) -> Cella & {
+        return celle[g * 60 + static_cast<std::size_t>(w) * 5 + static_cast<std::size_t>(t - 1)];
+    };
+    for (std::size_t g = 0; g < numeroGruppi; ++g)
+        for (int w = 0; w < 12; ++w)
+            for (int t = 1; t <= 5; ++t)
+                cella(g, w, t) = {gruppi[g].valore(w, t, RecordGruppo::Frequenza), gruppi[g].valore(w, t, RecordGruppo::UltimaUscita),
+                                  gruppi[g].valore(w, t, RecordGruppo::RitardoMassimo)};
+    // One kind of one wheel: `c` wins in draw `estrazione`.
+    auto aggiorna = [](Cella &x, int c, int estrazione) {
+        x.frequenza += c;
+        const int32_t d = estrazione - x.ultima;
+        if (x.ritardo < d)
+            x.ritardo = d - 1;
+        x.ultima = estrazione;
+    };
 
     // For the draw in hand: k[g][w], how many numbers of wheel w belong to group g,
     // and the wheels where group g has any.
-    std::vector<std::array<int8_t, 12>> k(gruppi.size());
-    std::vector<uint16_t> ruote(gruppi.size(), 0);
-    std::vector<int> toccati;
+    std::vector<std::array<uint8_t, 12>> k(numeroGruppi);
+    std::vector<uint16_t> ruote(numeroGruppi, 0);
+    std::vector<uint16_t> toccati;
+    toccati.reserve(numeroGruppi);
     primo = std::max(primo, 1);
     ultimo = std::min<int>(ultimo, static_cast<int>(archivio.size()));
     for (int s = primo; s <= ultimo; ++s) {
@@ -142,45 +162,55 @@ void aggiornaGruppi(std::vector<RecordGruppo> &gruppi, const Estrazioni &archivi
                 const int x = e.numero(w, p);
                 if (x < 1 || x > 90)
                     continue;
-                for (int g : gruppiDi[static_cast<std::size_t>(x)]) {
-                    auto &maschera = ruote[static_cast<std::size_t>(g)];
+                for (uint32_t i = inizio[static_cast<std::size_t>(x)]; i < inizio[static_cast<std::size_t>(x) + 1]; ++i) {
+                    const uint16_t g = gruppiDi[i];
+                    auto &maschera = ruote[g];
                     if (maschera == 0)
                         toccati.push_back(g);
                     maschera = static_cast<uint16_t>(maschera | (1u << w));
-                    ++k[static_cast<std::size_t>(g)][static_cast<std::size_t>(w)];
+                    ++k[g][static_cast<std::size_t>(w)];
                 }
             }
-        for (int g : toccati) {
-            auto &kg = k[static_cast<std::size_t>(g)];
-            const unsigned maschera = ruote[static_cast<std::size_t>(g)];
-            ruote[static_cast<std::size_t>(g)] = 0;
-            RecordGruppo &rec = gruppi[static_cast<std::size_t>(g)];
+        for (const uint16_t g : toccati) {
+            auto &kg = k[g];
+            const unsigned maschera = ruote[g];
+            ruote[g] = 0;
             int somme[6] = {};
             std::size_t sorteMassima = 0;
             // Traditional wheels that hold numbers of the group, ascending.
             for (unsigned m = maschera & 0x7feu; m != 0; m &= m - 1) {
                 const int w = std::countr_zero(m);
-                auto &kw = kg[static_cast<std::size_t>(w)];
-                const auto n = static_cast<std::size_t>(kw);
-                kw = 0;
+                const std::size_t n = kg[static_cast<std::size_t>(w)];
+                kg[static_cast<std::size_t>(w)] = 0;
+                Cella *riga = &cella(g, w, 1);
                 for (std::size_t t = 1; t <= n; ++t) {
                     const int c = vincite[n][t];
-                    aggiornaGruppo(rec, w, static_cast<int>(t), c, s);
+                    aggiorna(riga[t - 1], c, s);
                     somme[t] += c;
                 }
                 sorteMassima = std::max(sorteMassima, n);
             }
+            Cella *zero = &cella(g, 0, 1);
             for (std::size_t t = 1; t <= sorteMassima; ++t)
-                aggiornaGruppo(rec, 0, static_cast<int>(t), somme[t], s);
+                aggiorna(zero[t - 1], somme[t], s);
             if (maschera & (1u << RuotaNazionale)) {
-                auto &kw = kg[RuotaNazionale];
-                const auto n = static_cast<std::size_t>(kw);
-                kw = 0;
+                const std::size_t n = kg[RuotaNazionale];
+                kg[RuotaNazionale] = 0;
+                Cella *naz = &cella(g, RuotaNazionale, 1);
                 for (std::size_t t = 1; t <= n; ++t)
-                    aggiornaGruppo(rec, RuotaNazionale, static_cast<int>(t), vincite[n][t], estrazioneNazionale(s));
+                    aggiorna(naz[t - 1], vincite[n][t], estrazioneNazionale(s));
             }
         }
     }
+
+    for (std::size_t g = 0; g < numeroGruppi; ++g)
+        for (int w = 0; w < 12; ++w)
+            for (int t = 1; t <= 5; ++t) {
+                const Cella &x = cella(g, w, t);
+                gruppi[g].valore(w, t, RecordGruppo::Frequenza) = x.frequenza;
+                gruppi[g].valore(w, t, RecordGruppo::UltimaUscita) = x.ultima;
+                gruppi[g].valore(w, t, RecordGruppo::RitardoMassimo) = x.ritardo;
+            }
 }
 
 bool aggiornaStatistiche(const CartellaProgramma &cartella, const Estrazioni &archivio, int primo, int ultimo)
