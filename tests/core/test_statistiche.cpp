@@ -182,3 +182,112 @@ TEST(Statistiche, AggiornaTabelleSuFile)
     aggiornaGruppi(attesi, a, 30, 30);
     EXPECT_EQ(t.leggi(CartellaProgramma::StatisticheGruppi), codificaTutti(attesi));
 }
+
+namespace {
+// The rules written out plainly, record by record and draw by draw, as a
+// reference for the engine.
+void ambiLetterale(std::vector<RecordAmbo> &ambi, const Estrazioni &a, int primo, int ultimo)
+{
+    // presente[s][w][x]: number x is among the five of wheel w in draw s
+    std::vector<std::array<std::array<bool, 100>, 12>> presente(a.size() + 1);
+    for (int s = primo; s <= ultimo; ++s)
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                presente[static_cast<std::size_t>(s)][static_cast<std::size_t>(w)][static_cast<std::size_t>(std::clamp<int>(a[static_cast<std::size_t>(s - 1)].numero(w, p), 0, 99))] = true;
+    for (int i = 1; i <= 89; ++i)
+        for (int j = i + 1; j <= 90; ++j) {
+            RecordAmbo &r = ambi[static_cast<std::size_t>(RecordAmbo::numeroRecord(i, j) - 1)];
+            for (int s = primo; s <= ultimo; ++s) {
+                const RecordEstrazione &e = a[static_cast<std::size_t>(s - 1)];
+                for (int w = 1; w <= (s > BaseNazionale ? 11 : 10); ++w) {
+                    const auto &pw = presente[static_cast<std::size_t>(s)][static_cast<std::size_t>(w)];
+                    if (!pw[static_cast<std::size_t>(i)] || !pw[static_cast<std::size_t>(j)])
+                        continue;
+                    auto esito = [&](RecordAmbo::Valori &v, int n) {
+                        v.numeroAnno = e.numeroAnno;
+                        v.frequenza++;
+                        v.ritardoMassimo = static_cast<int16_t>(std::max<int>(v.ritardoMassimo, n - v.ultimaUscita - 1));
+                        v.ultimaUscita = static_cast<int16_t>(n);
+                    };
+                    if (w == 11) {
+                        esito(r.ruote[11], s - BaseNazionale);
+                    } else {
+                        esito(r.ruote[0], s);
+                        esito(r.ruote[static_cast<std::size_t>(w)], s);
+                    }
+                }
+            }
+        }
+}
+
+void gruppiLetterale(std::vector<RecordGruppo> &gruppi, const Estrazioni &a, int primo, int ultimo)
+{
+    auto aggiorna = [](RecordGruppo &g, int w, int t, int c, int s) {
+        g.valore(w, t, RecordGruppo::Frequenza) += c;
+        const int d = s - g.valore(w, t, RecordGruppo::UltimaUscita);
+        if (g.valore(w, t, RecordGruppo::RitardoMassimo) < d)
+            g.valore(w, t, RecordGruppo::RitardoMassimo) = d - 1;
+        g.valore(w, t, RecordGruppo::UltimaUscita) = s;
+    };
+    for (RecordGruppo &g : gruppi) {
+        // A number belongs to the group when its two-digit text occurs in the group's text.
+        std::array<bool, 100> nelTesto{};
+        for (int x = 0; x < 100; ++x)
+            nelTesto[static_cast<std::size_t>(x)] = g.testo.contains(dueCifreLatin1(x));
+        for (int s = primo; s <= ultimo; ++s) {
+            const RecordEstrazione &e = a[static_cast<std::size_t>(s - 1)];
+            int somme[6] = {};
+            auto k = [&](int w) {
+                int n = 0;
+                for (int p = 1; p <= 5; ++p) {
+                    const int x = e.numero(w, p);
+                    n += x >= 0 && x < 100 && nelTesto[static_cast<std::size_t>(x)] ? 1 : 0;
+                }
+                return n;
+            };
+            for (int w = 1; w <= 10; ++w)
+                for (int t = 1; t <= 5; ++t)
+                    if (const int c = vinciteSorte(t, k(w)); c > 0) {
+                        aggiorna(g, w, t, c, s);
+                        somme[t] += c;
+                    }
+            for (int t = 1; t <= 5; ++t)
+                if (somme[t] != 0)
+                    aggiorna(g, 0, t, somme[t], s);
+            if (s > BaseNazionale)
+                for (int t = 1; t <= 5; ++t)
+                    if (const int c = vinciteSorte(t, k(11)); c > 0)
+                        aggiorna(g, 11, t, c, s - BaseNazionale);
+        }
+    }
+}
+}  // namespace
+
+TEST(Statistiche, IlMotoreSegueLaRegolaLetteraleAncheSuRuoteAnomale)
+{
+    Estrazioni a = archivioSintetico(BaseNazionale + 30);
+    // Wheels not drawn, a number twice on a wheel (possible when the insertion
+    // check is off) and NAZIONALE numbers before the base.
+    for (int p = 1; p <= 5; ++p)
+        a[3].setNumero(2, p, 0);
+    a[5].setNumero(1, 2, a[5].numero(1, 1));
+    a[BaseNazionale + 7].setNumero(11, 3, a[BaseNazionale + 7].numero(11, 4));
+    a[9].setNumero(11, 1, 44);
+    const int n = static_cast<int>(a.size());
+
+    std::vector<RecordAmbo> ambi = ambiAzzerati(), ambiRif = ambiAzzerati();
+    aggiornaAmbi(ambi, a, 1, n - 5);
+    aggiornaAmbi(ambi, a, n - 4, n);
+    ambiRif.resize(RecordAmbo::RecordConteggio);
+    ambiRif.back().chiave = RecordAmbo::chiaveConteggio(n);
+    ambiLetterale(ambiRif, a, 1, n);
+    EXPECT_EQ(codificaTutti(ambi), codificaTutti(ambiRif));
+
+    std::vector<RecordGruppo> gruppi = recordGruppiClassici(), gruppiRif = recordGruppiClassici();
+    gruppi.push_back(gruppo({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    gruppiRif.push_back(gruppi.back());
+    aggiornaGruppi(gruppi, a, 1, n - 5);
+    aggiornaGruppi(gruppi, a, n - 4, n);
+    gruppiLetterale(gruppiRif, a, 1, n);
+    EXPECT_EQ(codificaTutti(gruppi), codificaTutti(gruppiRif));
+}
