@@ -1,0 +1,113 @@
+#include "Form90.h"
+
+#include "core/ArchivioTesto.h"
+#include "maintenance/EsportazioneAnno.h"
+#include "shell/comune/ApriInNotepad.h"
+#include "shell/comune/Form04.h"
+#include "shell/comune/Modale.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+
+namespace karvel
+{
+
+void avvisoAccessoNegato(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Karvel"),
+                    QStringLiteral("Accesso ai dati non consentito! Eseguire Karvel in qualità di amministratore."),
+                    QMessageBox::Ok, parent);
+    mostraModale(box);
+}
+
+Form90::Form90(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
+{
+    setWindowTitle(QStringLiteral("Creazione archivio estrazioni in formato testo"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+
+    QFont testo(QStringLiteral("Liberation Sans"), 10);
+    text1_ = new QLabel(QStringLiteral("La procedura esporta il file archivio delle estrazioni  in un file di testo (con "
+                                       "estensione .txt) leggibile da altri programmi."),
+                        this);
+    text1_->setFont(testo);
+    text1_->setWordWrap(true);
+    text1_->setFrameShape(QFrame::StyledPanel);
+    text1_->setMargin(8);
+    layout->addWidget(text1_);
+
+    list1_ = new QListWidget(this);
+    list1_->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
+    list1_->setUniformItemSizes(true);
+    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(list1_, 1);
+
+    label16_ = new QLabel(QStringLiteral("Esportazione archivio in corso......."), this);
+    QFont grassetto = testo;
+    grassetto.setBold(true);
+    label16_->setFont(grassetto);
+    label16_->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+    QSizePolicy sp = label16_->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    label16_->setSizePolicy(sp);
+    label16_->hide();
+    layout->addWidget(label16_);
+
+    progressBar1_ = new QProgressBar(this);
+    progressBar1_->setTextVisible(false);
+    progressBar1_->setRange(0, 1);
+    progressBar1_->setValue(0);
+    layout->addWidget(progressBar1_);
+
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    command1_ = new QPushButton(QStringLiteral("ESPORTA ARCHIVIO"), this);
+    command2_ = new QPushButton(QStringLiteral("FINE"), this);
+    for (QPushButton *b : {command1_, command2_}) {
+        b->setMinimumSize(170, 34);
+        b->setFont(grassetto);
+        b->setAutoDefault(false);
+        pulsanti->addWidget(b);
+    }
+    layout->addLayout(pulsanti);
+    connect(command1_, &QPushButton::clicked, this, [this] { esporta(); });
+    connect(command2_, &QPushButton::clicked, this, &QDialog::accept);
+    resize(860, 520);
+}
+
+void Form90::esporta()
+{
+    list1_->clear();
+    const Estrazioni archivio = caricaArchivio(cartella_);
+    const int n = static_cast<int>(archivio.size());
+    label16_->show();
+    progressBar1_->setRange(1, std::max(n, 1));
+    progressBar1_->setValue(1);
+    repaint();
+
+    const QString percorso = cartella_.percorso(CartellaProgramma::ArchivioTesto);
+    const QByteArray contenuto = scriviArchivioTesto(archivio, rigaVersione());
+    if (!scriviFileTesto(percorso, contenuto)) {
+        avvisoAccessoNegato(this);
+        return;
+    }
+    QStringDecoder cp1252("windows-1252");
+    list1_->setUpdatesEnabled(false);
+    list1_->addItems(QString(cp1252.decode(contenuto)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    list1_->setUpdatesEnabled(true);
+    list1_->scrollToBottom();
+    progressBar1_->setValue(std::max(n, 1));
+
+    avviso(this, QString(), QStringLiteral("File correttamente esportato nella cartella:"), QDir::toNativeSeparators(percorso));
+    ApriInNotepad(cartella_, percorso, this);
+}
+
+} // namespace karvel

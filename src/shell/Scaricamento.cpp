@@ -1,0 +1,104 @@
+#include "Scaricamento.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace karvel
+{
+
+namespace
+{
+
+bool locale(const QUrl &url)
+{
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress indirizzo(host);
+    return !indirizzo.isNull() && indirizzo.isLoopback();
+}
+
+void ridisegna()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+bool ScaricaFile(const QUrl &indirizzo, const QString &percorso, const ParametriScaricamento &parametri)
+{
+    const QString schema = indirizzo.scheme().toLower();
+    if (!indirizzo.isValid() || indirizzo.host().isEmpty() ||
+        (schema != QLatin1String("http") && schema != QLatin1String("https")))
+        return false;
+
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+
+    ridisegna();
+
+    QNetworkAccessManager rete;
+    // A proxy of the environment is used for the web, never for this machine.
+    if (locale(indirizzo))
+        rete.setProxy(QNetworkProxy::NoProxy);
+    rete.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+
+    QNetworkRequest richiesta(indirizzo);
+    richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    richiesta.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    richiesta.setRawHeader("Cache-Control", "no-cache");
+    richiesta.setRawHeader("Pragma", "no-cache");
+    richiesta.setTransferTimeout(parametri.inattivitaMs);
+
+    QNetworkReply *risposta = rete.get(richiesta);
+    bool scritturaOk = true;
+    qint64 ricevuti = 0;
+    QEventLoop attesa;
+    QObject::connect(risposta, &QNetworkReply::readyRead, &attesa, [&] {
+        const QByteArray blocco = risposta->readAll();
+        ricevuti += blocco.size();
+        if (ricevuti > parametri.massimoByte || file.write(blocco) != blocco.size()) {
+            scritturaOk = false;
+            risposta->abort();
+        }
+    });
+    QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, risposta, &QNetworkReply::abort);
+    limite.start(parametri.totaleMs);
+    if (!risposta->isFinished())
+        attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    limite.stop();
+
+    // Whatever arrived with the end of the answer.
+    if (scritturaOk && risposta->bytesAvailable() > 0) {
+        const QByteArray blocco = risposta->readAll();
+        ricevuti += blocco.size();
+        scritturaOk = ricevuti <= parametri.massimoByte && file.write(blocco) == blocco.size();
+    }
+
+    const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool completo = scritturaOk && risposta->error() == QNetworkReply::NoError && stato >= 200 && stato < 300;
+    const QVariant lunghezza = risposta->header(QNetworkRequest::ContentLengthHeader);
+    if (completo && lunghezza.isValid() && lunghezza.toLongLong() != ricevuti)
+        completo = false;
+    delete risposta;
+
+    if (completo)
+        completo = file.commit();
+    else
+        file.cancelWriting();
+    ridisegna();
+    return completo;
+}
+
+} // namespace karvel

@@ -1,0 +1,52 @@
+#pragma once
+// The notes window: the 90 numbers as tiles, the noted ones yellow. Both
+// buttons save the notes and store in settings record 95 which of them
+// closed the window (0 "FINE", 1 "APPLICA"); closing it otherwise saves nothing.
+
+#include "core/Appunti.h"
+#include "core/CartellaProgramma.h"
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace karvel
+{
+
+class EtichettaPremibile;
+
+class Form95 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Form95(const CartellaProgramma &cartella, QWidget *parent = nullptr);
+
+    EtichettaPremibile *Label1(int numero) const { return tessera_[static_cast<std::size_t>(numero - 1)]; }
+    QLabel *Label3() const { return conteggioLabel_; }
+    // 0 "FINE", 1 "APPLICA"; a caller may recaption button 1 before showing.
+    QPushButton *Command1(int i) const { return comando_[static_cast<std::size_t>(i)]; }
+
+    bool selezionato(int numero) const { return selezionato_[static_cast<std::size_t>(numero - 1)]; }
+    int conteggio() const { return conteggio_; }
+
+private:
+    void cliccaTessera(int numero);
+    void chiudiCon(int indice);
+    void mostraConteggio();
+
+    CartellaProgramma cartella_;
+    RecordAppunti letto_;
+    std::array<bool, 90> selezionato_{};
+    int conteggio_ = 0;
+    std::array<EtichettaPremibile *, 90> tessera_{};
+    QLabel *conteggioLabel_ = nullptr;
+    std::array<QPushButton *, 2> comando_{};
+};
+
+// The look of a tile: yellow when selected, the button face otherwise.
+void coloraTessera(EtichettaPremibile *tessera, bool selezionata);
+EtichettaPremibile *nuovaTessera(int numero, QWidget *parent);
+
+} // namespace karvel

@@ -1,0 +1,208 @@
+#include "core/Archivio.h"
+#include "core/GruppiClassici.h"
+#include "core/Statistiche.h"
+#include "shell/motore/ArchiviazioneEstrazione.h"
+#include "support/Fixture.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace karvel;
+using karvel::test::archivioSintetico;
+using karvel::test::CartellaTemporanea;
+
+namespace
+{
+
+const QStringList kFile = {CartellaProgramma::IndiceAnni,      CartellaProgramma::IndiceEstrazioni,
+                           CartellaProgramma::Archivio,        CartellaProgramma::TabellaMesi,
+                           CartellaProgramma::StatisticheAmbi, CartellaProgramma::StatisticheGruppi};
+
+// Every file of the folder by name: a failed archiving must leave exactly these.
+std::map<QString, QByteArray> cartellaIntera(const CartellaTemporanea &t)
+{
+    std::map<QString, QByteArray> m;
+    for (const QString &nome : QDir(t.cartella().radice()).entryList(QDir::Files))
+        m[nome] = t.leggi(nome);
+    return m;
+}
+
+// A program folder holding `a` as a complete rebuild leaves it: archive,
+// indexes and statistics computed from the first draw.
+void preparaCartella(const CartellaTemporanea &t, const Estrazioni &a)
+{
+    const int n = static_cast<int>(a.size());
+    t.scrivi(CartellaProgramma::Archivio, codificaTutti(a));
+    t.scrivi(CartellaProgramma::IndiceEstrazioni, codificaTutti(costruisciIndiceEstrazioni(a)));
+    t.scrivi(CartellaProgramma::TabellaMesi, codificaTutti(costruisciTabellaMesi(a)));
+    t.scrivi(CartellaProgramma::IndiceAnni, codificaTutti(costruisciIndiceAnni(a)));
+    std::vector<RecordGruppo> gruppi = recordGruppiClassici();
+    aggiornaGruppi(gruppi, a, 1, n);
+    t.scrivi(CartellaProgramma::StatisticheGruppi, codificaTutti(gruppi));
+    std::vector<RecordAmbo> ambi = ambiAzzerati();
+    aggiornaAmbi(ambi, a, 1, n);
+    t.scrivi(CartellaProgramma::StatisticheAmbi, codificaTutti(ambi));
+}
+
+ParametriArchiviazione parametriDi(const RecordEstrazione &r)
+{
+    ParametriArchiviazione p;
+    p.data = r.dataTesto();
+    for (std::size_t k = 0; k < 55; ++k)
+        p.numeri[k] = r.numeri[k];
+    return p;
+}
+
+} // namespace
+
+TEST(ArchiviazioneEstrazione, ComeUnaRicostruzioneCompleta)
+{
+    // The synthetic archive, in which the scenarios are looked for after the
+    // NAZIONALE wheel began.
+    const Estrazioni tutto = archivioSintetico(BaseNazionale + 120);
+    auto trova = [&](auto condizione) {
+        for (std::size_t k = BaseNazionale + 1; k < tutto.size(); ++k)
+            if (condizione(tutto[k - 1], tutto[k]))
+                return static_cast<int>(k); // draws before the new one
+        return -1;
+    };
+    struct Caso {
+        const char *nome;
+        int prima;
+    } casi[] = {
+        {"primo del nuovo anno", trova([](auto &a, auto &b) { return b.anno() != a.anno(); })},
+        {"secondo nello stesso mese", trova([](auto &a, auto &b) { return b.mese() == a.mese(); })},
+        {"nuovo mese nello stesso anno", trova([](auto &a, auto &b) { return b.anno() == a.anno() && b.mese() != a.mese(); })},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_GT(c.prima, 0);
+        const Estrazioni base(tutto.begin(), tutto.begin() + c.prima);
+        const Estrazioni atteso(tutto.begin(), tutto.begin() + c.prima + 1);
+        CartellaTemporanea t, riferimento;
+        preparaCartella(t, base);
+        preparaCartella(riferimento, atteso);
+
+        const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), parametriDi(atteso.back()));
+        ASSERT_TRUE(e.ok()) << e.dettaglio.toStdString();
+        EXPECT_EQ(e.estrazione, atteso.back());
+        for (const QString &f : kFile)
+            EXPECT_EQ(t.leggi(f), riferimento.leggi(f)) << f.toStdString();
+        EXPECT_EQ(cartellaIntera(t).size(), kFile.size()); // nothing left beside the files
+    }
+
+    // The first draw of a year opens its year record and counts from 1.
+    const int k = casi[0].prima;
+    CartellaTemporanea t;
+    preparaCartella(t, Estrazioni(tutto.begin(), tutto.begin() + k));
+    ASSERT_TRUE(archiviaEstrazione(t.cartella(), parametriDi(tutto[static_cast<std::size_t>(k)])).ok());
+    const auto anni = decodificaTutti<RecordAnno>(t.leggi(CartellaProgramma::IndiceAnni));
+    EXPECT_EQ(anni.back(), (RecordAnno{QByteArray::number(tutto[static_cast<std::size_t>(k)].anno()), static_cast<int16_t>(k + 1),
+                                       static_cast<int16_t>(k + 1)}));
+    const auto archivio = caricaArchivio(t.cartella());
+    EXPECT_EQ(archivio.back().numeroAnno, 1);
+    EXPECT_EQ(archivio.back().ordinaleMese, 1);
+    const auto ambi = decodificaTutti<RecordAmbo>(t.leggi(CartellaProgramma::StatisticheAmbi));
+    EXPECT_EQ(ambi[4005].chiave, " " + QByteArray::number(k + 1) + " ");
+}
+
+TEST(ArchiviazioneEstrazione, UnaCasellaVuotaArchiviaZero)
+{
+    const Estrazioni tutto = archivioSintetico(12);
+    CartellaTemporanea t;
+    preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
+    ParametriArchiviazione p = parametriDi(tutto.back());
+    p.numeri[3] = 0;
+    const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), p);
+    ASSERT_TRUE(e.ok());
+    EXPECT_EQ(caricaArchivio(t.cartella()).back().numero(1, 4), 0);
+}
+
+TEST(ArchiviazioneEstrazione, UnGuastoInOgniPassoNonCambiaNulla)
+{
+    const Estrazioni tutto = archivioSintetico(BaseNazionale + 8);
+    CartellaTemporanea t;
+    preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
+    const auto prima = cartellaIntera(t);
+    ParametriArchiviazione p = parametriDi(tutto.back());
+
+    // Six files written beside the old ones, then two renames each: 18 operations.
+    for (int guasto = 0; guasto < 18; ++guasto) {
+        SCOPED_TRACE(guasto);
+        p.guastoSimulato = guasto;
+        const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), p);
+        EXPECT_EQ(e.codice, EsitoArchiviazione::ErroreScrittura);
+        EXPECT_NE(e.passo, PassoArchiviazione::Nessuno);
+        if (guasto < 6) {
+            EXPECT_EQ(static_cast<int>(e.passo), guasto + 1); // the files in the order of the steps
+        }
+        EXPECT_EQ(cartellaIntera(t), prima);
+        const QStringList righe = messaggioArchiviazione(e);
+        ASSERT_EQ(righe.size(), 3);
+        EXPECT_EQ(righe[0], "Archiviazione non eseguita.");
+        EXPECT_TRUE(righe[1].startsWith("Impossibile scrivere il file Karvel0")) << righe[1].toStdString();
+    }
+    p.guastoSimulato = 18;
+    EXPECT_TRUE(archiviaEstrazione(t.cartella(), p).ok());
+    EXPECT_EQ(contaEstrazioni(t.cartella()), static_cast<int>(tutto.size()));
+}
+
+TEST(ArchiviazioneEstrazione, DatiNonValidiOArchivioIncoerenteNonScrivonoNulla)
+{
+    const Estrazioni tutto = archivioSintetico(40);
+    const Estrazioni base(tutto.begin(), tutto.end() - 1);
+    const RecordEstrazione &nuova = tutto.back();
+    const QDate ultima = QDate::fromString(base.back().dataTesto(), QStringLiteral("dd/MM/yyyy"));
+
+    struct Caso {
+        const char *nome;
+        std::function<void(ParametriArchiviazione &, const CartellaTemporanea &)> guasta;
+        EsitoArchiviazione::Codice codice;
+    } casi[] = {
+        {"data uguale all'ultima", [&](auto &p, auto &) { p.data = base.back().dataTesto(); }, EsitoArchiviazione::DatiNonValidi},
+        {"data che non esiste", [](auto &p, auto &) { p.data = QStringLiteral("31/04/1939"); },
+         EsitoArchiviazione::DatiNonValidi},
+        {"data mal scritta", [](auto &p, auto &) { p.data = QStringLiteral("1/5/1939"); }, EsitoArchiviazione::DatiNonValidi},
+        {"due anni dopo", [&](auto &p, auto &) { p.data = ultima.addYears(2).toString(QStringLiteral("dd/MM/yyyy")); },
+         EsitoArchiviazione::DatiNonValidi},
+        {"numero oltre 90", [](auto &p, auto &) { p.numeri[17] = 91; }, EsitoArchiviazione::DatiNonValidi},
+        {"numero negativo", [](auto &p, auto &) { p.numeri[0] = -1; }, EsitoArchiviazione::DatiNonValidi},
+        {"indice più corto dell'archivio",
+         [&](auto &, auto &t) {
+             t.scrivi(CartellaProgramma::IndiceEstrazioni, codificaTutti(costruisciIndiceEstrazioni(base)).chopped(14));
+         },
+         EsitoArchiviazione::ArchivioIncoerente},
+        {"indice degli anni indietro",
+         [&](auto &, auto &t) {
+             auto anni = costruisciIndiceAnni(base);
+             anni.back().ultimo = static_cast<int16_t>(anni.back().ultimo - 1);
+             t.scrivi(CartellaProgramma::IndiceAnni, codificaTutti(anni));
+         },
+         EsitoArchiviazione::ArchivioIncoerente},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaTemporanea t;
+        preparaCartella(t, base);
+        ParametriArchiviazione p = parametriDi(nuova);
+        c.guasta(p, t);
+        const auto prima = cartellaIntera(t);
+        const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), p);
+        EXPECT_EQ(e.codice, c.codice);
+        EXPECT_FALSE(e.dettaglio.isEmpty());
+        EXPECT_EQ(cartellaIntera(t), prima);
+    }
+}
+
+TEST(ArchiviazioneEstrazione, SenzaFileDeiGruppiAggiornaIlResto)
+{
+    const Estrazioni tutto = archivioSintetico(20);
+    CartellaTemporanea t, riferimento;
+    preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
+    preparaCartella(riferimento, tutto);
+    QFile::remove(t.percorso(CartellaProgramma::StatisticheGruppi));
+    ASSERT_TRUE(archiviaEstrazione(t.cartella(), parametriDi(tutto.back())).ok());
+    EXPECT_FALSE(t.cartella().esiste(CartellaProgramma::StatisticheGruppi));
+    EXPECT_EQ(t.leggi(CartellaProgramma::StatisticheAmbi), riferimento.leggi(CartellaProgramma::StatisticheAmbi));
+    EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), riferimento.leggi(CartellaProgramma::Archivio));
+}

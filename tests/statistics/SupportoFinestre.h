@@ -1,0 +1,147 @@
+#pragma once
+// Helpers of the window tests: a program folder with a small archive, and a
+// stand-in user that answers the notice box and records every modal window.
+
+#include "core/Archivio.h"
+#include "core/Record.h"
+#include "shell/comune/Form04.h"
+#include "shell/comune/Modale.h"
+#include "statistics/FinestreCollegate.h"
+#include "statistics/motore/ParametriAnalisi.h"
+#include "support/Fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace karvel::test {
+
+// Archive files and the settings file as the installation leaves it (100 records of zeros).
+inline void preparaCartella(const CartellaTemporanea &t, const Estrazioni &a)
+{
+    t.scrivi(CartellaProgramma::Archivio, codificaTutti(a));
+    t.scrivi(CartellaProgramma::IndiceEstrazioni, codificaTutti(costruisciIndiceEstrazioni(a)));
+    t.scrivi(CartellaProgramma::TabellaMesi, codificaTutti(costruisciTabellaMesi(a)));
+    t.scrivi(CartellaProgramma::IndiceAnni, codificaTutti(costruisciIndiceAnni(a)));
+    t.scrivi(CartellaProgramma::Opzioni, QByteArray(16 * 100, '\0'));
+}
+
+// `n` draws a week apart from 07/01/1939; `numeri(s)` gives the draw's 55 numbers.
+inline Estrazioni archivioSettimanale(int n, const std::function<std::array<int, 55>(int)> &numeri)
+{
+    std::vector<Estrazione> e;
+    for (int s = 1; s <= n; ++s) {
+        Estrazione x;
+        x.data = QDate(1939, 1, 7).addDays(7 * (s - 1)).toString(QStringLiteral("dd/MM/yyyy"));
+        const std::array<int, 55> v = numeri(s);
+        for (int w = 1; w <= 11; ++w) {
+            std::vector<int> cinque(v.begin() + 5 * (w - 1), v.begin() + 5 * w);
+            if (cinque != std::vector<int>(5, 0))
+                x.ruote[w] = cinque;
+        }
+        e.push_back(x);
+    }
+    return archivioDi(e);
+}
+
+// Records every window shown modal; answers the notice box with the next
+// scripted button (0 when none is left) and every other window by `altre`.
+class UtenteFinto {
+public:
+    struct Finestra {
+        QString classe;
+        QStringList righe;     // the notice box's lines
+        QStringList pulsanti;  // its visible buttons
+    };
+
+    UtenteFinto()
+        : interceptore_([this](QDialog &d) {
+              Finestra f{QString::fromLatin1(d.metaObject()->className()), {}, {}};
+              if (auto *box = qobject_cast<Form04 *>(&d)) {
+                  f.righe = box->righe();
+                  f.pulsanti = box->pulsantiVisibili();
+                  viste.push_back(f);
+                  const int r = risposte.empty() ? 0 : risposte.front();
+                  if (!risposte.empty())
+                      risposte.pop_front();
+                  box->premi(r);
+                  return box->result();
+              }
+              viste.push_back(f);
+              return altre ? altre(d) : 0;
+          })
+    {
+    }
+
+    std::vector<Finestra> viste;
+    std::deque<int> risposte;
+    std::function<int(QDialog &)> altre;
+
+    QStringList classi() const
+    {
+        QStringList c;
+        for (const Finestra &f : viste)
+            c << f.classe;
+        return c;
+    }
+
+private:
+    InterceptoreTemporaneo interceptore_;
+};
+
+// Clicks an option or check button on its indicator (a wide button does not
+// take a click in the middle of its empty part).
+inline void clicca(QAbstractButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+// While it lives no window of another area is known to the statistics
+// windows (their buttons stay disabled) except those a test registers; then
+// the start-up state comes back.
+class SenzaFinestreCollegate {
+public:
+    SenzaFinestreCollegate()
+    {
+        for (FinestraCollegata f : {FinestraCollegata::DatiStatistici, FinestraCollegata::RitardiNumero,
+                                    FinestraCollegata::PosizioneNumero, FinestraCollegata::Combinazioni,
+                                    FinestraCollegata::Consultazione, FinestraCollegata::Sistemi})
+            registraFinestra(f, QString(), {});
+    }
+    ~SenzaFinestreCollegate() { ripristinaFinestrePredefinite(); }
+    SenzaFinestreCollegate(const SenzaFinestreCollegate &) = delete;
+    SenzaFinestreCollegate &operator=(const SenzaFinestreCollegate &) = delete;
+};
+
+// Types `testo` into an editable combo box (replacing its text) and takes the focus away.
+inline void scriviELascia(QComboBox *c, const QString &testo)
+{
+    c->lineEdit()->selectAll();
+    c->lineEdit()->clear();
+    QTest::keyClicks(c->lineEdit(), testo);
+    QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(c, &uscita);
+}
+
+inline RecordOpzioni recordOpzioni(const CartellaTemporanea &t, int n)
+{
+    return RecordOpzioni::leggi(t.leggi(CartellaProgramma::Opzioni).mid(16 * (n - 1), 16).leftJustified(16, '\0').constData());
+}
+
+inline void scriviRecordOpzioni(const CartellaTemporanea &t, int n, const std::array<int16_t, 8> &v)
+{
+    QByteArray file = t.leggi(CartellaProgramma::Opzioni);
+    RecordOpzioni r;
+    r.i = v;
+    file.replace(16 * (n - 1), 16, codifica(r));
+    t.scrivi(CartellaProgramma::Opzioni, file);
+}
+
+}  // namespace karvel::test

@@ -1,0 +1,134 @@
+#include "Archivi.h"
+#include "core/FileRecord.h"
+#include "core/RigheEstrazione.h"
+#include "statistics/motore/ParametriAnalisi.h"
+#include "statistics/motore/PeriodoArchivio.h"
+#include "statistics/motore/TestoNumeri.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvel;
+using karvel::test::CartellaTemporanea;
+
+namespace {
+
+TEST(ParametriAnalisi, RecordDiOttoInteriNelPostoGiusto)
+{
+    CartellaTemporanea t;
+    t.scrivi(CartellaProgramma::Opzioni, QByteArray(16 * 100, '\0'));
+    const ParametriAnalisi p{12, 1, 7370, 3, 0, 0, 45, 1};
+    ASSERT_TRUE(scriviParametriAnalisi(t.cartella(), p, ParametriAnalisi::RecordSincroni));
+    const QByteArray file = t.leggi(CartellaProgramma::Opzioni);
+    ASSERT_EQ(file.size(), 1600);
+    const QByteArray r = file.mid(16 * 88, 16);
+    const QByteArray atteso("\x0c\x00\x01\x00\xca\x1c\x03\x00\x00\x00\x00\x00\x2d\x00\x01\x00", 16);
+    EXPECT_EQ(r, atteso);
+    EXPECT_EQ(leggiParametriAnalisi(t.cartella(), 89), p);
+    EXPECT_EQ(leggiParametriAnalisi(t.cartella(), 80), ParametriAnalisi::daRecord({}));
+}
+
+struct CasoCorrezione {
+    const char *nome;
+    ParametriAnalisi letti;
+    int ruotaMassima;
+    ParametriAnalisi attesi;
+};
+
+// The archive holds 500 draws; the window's default is {9, 1, 500, 13}.
+const ParametriAnalisi kPredefiniti{9, 1, 500, 13, 0, 0, 0, 1};
+const std::vector<CasoCorrezione> kCorrezioni = {
+    {"Validi", {3, 10, 200, 4, 7, 8, 33, 1}, 12, {3, 10, 200, 4, 7, 8, 33, 1}},
+    {"Ruota0", {0, 10, 200, 4, 0, 0, 0, 1}, 12, {9, 10, 200, 4, 0, 0, 0, 1}},
+    {"Ruota99", {99, 10, 200, 4, 0, 0, 0, 1}, 12, {9, 10, 200, 4, 0, 0, 0, 1}},
+    {"Ruota12DoveNonAmmessa", {12, 10, 200, 4, 0, 0, 5, 1}, 11, {9, 10, 200, 4, 0, 0, 5, 1}},
+    {"Mese14", {2, 10, 200, 14, 0, 0, 0, 1}, 12, {2, 10, 200, 13, 0, 0, 0, 1}},
+    {"Mese0", {2, 10, 200, 0, 0, 0, 0, 1}, 12, {2, 10, 200, 13, 0, 0, 0, 1}},
+    {"UltimoOltreArchivio", {2, 10, 900, 13, 0, 0, 0, 1}, 12, {2, 10, 500, 13, 0, 0, 0, 1}},
+    {"PrimoNegativo", {2, -4, 200, 13, 0, 0, 0, 1}, 12, {2, 1, 200, 13, 0, 0, 0, 1}},
+    {"FinePrimaDellInizio", {2, 300, 200, 13, 0, 0, 0, 1}, 12, {2, 1, 500, 13, 0, 0, 0, 1}},
+    {"EntrambiOltre", {2, 600, 700, 13, 0, 0, 0, 1}, 12, {2, 1, 500, 13, 0, 0, 0, 1}},
+    {"Numero91", {2, 10, 200, 13, 0, 0, 91, 1}, 12, {2, 10, 200, 13, 0, 0, 0, 1}},
+    {"NazionaleAltroValore", {2, 10, 200, 13, 0, 0, 0, 5}, 12, {2, 10, 200, 13, 0, 0, 0, 0}},
+};
+
+class Correzioni : public ::testing::TestWithParam<CasoCorrezione> {};
+
+TEST_P(Correzioni, FuoriLimiteDiventaPredefinito)
+{
+    const CasoCorrezione &c = GetParam();
+    EXPECT_EQ(correggi(c.letti, kPredefiniti, {500, c.ruotaMassima}), c.attesi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, Correzioni, ::testing::ValuesIn(kCorrezioni),
+                         [](const ::testing::TestParamInfo<CasoCorrezione> &i) { return std::string(i.param.nome); });
+
+TEST(ParametriAnalisi, PredefinitiEArchivioVuoto)
+{
+    EXPECT_EQ(parametriPredefiniti(7370), (ParametriAnalisi{12, 1, 7370, 13, 0, 0, 0, 1}));
+    // An empty archive: a period of no draws.
+    const ParametriAnalisi vuoto = correggi({5, 3, 9, 13, 0, 0, 0, 1}, parametriPredefiniti(0), {0, 12});
+    EXPECT_EQ(vuoto.primo, 1);
+    EXPECT_EQ(vuoto.ultimo, 0);
+    EXPECT_EQ(copiaPerNumero({12, 4, 9, 3, 1, 2, 0, 1}, 6, 45), (ParametriAnalisi{6, 4, 9, 3, 1, 2, 45, 1}));
+}
+
+TEST(PeriodoArchivio, RigaPeriodoLettaPerPosizione)
+{
+    const RecordIndiceEstrazione e{12, "14/01/1939", 7};
+    EXPECT_EQ(RigaPeriodo(e), "007 14/01/1939        12");
+    EXPECT_EQ(RigaPeriodo(e).size(), 24);
+    EXPECT_EQ(RigaPeriodo(e, 1), "007 14/01/1939    12");
+    EXPECT_EQ(RigaPeriodo(e, 0), "007 14/01/1939   12");
+    const RecordIndiceEstrazione grande{12345, "02/01/2100", 123};
+    const VocePeriodo v = leggiRigaPeriodo(RigaPeriodo(grande));
+    EXPECT_EQ(v.numero, "123");
+    EXPECT_EQ(v.data, "02/01/2100");
+    EXPECT_EQ(v.storico, "12345");
+}
+
+TEST(PeriodoArchivio, AnniERigheDalleTabelleIndice)
+{
+    CartellaTemporanea t;
+    const Estrazioni a = karvel::test::archivioSintetico(160);  // 1939 .. 1941
+    t.scrivi(CartellaProgramma::IndiceAnni, codificaTutti(costruisciIndiceAnni(a)));
+    t.scrivi(CartellaProgramma::IndiceEstrazioni, codificaTutti(costruisciIndiceEstrazioni(a)));
+    const IndiciArchivio i = caricaIndiciArchivio(t.cartella());
+    EXPECT_EQ(i.ultimoAnno(), a.back().anno());
+    EXPECT_EQ(i.ultimoStorico(), 160);
+    EXPECT_EQ(i.estrazione(0), nullptr);
+    EXPECT_EQ(i.estrazione(161), nullptr);
+    EXPECT_EQ(i.anno(1938), nullptr);
+    const std::vector<QString> su = righeAnno(i, 1940, false);
+    const std::vector<QString> giu = righeAnno(i, 1940, true);
+    ASSERT_FALSE(su.empty());
+    EXPECT_EQ(su.front().left(3), "001");
+    EXPECT_EQ(std::vector<QString>(su.rbegin(), su.rend()), giu);
+    EXPECT_EQ(valoreNumerico(su.front().right(5)), i.anno(1940)->primo);
+    EXPECT_TRUE(righeAnno(i, 2050, false).empty());
+
+    // Empty indexes: nothing to show, nothing read out of range.
+    const IndiciArchivio vuoti = caricaIndiciArchivio(CartellaTemporanea().cartella());
+    EXPECT_EQ(vuoti.ultimoAnno(), 0);
+    EXPECT_TRUE(righeAnno(vuoti, 1939, false).empty());
+}
+
+TEST(PeriodoArchivio, PulsantiAnnoGiranoIntorno)
+{
+    EXPECT_EQ(annoAccanto(1939, -1, 2026), 2026);
+    EXPECT_EQ(annoAccanto(2026, +1, 2026), 1939);
+    EXPECT_EQ(annoAccanto(1950, +1, 2026), 1951);
+    EXPECT_EQ(annoAccanto(1950, -1, 2026), 1949);
+}
+
+TEST(TestoNumeri, StrECampiFissi)
+{
+    EXPECT_EQ(str(12), " 12");
+    EXPECT_EQ(str(0), " 0");
+    EXPECT_EQ(str(-3), "-3");
+    EXPECT_EQ(aDestra(str(7), 5), "    7");
+    EXPECT_EQ(aDestra(str(12345), 5), " 12345");
+    EXPECT_EQ(campoFisso(str(1234), 4), "1234");
+    EXPECT_EQ(campoFisso(str(12345), 4), "****");
+}
+
+}  // namespace
