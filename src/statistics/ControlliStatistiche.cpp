@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -20,6 +22,41 @@ QFont fontTesto(int punti, bool grassetto)
     QFont f(QStringLiteral("Liberation Sans"), punti, grassetto ? QFont::Bold : QFont::Normal);
     f.setStyleHint(QFont::SansSerif);
     return f;
+}
+
+QGroupBox *riquadroStatistiche(const QString &titolo, QWidget *parent)
+{
+    auto *g = new QGroupBox(titolo, parent);
+    g->setFont(fontTesto(9, true));
+    return g;
+}
+
+QPushButton *pulsanteStatistiche(const QString &testo, QWidget *parent, int larghezza, int altezza)
+{
+    auto *b = new QPushButton(testo, parent);
+    b->setFont(fontTesto(9, true));
+    b->setAutoDefault(false);
+    b->setMinimumHeight(altezza);
+    if (larghezza > 0)
+        b->setMinimumWidth(larghezza);
+    return b;
+}
+
+QLabel *etichettaTesto(const QString &testo, QWidget *parent, bool grassetto)
+{
+    auto *l = new QLabel(testo, parent);
+    l->setFont(fontTesto(9, grassetto));
+    return l;
+}
+
+QLabel *etichettaValore(QWidget *parent, int larghezza)
+{
+    auto *l = new QLabel(parent);
+    l->setFont(fontFisso(9, true));
+    l->setMinimumWidth(larghezza);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
 }
 
 QColor coloreBottone() { return QApplication::palette().color(QPalette::Button); }

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLabel>
 
 namespace karvel {
@@ -31,6 +33,13 @@ inline const QColor GrigioChiaro{224, 224, 224};
 // Fixed pitch for texts aligned by columns, and the proportional font of captions.
 QFont fontFisso(int punti, bool grassetto = false);
 QFont fontTesto(int punti, bool grassetto = false);
+
+// The controls the statistics windows are built from: a titled frame, a
+// button, a caption and a sunken value box, in the windows' fonts.
+QGroupBox *riquadroStatistiche(const QString &titolo, QWidget *parent);
+QPushButton *pulsanteStatistiche(const QString &testo, QWidget *parent, int larghezza = 0, int altezza = 28);
+QLabel *etichettaTesto(const QString &testo, QWidget *parent, bool grassetto = false);
+QLabel *etichettaValore(QWidget *parent, int larghezza);
 
 // The colour of the face of buttons and of labels that take it back.
 QColor coloreBottone();

@@ -25,23 +25,6 @@ namespace {
 const char *const kRuote[13] = {"",         "&BARI",   "&CAGLIARI", "&FIRENZE", "&GENOVA",     "&MILANO", "&NAPOLI",
                                 "&PALERMO", "&ROMA",   "&TORINO",   "&VENEZIA", "NA&ZIONALE", "T&UTTE "};
 
-QGroupBox *riquadro(const QString &titolo, QWidget *parent)
-{
-    auto *g = new QGroupBox(titolo, parent);
-    g->setFont(fontTesto(9, true));
-    return g;
-}
-
-QPushButton *pulsante(const QString &testo, QWidget *parent, int larghezza = 0)
-{
-    auto *b = new QPushButton(testo, parent);
-    b->setFont(fontTesto(9, true));
-    b->setAutoDefault(false);
-    b->setMinimumHeight(30);
-    if (larghezza > 0)
-        b->setMinimumWidth(larghezza);
-    return b;
-}
 }  // namespace
 
 Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
@@ -53,7 +36,7 @@ Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     selettore_ = new SelettorePeriodo(cartella_, OpzioniSelettore::frequenzeRitardi(), this);
 
     // Wheels.
-    auto *frameRuote = riquadro(QString(), this);
+    auto *frameRuote = riquadroStatistiche(QString(), this);
     auto *gr = new QGridLayout(frameRuote);
     auto *titoloRuote = new QLabel(QStringLiteral("Selezionare la ruota su cui effettuare l'analisi:"), frameRuote);
     titoloRuote->setFont(fontTesto(9, true));
@@ -68,11 +51,11 @@ Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     }
 
     // Period and commands.
-    auto *framePeriodo = riquadro(QStringLiteral("Selezione del periodo da analizzare:"), this);
+    auto *framePeriodo = riquadroStatistiche(QStringLiteral("Selezione del periodo da analizzare:"), this);
     auto *vp = new QVBoxLayout(framePeriodo);
     vp->addWidget(selettore_->pannelloAnni());
 
-    auto *frame3 = riquadro(QString(), framePeriodo);
+    auto *frame3 = riquadroStatistiche(QString(), framePeriodo);
     auto *v3 = new QVBoxLayout(frame3);
     v3->setContentsMargins(8, 4, 8, 4);
     origine_[0] = new QRadioButton(QStringLiteral("Utilizza parametri di default"), frame3);
@@ -85,14 +68,14 @@ Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     connect(origine_[0], &QRadioButton::clicked, this, &Form80::CaricaDefault);
     connect(origine_[1], &QRadioButton::clicked, this, &Form80::ripristinaUltimaAnalisi);
 
-    parametri_ = pulsante(QStringLiteral("PARAMETRI DI ANALISI"), framePeriodo);
+    parametri_ = pulsanteStatistiche(QStringLiteral("PARAMETRI DI ANALISI"), framePeriodo, 0, 30);
     connect(parametri_, &QPushButton::clicked, this, &Form80::apriPannello);
     auto *rigaOpzioni = new QHBoxLayout;
     rigaOpzioni->addWidget(frame3, 1);
     rigaOpzioni->addWidget(parametri_);
     vp->addLayout(rigaOpzioni);
 
-    auto *frameRiepilogo = riquadro(QString(), framePeriodo);
+    auto *frameRiepilogo = riquadroStatistiche(QString(), framePeriodo);
     auto *vr = new QVBoxLayout(frameRiepilogo);
     vr->setContentsMargins(8, 6, 8, 6);
     meseDiRicerca_ = new QLabel(frameRiepilogo);
@@ -105,7 +88,7 @@ Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     const QString captions[3] = {QStringLiteral("&FREQUENZE E RITARDI"), QStringLiteral("&DATI STATISTICI"),
                                  QStringLiteral("F&INE")};
     for (std::size_t k = 0; k < 3; ++k) {
-        comandi_[k] = pulsante(captions[k], framePeriodo, k == 2 ? 90 : 170);
+        comandi_[k] = pulsanteStatistiche(captions[k], framePeriodo, k == 2 ? 90 : 170, 30);
         comandi_[k]->setObjectName(QStringLiteral("Command5_%1").arg(k));
         rigaComandi->addWidget(comandi_[k]);
     }
@@ -117,11 +100,11 @@ Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     comandi_[1]->setEnabled(finestraDisponibile(FinestraCollegata::DatiStatistici));
 
     // Draw lists, and the analysis parameters panel shown in their place.
-    liste_ = riquadro(QStringLiteral("Selezione intervallo estrazioni"), this);
+    liste_ = riquadroStatistiche(QStringLiteral("Selezione intervallo estrazioni"), this);
     auto *vl = new QVBoxLayout(liste_);
     vl->addWidget(selettore_);
 
-    pannello_ = riquadro(QStringLiteral("Parametri di analisi:"), this);
+    pannello_ = riquadroStatistiche(QStringLiteral("Parametri di analisi:"), this);
     auto *vpa = new QVBoxLayout(pannello_);
     vpa->setSpacing(10);
     auto *rigaMese = new QHBoxLayout;
@@ -132,7 +115,7 @@ Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     rigaMese->addWidget(mesi_);
     rigaMese->addStretch();
     vpa->addLayout(rigaMese);
-    auto *frameNazionale = riquadro(QStringLiteral("Ruota Nazionale:"), pannello_);
+    auto *frameNazionale = riquadroStatistiche(QStringLiteral("Ruota Nazionale:"), pannello_);
     auto *vn = new QHBoxLayout(frameNazionale);
     nazionale_[0] = new QRadioButton(QStringLiteral("Considerare"), frameNazionale);
     nazionale_[1] = new QRadioButton(QStringLiteral("Non considerare"), frameNazionale);
@@ -144,8 +127,8 @@ Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     vn->addStretch();
     vpa->addWidget(frameNazionale);
     auto *rigaPannello = new QHBoxLayout;
-    pannelloComandi_[0] = pulsante(QStringLiteral("&APPLICA"), pannello_, 110);
-    pannelloComandi_[1] = pulsante(QStringLiteral("INDIETRO"), pannello_, 110);
+    pannelloComandi_[0] = pulsanteStatistiche(QStringLiteral("&APPLICA"), pannello_, 110, 30);
+    pannelloComandi_[1] = pulsanteStatistiche(QStringLiteral("INDIETRO"), pannello_, 110, 30);
     rigaPannello->addStretch();
     rigaPannello->addWidget(pannelloComandi_[0]);
     rigaPannello->addWidget(pannelloComandi_[1]);

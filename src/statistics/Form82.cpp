@@ -43,24 +43,6 @@ QString nomeRuota9(int ruota)
     return ruota >= 1 && ruota <= 12 ? QString::fromLatin1(kNomiRuote[ruota]).leftJustified(9, QLatin1Char(' ')) : QString();
 }
 
-QGroupBox *riquadro(const QString &titolo, QWidget *parent)
-{
-    auto *g = new QGroupBox(titolo, parent);
-    g->setFont(fontTesto(9, true));
-    return g;
-}
-
-QPushButton *pulsante(const QString &testo, QWidget *parent, int larghezza = 0)
-{
-    auto *b = new QPushButton(testo, parent);
-    b->setFont(fontTesto(9, true));
-    b->setAutoDefault(false);
-    b->setMinimumHeight(28);
-    if (larghezza > 0)
-        b->setMinimumWidth(larghezza);
-    return b;
-}
-
 QPushButton *pulsanteImmagine(const QPixmap &immagine, const QString &suggerimento, QWidget *parent)
 {
     auto *b = new QPushButton(parent);
@@ -88,23 +70,6 @@ QPixmap immagineCancellaSelezione(int lato)
     g.drawLine(QPointF(m, m), QPointF(lato - m, lato - m));
     g.drawLine(QPointF(lato - m, m), QPointF(m, lato - m));
     return p;
-}
-
-QLabel *testo(const QString &t, QWidget *parent, bool grassetto = false)
-{
-    auto *l = new QLabel(t, parent);
-    l->setFont(fontTesto(9, grassetto));
-    return l;
-}
-
-QLabel *valoreIntestazione(QWidget *parent, int larghezza)
-{
-    auto *l = new QLabel(parent);
-    l->setFont(fontFisso(9, true));
-    l->setMinimumWidth(larghezza);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
 }
 
 }  // namespace
@@ -171,18 +136,18 @@ int Form82::pagina() const { return pagine_->currentIndex(); }
 
 QWidget *Form82::costruisciIntestazione()
 {
-    auto *frame = riquadro(QStringLiteral("Parametri"), this);
+    auto *frame = riquadroStatistiche(QStringLiteral("Parametri"), this);
     auto *v = new QVBoxLayout(frame);
     v->setContentsMargins(8, 4, 8, 6);
     v->setSpacing(4);
     QHBoxLayout *riga = nullptr;
     auto caption = [&](int i, const QString &t) {
-        auto *l = testo(t, frame);
+        auto *l = etichettaTesto(t, frame);
         intestazione_[i] = l;
         riga->addWidget(l);
     };
     auto valore = [&](int i, int larghezza) {
-        auto *l = valoreIntestazione(frame, larghezza);
+        auto *l = etichettaValore(frame, larghezza);
         intestazione_[i] = l;
         riga->addWidget(l);
     };
@@ -240,7 +205,7 @@ QWidget *Form82::costruisciBarra()
     }
     h->addSpacing(16);
 
-    auto *note = riquadro(QString(), barra);
+    auto *note = riquadroStatistiche(QString(), barra);
     auto *hn = new QHBoxLayout(note);
     hn->setContentsMargins(6, 2, 6, 2);
     appunti_[0] = pulsanteImmagine(icona(Icona::Appunti, 22), QStringLiteral("Memorizza negli appunti i numeri selezionati"), note);
@@ -249,7 +214,7 @@ QWidget *Form82::costruisciBarra()
     connect(appunti_[1], &QPushButton::clicked, this, &Form82::cancellaAppunti);
     hn->addWidget(appunti_[0]);
     hn->addWidget(appunti_[1]);
-    hn->addWidget(testo(QStringLiteral("Selezionati:"), note, true));
+    hn->addWidget(etichettaTesto(QStringLiteral("Selezionati:"), note, true));
     selezionati_ = new QLabel(QStringLiteral("0"), note);
     selezionati_->setFont(fontFisso(10, true));
     selezionati_->setAlignment(Qt::AlignCenter);
@@ -269,9 +234,9 @@ QWidget *Form82::costruisciPagina0()
 
     auto *colonnaRuote = new QVBoxLayout;
     colonnaRuote->setSpacing(3);
-    colonnaRuote->addWidget(testo(QStringLiteral("RUOTE:"), pagina, true));
+    colonnaRuote->addWidget(etichettaTesto(QStringLiteral("RUOTE:"), pagina, true));
     for (int w = 1; w <= 12; ++w) {
-        auto *b = pulsante(QString::fromLatin1(kNomiRuote[w]), pagina, 100);
+        auto *b = pulsanteStatistiche(QString::fromLatin1(kNomiRuote[w]), pagina, 100);
         b->setMinimumHeight(26);
         b->setObjectName(QStringLiteral("Command2_%1").arg(w));
         pulsantiRuota_[idx(w)] = b;
@@ -293,7 +258,7 @@ QWidget *Form82::costruisciPagina0()
     h->addLayout(griglia, 1);
 
     auto *destra = new QVBoxLayout;
-    frame7_ = riquadro(QStringLiteral("Ordinamento:"), pagina);
+    frame7_ = riquadroStatistiche(QStringLiteral("Ordinamento:"), pagina);
     auto *vo = new QVBoxLayout(frame7_);
     const QString opzioni[4] = {QStringLiteral("&Ordinale"), QStringLiteral("&Frequenza"), QStringLiteral("&Ritardo"),
                                 QStringLiteral("&Ritardo &storico")};
@@ -309,8 +274,8 @@ QWidget *Form82::costruisciPagina0()
     ordine0_[0]->setChecked(true);
     frame7_->setEnabled(false);
     destra->addWidget(frame7_);
-    comandi0_[0] = pulsante(QStringLiteral("&CREA TABELLA"), pagina, 130);
-    comandi0_[1] = pulsante(QStringLiteral("&FINE"), pagina, 130);
+    comandi0_[0] = pulsanteStatistiche(QStringLiteral("&CREA TABELLA"), pagina, 130);
+    comandi0_[1] = pulsanteStatistiche(QStringLiteral("&FINE"), pagina, 130);
     connect(comandi0_[0], &QPushButton::clicked, this, &Form82::creaTabella);
     connect(comandi0_[1], &QPushButton::clicked, this, &Form82::fine);
     destra->addWidget(comandi0_[0]);
@@ -349,7 +314,7 @@ QWidget *Form82::costruisciPagina1()
     auto *h = new QHBoxLayout(pagina);
     h->setContentsMargins(0, 0, 0, 0);
 
-    auto *frame2 = riquadro(QString(), pagina);
+    auto *frame2 = riquadroStatistiche(QString(), pagina);
     auto *g = new QGridLayout(frame2);
     g->setSpacing(3);
     for (int i = 1; i <= 9; ++i) {
@@ -370,7 +335,7 @@ QWidget *Form82::costruisciPagina1()
     h->addWidget(frame2, 1);
 
     auto *destra = new QVBoxLayout;
-    frame8_ = riquadro(QStringLiteral("Ordinamento:"), pagina);
+    frame8_ = riquadroStatistiche(QStringLiteral("Ordinamento:"), pagina);
     auto *vo = new QVBoxLayout(frame8_);
     const QString opzioni[4] = {QString(), QStringLiteral("&Frequenza"), QStringLiteral("&Ritardo"),
                                 QStringLiteral("Ritardo storico")};
@@ -387,7 +352,7 @@ QWidget *Form82::costruisciPagina1()
     frame8_->setEnabled(false);
     destra->addWidget(frame8_);
     auto *rigaFrecce = new QHBoxLayout;
-    rigaFrecce->addWidget(testo(QStringLiteral("Ruote:"), pagina, true));
+    rigaFrecce->addWidget(etichettaTesto(QStringLiteral("Ruote:"), pagina, true));
     for (int i = 0; i < 2; ++i) {
         auto *f = new FrecciaOrdine(i == 0, pagina);
         f->setToolTip(i == 0 ? QStringLiteral("Da BARI a TORINO") : QStringLiteral("Da GENOVA a TUTTE"));
@@ -401,8 +366,8 @@ QWidget *Form82::costruisciPagina1()
     }
     rigaFrecce->addStretch();
     destra->addLayout(rigaFrecce);
-    crea1_ = pulsante(QStringLiteral("&CREA TABELLA"), pagina, 130);
-    fine1_ = pulsante(QStringLiteral("&FINE"), pagina, 130);
+    crea1_ = pulsanteStatistiche(QStringLiteral("&CREA TABELLA"), pagina, 130);
+    fine1_ = pulsanteStatistiche(QStringLiteral("&FINE"), pagina, 130);
     connect(crea1_, &QPushButton::clicked, this, &Form82::creaMatrice);
     connect(fine1_, &QPushButton::clicked, this, &Form82::fine);
     destra->addWidget(crea1_);
@@ -419,7 +384,7 @@ QWidget *Form82::costruisciPagina2()
     v->setContentsMargins(0, 0, 0, 0);
 
     auto *rigaNumero = new QHBoxLayout;
-    rigaNumero->addWidget(testo(QStringLiteral("Analisi del numero:"), pagina, true));
+    rigaNumero->addWidget(etichettaTesto(QStringLiteral("Analisi del numero:"), pagina, true));
     numeroBox_ = new QComboBox(pagina);
     numeroBox_->setEditable(true);
     numeroBox_->setInsertPolicy(QComboBox::NoInsert);
@@ -435,8 +400,8 @@ QWidget *Form82::costruisciPagina2()
     numeroBox_->installEventFilter(this);
     rigaNumero->addWidget(numeroBox_);
     rigaNumero->addSpacing(20);
-    comandi2_[0] = pulsante(QStringLiteral("&CREA TABELLA"), pagina, 130);
-    comandi2_[1] = pulsante(QStringLiteral("&FINE"), pagina, 100);
+    comandi2_[0] = pulsanteStatistiche(QStringLiteral("&CREA TABELLA"), pagina, 130);
+    comandi2_[1] = pulsanteStatistiche(QStringLiteral("&FINE"), pagina, 100);
     connect(comandi2_[0], &QPushButton::clicked, this, &Form82::creaRiepilogo);
     connect(comandi2_[1], &QPushButton::clicked, this, &Form82::fine);
     rigaNumero->addWidget(comandi2_[0]);
@@ -444,14 +409,14 @@ QWidget *Form82::costruisciPagina2()
     rigaNumero->addStretch();
     v->addLayout(rigaNumero);
 
-    auto *frame4 = riquadro(QString(), pagina);
+    auto *frame4 = riquadroStatistiche(QString(), pagina);
     auto *g4 = new QGridLayout(frame4);
     g4->setHorizontalSpacing(3);
     g4->setVerticalSpacing(3);
-    g4->addWidget(testo(QStringLiteral("Ruote:"), frame4, true), 0, 0);
-    g4->addWidget(testo(QStringLiteral("Frequenza:"), frame4, true), 1, 0);
-    g4->addWidget(testo(QStringLiteral("Ritardo:"), frame4, true), 2, 0);
-    g4->addWidget(testo(QStringLiteral("Rit. Storico:"), frame4, true), 3, 0);
+    g4->addWidget(etichettaTesto(QStringLiteral("Ruote:"), frame4, true), 0, 0);
+    g4->addWidget(etichettaTesto(QStringLiteral("Frequenza:"), frame4, true), 1, 0);
+    g4->addWidget(etichettaTesto(QStringLiteral("Ritardo:"), frame4, true), 2, 0);
+    g4->addWidget(etichettaTesto(QStringLiteral("Rit. Storico:"), frame4, true), 3, 0);
     auto cellaValore = [frame4](const QColor &fondo, const QColor &carattere) {
         auto *l = new QLabel(QStringLiteral("0"), frame4);
         l->setFont(fontFisso(9, true));
@@ -485,12 +450,12 @@ QWidget *Form82::costruisciPagina2()
     }
     v->addWidget(frame4);
 
-    auto *frame5 = riquadro(QString(), pagina);
+    auto *frame5 = riquadroStatistiche(QString(), pagina);
     auto *g5 = new QGridLayout(frame5);
     g5->setHorizontalSpacing(3);
     g5->setVerticalSpacing(3);
-    g5->addWidget(testo(QStringLiteral(" Mese:"), frame5, true), 0, 0);
-    g5->addWidget(testo(QStringLiteral("Frequenza:"), frame5, true), 1, 0);
+    g5->addWidget(etichettaTesto(QStringLiteral(" Mese:"), frame5, true), 0, 0);
+    g5->addWidget(etichettaTesto(QStringLiteral("Frequenza:"), frame5, true), 1, 0);
     for (int m = 1; m <= 12; ++m) {
         auto *nome = new QLabel(QLatin1Char(' ') + nomeMese(m), frame5);
         nome->setFont(fontTesto(8, true));
@@ -518,13 +483,13 @@ QWidget *Form82::costruisciPagina2()
     contaLista_->setMinimumWidth(50);
     contaLista_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rigaConta->addWidget(contaLista_);
-    rigaConta->addWidget(testo(QStringLiteral("elementi in lista."), pagina));
+    rigaConta->addWidget(etichettaTesto(QStringLiteral("elementi in lista."), pagina));
     rigaConta->addStretch();
     colonnaLista->addLayout(rigaConta);
     basso->addLayout(colonnaLista);
 
     auto *colonnaComandi = new QVBoxLayout;
-    auto *frame6 = riquadro(QStringLiteral("Mostra estrazioni:"), pagina);
+    auto *frame6 = riquadroStatistiche(QStringLiteral("Mostra estrazioni:"), pagina);
     auto *v6 = new QVBoxLayout(frame6);
     modoLista_[0] = new QRadioButton(QStringLiteral("Tutte"), frame6);
     modoLista_[1] = new QRadioButton(QStringLiteral("Solo del mese selezionato"), frame6);
@@ -537,7 +502,7 @@ QWidget *Form82::costruisciPagina2()
     modoLista_[0]->setChecked(true);
     colonnaComandi->addWidget(frame6);
     auto *rigaFrecce = new QHBoxLayout;
-    rigaFrecce->addWidget(testo(QStringLiteral("Ordine:"), pagina, true));
+    rigaFrecce->addWidget(etichettaTesto(QStringLiteral("Ordine:"), pagina, true));
     for (int k = 0; k < 2; ++k) {
         auto *f = new FrecciaOrdine(k == 0, pagina);
         frecce2_[idx(k)] = f;
@@ -547,9 +512,9 @@ QWidget *Form82::costruisciPagina2()
     rigaFrecce->addStretch();
     colonnaComandi->addLayout(rigaFrecce);
     colonnaComandi->addSpacing(12);
-    ritardi_ = pulsante(QStringLiteral("&ANALISI DEI RITARDI"), pagina, 230);
-    posizione_ = pulsante(QStringLiteral("RIT E FREQ DI POSIZIONE"), pagina, 230);
-    sincroni_ = pulsante(QStringLiteral("NUMERI SINCRONI"), pagina, 230);
+    ritardi_ = pulsanteStatistiche(QStringLiteral("&ANALISI DEI RITARDI"), pagina, 230);
+    posizione_ = pulsanteStatistiche(QStringLiteral("RIT E FREQ DI POSIZIONE"), pagina, 230);
+    sincroni_ = pulsanteStatistiche(QStringLiteral("NUMERI SINCRONI"), pagina, 230);
     ritardi_->setEnabled(finestraDisponibile(FinestraCollegata::RitardiNumero));
     posizione_->setEnabled(finestraDisponibile(FinestraCollegata::PosizioneNumero));
     connect(ritardi_, &QPushButton::clicked, this, &Form82::analisiRitardi);

@@ -30,13 +30,6 @@ const QColor kVerdeRuota(0, 192, 0);
 constexpr int PrimaCellaRuota = 56;
 constexpr int ColonneRuota = 10;
 
-QGroupBox *riquadro(const QString &titolo, QWidget *parent)
-{
-    auto *g = new QGroupBox(titolo, parent);
-    g->setFont(fontTesto(9, true));
-    return g;
-}
-
 QRadioButton *opzione(const QString &testo, const QColor &colore, QWidget *parent)
 {
     auto *o = new QRadioButton(testo, parent);
@@ -107,7 +100,7 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     layout->setSpacing(8);
 
     // The period.
-    auto *periodo = riquadro(QString(), this);
+    auto *periodo = riquadroStatistiche(QString(), this);
     auto *gp = new QGridLayout(periodo);
     gp->setHorizontalSpacing(10);
     auto *titolo = new QLabel(QStringLiteral("Selezione del periodo da analizzare:"), periodo);
@@ -159,7 +152,7 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
 
     // The position selector, the order of the grid and the notes.
     auto *comandi = new QHBoxLayout;
-    auto *posizioni = riquadro(QStringLiteral("Posizione di estrazione:"), this);
+    auto *posizioni = riquadroStatistiche(QStringLiteral("Posizione di estrazione:"), this);
     auto *hp = new QHBoxLayout(posizioni);
     for (int p = 1; p <= 5; ++p) {
         auto *l = new EtichettaAttiva(nomePosizione(p), posizioni);
@@ -176,7 +169,7 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     }
     comandi->addWidget(posizioni);
     comandi->addStretch();
-    auto *note = riquadro(QStringLiteral("Appunti"), this);
+    auto *note = riquadroStatistiche(QStringLiteral("Appunti"), this);
     auto *hn = new QHBoxLayout(note);
     hn->setContentsMargins(6, 2, 6, 2);
     appunti_ = new PulsantiAppunti(cartella_, note);
@@ -189,7 +182,7 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     griglia_->setObjectName(QStringLiteral("Frame2_2"));
     auto *vg = new QVBoxLayout(griglia_);
     vg->setContentsMargins(0, 0, 0, 0);
-    auto *ordineGriglia = riquadro(QStringLiteral("Ordinamento:"), griglia_);
+    auto *ordineGriglia = riquadroStatistiche(QStringLiteral("Ordinamento:"), griglia_);
     auto *ho = new QHBoxLayout(ordineGriglia);
     auto *gruppoGriglia = new QButtonGroup(this);
     const char *nomiOrdine[4] = {"&Ordinale", "&Frequenza", "&Ritardo", "&Ritardo &storico"};
@@ -272,7 +265,7 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     connect(command8_, &QPushButton::clicked, this, [this] { tornaAllaGriglia(); });
     testaRuota->addWidget(command8_);
     testaRuota->addStretch();
-    auto *ordineRuota = riquadro(QStringLiteral("Ordinamento:"), vistaRuota_);
+    auto *ordineRuota = riquadroStatistiche(QStringLiteral("Ordinamento:"), vistaRuota_);
     auto *hr = new QHBoxLayout(ordineRuota);
     auto *gruppoRuota = new QButtonGroup(this);
     const QColor coloriRuota[4] = {QColor(Qt::black), kRosso, kBlu, kVerdeRuota};

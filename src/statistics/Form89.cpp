@@ -20,27 +20,6 @@
 
 namespace karvel {
 
-namespace {
-
-QLabel *testo(const QString &t, QWidget *parent, bool grassetto = false)
-{
-    auto *l = new QLabel(t, parent);
-    l->setFont(fontTesto(9, grassetto));
-    return l;
-}
-
-QLabel *valore(QWidget *parent, int larghezza)
-{
-    auto *l = new QLabel(parent);
-    l->setFont(fontFisso(9, true));
-    l->setMinimumWidth(larghezza);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
-
-}  // namespace
-
 Form89::Form89(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
     setWindowTitle(QStringLiteral("Frequenze & Ritardi: dati statistici sul periodo analizzato"));
@@ -61,7 +40,7 @@ Form89::Form89(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     frame->setFont(fontTesto(9, true));
     auto *g = new QGridLayout(frame);
     g->setHorizontalSpacing(6);
-    g->addWidget(testo(QStringLiteral("Trova sincroni del numero:"), frame, true), 0, 0);
+    g->addWidget(etichettaTesto(QStringLiteral("Trova sincroni del numero:"), frame, true), 0, 0);
     numeroBox_ = new QComboBox(frame);
     numeroBox_->setEditable(true);
     numeroBox_->setInsertPolicy(QComboBox::NoInsert);
@@ -72,29 +51,29 @@ Form89::Form89(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         numeroBox_->addItem(str(n));
     numeroBox_->installEventFilter(this);
     g->addWidget(numeroBox_, 0, 1);
-    g->addWidget(testo(QStringLiteral("Ruota analizzata:"), frame), 1, 0);
-    ruotaLabel_ = valore(frame, 130);
+    g->addWidget(etichettaTesto(QStringLiteral("Ruota analizzata:"), frame), 1, 0);
+    ruotaLabel_ = etichettaValore(frame, 130);
     g->addWidget(ruotaLabel_, 1, 1, 1, 3);
     const QString estremi[2] = {QStringLiteral("Dal"), QStringLiteral("al")};
     for (int k = 0; k < 2; ++k) {
-        g->addWidget(testo(estremi[k], frame), 2 + k, 0, Qt::AlignRight);
+        g->addWidget(etichettaTesto(estremi[k], frame), 2 + k, 0, Qt::AlignRight);
         const int larghezze[3] = {36, 92, 52};
         for (int i = 0; i < 3; ++i) {
-            periodo_[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] = valore(frame, larghezze[i]);
+            periodo_[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] = etichettaValore(frame, larghezze[i]);
             g->addWidget(periodo_[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)], 2 + k, 1 + i);
         }
     }
-    g->addWidget(testo(QStringLiteral("Mese analizzato:"), frame), 0, 5);
-    meseLabel_ = valore(frame, 110);
+    g->addWidget(etichettaTesto(QStringLiteral("Mese analizzato:"), frame), 0, 5);
+    meseLabel_ = etichettaValore(frame, 110);
     g->addWidget(meseLabel_, 0, 6);
-    g->addWidget(testo(QStringLiteral("Considerare la RUOTA NAZIONALE:"), frame), 1, 5);
-    nazionaleLabel_ = valore(frame, 30);
+    g->addWidget(etichettaTesto(QStringLiteral("Considerare la RUOTA NAZIONALE:"), frame), 1, 5);
+    nazionaleLabel_ = etichettaValore(frame, 30);
     g->addWidget(nazionaleLabel_, 1, 6, Qt::AlignLeft);
-    g->addWidget(testo(QStringLiteral("Estrazioni analizzate:"), frame), 2, 5);
-    analizzateLabel_ = valore(frame, 52);
+    g->addWidget(etichettaTesto(QStringLiteral("Estrazioni analizzate:"), frame), 2, 5);
+    analizzateLabel_ = etichettaValore(frame, 52);
     g->addWidget(analizzateLabel_, 2, 6, Qt::AlignLeft);
-    g->addWidget(testo(QStringLiteral("Estrazioni in archivio:"), frame), 3, 5);
-    archivioLabel_ = valore(frame, 52);
+    g->addWidget(etichettaTesto(QStringLiteral("Estrazioni in archivio:"), frame), 3, 5);
+    archivioLabel_ = etichettaValore(frame, 52);
     g->addWidget(archivioLabel_, 3, 6, Qt::AlignLeft);
     g->setColumnMinimumWidth(4, 30);
     g->setColumnStretch(7, 1);
