@@ -1,5 +1,9 @@
 #include "DisegniAppunti.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -86,6 +90,31 @@ QIcon iconaApplica()
     g.drawPath(spunta);
     g.end();
     return QIcon(p);
+}
+
+QHBoxLayout *rigaComandiAppunti(QWidget *finestra, QLabel *&conteggio, std::array<QPushButton *, 2> &comandi)
+{
+    auto *riga = new QHBoxLayout;
+    conteggio = new QLabel(finestra);
+    conteggio->setObjectName(QStringLiteral("Label3"));
+    conteggio->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    auto *label2 = new QLabel(QStringLiteral("numeri selezionati."), finestra);
+    label2->setFont(QFont(QStringLiteral("Arial"), 10));
+    riga->addWidget(conteggio);
+    riga->addWidget(label2);
+    riga->addStretch();
+    const QIcon icone[2] = {iconaFine(), iconaApplica()};
+    const char *captions[2] = {"FINE", "APPLICA"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto *b = new QPushButton(icone[i], QString::fromLatin1(captions[i]), finestra);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        b->setIconSize(QSize(24, 24));
+        b->setMinimumSize(118, 36);
+        b->setAutoDefault(false);
+        comandi[i] = b;
+        riga->addWidget(b);
+    }
+    return riga;
 }
 
 } // namespace karvel

@@ -3,6 +3,13 @@
 
 #include <QIcon>
 
+#include <array>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
 namespace karvel
 {
 
@@ -10,5 +17,9 @@ QIcon iconaMostraAppunti();   // a notepad with ruled lines
 QIcon iconaCancellaAppunti(); // the notepad crossed in red
 QIcon iconaFine();            // a door with an arrow out
 QIcon iconaApplica();         // a green tick
+
+// The bottom row of both notes windows: the count of the numbers chosen,
+// "numeri selezionati." and the buttons "FINE" (0) and "APPLICA" (1).
+QHBoxLayout *rigaComandiAppunti(QWidget *finestra, QLabel *&conteggio, std::array<QPushButton *, 2> &comandi);
 
 } // namespace karvel

@@ -52,28 +52,9 @@ Form95::Form95(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     }
     layout->addLayout(griglia);
 
-    auto *riga = new QHBoxLayout;
-    conteggioLabel_ = new QLabel(this);
-    conteggioLabel_->setObjectName(QStringLiteral("Label3"));
-    QFont grassetto(QStringLiteral("Arial"), 10, QFont::Bold);
-    conteggioLabel_->setFont(grassetto);
-    auto *label2 = new QLabel(QStringLiteral("numeri selezionati."), this);
-    label2->setFont(QFont(QStringLiteral("Arial"), 10));
-    riga->addWidget(conteggioLabel_);
-    riga->addWidget(label2);
-    riga->addStretch();
-    const QIcon icone[2] = {iconaFine(), iconaApplica()};
-    const char *captions[2] = {"FINE", "APPLICA"};
-    for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(icone[i], QString::fromLatin1(captions[i]), this);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setIconSize(QSize(24, 24));
-        b->setMinimumSize(118, 36);
-        b->setAutoDefault(false);
-        comando_[static_cast<std::size_t>(i)] = b;
-        riga->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { chiudiCon(i); });
-    }
+    auto *riga = rigaComandiAppunti(this, conteggioLabel_, comando_);
+    for (int i = 0; i < 2; ++i)
+        connect(comando_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { chiudiCon(i); });
     layout->addLayout(riga);
 
     // Opening: the notes as stored.

@@ -76,26 +76,7 @@ Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     suggerimento_->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Normal, true));
     layout->addWidget(suggerimento_);
 
-    auto *riga = new QHBoxLayout;
-    conteggioLabel_ = new QLabel(this);
-    conteggioLabel_->setObjectName(QStringLiteral("Label3"));
-    conteggioLabel_->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-    auto *label2 = new QLabel(QStringLiteral("numeri selezionati."), this);
-    label2->setFont(QFont(QStringLiteral("Arial"), 10));
-    riga->addWidget(conteggioLabel_);
-    riga->addWidget(label2);
-    riga->addStretch();
-    const QIcon icone[2] = {iconaFine(), iconaApplica()};
-    const char *captions[2] = {"FINE", "APPLICA"};
-    for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(icone[i], QString::fromLatin1(captions[i]), this);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setIconSize(QSize(24, 24));
-        b->setMinimumSize(118, 36);
-        b->setAutoDefault(false);
-        comando_[static_cast<std::size_t>(i)] = b;
-        riga->addWidget(b);
-    }
+    auto *riga = rigaComandiAppunti(this, conteggioLabel_, comando_);
     connect(comando_[0], &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(comando_[1], &QPushButton::clicked, this, [this] { applica(); });
     layout->addLayout(riga);
