@@ -78,4 +78,15 @@ ParametriAnalisi copiaPerNumero(const ParametriAnalisi &base, int ruota, int num
     return p;
 }
 
+ParametriAnalisi parametriDiUnNumero(const ParametriAnalisi &letti, int estrazioni, int ruotaMassima)
+{
+    ParametriAnalisi predefiniti = parametriPredefiniti(estrazioni);
+    predefiniti.ruota = 0;
+    predefiniti.numero = 0;
+    ParametriAnalisi p = correggi(letti, predefiniti, {estrazioni, ruotaMassima});
+    if (p.numero < 1 || p.numero > 90)
+        p.numero = 0;
+    return p;
+}
+
 }  // namespace karvel

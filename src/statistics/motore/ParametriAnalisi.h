@@ -52,6 +52,9 @@ struct LimitiParametri {
 // before its start. The NAZIONALE choice becomes 0 or 1 (1 only when it was 1).
 // I4 and I5 are kept as read.
 ParametriAnalisi correggi(const ParametriAnalisi &letti, const ParametriAnalisi &predefiniti, const LimitiParametri &limiti);
+// The parameters handed to a window of one number: corrected as above with
+// wheel and number "not set" (0) as defaults, wheels up to `ruotaMassima`.
+ParametriAnalisi parametriDiUnNumero(const ParametriAnalisi &letti, int estrazioni, int ruotaMassima);
 
 // The default of the analysis windows: all wheels, the whole archive, all months.
 ParametriAnalisi parametriPredefiniti(int estrazioni);

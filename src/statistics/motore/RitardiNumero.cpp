@@ -44,13 +44,7 @@ QString captionClasseRitardo(int classe)
 
 ParametriAnalisi parametriRitardi(const ParametriAnalisi &letti, int estrazioni)
 {
-    ParametriAnalisi predefiniti = parametriPredefiniti(estrazioni);
-    predefiniti.ruota = 0;
-    predefiniti.numero = 0;
-    ParametriAnalisi p = correggi(letti, predefiniti, {estrazioni, RuotaTutte});
-    if (p.numero < 1 || p.numero > 90)
-        p.numero = 0;
-    return p;
+    return parametriDiUnNumero(letti, estrazioni, RuotaTutte);
 }
 
 RisultatoRitardi CalcolaRitardi(const Estrazioni &archivio, const ParametriAnalisi &parametri)

@@ -118,13 +118,7 @@ QString intestazionePosizioni()
 
 ParametriAnalisi parametriPosizioni(const ParametriAnalisi &letti, int estrazioni)
 {
-    ParametriAnalisi predefiniti = parametriPredefiniti(estrazioni);
-    predefiniti.ruota = 0;
-    predefiniti.numero = 0;
-    ParametriAnalisi p = correggi(letti, predefiniti, {estrazioni, NumeroRuote});
-    if (p.numero < 1 || p.numero > 90)
-        p.numero = 0;
-    return p;
+    return parametriDiUnNumero(letti, estrazioni, NumeroRuote);
 }
 
 StatistichePosizioniNumero CalcolaPosizioniNumero(const Estrazioni &archivio, const ParametriAnalisi &parametri)
