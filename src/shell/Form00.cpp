@@ -1,5 +1,7 @@
 #include "Form00.h"
 
+#include "shell/comune/Indirizzi.h"
+
 #include "Collegamenti.h"
 #include "core/Archivio.h"
 #include "core/Impostazioni.h"
@@ -483,7 +485,7 @@ void Form00::costruisciBarre()
     const std::array<QString, 2> testi = {QStringLiteral("Estrazioni del Lotto"), QStringLiteral("Il gioco del Lotto")};
     const std::array<QString, 2> suggerimenti = {QStringLiteral("Risultati delle estrazioni del Lotto"),
                                                  QStringLiteral("Il gioco del Lotto sul sito dell'Agenzia")};
-    const std::array<QString, 2> indirizzi = {IndirizzoEstrazioni, IndirizzoGiocoLotto};
+    const std::array<QString, 2> indirizzi = {indirizzi::IndirizzoEstrazioni, indirizzi::IndirizzoGiocoLotto};
     for (std::size_t i = 0; i < 2; ++i) {
         auto *l = new QLabel(image2_);
         l->setObjectName(QStringLiteral("Image3(%1)").arg(i));

@@ -1,5 +1,7 @@
 #include "Form01.h"
 
+#include "shell/comune/Indirizzi.h"
+
 #include "Collegamenti.h"
 #include "Form03.h"
 #include "Form05.h"
@@ -369,7 +371,7 @@ void Form01::costruisci()
         destra->addWidget(image3_[i]);
         const int indice = static_cast<int>(i);
         connect(image3_[i], &EtichettaPremibile::clicked, this, [this, indice] {
-            const QString indirizzo = indice == 0 ? SitoEstrazioni : SitoLotto;
+            const QString indirizzo = indice == 0 ? indirizzi::IndirizzoArchivioEstrazioni : indirizzi::IndirizzoEstrazioni;
             if (apriCollegamento)
                 apriCollegamento(indirizzo);
             else

@@ -36,9 +36,6 @@ public:
     // the browser otherwise.
     std::function<void(const QString &)> apriCollegamento;
 
-    // The two pages of draw results behind the logos.
-    static inline QString SitoEstrazioni = QStringLiteral("https://www.lottologia.com/lotto/archivio-estrazioni/");
-    static inline QString SitoLotto = QStringLiteral("https://www.lotto-italia.it/lotto/estrazioni-e-vincite");
 
     // Controls, as tests and the main window reach them.
     QLineEdit *Text1(int k) const { return text1_[static_cast<std::size_t>(k - 1)]; } // 1..55

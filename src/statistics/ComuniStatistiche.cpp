@@ -17,6 +17,17 @@ void sfondoFinestra(QWidget *finestra)
     finestra->setPalette(p);
 }
 
+QVBoxLayout *preparaFinestra(QDialog *finestra, const QString &caption)
+{
+    finestra->setWindowTitle(caption);
+    finestra->setWindowFlags(finestra->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    sfondoFinestra(finestra);
+    auto *layout = new QVBoxLayout(finestra);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(8);
+    return layout;
+}
+
 namespace
 {
 class FiltroFocus : public QObject

@@ -4,6 +4,8 @@
 // analysed wheel and period, and a label that answers a click and a double
 // click. Fonts and the colouring of controls come from ControlliStatistiche.
 
+#include <QDialog>
+#include <QVBoxLayout>
 #include "ControlliStatistiche.h"
 #include "statistics/motore/ParametriAnalisi.h"
 #include "statistics/motore/PeriodoArchivio.h"
@@ -31,6 +33,9 @@ inline const QColor SfondoFinestra(224, 224, 224);
 
 // Light grey window background.
 void sfondoFinestra(QWidget *finestra);
+// The common start of a statistics window: caption, no help button, the
+// background, and the window's column layout, which it returns.
+QVBoxLayout *preparaFinestra(QDialog *finestra, const QString &caption);
 
 // Runs `azione` each time `w` loses the keyboard focus.
 void allaPerditaFocus(QWidget *w, std::function<void()> azione);

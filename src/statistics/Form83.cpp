@@ -67,13 +67,7 @@ QPushButton *piccolo(const QString &testo, QWidget *parent)
 
 Form83::Form83(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
-    setWindowTitle(QStringLiteral("Frequenze & Ritardi: dati statistici sul periodo analizzato"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    sfondoFinestra(this);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->setSpacing(8);
+    auto *layout = preparaFinestra(this, QStringLiteral("Frequenze & Ritardi: dati statistici sul periodo analizzato"));
     frame1_ = new RiquadroParametri(this);
     layout->addWidget(frame1_);
 

@@ -17,13 +17,7 @@ namespace karvel
 
 Form84::Form84(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
-    setWindowTitle(QStringLiteral("Frequenze & Ritardi: dati statistici sul periodo analizzato"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    sfondoFinestra(this);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->setSpacing(8);
+    auto *layout = preparaFinestra(this, QStringLiteral("Frequenze & Ritardi: dati statistici sul periodo analizzato"));
     frame1_ = new RiquadroParametri(this);
     layout->addWidget(frame1_);
 

@@ -36,13 +36,7 @@ QColor colore(int k)
 
 Form86::Form86(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
-    setWindowTitle(QStringLiteral("Tabellone analitico"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    sfondoFinestra(this);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->setSpacing(8);
+    auto *layout = preparaFinestra(this, QStringLiteral("Tabellone analitico"));
 
     // "Parametri:": the NAZIONALE option, the draw list, the newest draw.
     auto *parametri = new QGroupBox(QStringLiteral("Parametri:"), this);

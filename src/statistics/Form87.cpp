@@ -89,15 +89,9 @@ void CellaPosizione::pulisci()
 
 Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
-    setWindowTitle(QStringLiteral("Frequenze e ritardi numero deteminato"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    sfondoFinestra(this);
+    auto *layout = preparaFinestra(this, QStringLiteral("Frequenze e ritardi numero deteminato"));
     archivio_ = caricaArchivio(cartella_);
     indici_ = caricaIndiciArchivio(cartella_);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->setSpacing(8);
 
     // The period.
     auto *periodo = riquadroStatistiche(QString(), this);

@@ -31,13 +31,7 @@ void Form88::impostaApriCalendario(ApriCalendario apri)
 
 Form88::Form88(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
-    setWindowTitle(QStringLiteral("Statistiche di posizione singolo estratto"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    sfondoFinestra(this);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->setSpacing(8);
+    auto *layout = preparaFinestra(this, QStringLiteral("Statistiche di posizione singolo estratto"));
     label8_ = new QLabel(this);
     label8_->setObjectName(QStringLiteral("Label8"));
     label8_->setFont(fontTesto(12, true));

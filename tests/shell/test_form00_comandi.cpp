@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include "shell/comune/Indirizzi.h"
+
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -571,7 +573,7 @@ TEST(Form00Comandi, CollegamentiWeb)
         Risponditore r;
         QTest::mouseClick(f.Image3(0), Qt::LeftButton);
         QTest::mouseClick(f.Image3(1), Qt::LeftButton);
-        EXPECT_EQ(browser.aperti, (QStringList{IndirizzoEstrazioni, IndirizzoGiocoLotto}));
+        EXPECT_EQ(browser.aperti, (QStringList{indirizzi::IndirizzoEstrazioni, indirizzi::IndirizzoGiocoLotto}));
         EXPECT_TRUE(browser.attesa);
         EXPECT_TRUE(r.visti().empty());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include "shell/comune/Indirizzi.h"
+
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -501,7 +503,7 @@ TEST(Form01, UltimaEstrazioneNelVisoreENuovoInserimento)
     QString aperto;
     f.apriCollegamento = [&](const QString &u) { aperto = u; };
     clic(f.Image3(1));
-    EXPECT_EQ(aperto, Form01::SitoLotto);
+    EXPECT_EQ(aperto, indirizzi::IndirizzoEstrazioni);
 
     // New insertion after an archiving: the window starts again from the new last draw.
     incolla(f, testoPubblicato());

@@ -39,8 +39,5 @@ bool copiaDaTenere(qint64 dimensioneCopia, qint64 dimensioneArchivio);
 // first line, blanks around it dropped, enclosing double quotes removed.
 QString primoElemento(const QByteArray &contenuto);
 
-// Web pages opened by the two pictures of the main window.
-inline const QString IndirizzoEstrazioni = QStringLiteral("https://www.lotto-italia.it/lotto/estrazioni-e-vincite");
-inline const QString IndirizzoGiocoLotto = QStringLiteral("https://www.adm.gov.it/portale/lotto");
 
 } // namespace karvel
