@@ -1,5 +1,5 @@
 #include "ProgrammaProva.h"
-#include "Schermata.h"
+#include "support/Schermata.h"
 #include "core/ArchivioTesto.h"
 #include "core/GruppiClassici.h"
 #include "maintenance/RicostruzioneArchivi.h"

@@ -1,5 +1,5 @@
 #include "ProgrammaProva.h"
-#include "Schermata.h"
+#include "support/Schermata.h"
 #include "core/Appunti.h"
 #include "shell/Form02.h"
 #include "shell/comune/EtichettaPremibile.h"

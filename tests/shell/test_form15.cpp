@@ -1,4 +1,4 @@
-#include "Schermata.h"
+#include "support/Schermata.h"
 #include "core/Impostazioni.h"
 #include "shell/Form15.h"
 #include "shell/comune/Form04.h"

@@ -1,4 +1,4 @@
-#include "Schermata.h"
+#include "support/Schermata.h"
 #include "core/Dominio.h"
 #include "core/Impostazioni.h"
 #include "shell/Form12.h"

@@ -1,7 +1,7 @@
 // Pictures of the browsing, calendar and notes windows on the real archive,
 // taken only when KARVEL_SCHERMATE names a folder.
 
-#include "Schermata.h"
+#include "support/Schermata.h"
 #include "core/Appunti.h"
 #include "core/Impostazioni.h"
 #include "maintenance/RicostruzioneArchivi.h"
@@ -65,7 +65,7 @@ TEST(Schermate, ConsultazioneCalendariEAppunti)
         scegli(f, 1);
         QTest::mouseClick(f.Command(7), Qt::LeftButton);
         f.activateWindow();
-        QTest::qWaitForWindowActive(&f);
+        static_cast<void>(QTest::qWaitForWindowActive(&f)); // best effort: only the picture depends on it
         QCoreApplication::processEvents();
         QTest::keyClicks(f.Text1(1), "9");
         QTest::keyClick(f.Text1(1), Qt::Key_Tab);

@@ -15,21 +15,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include "support/Schermata.h"
 #include <gtest/gtest.h>
 
 using namespace karvel;
 using namespace karvel::test;
 
 namespace {
-
-void salva(QWidget &w, const QString &nome)
-{
-    const QString cartella = qEnvironmentVariable("KARVEL_SCHERMATE");
-    if (cartella.isEmpty())
-        return;
-    QDir().mkpath(cartella);
-    w.grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 class FinestreArchivioReale : public ::testing::Test {
 protected:
@@ -57,17 +49,17 @@ TEST_F(FinestreArchivioReale, ParametriEAnalisiSuTuttoLArchivio)
         // Whole archive on TUTTE: no notice of a shorter period.
         EXPECT_FALSE(f->Image2()->isVisible());
         EXPECT_EQ(f->Label1(18)->text(), QString::number(archivio.size()));
-        salva(*f, QStringLiteral("form82_pagina0"));
+        schermata(*f, QStringLiteral("form82_pagina0"));
         clicca(f->Option2(1));
         EXPECT_GE(f->tabella().riga(1).frequenza, f->tabella().riga(2).frequenza);
         f->mostraPagina(1);
         QTest::mouseClick(f->Command4(), Qt::LeftButton);
-        salva(*f, QStringLiteral("form82_pagina1"));
+        schermata(*f, QStringLiteral("form82_pagina1"));
         f->mostraPagina(2);
         scriviELascia(f->Combo1(), QStringLiteral("23"));
         QTest::mouseClick(f->Command7(0), Qt::LeftButton);
         QTest::mouseClick(f->Command6(6), Qt::LeftButton);
-        salva(*f, QStringLiteral("form82_pagina2"));
+        schermata(*f, QStringLiteral("form82_pagina2"));
         return 0;
     };
     Form80 f(t.cartella());
@@ -75,9 +67,9 @@ TEST_F(FinestreArchivioReale, ParametriEAnalisiSuTuttoLArchivio)
     f.show();
     EXPECT_EQ(f.selettore()->conteggio(), static_cast<int>(archivio.size()));
     EXPECT_EQ(f.selettore()->LabelAggiornato(1)->text(), QString::fromLatin1(archivio.back().data));
-    salva(f, QStringLiteral("form80"));
+    schermata(f, QStringLiteral("form80"));
     f.apriPannello();
-    salva(f, QStringLiteral("form80_pannello"));
+    schermata(f, QStringLiteral("form80_pannello"));
     f.indietro();
     QTest::mouseClick(f.Command5(0), Qt::LeftButton);
     EXPECT_EQ(utente.classi(), QStringList{"karvel::Form82"});
@@ -90,7 +82,7 @@ TEST_F(FinestreArchivioReale, SincroniDiUnNumero)
     f.resize(f.sizeHint());
     f.show();
     EXPECT_EQ(f.tabella().riga(1).numero, 23);  // the capogioco comes with itself every time
-    salva(f, QStringLiteral("form89"));
+    schermata(f, QStringLiteral("form89"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include "support/Schermata.h"
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -23,20 +24,6 @@ using namespace karvel::test;
 
 namespace
 {
-
-void salva(QWidget &w, const QString &nome)
-{
-    const QString cartella = qEnvironmentVariable("KARVEL_SCHERMATE");
-    if (cartella.isEmpty())
-        return;
-    QDir().mkpath(cartella);
-    w.grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
-
-void clic(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 class PeriodoReale : public ::testing::Test
 {
@@ -65,7 +52,7 @@ TEST_F(PeriodoReale, LaTabellaMostraLeFigureContateDalTesto)
     EXPECT_EQ(f.Frame1()->Label1(1)->text(), QStringLiteral("BARI"));
     EXPECT_EQ(f.Frame1()->Label1(18)->text(), QString::number(n));
     EXPECT_FALSE(f.Command6()->isEnabled());
-    clic(f.Command1());
+    clicca(f.Command1());
     ASSERT_TRUE(f.Command6()->isEnabled());
 
     std::array<FigureContate, 91> attese{};
@@ -76,14 +63,14 @@ TEST_F(PeriodoReale, LaTabellaMostraLeFigureContateDalTesto)
         decina += attese[static_cast<std::size_t>(x)].frequenza;
     EXPECT_EQ(f.labelDecina(0)->text(), str(static_cast<int>(decina)));
 
-    clic(f.Command3(1));
+    clicca(f.Command3(1));
     EXPECT_EQ(f.Command6()->text(), QStringLiteral("Decina 01 - 10"));
-    salva(f, QStringLiteral("Form83_analisi"));
-    clic(f.Command6());
+    schermata(f, QStringLiteral("Form83_analisi"));
+    clicca(f.Command6());
     EXPECT_TRUE(f.Frame4()->isVisible());
     EXPECT_FALSE(f.Frame3()->isVisible());
     EXPECT_EQ(f.Label6()->text(), QStringLiteral("Analisi: Decina 01 - 10"));
-    salva(f, QStringLiteral("Form83_tabella"));
+    schermata(f, QStringLiteral("Form83_tabella"));
     for (int i = 1; i <= 10; ++i) {
         const FigureContate &a = attese[static_cast<std::size_t>(i)];
         EXPECT_EQ(f.Command7(i)->text(), QString::number(i));
@@ -102,7 +89,7 @@ TEST_F(PeriodoReale, LaTabellaMostraLeFigureContateDalTesto)
 
     // A number chosen, then its delays: record 84 carries the period and the number.
     const int scelto = valoreNumerico(f.Command7(2)->text());
-    clic(f.Command7(2));
+    clicca(f.Command7(2));
     EXPECT_TRUE(f.selezionato(scelto));
     EXPECT_EQ(sfondo(f.Command7(2)), colori::Giallo);
     EXPECT_EQ(f.Command9()->text(), QString::number(scelto));
@@ -112,10 +99,10 @@ TEST_F(PeriodoReale, LaTabellaMostraLeFigureContateDalTesto)
         frequenzaVista = r.Label2(1)->text();
         ritardoVisto = r.Label2(3)->text();
         titolo = r.Label6(36)->text();
-        salva(r, QStringLiteral("Form84"));
+        schermata(r, QStringLiteral("Form84"));
         return 0;
     };
-    clic(f.Command9());
+    clicca(f.Command9());
     EXPECT_EQ(utente.classi(), QStringList{QStringLiteral("karvel::Form84")});
     EXPECT_EQ(recordOpzioni(t, 84).i,
               (std::array<int16_t, 8>{1, 1, static_cast<int16_t>(n), 13, 0, 0, static_cast<int16_t>(scelto), 1}));
@@ -124,7 +111,7 @@ TEST_F(PeriodoReale, LaTabellaMostraLeFigureContateDalTesto)
     EXPECT_EQ(titolo, QStringLiteral("Analisi dei ritardi del numero:") + str(scelto));
 
     // Back: the analysis page, the buttons emptied, the choice kept.
-    clic(f.Command8());
+    clicca(f.Command8());
     EXPECT_TRUE(f.Frame3()->isVisible());
     EXPECT_TRUE(f.Command7(1)->text().isEmpty());
     EXPECT_TRUE(f.selezionato(scelto));
@@ -135,10 +122,10 @@ TEST_F(PeriodoReale, NazionalePrimaDellaRuotaMostraZeri)
     scriviRecordOpzioni(t, 80, {11, 1, 3000, 13, 0, 0, 0, 0});
     Form83 f(t.cartella());
     f.show();
-    clic(f.Command1());
+    clicca(f.Command1());
     EXPECT_EQ(f.labelPari()->text(), QStringLiteral(" 0"));
-    clic(f.Command3(1));
-    clic(f.Command6());
+    clicca(f.Command3(1));
+    clicca(f.Command6());
     for (int i = 1; i <= 10; ++i) {
         EXPECT_EQ(f.Label4(i)->text(), QStringLiteral("0"));
         EXPECT_EQ(f.Label5(i)->text(), QStringLiteral("0"));
@@ -156,7 +143,7 @@ TEST_F(PeriodoReale, ParametriFuoriIntervalloPrendonoIPredefiniti)
     EXPECT_EQ(f.Frame1()->Label1(16)->text(), str(n));
     EXPECT_EQ(f.Frame1()->Label1(9)->text(), QStringLiteral("TUTTI I MESI"));
     EXPECT_EQ(f.Frame1()->Label1(11)->text(), QStringLiteral("Si"));
-    clic(f.Command1());
+    clicca(f.Command1());
     // All wheels with NAZIONALE: every number of the archive.
     long attesi = 0;
     for (const auto &e : testo)
@@ -178,40 +165,40 @@ TEST(Form83, SceltaDellaTabellaESequenzaPersonalizzata)
     Form83 f(t.cartella());
     f.show();
     EXPECT_EQ(f.Command6()->text(), QStringLiteral("Nessuna tabella selezionata"));
-    clic(f.Command3(0));
+    clicca(f.Command3(0));
     EXPECT_EQ(f.Command6()->text(), QStringLiteral("Tabella personalizzata"));
-    clic(f.Command3(1));
+    clicca(f.Command3(1));
     EXPECT_EQ(f.Command6()->text(), QStringLiteral("Decina 01 - 10"));
-    clic(f.Command3(0));
+    clicca(f.Command3(0));
 
     // The boxes of the custom range: out-of-range values wrap on leaving, the buttons step round.
     scriviELascia(f.Combo1(0), QStringLiteral("95"));
     EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral("  1"));
     scriviELascia(f.Combo1(1), QStringLiteral("0"));
     EXPECT_EQ(f.Combo1(1)->currentText(), QStringLiteral(" 90"));
-    clic(f.Command5(1));
+    clicca(f.Command5(1));
     EXPECT_EQ(f.Combo1(1)->currentText(), QStringLiteral(" 1"));
-    clic(f.Command4(0));
+    clicca(f.Command4(0));
     EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral(" 90"));
 
     // From 90 to 1: nothing to show.
-    clic(f.Command1());
-    clic(f.Command6());
+    clicca(f.Command1());
+    clicca(f.Command6());
     for (int i = 1; i <= 90; ++i)
         EXPECT_TRUE(f.Command7(i)->text().isEmpty());
-    clic(f.Command7(1)); // an empty button does nothing
+    clicca(f.Command7(1)); // an empty button does nothing
     EXPECT_TRUE(f.Command9()->text().isEmpty());
 
     // 17..19 on the way back.
-    clic(f.Command8());
+    clicca(f.Command8());
     scriviELascia(f.Combo1(0), QStringLiteral("17"));
     scriviELascia(f.Combo1(1), QStringLiteral("19"));
     EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral("17"));
-    clic(f.Command6());
+    clicca(f.Command6());
     EXPECT_EQ(f.Command7(1)->text(), QStringLiteral("17"));
     EXPECT_EQ(f.Command7(3)->text(), QStringLiteral("19"));
     EXPECT_TRUE(f.Command7(4)->text().isEmpty());
-    clic(f.Command9()); // no number chosen: nothing happens
+    clicca(f.Command9()); // no number chosen: nothing happens
     EXPECT_TRUE(utente.viste.empty());
 }
 
@@ -223,24 +210,24 @@ TEST(Form83, NumeriNegliAppunti)
     UtenteFinto utente;
     Form83 f(t.cartella());
     f.show();
-    clic(f.Command1());
-    clic(f.Command3(1));
-    clic(f.Command6());
-    clic(f.Command7(3));
-    clic(f.Command7(7));
-    clic(f.Command7(7));
-    clic(f.Command7(9));
-    clic(f.Appunti()->CommandAppunti(0));
+    clicca(f.Command1());
+    clicca(f.Command3(1));
+    clicca(f.Command6());
+    clicca(f.Command7(3));
+    clicca(f.Command7(7));
+    clicca(f.Command7(7));
+    clicca(f.Command7(9));
+    clicca(f.Appunti()->CommandAppunti(0));
     EXPECT_EQ(leggiAppunti(t.cartella()).numeri(), (std::vector<int>{3, 9}));
     EXPECT_EQ(utente.classi(), QStringList{QStringLiteral("karvel::Form95")});
 
     // Clearing: refused with the second button, done with "CANCELLA".
     utente.risposte = {1};
-    clic(f.Appunti()->CommandAppunti(1));
+    clicca(f.Appunti()->CommandAppunti(1));
     EXPECT_EQ(leggiAppunti(t.cartella()).numeri(), (std::vector<int>{3, 9}));
     EXPECT_TRUE(f.selezionato(3));
     utente.risposte = {0};
-    clic(f.Appunti()->CommandAppunti(1));
+    clicca(f.Appunti()->CommandAppunti(1));
     EXPECT_TRUE(leggiAppunti(t.cartella()).vuoto());
     EXPECT_FALSE(f.selezionato(3));
     EXPECT_EQ(sfondo(f.Command7(3)), colori::Grigio);
@@ -261,7 +248,7 @@ TEST(Form84, ClassiEValoriEsatti)
     scriviRecordOpzioni(t, 84, {8, 1, 160, 3, 0, 0, 7, 1});
     Form84 f(t.cartella());
     f.show();
-    salva(f, QStringLiteral("Form84_piccolo"));
+    schermata(f, QStringLiteral("Form84_piccolo"));
     EXPECT_EQ(f.Label6(36)->text(), QStringLiteral("Analisi dei ritardi del numero: 7"));
     EXPECT_EQ(f.Label1(1)->text(), QStringLiteral("ROMA"));
     EXPECT_EQ(f.Label1(9)->text(), QStringLiteral("MARZO"));
@@ -279,7 +266,7 @@ TEST(Form84, ClassiEValoriEsatti)
         EXPECT_EQ(f.Label6(i)->palette().color(QPalette::Window) == colori::Giallo, atteso) << i;
         EXPECT_EQ(f.Label7(i)->palette().color(QPalette::Window) == colori::Giallo, atteso) << i;
     }
-    clic(f.Command2()); // computes the same again
+    clicca(f.Command2()); // computes the same again
     EXPECT_EQ(f.Frame3()->rowCount(), 3);
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include "support/Schermata.h"
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -21,20 +22,6 @@ using namespace karvel::test;
 
 namespace
 {
-
-void salva(QWidget &w, const QString &nome)
-{
-    const QString cartella = qEnvironmentVariable("KARVEL_SCHERMATE");
-    if (cartella.isEmpty())
-        return;
-    QDir().mkpath(cartella);
-    w.grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
-
-void clic(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 int numeroCella(const Form87 &f, int i)
 {
@@ -94,7 +81,7 @@ TEST_F(PosizioneReale, GrigliaERuotaSuTuttoLArchivio)
     f.cliccaRuotaGriglia(3); // before a table: nothing
     EXPECT_FALSE(f.Frame4()->isVisible());
 
-    clic(f.Command1());
+    clicca(f.Command1());
     ASSERT_TRUE(f.costruita());
     EXPECT_TRUE(f.Option3(2)->isEnabled());
     EXPECT_EQ(sfondo(f.Label5(1)), colori::Giallo);
@@ -115,11 +102,11 @@ TEST_F(PosizioneReale, GrigliaERuotaSuTuttoLArchivio)
         attendiFigure(f.Picture5(i), conta(11, 3, numeroCella(f, i)), "NAZIONALE");
     clicca(f.Option3(3));
     EXPECT_EQ(f.chiave(), PerRitardoStorico);
-    salva(f, QStringLiteral("Form87_griglia"));
+    schermata(f, QStringLiteral("Form87_griglia"));
 
     // A second "CREA TABELLA" without reloading a draw list does nothing.
     f.Combo2(0)->setCurrentIndex(10);
-    clic(f.Command1());
+    clicca(f.Command1());
     EXPECT_EQ(f.primo(), 1);
 
     // A double click on a NAZIONALE number: record 88 and the window of that number.
@@ -133,7 +120,7 @@ TEST_F(PosizioneReale, GrigliaERuotaSuTuttoLArchivio)
             frequenze[static_cast<std::size_t>(p)] = g.Label5(p)->text();
             storici[static_cast<std::size_t>(p)] = g.Label7(p)->text();
         }
-        salva(g, QStringLiteral("Form88"));
+        schermata(g, QStringLiteral("Form88"));
         return 0;
     };
     QTest::mouseDClick(f.Picture5(53)->Label13(), Qt::LeftButton);
@@ -158,10 +145,10 @@ TEST_F(PosizioneReale, GrigliaERuotaSuTuttoLArchivio)
     for (int k = 0; k < 90; ++k)
         ASSERT_EQ(numeroCella(f, 56 + k), k + 1);
     attendiFigure(f.Picture5(56 + 44), conta(6, 3, 45), "NAPOLI 45");
-    salva(f, QStringLiteral("Form87_ruota"));
-    clic(f.Command3(11));
+    schermata(f, QStringLiteral("Form87_ruota"));
+    clicca(f.Command3(11));
     attendiFigure(f.Picture5(56 + 89), conta(11, 3, 90), "NAZIONALE 90");
-    clic(f.Command8());
+    clicca(f.Command8());
     EXPECT_TRUE(f.Frame2()->isVisible());
     EXPECT_EQ(f.vista(), 0);
 }
@@ -190,7 +177,7 @@ TEST(Form87, ElenchiDegliAnniEPeriodo)
     EXPECT_EQ(f.Combo2(1)->count(), 52);
 
     // Position 2 over 1..52: number 2 once (draw 1), number 7 in the other 51 draws.
-    clic(f.Command1());
+    clicca(f.Command1());
     EXPECT_EQ(f.Picture5(1)->Label13()->text(), QStringLiteral("7"));
     EXPECT_EQ(f.Picture5(1)->Label2()->text(), QStringLiteral("51"));
     EXPECT_EQ(f.Picture5(2)->Label13()->text(), QStringLiteral("2"));
@@ -201,7 +188,7 @@ TEST(Form87, ElenchiDegliAnniEPeriodo)
     scriviELascia(f.Combo1(0), QStringLiteral("1940"));
     EXPECT_FALSE(f.costruita());
     f.Combo2(1)->setCurrentIndex(0); // 30/12/1939
-    clic(f.Command1());
+    clicca(f.Command1());
     EXPECT_EQ(f.primo(), 53);
     EXPECT_EQ(f.ultimo(), 52);
     for (int i = 1; i <= 55; ++i) {
@@ -227,9 +214,9 @@ TEST(Form88, OrdineDelleListeERecordFuoriIntervallo)
         const QStringList prima = f.righe(3);
         ASSERT_EQ(prima.size(), 21);
         EXPECT_EQ(prima[1], QStringLiteral("   1   2 14/01/1939   2              2"));
-        clic(f.Command6(3));
+        clicca(f.Command6(3));
         EXPECT_EQ(f.righe(3)[1], prima[19]);
-        clic(f.Command6(3));
+        clicca(f.Command6(3));
         EXPECT_EQ(f.righe(3)[1], prima[1]);
         EXPECT_EQ(f.righe(3).size(), 21);
         EXPECT_FALSE(f.CmdShortCut(0)->isVisible());
@@ -265,7 +252,7 @@ TEST(Form88, IlCalendarioSoloQuandoIlProgrammaLoFornisce)
         Form88 f(t.cartella());
         f.show();
         ASSERT_TRUE(f.CmdShortCut(1)->isVisible());
-        clic(f.CmdShortCut(1));
+        clicca(f.CmdShortCut(1));
     }
     Form88::impostaApriCalendario({});
     EXPECT_EQ(aperture, 1);

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include "support/Schermata.h"
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -21,20 +22,6 @@ using namespace karvel::test;
 
 namespace
 {
-
-void salva(QWidget &w, const QString &nome)
-{
-    const QString cartella = qEnvironmentVariable("KARVEL_SCHERMATE");
-    if (cartella.isEmpty())
-        return;
-    QDir().mkpath(cartella);
-    w.grab().save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
-
-void clic(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 // A stand-in text editor: a script that writes each argument it receives on a line of `uscita`.
 void editoreFinto(const CartellaTemporanea &t, const QString &uscita)
@@ -84,11 +71,11 @@ TEST(Form86Reale, CostruzioneEsportazioneEdEditore)
     EXPECT_EQ(f.MSFlexGrid1()->rowCount(), 50);
 
     // Export before a build: nothing at all.
-    clic(f.Command4());
+    clicca(f.Command4());
     EXPECT_TRUE(utente.viste.empty());
     EXPECT_FALSE(QDir(t.percorso(CartellaProgramma::Stampe)).exists());
 
-    clic(f.Command1());
+    clicca(f.Command1());
     ASSERT_TRUE(f.costruito());
     EXPECT_EQ(f.Label2()->text(), QStringLiteral("900"));
     EXPECT_TRUE(QFile::exists(t.percorso(FileTabellone)));
@@ -100,12 +87,12 @@ TEST(Form86Reale, CostruzioneEsportazioneEdEditore)
 
     // NAZIONALE included: 990 numbers, and its cells are filled.
     clicca(f.Option1(0));
-    clic(f.Command1());
+    clicca(f.Command1());
     EXPECT_EQ(f.Label2()->text(), QStringLiteral("990"));
     EXPECT_EQ(f.numeriCella(0, 11), 5);
 
     // Cells with two numbers take their colour, and lose it at the second click; order keeps it.
-    clic(f.CmdTab(2));
+    clicca(f.CmdTab(2));
     int conDue = -1, conUno = -1;
     for (int r = 0; r < f.righe() && (conDue < 0 || conUno < 0); ++r) {
         if (conDue < 0 && f.numeriCella(r, 1) == 2)
@@ -117,16 +104,16 @@ TEST(Form86Reale, CostruzioneEsportazioneEdEditore)
     ASSERT_GE(conUno, 0);
     EXPECT_EQ(sfondoCella(f, conDue, 1), QColor(255, 192, 255));
     EXPECT_EQ(sfondoCella(f, conUno, 1), QColor(255, 255, 192));
-    clic(f.Command3(1));
+    clicca(f.Command3(1));
     EXPECT_EQ(f.MSFlexGrid1()->item(f.righe() - 1, 0)->text().right(4), QStringLiteral("   0"));
     EXPECT_EQ(sfondoCella(f, f.righe() - 1 - conDue, 1), QColor(255, 192, 255));
-    salva(f, QStringLiteral("Form86"));
-    clic(f.Command3(0));
-    clic(f.CmdTab(2));
+    schermata(f, QStringLiteral("Form86"));
+    clicca(f.Command3(0));
+    clicca(f.CmdTab(2));
     EXPECT_EQ(sfondoCella(f, conDue, 1), QColor(255, 255, 192));
 
     // The export: the notice, then the editor with the path as one argument.
-    clic(f.Command4());
+    clicca(f.Command4());
     const QString atteso =
         t.percorso(QStringLiteral("Stampe/Tabellone analitico ") +
                    archivio.back().dataTesto().replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".Txt"));
@@ -144,7 +131,7 @@ TEST(Form86Reale, CostruzioneEsportazioneEdEditore)
         ASSERT_EQ(linee[k].size(), 193) << k;
 
     // FINE removes the work file.
-    clic(f.Command2());
+    clicca(f.Command2());
     EXPECT_FALSE(QFile::exists(t.percorso(FileTabellone)));
 }
 
@@ -166,8 +153,8 @@ TEST(Form86, EsportazioneCheNonRiesceLoDice)
     // Another draw picked: its date names the file and the title.
     f.scegliEstrazione(5);
     EXPECT_EQ(f.storicoScelto(), 25);
-    clic(f.Command1());
-    clic(f.Command4());
+    clicca(f.Command1());
+    clicca(f.Command4());
     ASSERT_EQ(utente.viste.size(), 1u);
     EXPECT_EQ(utente.viste[0].righe[0], QStringLiteral("Impossibile esportare il tabellone nel file:"));
     EXPECT_TRUE(utente.viste[0].righe[1].endsWith(QStringLiteral("Tabellone analitico 24-06-1939.Txt")));
@@ -176,7 +163,7 @@ TEST(Form86, EsportazioneCheNonRiesceLoDice)
 
     // With the folder in place the same export succeeds.
     QFile::remove(t.percorso(CartellaProgramma::Stampe));
-    clic(f.Command4());
+    clicca(f.Command4());
     ASSERT_EQ(utente.viste.size(), 2u);
     EXPECT_EQ(utente.viste[1].righe[1], QStringLiteral("File correttamente esportato nella cartella:"));
     EXPECT_EQ(attendiFile(uscita), t.percorso(QStringLiteral("Stampe/Tabellone analitico 24-06-1939.Txt")).toUtf8() + "\n");
