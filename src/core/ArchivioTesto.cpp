@@ -201,7 +201,6 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
             out.errore = QStringLiteral("le colonne della ruota di %1 non sono al loro posto.").arg(nomeRuota(w));
             return out;
         }
-        int zeri = 0;
         for (int p = 1; p <= NumeriPerRuota; ++p) {
             const int c = colonnaNumero(w, p);
             const int n = campoNumerico(riga, c, 2);
@@ -212,24 +211,35 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
                                  .arg(QString::fromLatin1(riga.mid(c, 2)));
                 return out;
             }
-            if (n > 90) {
-                out.errore = QStringLiteral("sulla ruota di %1 il numero %2 è maggiore di 90.").arg(nomeRuota(w)).arg(n);
-                return out;
-            }
-            for (int q = 1; q < p; ++q)
-                if (n != 0 && r.numero(w, q) == n) {
-                    out.errore = QStringLiteral("sulla ruota di %1 il numero %2 compare due volte.").arg(nomeRuota(w)).arg(n);
-                    return out;
-                }
-            zeri += n == 0 ? 1 : 0;
             r.setNumero(w, p, n);
         }
-        if (zeri != 0 && zeri != NumeriPerRuota) {
-            out.errore = QStringLiteral("la ruota di %1 deve avere cinque numeri da 1 a 90 oppure cinque zeri.").arg(nomeRuota(w));
-            return out;
-        }
     }
+    out.errore = erroreNumeriRuote(r);
     return out;
+}
+
+QString erroreNumeriRuote(const RecordEstrazione &r)
+{
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        int zeri = 0;
+        for (int p = 1; p <= NumeriPerRuota; ++p) {
+            const int n = r.numero(w, p);
+            if (n > 90)
+                return QStringLiteral("sulla ruota di %1 il numero %2 è maggiore di 90.").arg(nomeRuota(w)).arg(n);
+            if (n < 0)
+                return QStringLiteral("sulla ruota di %1 il numero %2 non è compreso tra 1 e 90.").arg(nomeRuota(w)).arg(n);
+            if (n == 0) {
+                ++zeri;
+                continue;
+            }
+            for (int q = 1; q < p; ++q)
+                if (r.numero(w, q) == n)
+                    return QStringLiteral("sulla ruota di %1 il numero %2 compare due volte.").arg(nomeRuota(w)).arg(n);
+        }
+        if (zeri != 0 && zeri != NumeriPerRuota)
+            return QStringLiteral("la ruota di %1 deve avere cinque numeri da 1 a 90 oppure cinque zeri.").arg(nomeRuota(w));
+    }
+    return {};
 }
 
 LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto)

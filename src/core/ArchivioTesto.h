@@ -45,6 +45,10 @@ struct RigaLetta {
 };
 RigaLetta leggiRigaEstrazione(const QByteArray &riga);
 
+// The first fault of a draw's 55 numbers, empty when each wheel holds five
+// distinct numbers 1..90 or five zeros (a wheel not drawn).
+QString erroreNumeriRuote(const RecordEstrazione &r);
+
 // Reads every draw line after the first two lines: the k-th becomes storico k,
 // ordinals in month counted while reading. Refuses the whole file at the first
 // bad line, with a message that names the line.

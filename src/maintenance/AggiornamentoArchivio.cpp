@@ -71,25 +71,15 @@ QString controllaEstrazioneNuova(const RecordEstrazione &r, int storicoAtteso, c
     }
     if (r.numeroAnno < 1 || r.numeroAnno > 999)
         return QStringLiteral("il numero annuo %1 non è valido.").arg(r.numeroAnno);
-    for (int w = 1; w <= NumeroRuote; ++w) {
-        int zeri = 0;
-        for (int p = 1; p <= NumeriPerRuota; ++p) {
-            const int n = r.numero(w, p);
-            if (n < 0 || n > 90)
+    // A record of the copy can hold any 16-bit value: say so plainly.
+    for (int w = 1; w <= NumeroRuote; ++w)
+        for (int p = 1; p <= NumeriPerRuota; ++p)
+            if (const int n = r.numero(w, p); n < 0 || n > 90)
                 return QStringLiteral("sulla ruota di %1 il numero %2 non è compreso tra 1 e 90.").arg(nomeRuota(w)).arg(n);
-            if (n == 0) {
-                ++zeri;
-                continue;
-            }
-            for (int q = 1; q < p; ++q)
-                if (r.numero(w, q) == n)
-                    return QStringLiteral("sulla ruota di %1 il numero %2 compare due volte.").arg(nomeRuota(w)).arg(n);
-        }
-        if (zeri != 0 && zeri != NumeriPerRuota)
-            return QStringLiteral("la ruota di %1 deve avere cinque numeri da 1 a 90 oppure cinque zeri.").arg(nomeRuota(w));
-        if (w == RuotaNazionale && zeri == 0 && r.storico <= BaseNazionale)
-            return QStringLiteral("la ruota NAZIONALE non può avere numeri fino all'estrazione storica %1.").arg(BaseNazionale);
-    }
+    if (QString errore = erroreNumeriRuote(r); !errore.isEmpty())
+        return errore;
+    if (r.storico <= BaseNazionale && r.numero(RuotaNazionale, 1) != 0)
+        return QStringLiteral("la ruota NAZIONALE non può avere numeri fino all'estrazione storica %1.").arg(BaseNazionale);
     return {};
 }
 
