@@ -5,43 +5,15 @@
 
 #include "core/ArchivioTesto.h"
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
+#include "methods/ArchivioTestoMetodi.h"
 #include "support/Fixture.h"
 
-#include <QList>
 #include <QRegularExpression>
-#include <array>
 #include <gtest/gtest.h>
 
 using namespace karvel;
 
 namespace {
-
-struct Riga {
-    int mese = 0;
-    std::array<int, 55> numeri{};
-};
-
-std::vector<Riga> righeDalTesto(const QByteArray &testo)
-{
-    std::vector<Riga> out;
-    for (QByteArray riga : testo.split('\n')) {
-        riga = riga.trimmed();
-        if (riga.size() < 10 || riga[2] != '/' || riga[5] != '/' || !std::isdigit(static_cast<unsigned char>(riga[0])))
-            continue;
-        const QList<QByteArray> campi = riga.split('|');
-        if (campi.size() < 12)
-            continue;
-        Riga r;
-        r.mese = riga.mid(3, 2).toInt();
-        for (int w = 1; w <= 11; ++w) {
-            const QList<QByteArray> n = campi[w].simplified().split(' ');
-            for (int p = 0; p < 5 && p < n.size(); ++p)
-                r.numeri[static_cast<std::size_t>(5 * (w - 1) + p)] = n[p].toInt();
-        }
-        out.push_back(r);
-    }
-    return out;
-}
 
 QString destra(int x, int w) { return QStringLiteral("%1").arg(x, w); }
 
@@ -49,7 +21,7 @@ QString destra(int x, int w) { return QStringLiteral("%1").arg(x, w); }
 
 TEST(OmbraDDArchivioReale, CasiInGiocoEChiusiComeIlConteggio)
 {
-    const std::vector<Riga> righe = righeDalTesto(test::archivioReale());
+    const std::vector<test::RigaTesto> righe = test::righeDalTesto(test::archivioReale());
     const int N = static_cast<int>(righe.size());
     ASSERT_GT(N, 7000);
     const int M = 60, C = 25;
@@ -62,7 +34,7 @@ TEST(OmbraDDArchivioReale, CasiInGiocoEChiusiComeIlConteggio)
             inizi.push_back(s);
     const int primo = inizi[inizi.size() - M];
 
-    const auto numero = [&](int s, int w, int p) { return righe[static_cast<std::size_t>(s - 1)].numeri[static_cast<std::size_t>(5 * (w - 1) + p - 1)]; };
+    const auto numero = [&](int s, int w, int p) { return righe[static_cast<std::size_t>(s - 1)].numero(w, p); };
     const auto radice = [](int n) { return 1 + (n - 1) % 9; };
     QStringList inGioco;
     int casi = 0, positivi = 0, negativi = 0;
