@@ -18,7 +18,9 @@
 #include "maintenance/finestre/Form93.h"
 #include "methods/common/finestre/FinestraMetodo.h"
 #include "methods/common/finestre/ServiziMetodi.h"
+#include "methods/determinata_diabolica/finestre/Form74.h"
 #include "methods/fantasma/finestre/Form72.h"
+#include "methods/ombra_ciclica/finestre/Form73.h"
 #include "shell/comune/Form96.h"
 #include "shell/comune/Modale.h"
 #include "statistics/FinestreCollegate.h"
@@ -132,8 +134,8 @@ void registraFinestre(Form00 &f)
     f.impostaApertura(W::Form87, modale<Form87>());
     f.impostaApertura(W::Form72, modale<Form72>());
     f.impostaApertura(W::Form70, metodoSenzaMotore(Metodo::Ombra));
-    f.impostaApertura(W::Form73, metodoSenzaMotore(Metodo::OmbraCiclica));
-    f.impostaApertura(W::Form74, metodoSenzaMotore(Metodo::DeterminataDiabolica));
+    f.impostaApertura(W::Form73, modale<Form73>());
+    f.impostaApertura(W::Form74, modale<Form74>());
     f.impostaApertura(W::Form75, metodoSenzaMotore(Metodo::OmbraSomma));
     f.impostaApertura(W::Form77, metodoSenzaMotore(Metodo::OmbraTemplare));
     f.impostaApertura(W::Form76, metodoSenzaMotore(Metodo::OmbraStealth));
