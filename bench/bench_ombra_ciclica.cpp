@@ -42,8 +42,7 @@ BENCHMARK(BM_OmbraCiclica)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 void BM_RicercaOmbraPerCiclica(benchmark::State &state)
 {
     const int coppia = static_cast<int>(state.range(0));
-    const ParametriOmbra p =
-        parametriOmbra(60, 1, 2 * coppia - 1, 2 * coppia, 9, static_cast<int>(archivio().size()));
+    const ParametriOmbra p = parametriOmbra(60, 1, 2 * coppia - 1, 2 * coppia, 9, static_cast<int>(archivio().size()));
     for (auto _ : state) {
         const RisultatoOmbra r = EseguiRicerca(archivio(), p);
         benchmark::DoNotOptimize(r.coppie.size());
@@ -51,6 +50,6 @@ void BM_RicercaOmbraPerCiclica(benchmark::State &state)
 }
 BENCHMARK(BM_RicercaOmbraPerCiclica)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

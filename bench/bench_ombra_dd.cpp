@@ -67,6 +67,6 @@ void BM_LetturaPeriodo(benchmark::State &state)
 }
 BENCHMARK(BM_LetturaPeriodo)->Arg(60)->Arg(96)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

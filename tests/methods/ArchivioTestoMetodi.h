@@ -10,7 +10,8 @@
 #include <cctype>
 #include <vector>
 
-namespace karvel::test {
+namespace karvel::test
+{
 
 struct RigaTesto {
     int mese = 0;
@@ -41,4 +42,4 @@ inline std::vector<RigaTesto> righeDalTesto(const QByteArray &testo)
     return out;
 }
 
-}  // namespace karvel::test
+} // namespace karvel::test

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QLocale>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 const QString NomeList1Shadow = QStringLiteral("List1Shadow");
 const QString NomeList4Shadow = QStringLiteral("List4Shadow");
@@ -25,14 +27,14 @@ ConfigurazioneFinestraMetodo configurazioneDiabolica()
 {
     ConfigurazioneFinestraMetodo c = configurazioneBase(Metodo::DeterminataDiabolica);
     c.descrizione = Form74::descrizioneDiabolica();
-    c.listeNascoste = {NomeList1Shadow, NomeList4Shadow, NomeList5Shadow, NomeList6Shadow[0], NomeList6Shadow[1],
-                       NomeList6Shadow[2]};
+    c.listeNascoste = {NomeList1Shadow,    NomeList4Shadow,    NomeList5Shadow,
+                       NomeList6Shadow[0], NomeList6Shadow[1], NomeList6Shadow[2]};
     c.contatori = {CasiTrovati, CasiConAmbate, CasiInGioco, CasiNegativi, CasiPositivi};
     c.motore = true;
     return c;
 }
 
-}  // namespace
+} // namespace
 
 QString Form74::descrizioneDiabolica()
 {
@@ -71,24 +73,45 @@ QString Form74::descrizioneDiabolica()
         "risultati dei dati analizzati.");
 }
 
-Form74::Form74(const CartellaProgramma &cartella, QWidget *parent)
-    : FinestraMetodo(cartella, configurazioneDiabolica(), parent)
+Form74::Form74(const CartellaProgramma &cartella, QWidget *parent) : FinestraMetodo(cartella, configurazioneDiabolica(), parent)
 {
 }
 
-QListWidget *Form74::List1Shadow() const { return listaNascosta(NomeList1Shadow); }
-QListWidget *Form74::List4Shadow() const { return listaNascosta(NomeList4Shadow); }
-QListWidget *Form74::List5Shadow() const { return listaNascosta(NomeList5Shadow); }
-QListWidget *Form74::List6Shadow(int i) const { return i >= 0 && i < 3 ? listaNascosta(NomeList6Shadow[i]) : nullptr; }
-QLabel *Form74::Label4() const { return contatore(CasiTrovati); }
-QLabel *Form74::Label5() const { return contatore(CasiConAmbate); }
+QListWidget *Form74::List1Shadow() const
+{
+    return listaNascosta(NomeList1Shadow);
+}
+QListWidget *Form74::List4Shadow() const
+{
+    return listaNascosta(NomeList4Shadow);
+}
+QListWidget *Form74::List5Shadow() const
+{
+    return listaNascosta(NomeList5Shadow);
+}
+QListWidget *Form74::List6Shadow(int i) const
+{
+    return i >= 0 && i < 3 ? listaNascosta(NomeList6Shadow[i]) : nullptr;
+}
+QLabel *Form74::Label4() const
+{
+    return contatore(CasiTrovati);
+}
+QLabel *Form74::Label5() const
+{
+    return contatore(CasiConAmbate);
+}
 QLabel *Form74::Label7(int i) const
 {
     switch (i) {
-    case 0: return contatore(CasiInGioco);
-    case 1: return contatore(CasiNegativi);
-    case 2: return contatore(CasiPositivi);
-    default: return nullptr;
+    case 0:
+        return contatore(CasiInGioco);
+    case 1:
+        return contatore(CasiNegativi);
+    case 2:
+        return contatore(CasiPositivi);
+    default:
+        return nullptr;
     }
 }
 
@@ -135,4 +158,4 @@ std::optional<LavoroMetodo> Form74::preparaRicerca()
     });
 }
 
-}  // namespace karvel
+} // namespace karvel

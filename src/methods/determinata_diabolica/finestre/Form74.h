@@ -5,9 +5,11 @@
 
 #include "methods/common/finestre/FinestraMetodo.h"
 
-namespace karvel {
+namespace karvel
+{
 
-class Form74 : public FinestraMetodo {
+class Form74 : public FinestraMetodo
+{
     Q_OBJECT
 public:
     explicit Form74(const CartellaProgramma &cartella, QWidget *parent = nullptr);
@@ -21,12 +23,12 @@ public:
     QListWidget *List4Shadow() const;
     QListWidget *List5Shadow() const;
     QListWidget *List6Shadow(int i) const;
-    QLabel *Label4() const;     // cases found
-    QLabel *Label5() const;     // ambata hits
-    QLabel *Label7(int i) const;  // 0 in play, 1 negative, 2 positive
+    QLabel *Label4() const;      // cases found
+    QLabel *Label5() const;      // ambata hits
+    QLabel *Label7(int i) const; // 0 in play, 1 negative, 2 positive
 
 protected:
     std::optional<LavoroMetodo> preparaRicerca() override;
 };
 
-}  // namespace karvel
+} // namespace karvel

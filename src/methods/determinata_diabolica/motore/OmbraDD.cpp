@@ -6,14 +6,28 @@
 #include <algorithm>
 #include <array>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
-QString r3(int x) { return campoNumero(x, 3); }
-QString r4(int x) { return campoNumero(x, 4); }
-QString r5(int x) { return campoNumero(x, 5); }
-QString nomeRuota10(int ruota) { return NomiRuote(ruota, FormaNomiRuote::Dieci); }
+QString r3(int x)
+{
+    return campoNumero(x, 3);
+}
+QString r4(int x)
+{
+    return campoNumero(x, 4);
+}
+QString r5(int x)
+{
+    return campoNumero(x, 5);
+}
+QString nomeRuota10(int ruota)
+{
+    return NomiRuote(ruota, FormaNomiRuote::Dieci);
+}
 
 const QString FineRicercaGiocate = QStringLiteral("===========================FINE RICERCA==========================");
 const QString FineRicercaAnalitica = QStringLiteral("==========================FINE RICERCA===========================");
@@ -22,8 +36,8 @@ const QString Barre = QStringLiteral("================");
 struct Caso {
     int storico;
     int ruota;
-    int p, q;      // positions of the pair, p < q
-    int a1, a2;    // the two ambate, a1 < a2
+    int p, q;   // positions of the pair, p < q
+    int a1, a2; // the two ambate, a1 < a2
 };
 
 bool nellaRuota(const RecordEstrazione &e, int ruota, int numero)
@@ -34,7 +48,7 @@ bool nellaRuota(const RecordEstrazione &e, int ruota, int numero)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QString> controllaParametriOmbraDD(const ParametriOmbraDD &parametri, const Estrazioni &archivio,
                                                  const IndiceMesi &indice)
@@ -125,8 +139,8 @@ RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazio
                     if (f + g != 91)
                         continue;
                     const AmbateOmbraDD a = ambateCaso(f, g);
-                    r.casi << r5(d) + r3(w) + r3(f) + QLatin1Char('(') + r3(p) + QLatin1Char(')') + r3(g) +
-                                  QLatin1Char('(') + r3(q) + QLatin1Char(')') + r3(a.a1) + r3(a.a2);
+                    r.casi << r5(d) + r3(w) + r3(f) + QLatin1Char('(') + r3(p) + QLatin1Char(')') + r3(g) + QLatin1Char('(') +
+                                  r3(q) + QLatin1Char(')') + r3(a.a1) + r3(a.a2);
                     casi.push_back({d, w, p, q, std::min(a.a1, a.a2), std::max(a.a1, a.a2)});
                 }
     }
@@ -141,14 +155,13 @@ RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazio
             progresso(k, K);
         const Caso &caso = casi[static_cast<std::size_t>(k - 1)];
         const int d = caso.storico;
-        const int fine = std::min(d + C, N);  // last archived draw of the play window
+        const int fine = std::min(d + C, N); // last archived draw of the play window
         const QString data = estrazione(d).dataTesto();
         const QString h2 = QStringLiteral("Ruota in gioco : ") + nomeRuota10(caso.ruota);
         const QString h3 = QStringLiteral("Numeri in gioco: ") + r3(caso.a1) + QStringLiteral(" -") + r3(caso.a2);
-        const QString h4 = QStringLiteral("Per ambata determinata giocare sulle posizioni:") + r3(caso.p) +
-                           QStringLiteral(" e") + r3(caso.q);
-        r.analitica << Barre + QStringLiteral("Previsione n°") + r5(k) + QStringLiteral(" del ") + data + Barre << h2 << h3
-                    << h4;
+        const QString h4 =
+            QStringLiteral("Per ambata determinata giocare sulle posizioni:") + r3(caso.p) + QStringLiteral(" e") + r3(caso.q);
+        r.analitica << Barre + QStringLiteral("Previsione n°") + r5(k) + QStringLiteral(" del ") + data + Barre << h2 << h3 << h4;
 
         // The ambata: a1 over the whole window first, then a2; one hit at most.
         bool sortita = false;
@@ -162,9 +175,8 @@ RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazio
                     r.analitica << QStringLiteral("Ambata semplice   :") + r3(ambata) + QStringLiteral(" dopo") + r3(c) +
                                        QStringLiteral(" estrazioni.");
                     if (determinata) {
-                        r.analitica << QStringLiteral("Ambata determinata:") + r3(ambata) + QStringLiteral(" dopo") +
-                                           r3(c) + QStringLiteral(" estrazioni (") + QString::number(s) +
-                                           QStringLiteral("a posizione).");
+                        r.analitica << QStringLiteral("Ambata determinata:") + r3(ambata) + QStringLiteral(" dopo") + r3(c) +
+                                           QStringLiteral(" estrazioni (") + QString::number(s) + QStringLiteral("a posizione).");
                         ++n.determinate;
                     } else {
                         ++n.semplici;
@@ -260,4 +272,4 @@ RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazio
     return r;
 }
 
-}  // namespace karvel
+} // namespace karvel

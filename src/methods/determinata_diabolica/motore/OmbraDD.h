@@ -16,7 +16,8 @@
 #include <optional>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 struct ParametriOmbraDD {
     int mesi = 60;
@@ -41,7 +42,7 @@ struct ContatoriOmbraDD {
     int negativi = 0;
     int semplici = 0;
     int determinate = 0;
-    std::vector<int> perColpo;  // index c-1 = ambata hits at colpo c
+    std::vector<int> perColpo; // index c-1 = ambata hits at colpo c
     int ambiRuota = 0;
     int ambiAltrove = 0;
     int ambettiRuota = 0;
@@ -49,17 +50,17 @@ struct ContatoriOmbraDD {
 };
 
 struct RisultatoOmbraDD {
-    QStringList casi;                 // List1Shadow: one 30-character line per case
-    QStringList giocate;              // List2(0): the forecasts still in play
-    QStringList statistica;           // List3(0): STATISTICA GENERALE
-    QStringList analitica;            // List3(1): STATISTICA ANALITICA, one block per case
-    QStringList ambateSortite;        // List4Shadow: one line per ambata hit
-    QStringList ambettiUltimaCoppia;  // List5Shadow: ambetti of the last case
-    QStringList casiInGioco;          // List6Shadow(0)
-    QStringList casiNegativi;         // List6Shadow(1)
-    QStringList casiPositivi;         // List6Shadow(2)
-    QString testoStato;               // Text3 after the run
-    QString dataPrima, dataUltima;    // dates of the period's first and last draw
+    QStringList casi;                // List1Shadow: one 30-character line per case
+    QStringList giocate;             // List2(0): the forecasts still in play
+    QStringList statistica;          // List3(0): STATISTICA GENERALE
+    QStringList analitica;           // List3(1): STATISTICA ANALITICA, one block per case
+    QStringList ambateSortite;       // List4Shadow: one line per ambata hit
+    QStringList ambettiUltimaCoppia; // List5Shadow: ambetti of the last case
+    QStringList casiInGioco;         // List6Shadow(0)
+    QStringList casiNegativi;        // List6Shadow(1)
+    QStringList casiPositivi;        // List6Shadow(2)
+    QString testoStato;              // Text3 after the run
+    QString dataPrima, dataUltima;   // dates of the period's first and last draw
     ContatoriOmbraDD contatori;
 };
 
@@ -74,8 +75,8 @@ RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazio
 // The two ambate of a case (f at the lower position, g at the higher): the
 // figures of f and g juxtaposed, brought into 1..90 once, and its Vertibile.
 struct AmbateOmbraDD {
-    int a1 = 0;  // as computed (A1)
-    int a2 = 0;  // Vertibile of A1 (A2)
+    int a1 = 0; // as computed (A1)
+    int a2 = 0; // Vertibile of A1 (A2)
 };
 AmbateOmbraDD ambateCaso(int f, int g);
 
@@ -88,4 +89,4 @@ QString testoPercentuale(int centesimi, QChar separatore);
 // parte * 100 / totale in hundredths, rounded half up; 0 when totale is 0.
 int centesimiPercentuale(int parte, int totale);
 
-}  // namespace karvel
+} // namespace karvel

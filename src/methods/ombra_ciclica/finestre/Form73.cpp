@@ -15,9 +15,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 const QString NomeList2[] = {QStringLiteral("List2(0)"), QStringLiteral("List2(1)"), QStringLiteral("List2(2)"),
                              QStringLiteral("List2(3)")};
@@ -35,7 +37,7 @@ ConfigurazioneFinestraMetodo configurazioneCiclica()
     return c;
 }
 
-}  // namespace
+} // namespace
 
 Form73::Form73(const CartellaProgramma &cartella, QWidget *parent) : FinestraMetodo(cartella, configurazioneCiclica(), parent)
 {
@@ -76,14 +78,20 @@ Form73::Form73(const CartellaProgramma &cartella, QWidget *parent) : FinestraMet
     areaParametri()->addWidget(stato_);
 }
 
-QRadioButton *Form73::Option1(int i) const { return i >= 1 && i <= 5 ? coppie_[static_cast<std::size_t>(i - 1)] : nullptr; }
+QRadioButton *Form73::Option1(int i) const
+{
+    return i >= 1 && i <= 5 ? coppie_[static_cast<std::size_t>(i - 1)] : nullptr;
+}
 
 QRadioButton *Form73::Option2(int i) const
 {
     return i >= 1 && i <= EstrazioneUltima ? estrazioni_[static_cast<std::size_t>(i - 1)] : nullptr;
 }
 
-QListWidget *Form73::List2(int i) const { return i >= 0 && i < 4 ? listaNascosta(NomeList2[i]) : nullptr; }
+QListWidget *Form73::List2(int i) const
+{
+    return i >= 0 && i < 4 ? listaNascosta(NomeList2[i]) : nullptr;
+}
 
 std::optional<LavoroMetodo> Form73::preparaRicerca()
 {
@@ -149,4 +157,4 @@ void Form73::scriviReportStatistica()
                                        codaStatistica(metodo())));
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -9,19 +9,21 @@
 
 class QRadioButton;
 
-namespace karvel {
+namespace karvel
+{
 
-class Form73 : public FinestraMetodo {
+class Form73 : public FinestraMetodo
+{
     Q_OBJECT
 public:
     explicit Form73(const CartellaProgramma &cartella, QWidget *parent = nullptr);
 
-    QRadioButton *Option1(int i) const;  // wheel pairs 1..5
-    QRadioButton *Option2(int i) const;  // monthly draw 1..18
+    QRadioButton *Option1(int i) const; // wheel pairs 1..5
+    QRadioButton *Option2(int i) const; // monthly draw 1..18
     QListWidget *List4() const { return listaGioco(); }
     QListWidget *List3(int i) const { return listaScheda(i); }
-    QListWidget *List2(int i) const;     // work lists 0..3
-    QLineEdit *Text1() const { return stato_; }  // status line
+    QListWidget *List2(int i) const;            // work lists 0..3
+    QLineEdit *Text1() const { return stato_; } // status line
 
     int coppiaScelta() const { return coppia_; }
     int estrazioneScelta() const { return estrazione_; }
@@ -39,8 +41,8 @@ private:
     int estrazione_ = 1;
     QLineEdit *stato_ = nullptr;
     QString statoPrimaDellaRicerca_;
-    int coppiaRicerca_ = 1;  // the pair of the run under way
-    int coppiaGiocata_ = 1;  // the pair of the plays shown (the last completed run)
+    int coppiaRicerca_ = 1; // the pair of the run under way
+    int coppiaGiocata_ = 1; // the pair of the plays shown (the last completed run)
 };
 
-}  // namespace karvel
+} // namespace karvel

@@ -7,7 +7,8 @@
 #include "methods/common/motore/Trasformazioni.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 
-namespace karvel {
+namespace karvel
+{
 
 RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
                                const AvanzamentoCiclica &avanzamento)
@@ -30,4 +31,4 @@ RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazio
     return RipetiCasiCiclica(parametri, archivio, trovati.coppie.mid(0, 5), trovati.casiRecenti);
 }
 
-}  // namespace karvel
+} // namespace karvel

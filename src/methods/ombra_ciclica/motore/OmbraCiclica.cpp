@@ -7,15 +7,20 @@
 
 #include <algorithm>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 const QString Separatore = QString(77, QLatin1Char('-'));
 const QString NonValida = QStringLiteral("Condizione non valida.... :(");
 const std::array<QString, 3> Sorti{QStringLiteral("Ambo    : "), QStringLiteral("Terno   : "), QStringLiteral("Quaderna: ")};
 
-QString nomeRuota10(int ruota) { return NomiRuote(ruota, FormaNomiRuote::Dieci); }
+QString nomeRuota10(int ruota)
+{
+    return NomiRuote(ruota, FormaNomiRuote::Dieci);
+}
 
 // A quartina: four numbers in ascending order and its line.
 struct Quartina {
@@ -50,7 +55,7 @@ bool controllaQuartine(const Estrazioni &archivio, int storico, const std::vecto
                 for (int s = 1; s <= NumeriPerRuota; ++s) {
                     const int n = e.numero(w, s);
                     for (const int x : q.numeri)
-                        if (n != 0 && n == x) {  // a draw not yet made holds zeros: no hit
+                        if (n != 0 && n == x) { // a draw not yet made holds zeros: no hit
                             ++h;
                             uscita += campoNumero(n, 2) + QLatin1Char('-');
                         }
@@ -68,7 +73,7 @@ bool controllaQuartine(const Estrazioni &archivio, int storico, const std::vecto
     return vinta;
 }
 
-}  // namespace
+} // namespace
 
 QString captionCoppiaRuote(int coppia)
 {
@@ -102,8 +107,8 @@ SestaCoppia CalcolaSestaCoppia(const RecordEstrazione &caso, int ruotaA, int ruo
     return sesta;
 }
 
-RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
-                                   const QStringList &coppieOmbra, const QStringList &casiOmbra)
+RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio, const QStringList &coppieOmbra,
+                                   const QStringList &casiOmbra)
 {
     RisultatoCiclica r;
     r.completata = true;
@@ -219,4 +224,4 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
     return r;
 }
 
-}  // namespace karvel
+} // namespace karvel

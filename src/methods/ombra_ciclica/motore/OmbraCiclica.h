@@ -13,13 +13,14 @@
 #include <array>
 #include <functional>
 
-namespace karvel {
+namespace karvel
+{
 
 struct ParametriCiclica {
-    int coppiaRuote = 1;       // 1 BARI / CAGLIARI .. 5 TORINO / VENEZIA
-    int estrazioneScelta = 1;  // the case draw of each month: 1..17, 18 the last
-    QString mesi = QStringLiteral("60");  // the months text, handed to the OMBRA search as typed
-    QString colpi = QStringLiteral("9");  // colpi of the OMBRA search
+    int coppiaRuote = 1;                 // 1 BARI / CAGLIARI .. 5 TORINO / VENEZIA
+    int estrazioneScelta = 1;            // the case draw of each month: 1..17, 18 the last
+    QString mesi = QStringLiteral("60"); // the months text, handed to the OMBRA search as typed
+    QString colpi = QStringLiteral("9"); // colpi of the OMBRA search
 };
 
 // Draws after a case that its quartine and its sixth pair are played for.
@@ -32,8 +33,8 @@ QString captionCoppiaRuote(int coppia);
 // valid: its first number must not be found, as text, in the first 10
 // characters of any of the shadow pairs.
 struct SestaCoppia {
-    QStringList righe;  // the four lines of the sixth pair (List2(3))
-    QString testo;      // the two numbers, each right-aligned in 3, joined by "  - "
+    QStringList righe; // the four lines of the sixth pair (List2(3))
+    QString testo;     // the two numbers, each right-aligned in 3, joined by "  - "
     bool valida = true;
 };
 SestaCoppia CalcolaSestaCoppia(const RecordEstrazione &caso, int ruotaA, int ruotaB, const QStringList &coppieOmbra);
@@ -44,8 +45,8 @@ struct ContatoriCiclica {
     int ambateEstratte = 0;
     int esitiPositivi = 0;
     int senzaEsito = 0;
-    std::array<int, 3> coppia{};  // ambi, terni, quaderne on the two wheels
-    std::array<int, 3> tutte{};   // the same on the ten traditional wheels
+    std::array<int, 3> coppia{}; // ambi, terni, quaderne on the two wheels
+    std::array<int, 3> tutte{};  // the same on the ten traditional wheels
 };
 
 struct RisultatoCiclica {
@@ -53,22 +54,22 @@ struct RisultatoCiclica {
     bool completata = false;
     QStringList avviso;
 
-    QStringList coppieOmbra;  // the five shadow pairs (List2(0))
-    QStringList casiOmbra;    // the cases, newest first (List2(2))
-    QStringList quartine;     // the quartine of the last case replayed (List2(1))
-    QStringList sestaCoppia;  // the sixth pair of the last case replayed (List2(3))
-    std::array<QStringList, 3> schede;  // STATISTICA SU the pair, SU TUTTE, GENERALE
-    QString captionScheda;    // "STATISTICA SU " and the pair
-    QStringList giocate;      // the plays of the current case (List4)
-    QString testoStato;       // Text1
+    QStringList coppieOmbra;           // the five shadow pairs (List2(0))
+    QStringList casiOmbra;             // the cases, newest first (List2(2))
+    QStringList quartine;              // the quartine of the last case replayed (List2(1))
+    QStringList sestaCoppia;           // the sixth pair of the last case replayed (List2(3))
+    std::array<QStringList, 3> schede; // STATISTICA SU the pair, SU TUTTE, GENERALE
+    QString captionScheda;             // "STATISTICA SU " and the pair
+    QStringList giocate;               // the plays of the current case (List4)
+    QString testoStato;                // Text1
     ContatoriCiclica contatori;
 };
 
 // The replay of the cases that an OMBRA search found: `coppieOmbra` its ranked
 // pairs (at most the first five are used), `casiOmbra` its case lines newest
 // first (storico in columns 5-9).
-RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
-                                   const QStringList &coppieOmbra, const QStringList &casiOmbra);
+RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio, const QStringList &coppieOmbra,
+                                   const QStringList &casiOmbra);
 
 // Progress of the OMBRA search: case `valore` of `massimo` (months + 1).
 using AvanzamentoCiclica = std::function<void(int valore, int massimo)>;
@@ -77,4 +78,4 @@ using AvanzamentoCiclica = std::function<void(int valore, int massimo)>;
 RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
                                const AvanzamentoCiclica &avanzamento = {});
 
-}  // namespace karvel
+} // namespace karvel

@@ -14,7 +14,8 @@
 using namespace karvel;
 using karvel::test::Estrazione;
 
-namespace {
+namespace
+{
 
 // `n` draws two days apart from 02/01/2021 with every wheel empty; `ruote`
 // gives the wheels of chosen draws (storico -> wheel -> numbers).
@@ -52,9 +53,12 @@ Esecuzione esegui(Estrazioni archivio, int mesi, int colpi, QChar sep = QLatin1C
     return x;
 }
 
-QString date(int storico) { return QDate(2021, 1, 2).addDays(2 * (storico - 1)).toString(QStringLiteral("dd/MM/yyyy")); }
+QString date(int storico)
+{
+    return QDate(2021, 1, 2).addDays(2 * (storico - 1)).toString(QStringLiteral("dd/MM/yyyy"));
+}
 
-}  // namespace
+} // namespace
 
 // The figures of two numbers summing to 91 always sum to 10, so every case
 // gives one of six pairs; which figure leads is decided by the positions.
@@ -64,7 +68,7 @@ TEST(OmbraDDAmbate, CasiDellaSomma91)
         int f, g, a1, a2;
     };
     const Caso casi[] = {
-        {10, 81, 19, 11}, {81, 10, 91 - 90, 10}, {90, 1, 1, 10}, {50, 41, 55, 59},
+        {10, 81, 19, 11}, {81, 10, 91 - 90, 10}, {90, 1, 1, 10},   {50, 41, 55, 59},
         {45, 46, 1, 10},  {46, 45, 19, 11},      {28, 63, 19, 11}, {2, 89, 28, 82},
     };
     for (const Caso &c : casi) {
@@ -95,7 +99,7 @@ TEST(OmbraDDPercentuali, ArrotondamentoESeparatore)
         const char *positiva, *negativa;
     };
     const Caso casi[] = {
-        {2, 3, "66,67", "33,33"}, {1, 32, "3,13", "96,87"}, {1, 2, "50", "50"},   {0, 0, "0", "100"},
+        {2, 3, "66,67", "33,33"}, {1, 32, "3,13", "96,87"}, {1, 2, "50", "50"},       {0, 0, "0", "100"},
         {3, 3, "100", "0"},       {1, 8, "12,5", "87,5"},   {1, 3, "33,33", "66,67"}, {0, 5, "0", "100"},
     };
     for (const Caso &c : casi) {
@@ -108,7 +112,7 @@ TEST(OmbraDDPercentuali, ArrotondamentoESeparatore)
 
 TEST(OmbraDDParametri, MesiColpiEArchivio)
 {
-    const Estrazioni a = archivioVuotoCon(40, {});  // January, February, March
+    const Estrazioni a = archivioVuotoCon(40, {}); // January, February, March
     const IndiceMesi indice = costruisciIndiceMesi(a);
     ASSERT_EQ(indice.size(), 3u);
     const auto messaggio = [&](int mesi, int colpi, const Estrazioni &arch, const IndiceMesi &ind) {
@@ -123,8 +127,7 @@ TEST(OmbraDDParametri, MesiColpiEArchivio)
     EXPECT_EQ(messaggio(3, 0, a, indice), QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 999."));
     EXPECT_EQ(messaggio(3, 1000, a, indice), QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 999."));
     EXPECT_EQ(messaggio(3, 999, a, indice), QString());
-    EXPECT_EQ(messaggio(3, 25, Estrazioni{}, IndiceMesi{}),
-              QStringLiteral("L'archivio non contiene estrazioni da analizzare."));
+    EXPECT_EQ(messaggio(3, 25, Estrazioni{}, IndiceMesi{}), QStringLiteral("L'archivio non contiene estrazioni da analizzare."));
 }
 
 // One case followed through its window: a1 found late beats a2 found early,
@@ -155,8 +158,8 @@ TEST(OmbraDDCaso, BloccoAnaliticoCompleto)
     };
     EXPECT_EQ(r.analitica, atteso);
     EXPECT_EQ(r.ambateSortite, QStringList{QStringLiteral("   1   1  11  11   1   1")});
-    EXPECT_EQ(r.ambettiUltimaCoppia, (QStringList{QStringLiteral(" 11 18"), QStringLiteral(" 11 20"),
-                                                  QStringLiteral(" 10 19"), QStringLiteral(" 12 19")}));
+    EXPECT_EQ(r.ambettiUltimaCoppia, (QStringList{QStringLiteral(" 11 18"), QStringLiteral(" 11 20"), QStringLiteral(" 10 19"),
+                                                  QStringLiteral(" 12 19")}));
     EXPECT_EQ(r.casiPositivi, QStringList{QStringLiteral("   1 02/01/2021   1 11 - 19  1 e  3")});
     EXPECT_TRUE(r.casiNegativi.isEmpty());
     EXPECT_EQ(r.giocate, QStringList{QStringLiteral("===========================FINE RICERCA==========================")});
@@ -212,12 +215,12 @@ TEST(OmbraDDCaso, ConfineTraChiusiEInGioco)
     const int N = 40, C = 25;
     struct Caso {
         int storico;
-        bool conAmbata;  // 11 on the case wheel in the last draw of the archive
+        bool conAmbata; // 11 on the case wheel in the last draw of the archive
         const char *esito;
     };
     const Caso casi[] = {
-        {N - C, false, "negativo"},     {N - C + 1, false, "in gioco"}, {N - C + 1, true, "positivo"},
-        {N, false, "in gioco"},         {N - C - 1, false, "negativo"}, {N - C, true, "positivo"},
+        {N - C, false, "negativo"}, {N - C + 1, false, "in gioco"}, {N - C + 1, true, "positivo"},
+        {N, false, "in gioco"},     {N - C - 1, false, "negativo"}, {N - C, true, "positivo"},
     };
     for (const Caso &c : casi) {
         std::map<int, std::map<int, std::vector<int>>> ruote{{c.storico, {{3, {10, 81, 1, 2, 3}}}}};
@@ -225,10 +228,10 @@ TEST(OmbraDDCaso, ConfineTraChiusiEInGioco)
             ruote[N] = {{3, {5, 6, 7, 8, 11}}};
         const RisultatoOmbraDD r = esegui(archivioVuotoCon(N, ruote), 3, C).r;
         ASSERT_EQ(r.casi.size(), 1) << c.storico;
-        const QString esito = !r.casiPositivi.isEmpty() ? QStringLiteral("positivo")
+        const QString esito = !r.casiPositivi.isEmpty()   ? QStringLiteral("positivo")
                               : !r.casiNegativi.isEmpty() ? QStringLiteral("negativo")
-                              : !r.casiInGioco.isEmpty() ? QStringLiteral("in gioco")
-                                                         : QString();
+                              : !r.casiInGioco.isEmpty()  ? QStringLiteral("in gioco")
+                                                          : QString();
         EXPECT_EQ(esito, QLatin1String(c.esito)) << c.storico << (c.conAmbata ? " con ambata" : "");
         EXPECT_EQ(r.casiPositivi.size() + r.casiNegativi.size() + r.casiInGioco.size(), 1);
         const bool inGioco = esito == QStringLiteral("in gioco");
@@ -243,16 +246,16 @@ TEST(OmbraDDCaso, ConfineTraChiusiEInGioco)
 TEST(OmbraDDCaso, PrevisioniInGioco)
 {
     const int N = 40;
-    const Estrazioni a = archivioVuotoCon(
-        N, {{20, {{2, {10, 81, 1, 2, 3}}}},   // case 1 on CAGLIARI, ambate 11 and 19
-            {21, {{2, {19, 4, 5, 6, 7}}}},    // its ambata 19 at colpo 1: positive
-            {30, {{9, {28, 63, 4, 5, 6}}}},   // case 2 on TORINO: 19 and 11, in play (30 > 40 - 25)
-            {33, {{4, {11, 8, 19, 9, 44}}}},  // ambo 11-19 on GENOVA at colpo 3 of case 2
-            {N, {{10, {5, 90, 3, 4, 1}}}}});  // case 3 in the last draw: 90 + 1, ambate 1 and 10
+    const Estrazioni a =
+        archivioVuotoCon(N, {{20, {{2, {10, 81, 1, 2, 3}}}},  // case 1 on CAGLIARI, ambate 11 and 19
+                             {21, {{2, {19, 4, 5, 6, 7}}}},   // its ambata 19 at colpo 1: positive
+                             {30, {{9, {28, 63, 4, 5, 6}}}},  // case 2 on TORINO: 19 and 11, in play (30 > 40 - 25)
+                             {33, {{4, {11, 8, 19, 9, 44}}}}, // ambo 11-19 on GENOVA at colpo 3 of case 2
+                             {N, {{10, {5, 90, 3, 4, 1}}}}}); // case 3 in the last draw: 90 + 1, ambate 1 and 10
     const RisultatoOmbraDD r = esegui(a, 3, 25).r;
     ASSERT_EQ(r.casi.size(), 3);
-    EXPECT_EQ(r.casiInGioco, (QStringList{QStringLiteral("  30   9 11 - 19  1 e  2"),
-                                          QStringLiteral("  40  10  1 - 10  2 e  5")}));
+    EXPECT_EQ(r.casiInGioco,
+              (QStringList{QStringLiteral("  30   9 11 - 19  1 e  2"), QStringLiteral("  40  10  1 - 10  2 e  5")}));
     const QStringList giocate{
         QStringLiteral("================Previsione n°    1 del ") + date(30) + QStringLiteral("================"),
         QStringLiteral("Previsione n°    1 del ") + date(30),
@@ -272,8 +275,9 @@ TEST(OmbraDDCaso, PrevisioniInGioco)
     const qsizetype k = r.analitica.indexOf(QStringLiteral("================Previsione n°    3 del ") + date(N) +
                                             QStringLiteral("================"));
     ASSERT_GE(k, 0);
-    EXPECT_EQ(r.analitica.mid(k + 4), (QStringList{QStringLiteral("***** PREVISIONE IN CORSO *****"),
-                                                   QStringLiteral("==========================FINE RICERCA===========================")}));
+    EXPECT_EQ(r.analitica.mid(k + 4),
+              (QStringList{QStringLiteral("***** PREVISIONE IN CORSO *****"),
+                           QStringLiteral("==========================FINE RICERCA===========================")}));
     EXPECT_TRUE(r.statistica.contains(QStringLiteral("Previsioni in corso         : 2")));
     EXPECT_TRUE(r.statistica.contains(QStringLiteral("Previsioni chiuse           : 1")));
     EXPECT_TRUE(r.statistica.contains(QStringLiteral("Percentuale esito positivo  : 100%")));
@@ -286,8 +290,8 @@ TEST(OmbraDDCaso, PiuCasiNellaStessaRuota)
     const Estrazioni a = archivioVuotoCon(40, {{3, {{7, {45, 1, 90, 46, 50}}}}});
     const RisultatoOmbraDD r = esegui(a, 3, 25).r;
     // 45 + 46 (positions 1 and 4) and 1 + 90 (positions 2 and 3).
-    EXPECT_EQ(r.casi, (QStringList{QStringLiteral("    3  7 45(  1) 46(  4)  1 10"),
-                                   QStringLiteral("    3  7  1(  2) 90(  3) 19 11")}));
+    EXPECT_EQ(r.casi,
+              (QStringList{QStringLiteral("    3  7 45(  1) 46(  4)  1 10"), QStringLiteral("    3  7  1(  2) 90(  3) 19 11")}));
 }
 
 // No case at all: both closing lines, zero counts, 0% and 100%, no line per colpo.
@@ -313,7 +317,7 @@ TEST(OmbraDDCaso, SoloICasiDelPeriodo)
     ASSERT_EQ(a[60].dataTesto(), QStringLiteral("02/05/2021"));
     const RisultatoOmbraDD r = esegui(a, 3, 25).r;
     EXPECT_EQ(r.casi, QStringList{QStringLiteral("   40  1 10(  1) 81(  2) 19 11")});
-    const int primoDiMarzo = 30;  // 01/03/2021
+    const int primoDiMarzo = 30; // 01/03/2021
     ASSERT_EQ(date(primoDiMarzo), QStringLiteral("01/03/2021"));
     EXPECT_EQ(r.statistica[2], QStringLiteral("Dal 01/03/2021 al 02/05/2021 sono state trovate:"));
     EXPECT_EQ(esegui(a, 5, 25).r.casi.size(), 2);

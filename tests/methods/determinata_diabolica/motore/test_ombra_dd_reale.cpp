@@ -4,8 +4,8 @@
 // the number of cases.
 
 #include "core/ArchivioTesto.h"
-#include "methods/determinata_diabolica/motore/OmbraDD.h"
 #include "methods/ArchivioTestoMetodi.h"
+#include "methods/determinata_diabolica/motore/OmbraDD.h"
 #include "support/Fixture.h"
 
 #include <QRegularExpression>
@@ -13,11 +13,15 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
-QString destra(int x, int w) { return QStringLiteral("%1").arg(x, w); }
+QString destra(int x, int w)
+{
+    return QStringLiteral("%1").arg(x, w);
+}
 
-}  // namespace
+} // namespace
 
 TEST(OmbraDDArchivioReale, CasiInGiocoEChiusiComeIlConteggio)
 {

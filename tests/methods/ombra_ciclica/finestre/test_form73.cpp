@@ -20,7 +20,8 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 struct CartellaReale {
     test::CartellaTemporanea t;
@@ -35,7 +36,7 @@ struct CartellaReale {
     QStringList righe(const QString &nome) const { return QString::fromLatin1(t.leggi(nome)).split(QStringLiteral("\r\n")); }
 };
 
-}  // namespace
+} // namespace
 
 // Without touching the pair buttons the run is on BARI / CAGLIARI, first draw
 // of the month, 60 months and 9 colpi: the pairs and the cases are those of
@@ -51,8 +52,7 @@ TEST(Form73, RicercaPredefinitaSullArchivioReale)
     ASSERT_TRUE(test::eseguiEAttendi(f));
     ASSERT_TRUE(f.RicercaEseguita());
 
-    const RisultatoOmbra ombra =
-        EseguiRicerca(c.archivio, parametriOmbra(60, 1, 1, 2, 9, static_cast<int>(c.archivio.size())));
+    const RisultatoOmbra ombra = EseguiRicerca(c.archivio, parametriOmbra(60, 1, 1, 2, 9, static_cast<int>(c.archivio.size())));
     ASSERT_EQ(ombra.esito, EsitoOmbra::Completata);
     EXPECT_EQ(righeLista(f.List2(0)), ombra.coppie.mid(0, 5));
     EXPECT_EQ(righeLista(f.List2(2)), ombra.casiRecenti);

@@ -10,13 +10,17 @@
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 using namespace karvel;
 using karvel::test::Estrazione;
 
-namespace {
+namespace
+{
 
 Estrazioni archivioCon(int n, const std::map<int, std::map<int, std::vector<int>>> &ruote)
 {
@@ -45,7 +49,7 @@ const QStringList Coppie{QStringLiteral(" 12  -  21 30 volte su 59"), QStringLit
                          QStringLiteral(" 16  -  61 28 volte su 59"), QStringLiteral(" 17  -  71 27 volte su 59"),
                          QStringLiteral(" 18  -  81 27 volte su 59")};
 
-}  // namespace
+} // namespace
 
 TEST(SestaCoppia, FigureDelQuartoEstratto)
 {
@@ -54,11 +58,11 @@ TEST(SestaCoppia, FigureDelQuartoEstratto)
         const char *testo;
     };
     const Caso casi[] = {
-        {9, 45, 10, 23, "  5  -  50"},  // figures 9 and 5: 95 brought back to 5
-        {9, 23, 10, 45, " 59  -  55"},  // figures 5 and 9: 59
-        {1, 10, 2, 19, " 11  -  19"},   // figures 1 and 1
-        {3, 20, 4, 90, " 29  -  22"},   // figures 2 and 9
-        {5, 90, 6, 90, "  9  -  90"},   // 99 brought back to 9
+        {9, 45, 10, 23, "  5  -  50"}, // figures 9 and 5: 95 brought back to 5
+        {9, 23, 10, 45, " 59  -  55"}, // figures 5 and 9: 59
+        {1, 10, 2, 19, " 11  -  19"},  // figures 1 and 1
+        {3, 20, 4, 90, " 29  -  22"},  // figures 2 and 9
+        {5, 90, 6, 90, "  9  -  90"},  // 99 brought back to 9
     };
     for (const Caso &c : casi) {
         const SestaCoppia s = CalcolaSestaCoppia(casoCon(c.ruotaA, c.quartoA, c.ruotaB, c.quartoB), c.ruotaA, c.ruotaB, {});
@@ -66,25 +70,24 @@ TEST(SestaCoppia, FigureDelQuartoEstratto)
         EXPECT_TRUE(s.valida);
     }
     const SestaCoppia s = CalcolaSestaCoppia(casoCon(9, 45, 10, 23), 9, 10, {});
-    EXPECT_EQ(s.righe, (QStringList{QStringLiteral("Quarto estratto:45 Figura: 9"), QStringLiteral("Quarto estratto:23 Figura: 5"),
-                                    QStringLiteral("Sesta coppia:"), QStringLiteral("  5  -  50")}));
+    EXPECT_EQ(s.righe,
+              (QStringList{QStringLiteral("Quarto estratto:45 Figura: 9"), QStringLiteral("Quarto estratto:23 Figura: 5"),
+                           QStringLiteral("Sesta coppia:"), QStringLiteral("  5  -  50")}));
 }
 
 // The validity test looks for the first number, as the pair lines hold it, in
 // the first 10 characters of every shadow pair.
 TEST(SestaCoppia, ValiditaComeRicercaDiTesto)
 {
-    const RecordEstrazione caso = casoCon(9, 45, 10, 23);  // sixth pair 5 - 50
+    const RecordEstrazione caso = casoCon(9, 45, 10, 23); // sixth pair 5 - 50
     struct Caso {
         const char *coppia;
         bool valida;
     };
     const Caso casi[] = {
-        {" 15  -  51 12 volte su 59", false},  // "  5" found across the dash and the blank of 51
-        {" 16  -  61 12 volte su 59", true},
-        {"  5  -  50 12 volte su 59", false},  // the number itself
-        {" 45  -  54 12 volte su 59", false},
-        {" 12  -  21   5 volte su 59", true},  // past the first 10 characters
+        {" 15  -  51 12 volte su 59", false}, // "  5" found across the dash and the blank of 51
+        {" 16  -  61 12 volte su 59", true},  {"  5  -  50 12 volte su 59", false}, // the number itself
+        {" 45  -  54 12 volte su 59", false}, {" 12  -  21   5 volte su 59", true}, // past the first 10 characters
     };
     for (const Caso &c : casi)
         EXPECT_EQ(CalcolaSestaCoppia(caso, 9, 10, {QLatin1String(c.coppia)}).valida, c.valida) << c.coppia;
@@ -103,13 +106,13 @@ TEST(CoppiaRuote, Caption)
 // draws 11..22, the older (draw 3) invalid.
 TEST(RipetiCasiCiclica, QuartineAmbateEStatistiche)
 {
-    const Estrazioni a = archivioCon(
-        30, {{3, {{9, {1, 2, 3, 10, 4}}, {10, {6, 7, 8, 11, 9}}}},    // figures 1 and 2: 12 - 21, a shadow pair
-             {10, {{9, {1, 2, 3, 45, 4}}, {10, {6, 7, 8, 23, 9}}}},   // 5 - 50
-             {12, {{9, {5, 62, 63, 64, 65}}}},                        // colpo 2
-             {13, {{9, {21, 70, 5, 12, 80}}}},                        // colpo 3: terno of 5 12 21 50
-             {15, {{10, {50, 34, 43, 5, 88}}}},                       // colpo 5: quaderna of 5 34 43 50
-             {20, {{8, {16, 50, 61, 5, 1}}}}});                       // colpo 10 on ROMA
+    const Estrazioni a =
+        archivioCon(30, {{3, {{9, {1, 2, 3, 10, 4}}, {10, {6, 7, 8, 11, 9}}}},  // figures 1 and 2: 12 - 21, a shadow pair
+                         {10, {{9, {1, 2, 3, 45, 4}}, {10, {6, 7, 8, 23, 9}}}}, // 5 - 50
+                         {12, {{9, {5, 62, 63, 64, 65}}}},                      // colpo 2
+                         {13, {{9, {21, 70, 5, 12, 80}}}},                      // colpo 3: terno of 5 12 21 50
+                         {15, {{10, {50, 34, 43, 5, 88}}}},                     // colpo 5: quaderna of 5 34 43 50
+                         {20, {{8, {16, 50, 61, 5, 1}}}}});                     // colpo 10 on ROMA
     ParametriCiclica p;
     p.coppiaRuote = 5;
     p.mesi = QStringLiteral("  60");
@@ -129,11 +132,9 @@ TEST(RipetiCasiCiclica, QuartineAmbateEStatistiche)
                          QStringLiteral("Ambata: 50 estratta sulla ruota di VENEZIA    dopo 5 estrazioni!"),
                          QStringLiteral("Ambata:  5 estratta sulla ruota di VENEZIA    dopo 5 estrazioni!"),
                          QStringLiteral("Quartine in gioco:")};
-    suCoppia << quartine
-             << QStringLiteral("Terno   : 21- 5-12 sortito sulla ruota di TORINO    dopo 3 estrazioni.") << ambo
+    suCoppia << quartine << QStringLiteral("Terno   : 21- 5-12 sortito sulla ruota di TORINO    dopo 3 estrazioni.") << ambo
              << QStringLiteral("Quaderna: 50-34-43- 5 sortito sulla ruota di VENEZIA   dopo 5 estrazioni.") << ambo << ambo
-             << ambo << sep
-             << QStringLiteral("Previsione n° 2 calcolata sulla Prima estrazione del mese di Gennaio 2021")
+             << ambo << sep << QStringLiteral("Previsione n° 2 calcolata sulla Prima estrazione del mese di Gennaio 2021")
              << QStringLiteral("Ambate in gioco:") << QStringLiteral("Condizione non valida.... :(") << sep;
     EXPECT_EQ(r.schede[0], suCoppia);
 
@@ -141,23 +142,22 @@ TEST(RipetiCasiCiclica, QuartineAmbateEStatistiche)
     QStringList suTutte{QStringLiteral("Previsione n° 1 calcolata sulla Prima estrazione del mese di Gennaio 2021"),
                         QStringLiteral("Ambate in gioco:"), QStringLiteral("Quartine in gioco:")};
     suTutte << quartine << QStringLiteral("Terno   : 21- 5-12 sortito sulla ruota di TORINO    dopo 3 estrazioni.") << ambo
-            << amboRoma << QStringLiteral("Quaderna: 50-34-43- 5 sortito sulla ruota di VENEZIA   dopo 5 estrazioni.")
-            << amboRoma << ambo << QStringLiteral("Quaderna: 16-50-61- 5 sortito sulla ruota di ROMA      dopo 10 estrazioni.")
-            << ambo << amboRoma << ambo << amboRoma << sep
+            << amboRoma << QStringLiteral("Quaderna: 50-34-43- 5 sortito sulla ruota di VENEZIA   dopo 5 estrazioni.") << amboRoma
+            << ambo << QStringLiteral("Quaderna: 16-50-61- 5 sortito sulla ruota di ROMA      dopo 10 estrazioni.") << ambo
+            << amboRoma << ambo << amboRoma << sep
             << QStringLiteral("Previsione n° 2 calcolata sulla Prima estrazione del mese di Gennaio 2021")
             << QStringLiteral("Ambate in gioco:") << QStringLiteral("Condizione non valida.... :(") << sep;
     EXPECT_EQ(r.schede[1], suTutte);
 
-    EXPECT_EQ(r.schede[2], (QStringList{QStringLiteral("Analisi del metodo OMBRA CICLICA nel corso degli ultimi   60 mesi:"),
-                                        QStringLiteral("Casistiche valide    : 1"), QStringLiteral("Casistiche non valide: 1"),
-                                        QStringLiteral("Giocate sulle ruote di TORINO / VENEZIA"),
-                                        QStringLiteral("Gioco per ambata:"), QStringLiteral("Ambate estratte: 4"),
-                                        QStringLiteral("Gioco per ambo e sorti superiori:"),
-                                        QStringLiteral("Casistiche con esito positivo: 6"),
-                                        QStringLiteral("Casistiche con nessun esito  : 0"), QStringLiteral("Ambi    : 4"),
-                                        QStringLiteral("Terni   : 1"), QStringLiteral("Quaderne: 1"),
-                                        QStringLiteral("Giocate su TUTTE LE RUOTE"), QStringLiteral("Ambi    : 8"),
-                                        QStringLiteral("Terni   : 1"), QStringLiteral("Quaderne: 2")}));
+    EXPECT_EQ(r.schede[2],
+              (QStringList{QStringLiteral("Analisi del metodo OMBRA CICLICA nel corso degli ultimi   60 mesi:"),
+                           QStringLiteral("Casistiche valide    : 1"), QStringLiteral("Casistiche non valide: 1"),
+                           QStringLiteral("Giocate sulle ruote di TORINO / VENEZIA"), QStringLiteral("Gioco per ambata:"),
+                           QStringLiteral("Ambate estratte: 4"), QStringLiteral("Gioco per ambo e sorti superiori:"),
+                           QStringLiteral("Casistiche con esito positivo: 6"), QStringLiteral("Casistiche con nessun esito  : 0"),
+                           QStringLiteral("Ambi    : 4"), QStringLiteral("Terni   : 1"), QStringLiteral("Quaderne: 1"),
+                           QStringLiteral("Giocate su TUTTE LE RUOTE"), QStringLiteral("Ambi    : 8"),
+                           QStringLiteral("Terni   : 1"), QStringLiteral("Quaderne: 2")}));
     QStringList giocate{QStringLiteral("Per gioco di ambata:"), QStringLiteral("  5  -  50"),
                         QStringLiteral("Per sorte di ambo e/o superiore:")};
     EXPECT_EQ(r.giocate, giocate + quartine);
@@ -170,8 +170,8 @@ TEST(RipetiCasiCiclica, QuartineAmbateEStatistiche)
 // lines of the plays, with no quartina; a valid case with no win says so.
 TEST(RipetiCasiCiclica, CasoCorrenteNonValidoECasoSenzaVincite)
 {
-    const Estrazioni a = archivioCon(20, {{20, {{1, {1, 2, 3, 10, 4}}, {2, {6, 7, 8, 11, 9}}}},   // 12 - 21: invalid
-                                          {5, {{1, {1, 2, 3, 45, 4}}, {2, {6, 7, 8, 23, 9}}}}});  // 5 - 50: valid
+    const Estrazioni a = archivioCon(20, {{20, {{1, {1, 2, 3, 10, 4}}, {2, {6, 7, 8, 11, 9}}}},  // 12 - 21: invalid
+                                          {5, {{1, {1, 2, 3, 45, 4}}, {2, {6, 7, 8, 23, 9}}}}}); // 5 - 50: valid
     ParametriCiclica p;
     p.coppiaRuote = 1;
     p.estrazioneScelta = 18;

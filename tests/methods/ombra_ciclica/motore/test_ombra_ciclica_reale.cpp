@@ -13,7 +13,8 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 struct Conteggio {
     int valide = 0, nonValide = 0, ambate = 0, vinte = 0;
@@ -68,7 +69,7 @@ Conteggio conta(const std::vector<test::RigaTesto> &righe, int a, int b, const Q
     return c;
 }
 
-}  // namespace
+} // namespace
 
 TEST(OmbraCiclicaArchivioReale, CasiDellaRicercaOmbraEConteggi)
 {
@@ -97,16 +98,16 @@ TEST(OmbraCiclicaArchivioReale, CasiDellaRicercaOmbraEConteggi)
         EXPECT_EQ(massimo, mesi + 1);
         EXPECT_GT(avanzamenti, 0);
 
-        const RisultatoOmbra ombra = EseguiRicerca(
-            lettura.archivio, parametriOmbra(mesi, k.estrazione, 2 * k.coppia - 1, 2 * k.coppia, 9, N));
+        const RisultatoOmbra ombra =
+            EseguiRicerca(lettura.archivio, parametriOmbra(mesi, k.estrazione, 2 * k.coppia - 1, 2 * k.coppia, 9, N));
         EXPECT_EQ(r.coppieOmbra, ombra.coppie.mid(0, 5));
         EXPECT_EQ(r.casiOmbra, ombra.casiRecenti);
         ASSERT_FALSE(r.casiOmbra.isEmpty());
 
         const Conteggio c = conta(righe, 2 * k.coppia - 1, 2 * k.coppia, r.coppieOmbra, r.casiOmbra);
         const QStringList &g = r.schede[2];
-        EXPECT_EQ(g[0], QStringLiteral("Analisi del metodo OMBRA CICLICA nel corso degli ultimi ") +
-                            QLatin1String(k.mesi) + QStringLiteral(" mesi:"));
+        EXPECT_EQ(g[0], QStringLiteral("Analisi del metodo OMBRA CICLICA nel corso degli ultimi ") + QLatin1String(k.mesi) +
+                            QStringLiteral(" mesi:"));
         EXPECT_EQ(g[1], QStringLiteral("Casistiche valide    : ") + QString::number(c.valide));
         EXPECT_EQ(g[2], QStringLiteral("Casistiche non valide: ") + QString::number(c.nonValide));
         EXPECT_EQ(g[5], QStringLiteral("Ambate estratte: ") + QString::number(c.ambate));
