@@ -58,6 +58,15 @@ TEST(Form74, RicercaPredefinitaSullArchivioReale)
     EXPECT_EQ(promemoria.mid(6, gioco.size()), gioco);
     EXPECT_EQ(editore.aperti.size(), 1u);
 
+    // The report of the analytic tab.
+    f.ColoraTab(1);
+    QTest::mouseClick(f.CmdStampaReport(), Qt::LeftButton);
+    const QStringList report = QString::fromLatin1(t.leggi(QStringLiteral("Statistica metodo OMBRA DETERMINATA DIABOLICA.Txt")))
+                                   .split(QStringLiteral("\r\n"));
+    QStringList attese{QStringLiteral("Metodo OMBRA DETERMINATA DIABOLICA - Report statistica analitica:"), QString()};
+    attese << righeLista(f.List3(1)) << QString();
+    EXPECT_EQ(report.mid(0, attese.size()), attese);
+
     test::schermata(f, QStringLiteral("Form74"));
 }
 

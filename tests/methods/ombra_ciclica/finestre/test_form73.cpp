@@ -32,6 +32,7 @@ struct CartellaReale {
         EXPECT_TRUE(l.ok());
         archivio = l.archivio;
         test::preparaCartellaMetodi(t, archivio);
+        t.scrivi(QStringLiteral("Admin.Exe.Txt"), {}); // the administrator's statistics button
     }
     QStringList righe(const QString &nome) const { return QString::fromLatin1(t.leggi(nome)).split(QStringLiteral("\r\n")); }
 };
@@ -86,6 +87,17 @@ TEST(Form73, RicercaPredefinitaSullArchivioReale)
     EXPECT_EQ(promemoria[0], QStringLiteral("Metodo OMBRA CICLICA - ") + f.Text1()->text());
     EXPECT_EQ(promemoria[4], QStringLiteral("Per sorte di ambata, ambo e superiori sulle ruote di BARI / CAGLIARI:"));
     EXPECT_EQ(promemoria.mid(5, gioco.size()), gioco);
+
+    // The statistics file holds the three tabs under their captions.
+    ASSERT_TRUE(f.pulsanteReportAmministratore()->isVisibleTo(&f));
+    QTest::mouseClick(f.pulsanteReportAmministratore(), Qt::LeftButton);
+    QStringList attese{QStringLiteral("Metodo OMBRA CICLICA - Report statistica vincite:")};
+    for (int k = 0; k < 3; ++k)
+        attese << QString() << f.etichettaScheda(k)->text() << QString() << righeLista(f.List3(k));
+    const QStringList statistica = c.righe(QStringLiteral("Statistica metodo OMBRA CICLICA.Txt"));
+    EXPECT_EQ(statistica.mid(0, attese.size()), attese);
+    EXPECT_EQ(statistica[attese.size() + 1].section(QLatin1Char(' '), 3),
+              QStringLiteral("Metodo OMBRA CICLICA by DOVRENTI & Karvel Software."));
 
     test::schermata(f, QStringLiteral("Form73"));
 }
