@@ -8,6 +8,7 @@
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/common/motore/ReportMetodo.h"
 #include "shell/comune/EtichettaPremibile.h"
+#include "support/Schermata.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -133,6 +134,7 @@ TEST(FinestraMetodo, OgniFinestraDellaTabella)
         EXPECT_TRUE(f.Frame1Shadow()->isHidden());
         EXPECT_EQ(f.Command3()->text(),
                   x.metodo == Metodo::DeterminataDiabolica ? "STAMPA PROMEMORIA DI GIOCO" : "STAMPA PROMEMORIA");
+        test::schermata(f, descrizioneMetodo(x.metodo).nomeForm);
     }
 }
 
