@@ -372,3 +372,32 @@ TEST(FinestraMetodo, AiutoCalendarioCombinazioni)
 
 } // namespace
 } // namespace karvel
+
+namespace karvel
+{
+namespace
+{
+
+TEST(FinestraMetodo, IndiceMesiNonScrivibile)
+{
+    test::CartellaTemporanea t;
+    const Estrazioni a = test::archivioSintetico(40);
+    test::preparaCartellaMetodi(t, a);
+    QDir(t.cartella().radice()).mkpath(FileIndiceMesi + QStringLiteral("/occupato"));
+    test::UtenteMetodi utente;
+    FinestraMetodo f(t.cartella(), configurazioneBase(Metodo::OmbraSomma));
+    // The window works from the index in memory and says once that the file could not be written.
+    EXPECT_EQ(f.indiceMesi(), costruisciIndiceMesi(a));
+    f.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(utente.viste.size(), 1u);
+    EXPECT_EQ(utente.viste[0].righe, QStringList({"", "Impossibile aggiornare l'indice dei mesi Karvel102.Dat.", ""}));
+    EXPECT_FALSE(f.ricostruisciIndiceMesi());
+    EXPECT_EQ(utente.viste.size(), 2u);
+    QDir(t.percorso(FileIndiceMesi)).removeRecursively();
+    EXPECT_TRUE(f.ricostruisciIndiceMesi());
+    EXPECT_EQ(t.leggi(FileIndiceMesi), codificaTutti(costruisciIndiceMesi(a)));
+}
+
+} // namespace
+} // namespace karvel
