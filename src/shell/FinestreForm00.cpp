@@ -8,6 +8,7 @@
 #include "Form12.h"
 #include "Form15.h"
 #include "Form16.h"
+#include "Form98.h"
 #include "Form99.h"
 #include "maintenance/finestre/Form08.h"
 #include "maintenance/finestre/Form17.h"
@@ -15,6 +16,9 @@
 #include "maintenance/finestre/Form91.h"
 #include "maintenance/finestre/Form92.h"
 #include "maintenance/finestre/Form93.h"
+#include "methods/common/finestre/FinestraMetodo.h"
+#include "methods/common/finestre/ServiziMetodi.h"
+#include "methods/fantasma/finestre/Form72.h"
 #include "shell/comune/Form96.h"
 #include "shell/comune/Modale.h"
 #include "statistics/FinestreCollegate.h"
@@ -63,11 +67,34 @@ void registraFinestreCollegate()
     });
 }
 
+// What every method window opens: calendar, combinations, help texts.
+void registraServiziMetodi()
+{
+    ServiziMetodi servizi;
+    servizi.calendario = [](const CartellaProgramma &c, QWidget *p) {
+        Form03 finestra(c, p);
+        mostraModale(finestra);
+    };
+    servizi.combinazioni = [](const CartellaProgramma &c, QWidget *p) { apriFinestra(FinestraCollegata::Combinazioni, c, p); };
+    servizi.aiuto = [](int k, QWidget *p) { Form98::mostraAiuto(k, p); };
+    impostaServiziMetodi(std::move(servizi));
+}
+
+// A method window whose engine is not there yet: its frame, with ESEGUI disabled.
+Form00::Apertura metodoSenzaMotore(Metodo metodo)
+{
+    return [metodo](Form00 &principale) {
+        FinestraMetodo finestra(principale.cartella(), configurazioneBase(metodo), &principale);
+        mostraModale(finestra);
+    };
+}
+
 } // namespace
 
 void registraFinestre(Form00 &f)
 {
     registraFinestreCollegate();
+    registraServiziMetodi();
     using W = Form00::Finestra;
     f.impostaApertura(W::Form15, modale<Form15>());
     f.impostaApertura(W::Form99, modale<Form99>());
@@ -103,6 +130,17 @@ void registraFinestre(Form00 &f)
     f.impostaApertura(W::Form80, modale<Form80>());
     f.impostaApertura(W::Form86, modale<Form86>());
     f.impostaApertura(W::Form87, modale<Form87>());
+    f.impostaApertura(W::Form72, modale<Form72>());
+    f.impostaApertura(W::Form70, metodoSenzaMotore(Metodo::Ombra));
+    f.impostaApertura(W::Form73, metodoSenzaMotore(Metodo::OmbraCiclica));
+    f.impostaApertura(W::Form74, metodoSenzaMotore(Metodo::DeterminataDiabolica));
+    f.impostaApertura(W::Form75, metodoSenzaMotore(Metodo::OmbraSomma));
+    f.impostaApertura(W::Form77, metodoSenzaMotore(Metodo::OmbraTemplare));
+    f.impostaApertura(W::Form76, metodoSenzaMotore(Metodo::OmbraStealth));
+    f.impostaApertura(W::Form78, metodoSenzaMotore(Metodo::AmboReale));
+    f.impostaApertura(W::Form79, metodoSenzaMotore(Metodo::StealthDiametraleGemella));
+    f.impostaApertura(W::Form71, metodoSenzaMotore(Metodo::AmboRealeDiametraleGemella));
+    f.impostaApertura(W::Form66, metodoSenzaMotore(Metodo::Vento));
     f.impostaApertura(W::Form91, [](Form00 &principale) {
         Form91 finestra(
             principale.cartella(), [&principale] { principale.AggiornaCaptionForm00(); }, &principale);

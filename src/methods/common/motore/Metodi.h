@@ -68,3 +68,23 @@ const DescrizioneMetodo &descrizioneMetodo(Metodo metodo);
 const DescrizioneMetodo *metodoDaIndiceMenu(int indice);
 
 } // namespace karvel
+
+#include "core/CartellaProgramma.h"
+
+namespace karvel
+{
+
+// The administrator marker: its presence shows the administrator extras of every method window.
+inline const QString FileAmministratore = QStringLiteral("Admin.Exe.Txt");
+bool extraAmministratore(const CartellaProgramma &cartella);
+
+// Record 70 of the settings file, read by the OMBRA window when it opens.
+struct OpzioniOmbra {
+    static constexpr int Record = 70;
+    bool controlliTest = false; // I0 = 1: the test controls are shown
+    bool ruotaSingola = false;  // I1 not 0: the search may run on one wheel
+    // Reads record 70; a missing or short file reads as zeros.
+    static OpzioniOmbra leggi(const CartellaProgramma &cartella);
+};
+
+} // namespace karvel

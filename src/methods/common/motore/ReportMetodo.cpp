@@ -134,3 +134,50 @@ bool scriviReport(const CartellaProgramma &cartella, const QString &nome, const 
 }
 
 } // namespace karvel
+
+namespace karvel
+{
+
+std::optional<FileReportScheda> reportStatisticaScheda(const DescrizioneMetodo &metodo, int scheda)
+{
+    const QString prefisso = QStringLiteral("Metodo ") + metodo.nome;
+    switch (metodo.metodo) {
+    case Metodo::DeterminataDiabolica:
+        if (scheda == 0)
+            return FileReportScheda{fileStatistica(metodo), prefisso + QStringLiteral(" - Report statistica sintetica:")};
+        if (scheda == 1)
+            return FileReportScheda{fileStatistica(metodo), prefisso + QStringLiteral(" - Report statistica analitica:")};
+        return std::nullopt;
+    case Metodo::OmbraSomma:
+    case Metodo::OmbraTemplare: {
+        if (scheda == 0)
+            return FileReportScheda{fileStatistica(metodo), prefisso + QStringLiteral(" - Report statistica vincite:")};
+        if (scheda == 1) {
+            QString nome = metodo.nome;
+            nome.replace(QLatin1Char(' '), QLatin1Char('.'));
+            return FileReportScheda{QStringLiteral("Stampa.metodo.") + nome + QStringLiteral(".Txt"),
+                                    prefisso + QStringLiteral(" - Stampa contenuto report analisi analistica")};
+        }
+        return std::nullopt;
+    }
+    default:
+        break;
+    }
+    if (metodo.layout != LayoutMetodo::B)
+        return std::nullopt;
+    const bool ambata = metodo.metodo == Metodo::AmboRealeDiametraleGemella;
+    switch (scheda) {
+    case 1:
+        return FileReportScheda{fileStatistica(metodo), prefisso + (ambata ? QStringLiteral(" - Report casi ambata non sortita:")
+                                                                           : QStringLiteral(" - Report casi negativi:"))};
+    case 2:
+        return FileReportScheda{fileStatistica(metodo), prefisso + (ambata ? QStringLiteral(" - Report casi ambata sortita:")
+                                                                           : QStringLiteral(" - Report casi positivi:"))};
+    case 3:
+        return FileReportScheda{fileStatistica(metodo), prefisso + QStringLiteral(" - Report statistica analitica:")};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace karvel

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace karvel
@@ -56,5 +57,18 @@ QByteArray testoWindows(const QStringList &righe);
 // file could not be written (a message for the notice in `errore`); then the
 // old file, if any, is left as it was.
 bool scriviReport(const CartellaProgramma &cartella, const QString &nome, const QStringList &righe, QString *errore = nullptr);
+
+} // namespace karvel
+
+namespace karvel
+{
+
+// Where the statistics report of a tab goes (windows of layouts A and B): the
+// file and its first line. Nothing for a tab that has no report.
+struct FileReportScheda {
+    QString nomeFile;
+    QString intestazione;
+};
+std::optional<FileReportScheda> reportStatisticaScheda(const DescrizioneMetodo &metodo, int scheda);
 
 } // namespace karvel
