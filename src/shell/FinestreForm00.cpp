@@ -19,6 +19,7 @@
 #include "methods/common/finestre/FinestraMetodo.h"
 #include "methods/common/finestre/ServiziMetodi.h"
 #include "methods/fantasma/finestre/Form72.h"
+#include "methods/ombra/finestre/Form70.h"
 #include "shell/comune/Form96.h"
 #include "shell/comune/Modale.h"
 #include "statistics/FinestreCollegate.h"
@@ -131,7 +132,7 @@ void registraFinestre(Form00 &f)
     f.impostaApertura(W::Form86, modale<Form86>());
     f.impostaApertura(W::Form87, modale<Form87>());
     f.impostaApertura(W::Form72, modale<Form72>());
-    f.impostaApertura(W::Form70, metodoSenzaMotore(Metodo::Ombra));
+    f.impostaApertura(W::Form70, modale<Form70>());
     f.impostaApertura(W::Form73, metodoSenzaMotore(Metodo::OmbraCiclica));
     f.impostaApertura(W::Form74, metodoSenzaMotore(Metodo::DeterminataDiabolica));
     f.impostaApertura(W::Form75, metodoSenzaMotore(Metodo::OmbraSomma));
