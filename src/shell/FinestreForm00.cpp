@@ -20,6 +20,7 @@
 #include "methods/common/finestre/ServiziMetodi.h"
 #include "methods/determinata_diabolica/finestre/Form74.h"
 #include "methods/fantasma/finestre/Form72.h"
+#include "methods/ombra/finestre/Form70.h"
 #include "methods/ombra_ciclica/finestre/Form73.h"
 #include "shell/comune/Form96.h"
 #include "shell/comune/Modale.h"
@@ -133,7 +134,7 @@ void registraFinestre(Form00 &f)
     f.impostaApertura(W::Form86, modale<Form86>());
     f.impostaApertura(W::Form87, modale<Form87>());
     f.impostaApertura(W::Form72, modale<Form72>());
-    f.impostaApertura(W::Form70, metodoSenzaMotore(Metodo::Ombra));
+    f.impostaApertura(W::Form70, modale<Form70>());
     f.impostaApertura(W::Form73, modale<Form73>());
     f.impostaApertura(W::Form74, modale<Form74>());
     f.impostaApertura(W::Form75, metodoSenzaMotore(Metodo::OmbraSomma));

@@ -29,7 +29,8 @@ struct ParametriOmbra {
     std::array<bool, 12> ruote{}; // ticked play wheels, index 1..11
     QString estrazioni;           // draws the search may see (the draw-count field)
     bool unaRuotaAmmessa = false; // settings record 70, I1 not 0
-    bool traccia = false;         // write the lines of "Filelog.Txt"
+    // Takes the lines of the trace "Filelog.Txt" one by one; none when empty.
+    std::function<void(const QString &riga)> traccia;
 };
 
 // The parameters as OMBRA CICLICA hands them over: months, monthly draw, the
@@ -98,7 +99,6 @@ struct RisultatoOmbra {
     QString casoRecente;                  // Label14
     QString numeroFrequenze;              // Label17
     QString istruzioni;                   // Label23
-    QStringList traccia;                  // the lines of "Filelog.Txt" (with the trace option)
 };
 
 } // namespace karvel

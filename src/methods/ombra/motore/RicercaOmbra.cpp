@@ -136,10 +136,10 @@ RisultatoOmbra EseguiRicerca(const Estrazioni &archivio, const ParametriOmbra &p
     if (r.casi.isEmpty())
         return interrotta();
 
-    const EsitiOmbra esiti = contaEsiti(viste, contesto, r.tabellaCasi, parametri.traccia, avanzamento);
+    const ConteggiOmbra conteggi = contaEsiti(viste, contesto, r.tabellaCasi, parametri.traccia, avanzamento);
     r.casoRecente = r.casi.back();
     r.soglia = parametri.soglia;
-    r.righeRisultato = righeSoglia(esiti.conteggi, contesto.mesi, r.soglia);
+    r.righeRisultato = righeSoglia(conteggi, contesto.mesi, r.soglia);
     r.righeCoppie = righeCoppie(viste, contesto, r.righeRisultato, r.casoRecente);
 
     // Automatic lowering: while fewer than five rows, one less at a time until
@@ -150,7 +150,7 @@ RisultatoOmbra EseguiRicerca(const Estrazioni &archivio, const ParametriOmbra &p
             if (t < 0)
                 break;
             r.soglia = sogliaAbbassata(r.soglia, t);
-            r.righeRisultato = righeSoglia(esiti.conteggi, contesto.mesi, r.soglia);
+            r.righeRisultato = righeSoglia(conteggi, contesto.mesi, r.soglia);
             r.righeCoppie = righeCoppie(viste, contesto, r.righeRisultato, r.casoRecente);
             r.righeAbbassamento = static_cast<int>(r.righeCoppie.size());
             if (r.righeCoppie.size() >= 6)
@@ -158,8 +158,6 @@ RisultatoOmbra EseguiRicerca(const Estrazioni &archivio, const ParametriOmbra &p
         }
     }
     r.casiPossibili = QStringLiteral("Casi possibili: ") + QString::number(r.righeRisultato.size());
-    if (parametri.traccia)
-        r.traccia = esiti.traccia;
 
     r.righeFrequenze = righeFrequenze(viste, contesto, r.righeCoppie, r.casi);
     r.numeroFrequenze = QString::number(r.righeFrequenze.size());

@@ -50,8 +50,8 @@ QString numeroStampato(int n)
 }
 
 // The lines of one hit of rule (w, p, i) on the case in slot `capolista`.
-void tracciaColpo(QStringList &traccia, const Estrazioni &archivio, const ContestoOmbra &contesto, int capolista, int primo,
-                  int ultimo, int ruota, int posizione, int incremento, int conteggio)
+void tracciaColpo(const TracciaOmbra &traccia, const Estrazioni &archivio, const ContestoOmbra &contesto, int capolista,
+                  int primo, int ultimo, int ruota, int posizione, int incremento, int conteggio)
 {
     const RecordEstrazione &caso = estrazioneVista(archivio, contesto, capolista);
     const int n = numeroOmbra(caso.numero(ruota, posizione), incremento);
@@ -76,14 +76,16 @@ void tracciaColpo(QStringList &traccia, const Estrazioni &archivio, const Contes
                     riga2 += QLatin1Char(' ') + QString::number(g);
                 const QString riga3 = QStringLiteral("Numeri in gioco: ") + QString::number(n) + numeroStampato(v) +
                                       QStringLiteral(" Estratto il ") + QString::number(x);
-                traccia << riga1 << riga2 << riga3;
+                traccia(riga1);
+                traccia(riga2);
+                traccia(riga3);
             }
         }
         if (colpito) {
-            traccia << QStringLiteral("Ruota:") + numeroStampato(ruota) + QStringLiteral(" Posizione:") +
-                           numeroStampato(posizione) + QStringLiteral(" Incremento:") + numeroStampato(incremento) +
-                           QStringLiteral("Frequenza:") + numeroStampato(conteggio)
-                    << QStringLiteral("--Fine riga--");
+            traccia(QStringLiteral("Ruota:") + numeroStampato(ruota) + QStringLiteral(" Posizione:") + numeroStampato(posizione) +
+                    QStringLiteral(" Incremento:") + numeroStampato(incremento) + QStringLiteral("Frequenza:") +
+                    numeroStampato(conteggio));
+            traccia(QStringLiteral("--Fine riga--"));
             return;
         }
     }
@@ -127,10 +129,10 @@ NumeriUsciti numeriInGioco(const RecordEstrazione &estrazione, const std::array<
     return u;
 }
 
-EsitiOmbra contaEsiti(const Estrazioni &archivio, const ContestoOmbra &contesto, const std::vector<int> &tabellaCasi,
-                      bool traccia, const AvanzamentoOmbra &avanzamento)
+ConteggiOmbra contaEsiti(const Estrazioni &archivio, const ContestoOmbra &contesto, const std::vector<int> &tabellaCasi,
+                         const TracciaOmbra &traccia, const AvanzamentoOmbra &avanzamento)
 {
-    EsitiOmbra esiti;
+    ConteggiOmbra conteggi;
     const int massimo = contesto.mesi + 1;
     for (int c = 1; c <= massimo && c < static_cast<int>(tabellaCasi.size()); ++c) {
         if (avanzamento)
@@ -163,14 +165,13 @@ EsitiOmbra contaEsiti(const Estrazioni &archivio, const ContestoOmbra &contesto,
                     const int n = numeroOmbra(base, i);
                     if (!numeroValido(n) || !colpito[static_cast<std::size_t>(n)])
                         continue;
-                    esiti.conteggi.aggiungi(w, p, i);
+                    conteggi.aggiungi(w, p, i);
                     if (traccia)
-                        tracciaColpo(esiti.traccia, archivio, contesto, s, primo, ultimo, w, p, i,
-                                     esiti.conteggi.conteggio(w, p, i));
+                        tracciaColpo(traccia, archivio, contesto, s, primo, ultimo, w, p, i, conteggi.conteggio(w, p, i));
                 }
             }
     }
-    return esiti;
+    return conteggi;
 }
 
 QString testoEsito(int conteggio, int mesi)

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <bitset>
+#include <functional>
 #include <vector>
 
 namespace karvel
@@ -37,18 +38,16 @@ private:
     std::array<int, 11 * 5 * 91> valori_{};
 };
 
-struct EsitiOmbra {
-    ConteggiOmbra conteggi;
-    QStringList traccia; // lines of "Filelog.Txt", when asked for
-};
+// Where the lines of the trace go.
+using TracciaOmbra = std::function<void(const QString &riga)>;
 
 // The numbers of the ticked wheels in one draw.
 NumeriUsciti numeriInGioco(const RecordEstrazione &estrazione, const std::array<bool, 12> &ruote);
 
 // ContaEsiti over the case table (slots 1..M+1, the first 0 ends it).
 // `avanzamento` is told of every case.
-EsitiOmbra contaEsiti(const Estrazioni &archivio, const ContestoOmbra &contesto, const std::vector<int> &tabellaCasi,
-                      bool traccia, const AvanzamentoOmbra &avanzamento = {});
+ConteggiOmbra contaEsiti(const Estrazioni &archivio, const ContestoOmbra &contesto, const std::vector<int> &tabellaCasi,
+                         const TracciaOmbra &traccia = {}, const AvanzamentoOmbra &avanzamento = {});
 
 // The result row of a rule: name in 10, position in 3, increment in 4, ": ", the result text.
 QString rigaRisultato(int ruota, int posizione, int incremento, int conteggio, int mesi);

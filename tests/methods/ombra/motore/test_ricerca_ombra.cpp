@@ -272,25 +272,25 @@ TEST(RicercaOmbra, Traccia)
     // lines, one closing pair of lines, per rule and case.
     const Estrazioni archivio = mesiOmbra(4, {5, 50, 0, 0, 0});
     ParametriOmbra p = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  1"));
-    EXPECT_TRUE(EseguiRicerca(archivio, p).traccia.isEmpty());
-    p.traccia = true;
-    const RisultatoOmbra r = EseguiRicerca(archivio, p);
+    QStringList traccia;
+    p.traccia = [&traccia](const QString &riga) { traccia << riga; };
+    EseguiRicerca(archivio, p);
     const QString riga1 =
         QStringLiteral("Estrazione capolista: 3     Estrazione da analizzare:  1 2 45 3 4 Posizione: 3 Incremento: 50");
-    const int i = static_cast<int>(r.traccia.indexOf(riga1));
+    const int i = static_cast<int>(traccia.indexOf(riga1));
     ASSERT_GE(i, 0);
-    EXPECT_EQ(r.traccia.mid(i, 8), QStringList({
-                                       riga1,
-                                       QStringLiteral("Record: 4 Stringa di numeri: 5 50 0 0 0 0 0 0 0 0"),
-                                       QStringLiteral("Numeri in gioco: 5 50  Estratto il 5"),
-                                       riga1,
-                                       QStringLiteral("Record: 4 Stringa di numeri: 5 50 0 0 0 0 0 0 0 0"),
-                                       QStringLiteral("Numeri in gioco: 5 50  Estratto il 50"),
-                                       QStringLiteral("Ruota: 1  Posizione: 3  Incremento: 50 Frequenza: 1 "),
-                                       QStringLiteral("--Fine riga--"),
-                                   }));
+    EXPECT_EQ(traccia.mid(i, 8), QStringList({
+                                     riga1,
+                                     QStringLiteral("Record: 4 Stringa di numeri: 5 50 0 0 0 0 0 0 0 0"),
+                                     QStringLiteral("Numeri in gioco: 5 50  Estratto il 5"),
+                                     riga1,
+                                     QStringLiteral("Record: 4 Stringa di numeri: 5 50 0 0 0 0 0 0 0 0"),
+                                     QStringLiteral("Numeri in gioco: 5 50  Estratto il 50"),
+                                     QStringLiteral("Ruota: 1  Posizione: 3  Incremento: 50 Frequenza: 1 "),
+                                     QStringLiteral("--Fine riga--"),
+                                 }));
     // Two cases have a window in the archive; the newest has none.
-    EXPECT_EQ(r.traccia.count(QStringLiteral("--Fine riga--")), 2 * 110);
+    EXPECT_EQ(traccia.count(QStringLiteral("--Fine riga--")), 2 * 110);
 }
 
 TEST(ParametriOmbra, SogliaEDidascalie)

@@ -1,0 +1,75 @@
+// The OMBRA search on the real archive: the default search (first draw of
+// the month, 60 months, 9 colpi, BARI and CAGLIARI, threshold 59/60 lowered by
+// itself) and the longest the window allows (96 months, 12 colpi, the lowest
+// threshold, so that nearly every rule is a candidate to rank). The floor is
+// one pass over the archive building the month index, which every search
+// makes anyway: the ratios to it say what the search adds.
+
+#include "core/ArchivioTesto.h"
+#include "methods/common/motore/IndiceMesi.h"
+#include "methods/ombra/motore/RicercaOmbra.h"
+
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+using namespace karvel;
+
+namespace
+{
+
+const Estrazioni &archivio()
+{
+    static const Estrazioni a = [] {
+        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
+        if (!f.open(QIODevice::ReadOnly))
+            return Estrazioni{};
+        return leggiArchivioTesto(f.readAll()).archivio;
+    }();
+    return a;
+}
+
+ParametriOmbra parametri(const QString &mesi, const QString &colpi, const QString &soglia)
+{
+    ParametriOmbra p;
+    p.mesi = mesi;
+    p.colpi = colpi;
+    p.soglia = soglia;
+    p.ruote[1] = p.ruote[2] = true;
+    p.estrazioni = QString::number(archivio().size());
+    return p;
+}
+
+void BM_IndiceMesi(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const IndiceMesi i = costruisciIndiceMesi(archivio());
+        benchmark::DoNotOptimize(i.data());
+    }
+}
+BENCHMARK(BM_IndiceMesi)->Unit(benchmark::kMillisecond);
+
+void BM_RicercaPredefinita(benchmark::State &state)
+{
+    const ParametriOmbra p = parametri(QStringLiteral("60"), QStringLiteral("  9"), QStringLiteral(" 59/60"));
+    for (auto _ : state) {
+        const RisultatoOmbra r = EseguiRicerca(archivio(), p);
+        benchmark::DoNotOptimize(r.coppie.data());
+        state.counters["righe"] = static_cast<double>(r.righeRisultato.size());
+    }
+}
+BENCHMARK(BM_RicercaPredefinita)->Unit(benchmark::kMillisecond);
+
+void BM_RicercaPiuLunga(benchmark::State &state)
+{
+    const ParametriOmbra p = parametri(QStringLiteral("96"), QStringLiteral(" 12"), QStringLiteral("  1/96"));
+    for (auto _ : state) {
+        const RisultatoOmbra r = EseguiRicerca(archivio(), p);
+        benchmark::DoNotOptimize(r.coppie.data());
+        state.counters["righe"] = static_cast<double>(r.righeRisultato.size());
+    }
+}
+BENCHMARK(BM_RicercaPiuLunga)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
