@@ -2,11 +2,10 @@
 // draw of the month, 9 colpi) on each pair of wheels, beside its peer: the
 // OMBRA search alone on the same pair, which the run calls before replaying the cases.
 
-#include "core/ArchivioTesto.h"
+#include "ArchivioBench.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 #include "methods/ombra_ciclica/motore/OmbraCiclica.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 using namespace karvel;
@@ -16,13 +15,7 @@ namespace
 
 const Estrazioni &archivio()
 {
-    static const Estrazioni a = [] {
-        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return Estrazioni{};
-        return leggiArchivioTesto(f.readAll()).archivio;
-    }();
-    return a;
+    return bench::archivioReale();
 }
 
 // arg: the pair of wheels 1..5.

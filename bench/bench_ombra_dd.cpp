@@ -2,10 +2,9 @@
 // over 96 months with 50 colpi, beside its floor: one pass over the same
 // period reading every number once.
 
-#include "core/ArchivioTesto.h"
+#include "ArchivioBench.h"
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 using namespace karvel;
@@ -15,13 +14,7 @@ namespace
 
 const Estrazioni &archivio()
 {
-    static const Estrazioni a = [] {
-        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return Estrazioni{};
-        return leggiArchivioTesto(f.readAll()).archivio;
-    }();
-    return a;
+    return bench::archivioReale();
 }
 
 const IndiceMesi &indice()

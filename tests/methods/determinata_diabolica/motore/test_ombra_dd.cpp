@@ -3,35 +3,17 @@
 // and the statistics, on small archives built here and on the real archive
 // against a count written out in the test.
 
+#include "methods/ArchiviMetodi.h"
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
-#include "support/Fixture.h"
 
-#include <QDate>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
 
 using namespace karvel;
-using karvel::test::Estrazione;
 
 namespace
 {
-
-// `n` draws two days apart from 02/01/2021 with every wheel empty; `ruote`
-// gives the wheels of chosen draws (storico -> wheel -> numbers).
-Estrazioni archivioVuotoCon(int n, const std::map<int, std::map<int, std::vector<int>>> &ruote)
-{
-    std::vector<Estrazione> e;
-    const QDate inizio(2021, 1, 2);
-    for (int s = 1; s <= n; ++s) {
-        Estrazione x;
-        x.data = inizio.addDays(2 * (s - 1)).toString(QStringLiteral("dd/MM/yyyy"));
-        if (auto it = ruote.find(s); it != ruote.end())
-            x.ruote = it->second;
-        e.push_back(x);
-    }
-    return test::archivioDi(e);
-}
 
 struct Esecuzione {
     Estrazioni archivio;
@@ -51,11 +33,6 @@ Esecuzione esegui(Estrazioni archivio, int mesi, int colpi, QChar sep = QLatin1C
     EXPECT_FALSE(controllaParametriOmbraDD(p, x.archivio, x.indice).has_value());
     x.r = EseguiOmbraDD(p, x.archivio, x.indice);
     return x;
-}
-
-QString date(int storico)
-{
-    return QDate(2021, 1, 2).addDays(2 * (storico - 1)).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace
@@ -112,7 +89,7 @@ TEST(OmbraDDPercentuali, ArrotondamentoESeparatore)
 
 TEST(OmbraDDParametri, MesiColpiEArchivio)
 {
-    const Estrazioni a = archivioVuotoCon(40, {}); // January, February, March
+    const Estrazioni a = test::archivioOgniDueGiorni(40, {}); // January, February, March
     const IndiceMesi indice = costruisciIndiceMesi(a);
     ASSERT_EQ(indice.size(), 3u);
     const auto messaggio = [&](int mesi, int colpi, const Estrazioni &arch, const IndiceMesi &ind) {
@@ -137,11 +114,11 @@ TEST(OmbraDDCaso, BloccoAnaliticoCompleto)
     // Draw 1: BARI 10 at position 1 and 81 at 3: case p = 1, q = 3, ambate 19 and 11.
     // Draw 4 (colpo 3): 19 on BARI at position 3; draw 10 (colpo 9): 11 on BARI at position 1.
     // Draw 6 (colpo 5): 11 and 19 on ROMA; draw 7 (colpo 6): 12 and 19 on NAZIONALE.
-    const Estrazioni a = archivioVuotoCon(40, {{1, {{1, {10, 5, 81, 6, 7}}}},
-                                               {4, {{1, {2, 3, 19, 4, 5}}}},
-                                               {6, {{8, {11, 40, 50, 19, 60}}}},
-                                               {7, {{11, {12, 30, 19, 33, 44}}}},
-                                               {10, {{1, {11, 3, 4, 5, 6}}}}});
+    const Estrazioni a = test::archivioOgniDueGiorni(40, {{1, {{1, {10, 5, 81, 6, 7}}}},
+                                                          {4, {{1, {2, 3, 19, 4, 5}}}},
+                                                          {6, {{8, {11, 40, 50, 19, 60}}}},
+                                                          {7, {{11, {12, 30, 19, 33, 44}}}},
+                                                          {10, {{1, {11, 3, 4, 5, 6}}}}});
     const Esecuzione x = esegui(a, 3, 12);
     const RisultatoOmbraDD &r = x.r;
     ASSERT_EQ(r.casi, QStringList{QStringLiteral("    1  1 10(  1) 81(  3) 19 11")});
@@ -167,7 +144,7 @@ TEST(OmbraDDCaso, BloccoAnaliticoCompleto)
     const QStringList statistica{
         QStringLiteral("Previsioni calcolate nel periodo di    3 mesi giocando"),
         QStringLiteral("per 12 estrazioni successive a quella della previsione:"),
-        QStringLiteral("Dal 02/01/2021 al ") + date(40) + QStringLiteral(" sono state trovate:"),
+        QStringLiteral("Dal 02/01/2021 al ") + test::dataOgniDueGiorni(40) + QStringLiteral(" sono state trovate:"),
         QStringLiteral("Previsioni totali           : 1"),
         QStringLiteral("Previsioni in corso         : 0"),
         QStringLiteral("Previsioni chiuse           : 1"),
@@ -195,7 +172,7 @@ TEST(OmbraDDCaso, BloccoAnaliticoCompleto)
 TEST(OmbraDDCaso, AmbataSempliceEAmboSullaRuota)
 {
     // Draw 2: MILANO 50 at 2 and 41 at 5: ambate 55 and 59. Draw 5 (colpo 3): 59 and 55 on MILANO at 1 and 4.
-    const Estrazioni a = archivioVuotoCon(40, {{2, {{5, {3, 50, 4, 6, 41}}}}, {5, {{5, {59, 7, 8, 55, 9}}}}});
+    const Estrazioni a = test::archivioOgniDueGiorni(40, {{2, {{5, {3, 50, 4, 6, 41}}}}, {5, {{5, {59, 7, 8, 55, 9}}}}});
     const RisultatoOmbraDD r = esegui(a, 3, 25).r;
     ASSERT_EQ(r.casi, QStringList{QStringLiteral("    2  5 50(  2) 41(  5) 55 59")});
     // a1 = 55 is looked for first: it came out at position 4, not a case position.
@@ -226,7 +203,7 @@ TEST(OmbraDDCaso, ConfineTraChiusiEInGioco)
         std::map<int, std::map<int, std::vector<int>>> ruote{{c.storico, {{3, {10, 81, 1, 2, 3}}}}};
         if (c.conAmbata && c.storico < N)
             ruote[N] = {{3, {5, 6, 7, 8, 11}}};
-        const RisultatoOmbraDD r = esegui(archivioVuotoCon(N, ruote), 3, C).r;
+        const RisultatoOmbraDD r = esegui(test::archivioOgniDueGiorni(N, ruote), 3, C).r;
         ASSERT_EQ(r.casi.size(), 1) << c.storico;
         const QString esito = !r.casiPositivi.isEmpty()   ? QStringLiteral("positivo")
                               : !r.casiNegativi.isEmpty() ? QStringLiteral("negativo")
@@ -247,24 +224,26 @@ TEST(OmbraDDCaso, PrevisioniInGioco)
 {
     const int N = 40;
     const Estrazioni a =
-        archivioVuotoCon(N, {{20, {{2, {10, 81, 1, 2, 3}}}},  // case 1 on CAGLIARI, ambate 11 and 19
-                             {21, {{2, {19, 4, 5, 6, 7}}}},   // its ambata 19 at colpo 1: positive
-                             {30, {{9, {28, 63, 4, 5, 6}}}},  // case 2 on TORINO: 19 and 11, in play (30 > 40 - 25)
-                             {33, {{4, {11, 8, 19, 9, 44}}}}, // ambo 11-19 on GENOVA at colpo 3 of case 2
-                             {N, {{10, {5, 90, 3, 4, 1}}}}}); // case 3 in the last draw: 90 + 1, ambate 1 and 10
+        test::archivioOgniDueGiorni(N, {{20, {{2, {10, 81, 1, 2, 3}}}},  // case 1 on CAGLIARI, ambate 11 and 19
+                                        {21, {{2, {19, 4, 5, 6, 7}}}},   // its ambata 19 at colpo 1: positive
+                                        {30, {{9, {28, 63, 4, 5, 6}}}},  // case 2 on TORINO: 19 and 11, in play (30 > 40 - 25)
+                                        {33, {{4, {11, 8, 19, 9, 44}}}}, // ambo 11-19 on GENOVA at colpo 3 of case 2
+                                        {N, {{10, {5, 90, 3, 4, 1}}}}}); // case 3 in the last draw: 90 + 1, ambate 1 and 10
     const RisultatoOmbraDD r = esegui(a, 3, 25).r;
     ASSERT_EQ(r.casi.size(), 3);
     EXPECT_EQ(r.casiInGioco,
               (QStringList{QStringLiteral("  30   9 11 - 19  1 e  2"), QStringLiteral("  40  10  1 - 10  2 e  5")}));
     const QStringList giocate{
-        QStringLiteral("================Previsione n°    1 del ") + date(30) + QStringLiteral("================"),
-        QStringLiteral("Previsione n°    1 del ") + date(30),
+        QStringLiteral("================Previsione n°    1 del ") + test::dataOgniDueGiorni(30) +
+            QStringLiteral("================"),
+        QStringLiteral("Previsione n°    1 del ") + test::dataOgniDueGiorni(30),
         QStringLiteral("Ruota in gioco : TORINO    "),
         QStringLiteral("Numeri in gioco:  11 - 19"),
         QStringLiteral("Per ambata determinata giocare sulle posizioni:  1 e  2"),
         QStringLiteral("Ambo              : 11-19 dopo  3 estrazioni su GENOVA    "),
-        QStringLiteral("================Previsione n°    2 del ") + date(N) + QStringLiteral("================"),
-        QStringLiteral("Previsione n°    2 del ") + date(N),
+        QStringLiteral("================Previsione n°    2 del ") + test::dataOgniDueGiorni(N) +
+            QStringLiteral("================"),
+        QStringLiteral("Previsione n°    2 del ") + test::dataOgniDueGiorni(N),
         QStringLiteral("Ruota in gioco : VENEZIA   "),
         QStringLiteral("Numeri in gioco:   1 - 10"),
         QStringLiteral("Per ambata determinata giocare sulle posizioni:  2 e  5"),
@@ -272,8 +251,8 @@ TEST(OmbraDDCaso, PrevisioniInGioco)
     };
     EXPECT_EQ(r.giocate, giocate);
     // The case in the last draw has a block with its header and the in-play mark only.
-    const qsizetype k = r.analitica.indexOf(QStringLiteral("================Previsione n°    3 del ") + date(N) +
-                                            QStringLiteral("================"));
+    const qsizetype k = r.analitica.indexOf(QStringLiteral("================Previsione n°    3 del ") +
+                                            test::dataOgniDueGiorni(N) + QStringLiteral("================"));
     ASSERT_GE(k, 0);
     EXPECT_EQ(r.analitica.mid(k + 4),
               (QStringList{QStringLiteral("***** PREVISIONE IN CORSO *****"),
@@ -287,7 +266,7 @@ TEST(OmbraDDCaso, PrevisioniInGioco)
 // its first draw holds zeros and gives none.
 TEST(OmbraDDCaso, PiuCasiNellaStessaRuota)
 {
-    const Estrazioni a = archivioVuotoCon(40, {{3, {{7, {45, 1, 90, 46, 50}}}}});
+    const Estrazioni a = test::archivioOgniDueGiorni(40, {{3, {{7, {45, 1, 90, 46, 50}}}}});
     const RisultatoOmbraDD r = esegui(a, 3, 25).r;
     // 45 + 46 (positions 1 and 4) and 1 + 90 (positions 2 and 3).
     EXPECT_EQ(r.casi,
@@ -297,7 +276,7 @@ TEST(OmbraDDCaso, PiuCasiNellaStessaRuota)
 // No case at all: both closing lines, zero counts, 0% and 100%, no line per colpo.
 TEST(OmbraDDCaso, NessunCaso)
 {
-    const RisultatoOmbraDD r = esegui(archivioVuotoCon(40, {}), 3, 25, QLatin1Char('.')).r;
+    const RisultatoOmbraDD r = esegui(test::archivioOgniDueGiorni(40, {}), 3, 25, QLatin1Char('.')).r;
     EXPECT_TRUE(r.casi.isEmpty());
     EXPECT_EQ(r.giocate, QStringList{QStringLiteral("===========================FINE RICERCA==========================")});
     EXPECT_EQ(r.analitica, QStringList{QStringLiteral("==========================FINE RICERCA===========================")});
@@ -312,13 +291,13 @@ TEST(OmbraDDCaso, NessunCaso)
 TEST(OmbraDDCaso, SoloICasiDelPeriodo)
 {
     // 61 draws two days apart from 02/01/2021: January to April, and 02/05/2021 alone in May.
-    const Estrazioni a = archivioVuotoCon(61, {{5, {{1, {10, 81, 1, 2, 3}}}}, {40, {{1, {10, 81, 1, 2, 3}}}}});
+    const Estrazioni a = test::archivioOgniDueGiorni(61, {{5, {{1, {10, 81, 1, 2, 3}}}}, {40, {{1, {10, 81, 1, 2, 3}}}}});
     ASSERT_EQ(a[39].mese(), 3);
     ASSERT_EQ(a[60].dataTesto(), QStringLiteral("02/05/2021"));
     const RisultatoOmbraDD r = esegui(a, 3, 25).r;
     EXPECT_EQ(r.casi, QStringList{QStringLiteral("   40  1 10(  1) 81(  2) 19 11")});
     const int primoDiMarzo = 30; // 01/03/2021
-    ASSERT_EQ(date(primoDiMarzo), QStringLiteral("01/03/2021"));
+    ASSERT_EQ(test::dataOgniDueGiorni(primoDiMarzo), QStringLiteral("01/03/2021"));
     EXPECT_EQ(r.statistica[2], QStringLiteral("Dal 01/03/2021 al 02/05/2021 sono state trovate:"));
     EXPECT_EQ(esegui(a, 5, 25).r.casi.size(), 2);
 }

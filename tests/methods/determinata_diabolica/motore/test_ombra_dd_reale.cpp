@@ -4,7 +4,7 @@
 // the number of cases.
 
 #include "core/ArchivioTesto.h"
-#include "methods/ArchivioTestoMetodi.h"
+#include "methods/ArchiviMetodi.h"
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
 #include "support/Fixture.h"
 

@@ -2,10 +2,9 @@
 // every case and their check over the 12 following draws, on small archives
 // built here with the shadow pairs and case lines an OMBRA search would hand over.
 
+#include "methods/ArchiviMetodi.h"
 #include "methods/ombra_ciclica/motore/OmbraCiclica.h"
-#include "support/Fixture.h"
 
-#include <QDate>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -17,24 +16,9 @@ inline void PrintTo(const QString &s, std::ostream *os)
 QT_END_NAMESPACE
 
 using namespace karvel;
-using karvel::test::Estrazione;
 
 namespace
 {
-
-Estrazioni archivioCon(int n, const std::map<int, std::map<int, std::vector<int>>> &ruote)
-{
-    std::vector<Estrazione> e;
-    const QDate inizio(2021, 1, 2);
-    for (int s = 1; s <= n; ++s) {
-        Estrazione x;
-        x.data = inizio.addDays(2 * (s - 1)).toString(QStringLiteral("dd/MM/yyyy"));
-        if (auto it = ruote.find(s); it != ruote.end())
-            x.ruote = it->second;
-        e.push_back(x);
-    }
-    return test::archivioDi(e);
-}
 
 RecordEstrazione casoCon(int ruotaA, int quartoA, int ruotaB, int quartoB)
 {
@@ -106,13 +90,13 @@ TEST(CoppiaRuote, Caption)
 // draws 11..22, the older (draw 3) invalid.
 TEST(RipetiCasiCiclica, QuartineAmbateEStatistiche)
 {
-    const Estrazioni a =
-        archivioCon(30, {{3, {{9, {1, 2, 3, 10, 4}}, {10, {6, 7, 8, 11, 9}}}},  // figures 1 and 2: 12 - 21, a shadow pair
-                         {10, {{9, {1, 2, 3, 45, 4}}, {10, {6, 7, 8, 23, 9}}}}, // 5 - 50
-                         {12, {{9, {5, 62, 63, 64, 65}}}},                      // colpo 2
-                         {13, {{9, {21, 70, 5, 12, 80}}}},                      // colpo 3: terno of 5 12 21 50
-                         {15, {{10, {50, 34, 43, 5, 88}}}},                     // colpo 5: quaderna of 5 34 43 50
-                         {20, {{8, {16, 50, 61, 5, 1}}}}});                     // colpo 10 on ROMA
+    const Estrazioni a = test::archivioOgniDueGiorni(
+        30, {{3, {{9, {1, 2, 3, 10, 4}}, {10, {6, 7, 8, 11, 9}}}},  // figures 1 and 2: 12 - 21, a shadow pair
+             {10, {{9, {1, 2, 3, 45, 4}}, {10, {6, 7, 8, 23, 9}}}}, // 5 - 50
+             {12, {{9, {5, 62, 63, 64, 65}}}},                      // colpo 2
+             {13, {{9, {21, 70, 5, 12, 80}}}},                      // colpo 3: terno of 5 12 21 50
+             {15, {{10, {50, 34, 43, 5, 88}}}},                     // colpo 5: quaderna of 5 34 43 50
+             {20, {{8, {16, 50, 61, 5, 1}}}}});                     // colpo 10 on ROMA
     ParametriCiclica p;
     p.coppiaRuote = 5;
     p.mesi = QStringLiteral("  60");
@@ -170,8 +154,9 @@ TEST(RipetiCasiCiclica, QuartineAmbateEStatistiche)
 // lines of the plays, with no quartina; a valid case with no win says so.
 TEST(RipetiCasiCiclica, CasoCorrenteNonValidoECasoSenzaVincite)
 {
-    const Estrazioni a = archivioCon(20, {{20, {{1, {1, 2, 3, 10, 4}}, {2, {6, 7, 8, 11, 9}}}},  // 12 - 21: invalid
-                                          {5, {{1, {1, 2, 3, 45, 4}}, {2, {6, 7, 8, 23, 9}}}}}); // 5 - 50: valid
+    const Estrazioni a =
+        test::archivioOgniDueGiorni(20, {{20, {{1, {1, 2, 3, 10, 4}}, {2, {6, 7, 8, 11, 9}}}},  // 12 - 21: invalid
+                                         {5, {{1, {1, 2, 3, 45, 4}}, {2, {6, 7, 8, 23, 9}}}}}); // 5 - 50: valid
     ParametriCiclica p;
     p.coppiaRuote = 1;
     p.estrazioneScelta = 18;
@@ -193,7 +178,7 @@ TEST(RipetiCasiCiclica, CasoCorrenteNonValidoECasoSenzaVincite)
 // there, read as zeros and never match, not even the quartina of a missing pair.
 TEST(RipetiCasiCiclica, DopoLArchivioNessunaVincitaEMenoDiCinqueCoppie)
 {
-    const Estrazioni a = archivioCon(10, {{10, {{9, {1, 2, 3, 45, 4}}, {10, {6, 7, 8, 23, 9}}}}});
+    const Estrazioni a = test::archivioOgniDueGiorni(10, {{10, {{9, {1, 2, 3, 45, 4}}, {10, {6, 7, 8, 23, 9}}}}});
     ParametriCiclica p;
     p.coppiaRuote = 5;
     const RisultatoCiclica r = RipetiCasiCiclica(p, a, Coppie.mid(0, 2), {QStringLiteral("   1   10 20/01/2021")});
@@ -206,7 +191,7 @@ TEST(RipetiCasiCiclica, DopoLArchivioNessunaVincitaEMenoDiCinqueCoppie)
 
 TEST(RipetiCasiCiclica, NessunCaso)
 {
-    const RisultatoCiclica r = RipetiCasiCiclica({}, archivioCon(10, {}), Coppie, {});
+    const RisultatoCiclica r = RipetiCasiCiclica({}, test::archivioOgniDueGiorni(10, {}), Coppie, {});
     EXPECT_EQ(r.testoStato, QStringLiteral("RICERCA IN CORSO........"));
     EXPECT_TRUE(r.giocate.isEmpty());
     EXPECT_TRUE(r.schede[0].isEmpty());

@@ -4,7 +4,7 @@
 // quartine are counted here from the text lines of the archive.
 
 #include "core/ArchivioTesto.h"
-#include "methods/ArchivioTestoMetodi.h"
+#include "methods/ArchiviMetodi.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 #include "methods/ombra_ciclica/motore/OmbraCiclica.h"
 #include "support/Fixture.h"
