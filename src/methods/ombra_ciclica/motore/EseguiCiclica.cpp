@@ -13,6 +13,11 @@ namespace karvel
 RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
                                const AvanzamentoCiclica &avanzamento)
 {
+    if (std::optional<QStringList> avviso = controllaParametriCiclica(parametri)) {
+        RisultatoCiclica r;
+        r.avviso = *avviso;
+        return r;
+    }
     // Only the two wheels of the pair are ticked; NAZIONALE never is.
     ParametriOmbra ombra =
         parametriOmbra(valoreTesto(parametri.mesi), parametri.estrazioneScelta, 2 * parametri.coppiaRuote - 1,

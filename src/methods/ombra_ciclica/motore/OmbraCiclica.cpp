@@ -83,11 +83,21 @@ QString captionCoppiaRuote(int coppia)
            NomiRuote(2 * coppia, FormaNomiRuote::Dieci).trimmed();
 }
 
+std::optional<QStringList> controllaParametriCiclica(const ParametriCiclica &parametri)
+{
+    if (parametri.coppiaRuote < 1 || parametri.coppiaRuote > 5)
+        return QStringList{QString(), QStringLiteral("Selezionare la coppia di ruote su cui effettuare le giocate."), QString()};
+    if (parametri.estrazioneScelta < 1 || parametri.estrazioneScelta > EstrazioneUltima)
+        return QStringList{QString(), QStringLiteral("Selezionare l'estrazione da analizzare."), QString()};
+    return std::nullopt;
+}
+
 SestaCoppia CalcolaSestaCoppia(const RecordEstrazione &caso, int ruotaA, int ruotaB, const QStringList &coppieOmbra)
 {
     SestaCoppia sesta;
-    const int qA = caso.numero(ruotaA, 4);
-    const int qB = caso.numero(ruotaB, 4);
+    const auto quarto = [&caso](int ruota) { return ruota >= 1 && ruota <= NumeroRuote ? caso.numero(ruota, 4) : 0; };
+    const int qA = quarto(ruotaA);
+    const int qB = quarto(ruotaB);
     const QString fA = Figura(qA);
     const QString fB = Figura(qB);
     sesta.righe << QStringLiteral("Quarto estratto:") + QString::number(qA) + QStringLiteral(" Figura: ") + fA

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace karvel
 {
@@ -65,16 +66,22 @@ struct RisultatoCiclica {
     ContatoriCiclica contatori;
 };
 
+// Why the pair of wheels or the monthly draw cannot be used (the notice's
+// three lines); nothing when both are in range.
+std::optional<QStringList> controllaParametriCiclica(const ParametriCiclica &parametri);
+
 // The replay of the cases that an OMBRA search found: `coppieOmbra` its ranked
 // pairs (at most the first five are used), `casiOmbra` its case lines newest
-// first (storico in columns 5-9).
+// first (storico in columns 5-9). The parameters must have passed controllaParametriCiclica.
 RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio, const QStringList &coppieOmbra,
                                    const QStringList &casiOmbra);
 
 // Progress of the OMBRA search: case `valore` of `massimo` (months + 1).
 using AvanzamentoCiclica = std::function<void(int valore, int massimo)>;
 
-// The whole run: the OMBRA search on the chosen pair of wheels, then the replay.
+// The whole run: the OMBRA search on the chosen pair of wheels, then the
+// replay. Parameters out of range, or a search that cannot run, give its
+// notice and nothing else.
 RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
                                const AvanzamentoCiclica &avanzamento = {});
 

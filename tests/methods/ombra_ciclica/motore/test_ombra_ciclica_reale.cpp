@@ -115,7 +115,7 @@ TEST(OmbraCiclicaArchivioReale, CasiDellaRicercaOmbraEConteggi)
     }
 }
 
-// Months the archive cannot give: the OMBRA search's notice, nothing replayed.
+// Parameters the run cannot use: a notice (for the months the OMBRA search's), nothing replayed.
 TEST(OmbraCiclicaArchivioReale, MesiNonValidi)
 {
     const Estrazioni a = test::archivioSintetico(300);
@@ -129,4 +129,13 @@ TEST(OmbraCiclicaArchivioReale, MesiNonValidi)
         EXPECT_TRUE(r.schede[2].isEmpty());
     }
     EXPECT_FALSE(EseguiCiclica({}, Estrazioni{}).completata);
+    // A pair of wheels or a monthly draw out of range reads no wheel at all.
+    for (const auto &[coppia, estrazione] : {std::pair{0, 1}, std::pair{6, 1}, std::pair{1, 0}, std::pair{1, 19}}) {
+        ParametriCiclica p;
+        p.coppiaRuote = coppia;
+        p.estrazioneScelta = estrazione;
+        const RisultatoCiclica r = EseguiCiclica(p, a);
+        EXPECT_FALSE(r.completata) << coppia << " " << estrazione;
+        EXPECT_EQ(r.avviso.size(), 3);
+    }
 }
