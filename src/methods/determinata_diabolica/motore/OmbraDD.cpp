@@ -115,7 +115,7 @@ RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazio
     const int N = static_cast<int>(archivio.size());
     const int C = parametri.colpi;
     const std::optional<PeriodoStorico> periodo = PeriodoMetodo(indice, parametri.mesi);
-    if (!periodo || N == 0 || C < 1)
+    if (!periodo || N == 0 || C < 1 || C > MassimoColpiOmbraDD)
         return r;
     const int primo = std::max(1, periodo->primo);
     const int ultimo = std::min(N, static_cast<int>(periodo->ultimo));
