@@ -14,7 +14,8 @@ namespace
 
 const QString NomeList1Shadow = QStringLiteral("List1Shadow");
 const QString NomeList4Shadow = QStringLiteral("List4Shadow");
-const QString NomeList5Shadow = QStringLiteral("List5Shadow");
+// List5Shadow stands in the panel under its caption.
+const QString NomeList5Shadow = QStringLiteral("Ambetti ultima coppia analizzata");
 const QString NomeList6Shadow[] = {QStringLiteral("List6Shadow(0)"), QStringLiteral("List6Shadow(1)"),
                                    QStringLiteral("List6Shadow(2)")};
 const QString CasiTrovati = QStringLiteral("Casi trovati nel periodo:");
