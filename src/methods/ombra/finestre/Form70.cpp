@@ -362,7 +362,7 @@ void Form70::costruisciRisultati()
     colonna(2, QStringLiteral("Contenuto di LIST4:"), list10_);
     colonna(3, QStringLiteral("Contenuto di LIST5:"), list11_);
     colonna(4, QStringLiteral("Contenuto di LIST6:"), list12_);
-    list9_->setMinimumWidth(QFontMetrics(fisso).horizontalAdvance(QString(27, QLatin1Char('0'))));
+    list9_->setMinimumWidth(QFontMetrics(fisso).horizontalAdvance(QString(30, QLatin1Char('0'))));
     list2_->setMinimumWidth(QFontMetrics(fisso).horizontalAdvance(QString(18, QLatin1Char('0'))));
     for (int i = 0; i < 3; ++i) {
         conteggiCopie_[static_cast<std::size_t>(i)] = new QLabel(QStringLiteral("-"), frame11_);
