@@ -404,6 +404,17 @@ void FinestraMetodo::caricamento()
     aggiornaComandi();
 }
 
+bool FinestraMetodo::ricostruisciIndiceMesi()
+{
+    if (auto indice = RicostruisciIndiceMesi(cartella_, *archivio_)) {
+        indice_ = std::move(*indice);
+        return true;
+    }
+    indice_ = costruisciIndiceMesi(*archivio_);
+    avviso(this, QString(), QStringLiteral("Impossibile aggiornare l'indice dei mesi ") + FileIndiceMesi + QLatin1Char('.'));
+    return false;
+}
+
 void FinestraMetodo::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

@@ -146,6 +146,11 @@ public:
     int valoreColpi() const;
     int valoreSpia() const;
 
+    // Rebuilds Karvel102.Dat from the archive and keeps the new index (the OMBRA
+    // window does it at the start of every search). False, with one notice,
+    // when the file could not be written; the index in memory is rebuilt anyway.
+    bool ricostruisciIndiceMesi();
+
     // --- Commands, as the buttons run them.
     void EseguiRicerca();       // ESEGUI LA RICERCA
     void ColoraTab(int indice); // chooses a tab: yellow label, only its frame visible

@@ -118,12 +118,7 @@ private:
         QStringList &tutte = r_.schede[1];
         mn << titolo;
         tutte << titolo;
-        QStringList coppie;
-        for (int x : abbinamenti)
-            coppie << rigaCoppia(ambata, x, 1);
-        const int ambi = static_cast<int>(coppie.size());
-        for (int k = 0; k < ambi; ++k)
-            aggiungiAmbetti(coppie, valoreCampo(coppie[k], 1, 3), valoreCampo(coppie[k], 6, 3));
+        const QStringList coppie = RigheCoppie(ambata, abbinamenti);
         const auto primaMn = mn.size();
         const auto primaTutte = tutte.size();
         for (const QString &c : coppie) {
@@ -195,6 +190,16 @@ private:
 };
 
 } // namespace
+
+QStringList RigheCoppie(int ambata, const std::vector<int> &abbinamenti)
+{
+    QStringList coppie;
+    for (int x : abbinamenti)
+        coppie << rigaCoppia(ambata, x, 1);
+    for (int x : abbinamenti)
+        aggiungiAmbetti(coppie, ambata, x);
+    return coppie;
+}
 
 PrevisioneFantasma previsioneFantasma(int milano, int napoli)
 {

@@ -29,6 +29,11 @@ PrevisioneFantasma previsioneFantasma(const RecordEstrazione &primaDelMese);
 // The three fixed-column lines "Ambate     :", "Abbinamenti:", "Lunghetta  :".
 QStringList RighePrevisione(const PrevisioneFantasma &previsione);
 
+// The pair list of one ambata: an ambo line "a - b 1" for each abbinamento (the
+// ambata first), then the ambetti "x - y 0" of each ambo (smaller number first),
+// no pair of neighbouring numbers.
+QStringList RigheCoppie(int ambata, const std::vector<int> &abbinamenti);
+
 // A line of the month list: ordinal in 3 columns, the month name and year of
 // the month's first draw, the first storico right-aligned in 25 columns.
 QString RigaMese(int ordinale, const RecordEstrazione &primaDelMese);

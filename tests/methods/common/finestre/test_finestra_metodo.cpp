@@ -8,6 +8,7 @@
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/common/motore/ReportMetodo.h"
 #include "shell/comune/EtichettaPremibile.h"
+#include "support/Schermata.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QSemaphore>
 #include <QTest>
 #include <atomic>
+#include <stdexcept>
 
 namespace karvel
 {
@@ -47,9 +49,17 @@ public:
         return c;
     }
     ~FinestraProva() override { via.release(100); }
+    // A whole run that answers `e`.
+    bool esegui(EsitoMetodo e)
+    {
+        esito = std::move(e);
+        via.release();
+        return test::eseguiEAttendi(*this);
+    }
     std::atomic<int> avvii{0};
     QSemaphore via;
     EsitoMetodo esito;
+    bool lancia = false; // the engine fails with an exception
 
 protected:
     std::optional<LavoroMetodo> preparaRicerca() override
@@ -57,8 +67,11 @@ protected:
         ++avvii;
         EsitoMetodo e = esito;
         QSemaphore *s = &via;
-        return LavoroMetodo([e, s](const Avanzamento &a) {
+        const bool l = lancia;
+        return LavoroMetodo([e, s, l](const Avanzamento &a) {
             s->acquire();
+            if (l)
+                throw std::runtime_error("guasto");
             a(1, 2);
             a(2, 2);
             return e;
@@ -133,6 +146,7 @@ TEST(FinestraMetodo, OgniFinestraDellaTabella)
         EXPECT_TRUE(f.Frame1Shadow()->isHidden());
         EXPECT_EQ(f.Command3()->text(),
                   x.metodo == Metodo::DeterminataDiabolica ? "STAMPA PROMEMORIA DI GIOCO" : "STAMPA PROMEMORIA");
+        test::schermata(f, descrizioneMetodo(x.metodo).nomeForm);
     }
 }
 
@@ -284,11 +298,11 @@ TEST(FinestraMetodo, PromemoriaDopoUnaRicerca)
     FinestraProva f(t.cartella(), Metodo::AmboRealeDiametraleGemella);
     f.PromemoriaGioco(); // before any run: nothing
     EXPECT_FALSE(QFile::exists(t.percorso(FilePromemoria)));
-    f.esito.completata = true;
-    f.esito.listaGioco = QStringList{" 1 -  2"};
-    f.esito.schede = {{2, {"positivo è"}}};
-    f.via.release();
-    ASSERT_TRUE(test::eseguiEAttendi(f));
+    EsitoMetodo esito;
+    esito.completata = true;
+    esito.listaGioco = QStringList{" 1 -  2"};
+    esito.schede = {{2, {"positivo è"}}};
+    ASSERT_TRUE(f.esegui(esito));
     f.PromemoriaGioco();
     EXPECT_EQ(t.leggi(FilePromemoria),
               "Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA\r\n"
@@ -307,6 +321,22 @@ TEST(FinestraMetodo, PromemoriaDopoUnaRicerca)
               "Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA - Report casi ambata sortita:\r\n\r\npositivo \xe8\r\n\r\n" +
                   rigaVersione().toLatin1() + " Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA by DOVRENTI & Karvel Software.\r\n");
     EXPECT_TRUE(utente.viste.empty());
+
+    // A later run that stops early (no lists, not completed) leaves the first run's lists and reminder.
+    const QByteArray promemoria = t.leggi(FilePromemoria);
+    ASSERT_TRUE(f.esegui(EsitoMetodo{}));
+    EXPECT_TRUE(f.RicercaEseguita());
+    EXPECT_EQ(righeLista(f.listaGioco()), QStringList({" 1 -  2"}));
+    f.PromemoriaGioco();
+    EXPECT_EQ(t.leggi(FilePromemoria), promemoria);
+    // An engine that fails: one notice, the window usable again.
+    f.lancia = true;
+    ASSERT_TRUE(f.esegui(EsitoMetodo{}));
+    ASSERT_EQ(utente.viste.size(), 1u);
+    EXPECT_EQ(utente.viste[0].righe, QStringList({"", "La ricerca si è interrotta per un errore imprevisto.", ""}));
+    EXPECT_TRUE(f.Command1()->isEnabled());
+    EXPECT_TRUE(f.Command2()->isEnabled());
+    EXPECT_EQ(righeLista(f.listaGioco()), QStringList({" 1 -  2"}));
 }
 
 TEST(FinestraMetodo, ReportNonScrivibileUnSoloAvviso)
@@ -316,10 +346,10 @@ TEST(FinestraMetodo, ReportNonScrivibileUnSoloAvviso)
     test::UtenteMetodi utente;
     test::EditoreMetodi editore;
     FinestraProva f(t.cartella(), Metodo::OmbraStealth);
-    f.esito.completata = true;
-    f.esito.listaGioco = QStringList{"a", "b", "c"};
-    f.via.release();
-    ASSERT_TRUE(test::eseguiEAttendi(f));
+    EsitoMetodo esito;
+    esito.completata = true;
+    esito.listaGioco = QStringList{"a", "b", "c"};
+    ASSERT_TRUE(f.esegui(esito));
     QDir(t.cartella().radice()).mkpath(FilePromemoria + QStringLiteral("/occupato"));
     f.PromemoriaGioco();
     ASSERT_EQ(utente.viste.size(), 1u);
@@ -366,6 +396,35 @@ TEST(FinestraMetodo, AiutoCalendarioCombinazioni)
     }
     impostaServiziMetodi(prima);
     EXPECT_EQ(chiamate, (std::vector<QString>{"aiuto 10", "calendario", "combinazioni"}));
+}
+
+} // namespace
+} // namespace karvel
+
+namespace karvel
+{
+namespace
+{
+
+TEST(FinestraMetodo, IndiceMesiNonScrivibile)
+{
+    test::CartellaTemporanea t;
+    const Estrazioni a = test::archivioSintetico(40);
+    test::preparaCartellaMetodi(t, a);
+    QDir(t.cartella().radice()).mkpath(FileIndiceMesi + QStringLiteral("/occupato"));
+    test::UtenteMetodi utente;
+    FinestraMetodo f(t.cartella(), configurazioneBase(Metodo::OmbraSomma));
+    // The window works from the index in memory and says once that the file could not be written.
+    EXPECT_EQ(f.indiceMesi(), costruisciIndiceMesi(a));
+    f.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(utente.viste.size(), 1u);
+    EXPECT_EQ(utente.viste[0].righe, QStringList({"", "Impossibile aggiornare l'indice dei mesi Karvel102.Dat.", ""}));
+    EXPECT_FALSE(f.ricostruisciIndiceMesi());
+    EXPECT_EQ(utente.viste.size(), 2u);
+    QDir(t.percorso(FileIndiceMesi)).removeRecursively();
+    EXPECT_TRUE(f.ricostruisciIndiceMesi());
+    EXPECT_EQ(t.leggi(FileIndiceMesi), codificaTutti(costruisciIndiceMesi(a)));
 }
 
 } // namespace

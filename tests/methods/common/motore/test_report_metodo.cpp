@@ -135,3 +135,35 @@ TEST(TabellaMetodi, IndiciDelMenuEDefault)
 
 } // namespace
 } // namespace karvel
+
+namespace karvel
+{
+namespace
+{
+
+TEST(OpzioniOmbra, Record70)
+{
+    test::CartellaTemporanea t;
+    EXPECT_FALSE(OpzioniOmbra::leggi(t.cartella()).controlliTest); // no settings file: zeros
+    const struct {
+        int i0, i1;
+        bool test, singola;
+    } casi[] = {{0, 0, false, false}, {1, 0, true, false}, {2, 5, false, true}, {-1, -1, false, true}};
+    for (const auto &c : casi) {
+        QByteArray file(16 * 100, '\0');
+        file[16 * 69] = static_cast<char>(c.i0 & 0xff);
+        file[16 * 69 + 1] = static_cast<char>((c.i0 >> 8) & 0xff);
+        file[16 * 69 + 2] = static_cast<char>(c.i1 & 0xff);
+        file[16 * 69 + 3] = static_cast<char>((c.i1 >> 8) & 0xff);
+        t.scrivi(QStringLiteral("Karvel00.Dat"), file);
+        const OpzioniOmbra o = OpzioniOmbra::leggi(t.cartella());
+        EXPECT_EQ(o.controlliTest, c.test) << c.i0;
+        EXPECT_EQ(o.ruotaSingola, c.singola) << c.i1;
+    }
+    EXPECT_FALSE(extraAmministratore(t.cartella()));
+    t.scrivi(FileAmministratore, QByteArray());
+    EXPECT_TRUE(extraAmministratore(t.cartella()));
+}
+
+} // namespace
+} // namespace karvel
