@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 using namespace karvel;
 
@@ -26,6 +27,36 @@ const Estrazioni &archivio()
         return leggiArchivioTesto(f.readAll()).archivio;
     }();
     return a;
+}
+
+// Seconds of the floor: one pass over the archive building the month index.
+double pavimento()
+{
+    static const double secondi = [] {
+        constexpr int volte = 200;
+        const auto inizio = std::chrono::steady_clock::now();
+        for (int i = 0; i < volte; ++i)
+            benchmark::DoNotOptimize(costruisciIndiceMesi(archivio()).data());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() / volte;
+    }();
+    return secondi;
+}
+
+// Runs the search as the benchmark's loop and reports its time as a multiple of the floor.
+void misura(benchmark::State &state, const ParametriOmbra &p)
+{
+    const double floor = pavimento();
+    const auto inizio = std::chrono::steady_clock::now();
+    std::size_t righe = 0;
+    for (auto _ : state) {
+        const RisultatoOmbra r = EseguiRicerca(archivio(), p);
+        benchmark::DoNotOptimize(r.coppie.data());
+        righe = static_cast<std::size_t>(r.righeRisultato.size());
+    }
+    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    state.counters["righe"] = static_cast<double>(righe);
+    if (state.iterations() > 0 && floor > 0)
+        state.counters["x_pavimento"] = secondi / static_cast<double>(state.iterations()) / floor;
 }
 
 ParametriOmbra parametri(const QString &mesi, const QString &colpi, const QString &soglia)
@@ -50,23 +81,13 @@ BENCHMARK(BM_IndiceMesi)->Unit(benchmark::kMillisecond);
 
 void BM_RicercaPredefinita(benchmark::State &state)
 {
-    const ParametriOmbra p = parametri(QStringLiteral("60"), QStringLiteral("  9"), QStringLiteral(" 59/60"));
-    for (auto _ : state) {
-        const RisultatoOmbra r = EseguiRicerca(archivio(), p);
-        benchmark::DoNotOptimize(r.coppie.data());
-        state.counters["righe"] = static_cast<double>(r.righeRisultato.size());
-    }
+    misura(state, parametri(QStringLiteral("60"), QStringLiteral("  9"), QStringLiteral(" 59/60")));
 }
 BENCHMARK(BM_RicercaPredefinita)->Unit(benchmark::kMillisecond);
 
 void BM_RicercaPiuLunga(benchmark::State &state)
 {
-    const ParametriOmbra p = parametri(QStringLiteral("96"), QStringLiteral(" 12"), QStringLiteral("  1/96"));
-    for (auto _ : state) {
-        const RisultatoOmbra r = EseguiRicerca(archivio(), p);
-        benchmark::DoNotOptimize(r.coppie.data());
-        state.counters["righe"] = static_cast<double>(r.righeRisultato.size());
-    }
+    misura(state, parametri(QStringLiteral("96"), QStringLiteral(" 12"), QStringLiteral("  1/96")));
 }
 BENCHMARK(BM_RicercaPiuLunga)->Unit(benchmark::kMillisecond);
 

@@ -265,18 +265,13 @@ void Form70::costruisciRisultati()
     list8_->setMinimumWidth(QFontMetrics(fisso).horizontalAdvance(QString(24, QLatin1Char('0'))));
     g8->addWidget(list8_, 1, 0, 2, 1);
     auto *estratti = new QHBoxLayout;
-    estratti->addWidget(new QLabel(QStringLiteral("Estratto:"), frame8));
-    label22_[1] = valoreRosso(frame8, QStringLiteral("0"));
-    estratti->addWidget(label22_[1]);
-    estratti->addWidget(new QLabel(QStringLiteral("Estratto:"), frame8));
-    label22_[2] = valoreRosso(frame8, QStringLiteral("0"));
-    estratti->addWidget(label22_[2]);
-    estratti->addWidget(new QLabel(QStringLiteral("Estrazione:"), frame8));
-    label22_[0] = valoreRosso(frame8, QStringLiteral("0"));
-    estratti->addWidget(label22_[0]);
-    estratti->addWidget(new QLabel(QStringLiteral("del:"), frame8));
-    label22_[3] = valoreRosso(frame8, QStringLiteral("00/00/0000"));
-    estratti->addWidget(label22_[3]);
+    const std::pair<const char *, int> verificati[] = {{"Estratto:", 1}, {"Estratto:", 2}, {"Estrazione:", 0}, {"del:", 3}};
+    for (const auto &[caption, indice] : verificati) {
+        estratti->addWidget(new QLabel(QString::fromLatin1(caption), frame8));
+        label22_[static_cast<std::size_t>(indice)] =
+            valoreRosso(frame8, indice == 3 ? QStringLiteral("00/00/0000") : QStringLiteral("0"));
+        estratti->addWidget(label22_[static_cast<std::size_t>(indice)]);
+    }
     estratti->addStretch(1);
     g8->addLayout(estratti, 0, 1, 1, 2);
     for (int i = 0; i < 2; ++i) {
@@ -362,7 +357,7 @@ void Form70::costruisciRisultati()
     colonna(2, QStringLiteral("Contenuto di LIST4:"), list10_);
     colonna(3, QStringLiteral("Contenuto di LIST5:"), list11_);
     colonna(4, QStringLiteral("Contenuto di LIST6:"), list12_);
-    list9_->setMinimumWidth(QFontMetrics(fisso).horizontalAdvance(QString(27, QLatin1Char('0'))));
+    list9_->setMinimumWidth(QFontMetrics(fisso).horizontalAdvance(QString(30, QLatin1Char('0'))));
     list2_->setMinimumWidth(QFontMetrics(fisso).horizontalAdvance(QString(18, QLatin1Char('0'))));
     for (int i = 0; i < 3; ++i) {
         conteggiCopie_[static_cast<std::size_t>(i)] = new QLabel(QStringLiteral("-"), frame11_);

@@ -47,6 +47,20 @@ std::array<int, 5> numeriRuota(const RecordEstrazione &e, int ruota)
     return out;
 }
 
+// Row r of both grids: the draw's numbers on each play wheel.
+void riempiRiga(CelleOmbra &celle, std::array<bool, 2> &usata, const RecordEstrazione &e, const ContestoOmbra &contesto, int r)
+{
+    for (std::size_t g = 0; g < 2; ++g) {
+        const int ruota = contesto.ruoteGioco[g];
+        if (ruota == 0)
+            continue;
+        usata[g] = true;
+        const std::array<int, 5> n = numeriRuota(e, ruota);
+        for (std::size_t p = 0; p < 5; ++p)
+            celle[g][static_cast<std::size_t>(5 * (r - 1)) + p] = n[p];
+    }
+}
+
 } // namespace
 
 std::optional<DettaglioCaso> dettaglioCaso(const Estrazioni &archivio, const ContestoOmbra &contesto, const RegolaOmbra &regola,
@@ -78,16 +92,7 @@ std::optional<DettaglioCaso> dettaglioCaso(const Estrazioni &archivio, const Con
     for (int r = 1; r <= righe; ++r) {
         const int storico = primo + r - 1;
         d.estrazioni.push_back(storico);
-        const RecordEstrazione &e = estrazioneVista(archivio, contesto, storico);
-        for (int g = 0; g < 2; ++g) {
-            const int ruota = contesto.ruoteGioco[static_cast<std::size_t>(g)];
-            if (ruota == 0)
-                continue;
-            d.grigliaUsata[static_cast<std::size_t>(g)] = true;
-            const std::array<int, 5> n = numeriRuota(e, ruota);
-            for (int p = 0; p < 5; ++p)
-                d.celle[static_cast<std::size_t>(g)][static_cast<std::size_t>(5 * (r - 1) + p)] = n[static_cast<std::size_t>(p)];
-        }
+        riempiRiga(d.celle, d.grigliaUsata, estrazioneVista(archivio, contesto, storico), contesto, r);
     }
     const int celleGioco = 5 * std::clamp(contesto.colpi, 0, MassimoColpiOmbra);
     for (int g = 0; g < 2; ++g)
@@ -113,16 +118,7 @@ VerificaCoppia verificaCoppia(const Estrazioni &archivio, const ContestoOmbra &c
     for (int r = 1; r <= colpi; ++r) {
         const int storico = a + r;
         v.estrazioni.push_back(storico > contesto.totale ? QStringLiteral("?") : QString::number(storico));
-        const RecordEstrazione &e = estrazioneVista(archivio, contesto, storico);
-        for (int g = 0; g < 2; ++g) {
-            const int ruota = contesto.ruoteGioco[static_cast<std::size_t>(g)];
-            if (ruota == 0)
-                continue;
-            v.grigliaUsata[static_cast<std::size_t>(g)] = true;
-            const std::array<int, 5> n = numeriRuota(e, ruota);
-            for (int p = 0; p < 5; ++p)
-                v.celle[static_cast<std::size_t>(g)][static_cast<std::size_t>(5 * (r - 1) + p)] = n[static_cast<std::size_t>(p)];
-        }
+        riempiRiga(v.celle, v.grigliaUsata, estrazioneVista(archivio, contesto, storico), contesto, r);
     }
     const int n1 = valoreTesto(primo);
     const int n2 = valoreTesto(secondo);

@@ -60,11 +60,14 @@ TEST(Form70, ControlliAllApertura)
         {"record 70 con I0 = 1", 1, false, true, false},
         {"I0 diverso da 1", 2, false, false, false},
         {"solo il marcatore", 0, true, false, true},
+        {"file delle opzioni troncato dentro il record 70", -1, false, false, false},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
         CartellaTemporanea t;
-        prepara(t, test::mesiOmbra(13), c.i0, 0, c.marcatore);
+        prepara(t, test::mesiOmbra(13), std::max(c.i0, 0), 0, c.marcatore);
+        if (c.i0 < 0)
+            t.scrivi(CartellaProgramma::Opzioni, QByteArray(16 * 69 + 3, '\1'));
         Form70 f(t.cartella());
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Metodo OMBRA: calcolo ambate da giocare su due ruote (by DOVRENTI)"));
         EXPECT_EQ(f.Combo1()->currentText(), QStringLiteral("60"));

@@ -293,6 +293,28 @@ TEST(RicercaOmbra, Traccia)
     EXPECT_EQ(traccia.count(QStringLiteral("--Fine riga--")), 2 * 110);
 }
 
+// Numbers out of 1..90 in a damaged archive are no Lotto numbers: they never
+// match and never index past the tables (the sanitizer builds would see it).
+TEST(RicercaOmbra, NumeriDanneggiati)
+{
+    Estrazioni archivio = mesiOmbra(25);
+    for (std::size_t s = 0; s < archivio.size(); s += 3) {
+        archivio[s].setNumero(1, 3, 32000);
+        archivio[s].setNumero(2, 1, -40);
+        archivio[s].setNumero(11, 5, 91);
+    }
+    for (int k : {1, 2, EstrazioneUltima}) {
+        ParametriOmbra p = parametriProva(archivio, QStringLiteral("24"), QStringLiteral(" 12"), k);
+        p.ruote[2] = false;
+        p.ruote[11] = true;
+        QStringList traccia;
+        p.traccia = [&traccia](const QString &riga) { traccia << riga; };
+        const RisultatoOmbra r = EseguiRicerca(archivio, p);
+        EXPECT_EQ(r.esito, EsitoOmbra::Completata) << k;
+        EXPECT_EQ(r.giocata.size(), 10) << k;
+    }
+}
+
 TEST(ParametriOmbra, SogliaEDidascalie)
 {
     const QStringList voci = vociSoglia(QStringLiteral("24"));
