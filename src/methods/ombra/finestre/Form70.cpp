@@ -437,19 +437,10 @@ void Form70::mostraVistaTest(bool test)
     frame6_->setVisible(!test);
 }
 
-void Form70::pulisciListe()
-{
-    for (QListWidget *l : {list1_, list2_, list3_, list8_, list9_, listaGioco()})
-        l->clear();
-    list4_.clear();
-    list5_.clear();
-    list6_.clear();
-    label4_->clear();
-}
-
 std::optional<LavoroMetodo> Form70::preparaRicerca()
 {
-    pulisciListe();
+    // The lists keep the last completed search until this one completes.
+    didascaliaPrecedente_ = label4_->text();
     label4_->setText(QStringLiteral("Ricerca in corso......"));
     ParametriOmbra p;
     p.estrazioneScelta = estrazioneScelta_;
@@ -493,7 +484,7 @@ void Form70::mostraEsito(const EsitoMetodo &)
     if (!corsa->indiceScritto)
         avviso(this, QString(), QStringLiteral("Impossibile aggiornare l'indice dei mesi ") + FileIndiceMesi + QLatin1Char('.'));
     if (r.esito != EsitoOmbra::Completata) {
-        label4_->clear();
+        label4_->setText(didascaliaPrecedente_);
         if (r.pulsanteAvviso.isEmpty())
             avviso(this, r.avviso.value(0), r.avviso.value(1), r.avviso.value(2));
         else

@@ -95,7 +95,6 @@ protected:
 private:
     void costruisciParametri();
     void costruisciRisultati();
-    void pulisciListe();
     void azzeraGriglie(int colpi);
     void CaricaDatiTestata();
     void CaricaFrames3();
@@ -107,6 +106,7 @@ private:
     int fileLog_ = 0;
     ContestoOmbra contesto_;
     QString rigaCorrente_;
+    QString didascaliaPrecedente_;
     QString casoCorrente_;
     int ruotaRiga_ = 0;
     RegolaOmbra regola_;

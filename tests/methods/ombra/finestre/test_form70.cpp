@@ -48,6 +48,13 @@ void spunta(Form70 &f, std::initializer_list<int> ruote)
         f.Check1(w)->setChecked(true);
 }
 
+// The wheels ticked and one colpo: on test::mesiOmbra(61) every rule on 5/50 wins 59 times.
+void unColpo(Form70 &f, std::initializer_list<int> ruote)
+{
+    spunta(f, ruote);
+    f.Combo2()->setEditText(QStringLiteral("  1"));
+}
+
 TEST(Form70, ControlliAllApertura)
 {
     const struct {
@@ -157,8 +164,7 @@ TEST(Form70, RicercaConPromemoriaReportETraccia)
     CartellaTemporanea t;
     prepara(t, test::mesiOmbra(61), 1, 0, true);
     Form70 f(t.cartella());
-    spunta(f, {2, 1});
-    f.Combo2()->setEditText(QStringLiteral("  1"));
+    unColpo(f, {2, 1});
     test::UtenteMetodi utente;
     test::EditoreMetodi editore;
     ASSERT_TRUE(test::eseguiEAttendi(f));
@@ -235,13 +241,34 @@ TEST(Form70, RicercaConPromemoriaReportETraccia)
     EXPECT_TRUE(traccia.endsWith("--Fine riga--\r\n"));
 }
 
+// A refused search computes nothing and leaves the last completed one in
+// place: the reminder still holds its pairs.
+TEST(Form70, UnaRicercaRifiutataLasciaLaPrecedente)
+{
+    CartellaTemporanea t;
+    prepara(t, test::mesiOmbra(61));
+    Form70 f(t.cartella());
+    unColpo(f, {1, 2});
+    test::UtenteMetodi utente;
+    test::EditoreMetodi editore;
+    ASSERT_TRUE(test::eseguiEAttendi(f));
+    const QString didascalia = f.Label4()->text();
+    f.Check1(3)->setChecked(true);
+    ASSERT_TRUE(test::eseguiEAttendi(f));
+    ASSERT_EQ(utente.viste.size(), 1u);
+    EXPECT_EQ(utente.viste[0].righe.value(1), QStringLiteral("Selezionare DUE ruote qualsiasi delle 11 previste!"));
+    EXPECT_EQ(f.Label4()->text(), didascalia);
+    EXPECT_EQ(f.List7()->count(), 10);
+    f.PromemoriaGioco();
+    EXPECT_TRUE(t.leggi(FilePromemoria).contains("SI GIOCA PER ESTRATTO:\r\n  5  -  50\r\n"));
+}
+
 TEST(Form70, UnaRuotaConIlRecord70)
 {
     CartellaTemporanea t;
     prepara(t, test::mesiOmbra(61), 0, 1);
     Form70 f(t.cartella());
-    spunta(f, {1});
-    f.Combo2()->setEditText(QStringLiteral("  1"));
+    unColpo(f, {1});
     test::UtenteMetodi utente;
     ASSERT_TRUE(test::eseguiEAttendi(f));
     EXPECT_TRUE(utente.viste.empty());

@@ -145,5 +145,35 @@ TEST(OmbraArchivioReale, CinqueCoppieDellaRicercaPredefinita)
         EXPECT_EQ(r.giocata[2 * w], QStringLiteral("Ambate: ") + attese[w].left(11));
 }
 
+// "Ultima" takes the last draw of each of the M months before the current
+// one: on the real archive every case is followed by a draw of another month,
+// and the newest case is the last draw before the current month began.
+TEST(OmbraArchivioReale, UltimaEstrazioneDelMese)
+{
+    const std::vector<Riga> righe = righeArchivio();
+    const Estrazioni archivio = leggiArchivioTesto(test::archivioReale()).archivio;
+    ParametriOmbra p = test::parametriProva(archivio, QStringLiteral("96"), QStringLiteral("  9"), EstrazioneUltima);
+    const RisultatoOmbra r = EseguiRicerca(archivio, p);
+    ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+    ASSERT_EQ(r.casi.size(), 96);
+    int precedente = 0;
+    for (const QString &caso : r.casi) {
+        const int s = caso.mid(4, 5).trimmed().toInt();
+        ASSERT_GT(s, precedente);
+        ASSERT_LT(s, static_cast<int>(righe.size()));
+        EXPECT_NE(righe[static_cast<std::size_t>(s - 1)].mese, righe[static_cast<std::size_t>(s)].mese) << caso.toStdString();
+        precedente = s;
+    }
+    int inizioMese = static_cast<int>(righe.size());
+    while (righe[static_cast<std::size_t>(inizioMese - 2)].mese == righe.back().mese)
+        --inizioMese;
+    EXPECT_EQ(precedente, inizioMese - 1);
+    EXPECT_GE(r.coppie.size(), 5);
+
+    // No month of the last eight years holds a 17th draw: no case at all.
+    p.estrazioneScelta = 17;
+    EXPECT_EQ(EseguiRicerca(archivio, p).esito, EsitoOmbra::Interrotta);
+}
+
 } // namespace
 } // namespace karvel
