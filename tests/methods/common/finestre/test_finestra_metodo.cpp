@@ -337,24 +337,15 @@ TEST(FinestraMetodo, PromemoriaDopoUnaRicerca)
     EXPECT_TRUE(f.Command1()->isEnabled());
     EXPECT_TRUE(f.Command2()->isEnabled());
     EXPECT_EQ(righeLista(f.listaGioco()), QStringList({" 1 -  2"}));
-}
 
-TEST(FinestraMetodo, ReportNonScrivibileUnSoloAvviso)
-{
-    CartellaTemporanea t;
-    test::preparaCartellaMetodi(t, archivioProva());
-    test::UtenteMetodi utente;
-    test::EditoreMetodi editore;
-    FinestraProva f(t.cartella(), Metodo::OmbraStealth);
-    EsitoMetodo esito;
-    esito.completata = true;
-    esito.listaGioco = QStringList{"a", "b", "c"};
-    ASSERT_TRUE(f.esegui(esito));
+    // A reminder that cannot be written: one notice (not one per line), no editor.
+    ASSERT_TRUE(QFile::remove(t.percorso(FilePromemoria)));
     QDir(t.cartella().radice()).mkpath(FilePromemoria + QStringLiteral("/occupato"));
+    const std::size_t aperti = editore.aperti.size();
     f.PromemoriaGioco();
-    ASSERT_EQ(utente.viste.size(), 1u);
-    EXPECT_EQ(utente.viste[0].righe, QStringList({"", "Impossibile scrivere il file Report.Txt.", ""}));
-    EXPECT_TRUE(editore.aperti.empty());
+    ASSERT_EQ(utente.viste.size(), 2u);
+    EXPECT_EQ(utente.viste[1].righe, QStringList({"", "Impossibile scrivere il file Report.Txt.", ""}));
+    EXPECT_EQ(editore.aperti.size(), aperti);
 }
 
 TEST(FinestraMetodo, ArchivioVuotoOUnaEstrazione)
