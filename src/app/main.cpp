@@ -1,4 +1,6 @@
-#include "shell/Form00.h"
+#include "app/Aree.h"
+#include "shell/finestre/Form00.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,6 +10,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Karvel"));
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    karvel::registraFinestreProgramma(karvel::registroFinestre());
     karvel::Form00 finestra{karvel::CartellaProgramma(QCoreApplication::applicationDirPath())};
     if (!finestra.caricamento())
         return 0;

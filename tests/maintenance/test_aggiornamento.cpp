@@ -1,7 +1,7 @@
 #include "SupportoAggiornamento.h"
 #include "core/Archivio.h"
 #include "core/FileRecord.h"
-#include "maintenance/AggiornamentoArchivio.h"
+#include "maintenance/motore/AggiornamentoArchivio.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

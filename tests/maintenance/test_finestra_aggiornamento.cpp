@@ -1,8 +1,8 @@
 #include "SupportoAggiornamento.h"
 #include "maintenance/finestre/Form92.h"
 #include "maintenance/finestre/Form93.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,10 +3,10 @@
 
 #include "SupportoAggiornamento.h"
 #include "maintenance/finestre/Form93.h"
-#include "shell/Form00.h"
+#include "shell/finestre/Form00.h"
 #include "shell/ServerHttpProva.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,11 +1,11 @@
 #include "SupportoAggiornamento.h"
 #include "core/FileRecord.h"
 #include "maintenance/EditoreFinto.h"
-#include "maintenance/EsportazioneAnno.h"
+#include "maintenance/motore/EsportazioneAnno.h"
 #include "maintenance/finestre/Form17.h"
 #include "maintenance/finestre/Form90.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "core/ArchivioTesto.h"
 #include "core/Impostazioni.h"
-#include "maintenance/Installazione.h"
+#include "maintenance/motore/Installazione.h"
 #include "maintenance/finestre/Form07.h"
 #include "maintenance/finestre/Form08.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 #include "support/Fixture.h"
 
 #include <QDir>

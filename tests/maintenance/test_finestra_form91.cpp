@@ -1,8 +1,8 @@
 #include "core/ArchivioTesto.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 #include "maintenance/finestre/Form91.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 #include "support/Fixture.h"
 
 #include <QDir>

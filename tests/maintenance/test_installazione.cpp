@@ -1,6 +1,6 @@
 #include "core/ArchivioTesto.h"
 #include "core/Impostazioni.h"
-#include "maintenance/Installazione.h"
+#include "maintenance/motore/Installazione.h"
 #include "support/Fixture.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "core/ArchivioTesto.h"
 #include "core/GruppiClassici.h"
 #include "core/Statistiche.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 #include "support/Fixture.h"
 
 #include <QDir>

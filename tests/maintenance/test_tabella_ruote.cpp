@@ -1,6 +1,6 @@
 #include "core/FileRecord.h"
-#include "maintenance/EsportazioneAnno.h"
-#include "maintenance/TabellaRuote.h"
+#include "maintenance/motore/EsportazioneAnno.h"
+#include "core/TabellaRuote.h"
 #include "support/Fixture.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "ProgrammaProva.h"
 #include "core/Appunti.h"
 #include "core/Impostazioni.h"
-#include "shell/comune/EtichettaPremibile.h"
-#include "shell/comune/Form95.h"
-#include "shell/comune/Form96.h"
-#include "shell/comune/PulsantiAppunti.h"
+#include "widgets/EtichettaPremibile.h"
+#include "widgets/Form95.h"
+#include "widgets/Form96.h"
+#include "widgets/PulsantiAppunti.h"
 
 #include <QLabel>
 #include <QPushButton>

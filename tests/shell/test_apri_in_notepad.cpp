@@ -1,7 +1,7 @@
 #include "maintenance/EditoreFinto.h"
-#include "shell/comune/ApriInNotepad.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "widgets/ApriInNotepad.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 #include "support/Fixture.h"
 
 #include <gtest/gtest.h>

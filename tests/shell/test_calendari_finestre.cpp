@@ -1,9 +1,9 @@
 #include "ProgrammaProva.h"
 #include "core/Impostazioni.h"
-#include "shell/Form03.h"
-#include "shell/Form05.h"
-#include "shell/Form16.h"
-#include "shell/comune/EtichettaPremibile.h"
+#include "shell/finestre/Form03.h"
+#include "shell/finestre/Form05.h"
+#include "shell/finestre/Form16.h"
+#include "widgets/EtichettaPremibile.h"
 
 #include <QDate>
 #include <QGroupBox>

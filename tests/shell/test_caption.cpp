@@ -1,7 +1,7 @@
 #include "core/ArchivioTesto.h"
-#include "maintenance/RicostruzioneArchivi.h"
-#include "shell/CaptionPrincipale.h"
-#include "shell/Form00.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
+#include "shell/motore/CaptionPrincipale.h"
+#include "shell/finestre/Form00.h"
 #include "support/Fixture.h"
 
 #include <QDir>

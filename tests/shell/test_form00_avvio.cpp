@@ -5,7 +5,7 @@
 #include "ProgrammaProva.h"
 #include "ServerHttpProva.h"
 #include "core/ArchivioTesto.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 #include "shell/motore/FileVersione.h"
 
 #include <QAction>

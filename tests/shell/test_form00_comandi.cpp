@@ -5,8 +5,8 @@
 
 #include "ProgrammaProva.h"
 #include "ServerHttpProva.h"
-#include "shell/Collegamenti.h"
-#include "shell/Form12.h"
+#include "shell/finestre/Collegamenti.h"
+#include "shell/finestre/Form12.h"
 #include "shell/motore/RegoleAvvio.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include "shell/comune/Indirizzi.h"
+#include "widgets/Indirizzi.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,9 @@ struct FinestraFinta {
     int pubblica = -1;
     Form00::Apertura apertura()
     {
-        return [this](Form00 &) {
+        return [this](Form00 &principale) {
             ++aperture;
-            pubblica = Form00::Pubblica;
+            pubblica = principale.contesto().modo;
         };
     }
 };
@@ -258,7 +258,7 @@ TEST(Form00Comandi, ConsultazioneECorrezioneImpostanoPubblica)
     f.voce("mnuVoce1(2)")->trigger();
     EXPECT_EQ(browsing.pubblica, 2);
     EXPECT_EQ(browsing.aperture, 4);
-    EXPECT_EQ(Form00::Pubblica, 2); // kept for whoever opens the browsing window next
+    EXPECT_EQ(f.modoBrowsing(), 2); // kept for whoever opens the browsing window next
 }
 
 TEST(Form00Comandi, AppuntiPerRuotaAzzeraLaRuota)

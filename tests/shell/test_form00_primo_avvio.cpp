@@ -3,8 +3,8 @@
 
 #include "ProgrammaProva.h"
 #include "core/GruppiClassici.h"
-#include "maintenance/Installazione.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/Installazione.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 #include "maintenance/finestre/Form07.h"
 
 #include <QDir>

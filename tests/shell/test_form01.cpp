@@ -2,9 +2,9 @@
 #include "support/Schermata.h"
 #include "core/ArchivioTesto.h"
 #include "core/GruppiClassici.h"
-#include "maintenance/RicostruzioneArchivi.h"
-#include "shell/CaptionPrincipale.h"
-#include "shell/Form01.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
+#include "shell/motore/CaptionPrincipale.h"
+#include "shell/finestre/Form01.h"
 #include "shell/motore/IncollaEstrazione.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include "shell/comune/Indirizzi.h"
+#include "widgets/Indirizzi.h"
 
 #include <gtest/gtest.h>
 

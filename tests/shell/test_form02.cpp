@@ -1,9 +1,11 @@
 #include "ProgrammaProva.h"
 #include "support/Schermata.h"
 #include "core/Appunti.h"
-#include "shell/Form02.h"
-#include "shell/comune/EtichettaPremibile.h"
-#include "shell/comune/Form96.h"
+#include "shell/finestre/Form02.h"
+#include "shell/finestre/FinestreShell.h"
+#include "widgets/RegistroFinestre.h"
+#include "widgets/EtichettaPremibile.h"
+#include "widgets/Form96.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -85,8 +87,7 @@ void mostraAttiva(QWidget &w)
 TEST(Form02, ConsultazionePerAnnoEOrdine)
 {
     CartellaConsultazione c;
-    Form02::impostaModo(0); // never set by the main window: consultation
-    Form02 f(c.t.cartella());
+    Form02 f(c.t.cartella(), 0); // never set by the main window: consultation
     f.resize(f.sizeHint());
     EXPECT_EQ(f.windowTitle(), "Consultazione estrazioni inserite in archivio.");
     EXPECT_FALSE(f.inCorrezione());
@@ -142,8 +143,7 @@ TEST(Form02, ConsultazionePerAnnoEOrdine)
 TEST(Form02, EvidenziareUnNumeroSoloConUnaEstrazione)
 {
     CartellaConsultazione c;
-    Form02::impostaModo(1);
-    Form02 f(c.t.cartella());
+    Form02 f(c.t.cartella(), 1);
     clic(f.Text1(1));
     EXPECT_EQ(f.coloreCella(1), Form02::Blu); // nothing shown yet
     f.mostraRichiesta(1, 0, {});
@@ -164,8 +164,7 @@ TEST(Form02, EvidenziareUnNumeroSoloConUnaEstrazione)
 TEST(Form02, SelezionePerStorico)
 {
     CartellaConsultazione c;
-    Form02::impostaModo(1);
-    Form02 f(c.t.cartella());
+    Form02 f(c.t.cartella(), 1);
     mostraAttiva(f);
     clic(f.Option1(2));
     EXPECT_FALSE(f.Frame2(1)->isHidden());
@@ -196,8 +195,7 @@ TEST(Form02, SelezionePerStorico)
 TEST(Form02, RichiestaDellaFinestraCombinazioni)
 {
     CartellaConsultazione c;
-    Form02::impostaModo(1);
-    Form02 f(c.t.cartella());
+    Form02 f(c.t.cartella(), 1);
     f.mostraRichiesta(1, 4, QStringLiteral("  7 45 90 12"));
     EXPECT_EQ(f.Label3(5)->text(), "1");
     // GENOVA holds 7 8 45 46 90: 7, 45 and 90 are asked; 12 is a BARI number, not coloured.
@@ -221,19 +219,33 @@ TEST(Form02, RichiestaDellaFinestraCombinazioni)
 TEST(Form02, IlModoRestaQuelloImpostatoDallaFinestraPrincipale)
 {
     CartellaConsultazione c;
-    Form02::impostaModo(Form02::Correzione);
-    {
-        Form02 f(c.t.cartella());
-        EXPECT_TRUE(f.inCorrezione());
-        EXPECT_EQ(f.windowTitle(), "Correzione estrazioni inserite in archivio.");
-        EXPECT_TRUE(f.Frame2(3)->isHidden());
-        EXPECT_TRUE(f.FrameAppuntii()->isHidden());
-        EXPECT_FALSE(f.windowIcon().isNull());
-    }
+    RegistroFinestre registro;
+    registraFinestreShell(registro);
+    std::vector<bool> correzioni;
+    std::vector<QString> titoli;
+    InterceptoreTemporaneo utente([&](QDialog &d) {
+        if (auto *f = qobject_cast<Form02 *>(&d)) {
+            correzioni.push_back(f->inCorrezione());
+            titoli.push_back(f->windowTitle());
+            EXPECT_EQ(f->Frame2(3)->isHidden(), f->inCorrezione());
+            if (f->inCorrezione()) {
+                EXPECT_FALSE(f->windowIcon().isNull());
+            }
+        }
+        return 0;
+    });
+    // Opened by another window before the main window set a mode: consultation.
+    registro.apri(Finestra::Form02, nullptr, c.t.cartella());
+    ContestoApertura principale{nullptr, c.t.cartella()};
+    principale.modo = Form02::Correzione;
+    registro.apri(Finestra::Form02, principale);
     // Another window opening it later gets the same mode.
-    Form02 g(c.t.cartella());
-    EXPECT_TRUE(g.inCorrezione());
-    Form02::impostaModo(Form02::Consultazione);
+    registro.apri(Finestra::Form02, nullptr, c.t.cartella());
+    principale.modo = Form02::Consultazione;
+    registro.apri(Finestra::Form02, principale);
+    EXPECT_EQ(correzioni, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(titoli[1], "Correzione estrazioni inserite in archivio.");
+    EXPECT_EQ(titoli[3], "Consultazione estrazioni inserite in archivio.");
 }
 
 TEST(Form02, CorrezioneDiUnNumeroRiscriveSoloQuelRecord)
@@ -247,8 +259,7 @@ TEST(Form02, CorrezioneDiUnNumeroRiscriveSoloQuelRecord)
     for (const QString &n : files)
         prima[n] = c.t.leggi(n);
 
-    Form02::impostaModo(Form02::Correzione);
-    Form02 f(c.t.cartella());
+    Form02 f(c.t.cartella(), Form02::Correzione);
     mostraAttiva(f);
     scegli(f, 2); // 1939
     clic(f.Command(1));
@@ -305,14 +316,12 @@ TEST(Form02, CorrezioneDiUnNumeroRiscriveSoloQuelRecord)
     clic(f.Command(2));
     EXPECT_FALSE(f.Command(7)->isEnabled());
     EXPECT_FALSE(f.Command(8)->isEnabled());
-    Form02::impostaModo(Form02::Consultazione);
 }
 
 TEST(Form02, CorrezioneSuUnaSecondaEstrazioneConfrontaConQuella)
 {
     CartellaConsultazione c;
-    Form02::impostaModo(Form02::Correzione);
-    Form02 f(c.t.cartella());
+    Form02 f(c.t.cartella(), Form02::Correzione);
     mostraAttiva(f);
     scegli(f, 2);
     clic(f.Command(1));
@@ -327,7 +336,6 @@ TEST(Form02, CorrezioneSuUnaSecondaEstrazioneConfrontaConQuella)
     QTest::keyClick(f.Text1(1), Qt::Key_Tab);
     EXPECT_FALSE(f.Command(8)->isEnabled());
     EXPECT_EQ(f.Label6()->text(), "");
-    Form02::impostaModo(Form02::Consultazione);
 }
 
 TEST(Form02, PulsantiAppuntiInConsultazione)
@@ -336,8 +344,7 @@ TEST(Form02, PulsantiAppuntiInConsultazione)
     RecordAppunti r;
     r.nota(7, true);
     ASSERT_TRUE(scriviAppunti(c.t.cartella(), r));
-    Form02::impostaModo(Form02::Consultazione);
-    Form02 f(c.t.cartella());
+    Form02 f(c.t.cartella(), Form02::Consultazione);
     {
         Risponditore annulla({1});
         clic(f.FrameAppuntii()->CommandAppunti(1));
@@ -390,8 +397,7 @@ TEST(Form02, AppuntiPerRuotaDaiNumeriEvidenziati)
         prima[11].nota(1, true); // TUTTE, never touched
         ASSERT_TRUE(scriviAppuntiRuote(c.t.cartella(), prima));
 
-        Form02::impostaModo(Form02::Consultazione);
-        Form02 f(c.t.cartella());
+        Form02 f(c.t.cartella(), Form02::Consultazione);
         // With no draw shown the button does nothing.
         {
             Risponditore niente;

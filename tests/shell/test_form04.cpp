@@ -1,7 +1,7 @@
 #include "core/RigheEstrazione.h"
-#include "shell/comune/Convenzioni.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Convenzioni.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "support/Schermata.h"
 #include "core/Impostazioni.h"
-#include "shell/Form15.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "shell/finestre/Form15.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 #include "support/Fixture.h"
 
 #include <QCheckBox>

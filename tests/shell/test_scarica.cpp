@@ -1,5 +1,5 @@
 #include "ServerHttpProva.h"
-#include "shell/Scaricamento.h"
+#include "shell/finestre/Scaricamento.h"
 #include "support/Fixture.h"
 
 #include <QDir>

@@ -4,14 +4,14 @@
 #include "support/Schermata.h"
 #include "core/Appunti.h"
 #include "core/Impostazioni.h"
-#include "maintenance/RicostruzioneArchivi.h"
-#include "shell/Form02.h"
-#include "shell/Form03.h"
-#include "shell/Form05.h"
-#include "shell/Form16.h"
-#include "shell/comune/EtichettaPremibile.h"
-#include "shell/comune/Form95.h"
-#include "shell/comune/Form96.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
+#include "shell/finestre/Form02.h"
+#include "shell/finestre/Form03.h"
+#include "shell/finestre/Form05.h"
+#include "shell/finestre/Form16.h"
+#include "widgets/EtichettaPremibile.h"
+#include "widgets/Form95.h"
+#include "widgets/Form96.h"
 #include "support/Fixture.h"
 
 #include <QComboBox>
@@ -41,8 +41,7 @@ TEST(Schermate, ConsultazioneCalendariEAppunti)
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(riga)).center());
     };
     {
-        Form02::impostaModo(Form02::Consultazione);
-        Form02 f(t.cartella());
+        Form02 f(t.cartella(), Form02::Consultazione);
         schermata(f, QStringLiteral("form02_anni"));
         scegli(f, 0);
         QTest::mouseClick(f.Command(1), Qt::LeftButton);
@@ -57,8 +56,7 @@ TEST(Schermate, ConsultazioneCalendariEAppunti)
         schermata(f, QStringLiteral("form02_storico"));
     }
     {
-        Form02::impostaModo(Form02::Correzione);
-        Form02 f(t.cartella());
+        Form02 f(t.cartella(), Form02::Correzione);
         f.show();
         scegli(f, 0);
         QTest::mouseClick(f.Command(1), Qt::LeftButton);
@@ -71,7 +69,6 @@ TEST(Schermate, ConsultazioneCalendariEAppunti)
         QTest::keyClick(f.Text1(1), Qt::Key_Tab);
         QCoreApplication::processEvents();
         schermata(f, QStringLiteral("form02_correzione"));
-        Form02::impostaModo(Form02::Consultazione);
     }
     {
         RecordAppunti r;

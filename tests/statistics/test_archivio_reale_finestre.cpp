@@ -3,11 +3,11 @@
 
 #include "SupportoFinestre.h"
 #include "core/ArchivioTesto.h"
-#include "statistics/ControlliStatistiche.h"
-#include "statistics/Form80.h"
-#include "statistics/Form82.h"
-#include "statistics/Form89.h"
-#include "statistics/SelettorePeriodo.h"
+#include "statistics/finestre/ControlliStatistiche.h"
+#include "statistics/finestre/Form80.h"
+#include "statistics/finestre/Form82.h"
+#include "statistics/finestre/Form89.h"
+#include "statistics/finestre/SelettorePeriodo.h"
 
 #include <QComboBox>
 #include <QDir>

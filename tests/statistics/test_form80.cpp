@@ -1,7 +1,8 @@
 #include "SupportoFinestre.h"
-#include "statistics/FinestreCollegate.h"
-#include "statistics/Form80.h"
-#include "statistics/SelettorePeriodo.h"
+#include "widgets/RegistroFinestre.h"
+#include "statistics/finestre/Form80.h"
+#include "statistics/finestre/Form83.h"
+#include "statistics/finestre/SelettorePeriodo.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -172,8 +173,8 @@ TEST_F(Finestra80, DatiStatisticiSoloQuandoLaFinestraEsiste)
         EXPECT_FALSE(f.Command5(1)->isEnabled());
     }
     int aperture = 0;
-    registraFinestra(FinestraCollegata::DatiStatistici, QStringLiteral("karvel::Form83"),
-                     [&](const CartellaProgramma &, QWidget *) { ++aperture; });
+    registroFinestre().registra(
+        Finestra::Form83, [&](const ContestoApertura &) { ++aperture; }, &Form83::staticMetaObject);
     {
         Form80 f(t.cartella());
         ASSERT_TRUE(f.Command5(1)->isEnabled());

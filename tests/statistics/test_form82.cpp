@@ -1,8 +1,10 @@
 #include "SupportoFinestre.h"
 #include "core/Appunti.h"
-#include "statistics/ControlliStatistiche.h"
-#include "statistics/FinestreCollegate.h"
-#include "statistics/Form82.h"
+#include "statistics/finestre/ControlliStatistiche.h"
+#include "widgets/RegistroFinestre.h"
+#include "statistics/finestre/Form82.h"
+#include "statistics/finestre/Form84.h"
+#include "statistics/finestre/Form88.h"
 #include "statistics/motore/Archivi.h"
 
 #include <QComboBox>
@@ -426,10 +428,10 @@ TEST_F(Finestra82, ConsegneAiNumeriSincroniRitardiEPosizione)
 
     // Delays and positions once their windows are known.
     int ritardi = 0, posizioni = 0;
-    registraFinestra(FinestraCollegata::RitardiNumero, QStringLiteral("karvel::Form84"),
-                     [&](const CartellaProgramma &, QWidget *) { ++ritardi; });
-    registraFinestra(FinestraCollegata::PosizioneNumero, QStringLiteral("karvel::Form88"),
-                     [&](const CartellaProgramma &, QWidget *) { ++posizioni; });
+    registroFinestre().registra(
+        Finestra::Form84, [&](const ContestoApertura &) { ++ritardi; }, &Form84::staticMetaObject);
+    registroFinestre().registra(
+        Finestra::Form88, [&](const ContestoApertura &) { ++posizioni; }, &Form88::staticMetaObject);
     apri({5, 2, 19, 2, 4, 5, 0, 0});
     f->mostraPagina(2);
     ASSERT_TRUE(f->Command1()->isEnabled());
@@ -468,8 +470,8 @@ TEST_F(Finestra82, SchedeEScorciatoie)
             EXPECT_EQ(coloreTesto(f->Label17(i)), i == k ? colori::BluScuro : colori::GrigioScuro);
     }
     int consultazioni = 0;
-    registraFinestra(FinestraCollegata::Consultazione, QStringLiteral("karvel::Form82"),
-                     [&](const CartellaProgramma &, QWidget *) { ++consultazioni; });
+    registroFinestre().registra(
+        Finestra::Form02, [&](const ContestoApertura &) { ++consultazioni; }, &Form82::staticMetaObject);
     apri({1, 1, 20, 13, 0, 0, 0, 1});
     ASSERT_TRUE(f->CmdShortCut(1)->isEnabled());
     QTest::mouseClick(f->CmdShortCut(1), Qt::LeftButton);

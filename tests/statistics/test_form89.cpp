@@ -1,6 +1,6 @@
 #include "SupportoFinestre.h"
-#include "statistics/ControlliStatistiche.h"
-#include "statistics/Form89.h"
+#include "statistics/finestre/ControlliStatistiche.h"
+#include "statistics/finestre/Form89.h"
 #include "statistics/motore/Archivi.h"
 
 #include <QComboBox>

@@ -4,10 +4,10 @@
 #include "SupportoFinestre.h"
 #include "core/Appunti.h"
 #include "core/RigheEstrazione.h"
-#include "shell/comune/PulsantiAppunti.h"
-#include "statistics/ComuniStatistiche.h"
-#include "statistics/Form83.h"
-#include "statistics/Form84.h"
+#include "widgets/PulsantiAppunti.h"
+#include "statistics/finestre/ComuniStatistiche.h"
+#include "statistics/finestre/Form83.h"
+#include "statistics/finestre/Form84.h"
 #include "statistics/motore/TestoNumeri.h"
 
 #include <QComboBox>

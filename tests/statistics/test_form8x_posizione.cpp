@@ -3,9 +3,9 @@
 #include "ArchivioRealeTesto.h"
 #include "SupportoFinestre.h"
 #include "core/RigheEstrazione.h"
-#include "statistics/ComuniStatistiche.h"
-#include "statistics/Form87.h"
-#include "statistics/Form88.h"
+#include "statistics/finestre/ComuniStatistiche.h"
+#include "statistics/finestre/Form87.h"
+#include "statistics/finestre/Form88.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -241,19 +241,20 @@ TEST(Form88, IlCalendarioSoloQuandoIlProgrammaLoFornisce)
     CartellaTemporanea t;
     preparaCartella(t, archivioPiccolo(5));
     scriviRecordOpzioni(t, 88, {1, 1, 5, 0, 0, 0, 8, 0});
+    registroFinestre().registra(Finestra::Form03, {});
     {
         Form88 f(t.cartella());
         f.show();
         EXPECT_FALSE(f.CmdShortCut(1)->isVisible());
     }
     int aperture = 0;
-    Form88::impostaApriCalendario([&](QWidget *, const CartellaProgramma &) { ++aperture; });
+    registroFinestre().registra(Finestra::Form03, [&](const ContestoApertura &) { ++aperture; });
     {
         Form88 f(t.cartella());
         f.show();
         ASSERT_TRUE(f.CmdShortCut(1)->isVisible());
         clicca(f.CmdShortCut(1));
     }
-    Form88::impostaApriCalendario({});
+    registroFinestre().ripristinaPredefinite();
     EXPECT_EQ(aperture, 1);
 }

@@ -3,8 +3,8 @@
 
 #include "ArchivioRealeTesto.h"
 #include "SupportoFinestre.h"
-#include "shell/comune/ApriInNotepad.h"
-#include "statistics/Form86.h"
+#include "widgets/ApriInNotepad.h"
+#include "statistics/finestre/Form86.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "SupportoFinestre.h"
 #include "core/RigheEstrazione.h"
-#include "statistics/ControlliStatistiche.h"
-#include "statistics/SelettorePeriodo.h"
+#include "statistics/finestre/ControlliStatistiche.h"
+#include "statistics/finestre/SelettorePeriodo.h"
 #include "statistics/motore/TestoNumeri.h"
 
 #include <QComboBox>

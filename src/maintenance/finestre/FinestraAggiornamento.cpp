@@ -1,8 +1,8 @@
 #include "FinestraAggiornamento.h"
 
 #include "core/FileRecord.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Immagini.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -5,9 +5,9 @@
 
 #include "Form08.h"
 #include "core/Archivio.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Immagini.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
+#include "widgets/Modale.h"
 
 #include <QCloseEvent>
 #include <QDir>

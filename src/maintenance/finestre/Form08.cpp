@@ -1,6 +1,6 @@
 #include "Form08.h"
 
-#include "shell/comune/Immagini.h"
+#include "widgets/Immagini.h"
 
 #include <QFrame>
 #include <QGridLayout>

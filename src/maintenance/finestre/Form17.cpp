@@ -1,11 +1,11 @@
 #include "Form17.h"
 
 #include "core/FileRecord.h"
-#include "maintenance/EsportazioneAnno.h"
-#include "maintenance/TabellaRuote.h"
-#include "shell/comune/ApriInNotepad.h"
-#include "shell/comune/Convenzioni.h"
-#include "shell/comune/Form04.h"
+#include "maintenance/motore/EsportazioneAnno.h"
+#include "core/TabellaRuote.h"
+#include "widgets/ApriInNotepad.h"
+#include "widgets/Convenzioni.h"
+#include "widgets/Form04.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "Form90.h"
 
 #include "core/ArchivioTesto.h"
-#include "maintenance/EsportazioneAnno.h"
-#include "shell/comune/ApriInNotepad.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "maintenance/motore/EsportazioneAnno.h"
+#include "widgets/ApriInNotepad.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "Form91.h"
 
 #include "core/ArchivioTesto.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Immagini.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
+#include "widgets/Modale.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,0 +1,5 @@
+// The precompiled header of the window test targets.
+#pragma once
+#include "pch_test.h"
+#include <QTest>
+#include <QtWidgets>
