@@ -83,7 +83,7 @@ void Form04::mostra()
 
 void Form04::premi(int i)
 {
-    Pubblica = i;
+    indicePremuto_ = i;
     premuto_ = true;
     done(QDialog::Accepted + i);
 }
@@ -130,7 +130,7 @@ int domanda(QWidget *parent, const QStringList &righe, const QStringList &pulsan
     box.impostaRighe(righe);
     box.impostaPulsanti(pulsanti);
     box.mostra();
-    return Form04::Pubblica;
+    return box.premuto(static_cast<int>(pulsanti.size()) - 1);
 }
 
 }  // namespace karvel

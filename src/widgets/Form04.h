@@ -1,8 +1,7 @@
 #pragma once
 // The notice box: a caption, three centred lines and up to three buttons.
-// The caller fills it, shows it with mostra() and reads Pubblica, the index
-// of the button pressed (0, 1 or 2). Pubblica outlives the box and is
-// written only by a button press.
+// The caller fills it, shows it with mostra() and reads premuto(), the index
+// of the button pressed (0, 1 or 2).
 
 #include <QDialog>
 #include <QStringList>
@@ -18,8 +17,6 @@ class Form04 : public QDialog {
 public:
     explicit Form04(QWidget *parent = nullptr);
 
-    // The index of the last button pressed, program-wide; 0 at start.
-    static inline int Pubblica = 0;
 
     QLabel *Label1(int i) const { return label_[static_cast<std::size_t>(i)]; }
     QPushButton *Command1(int i) const { return pulsante_[static_cast<std::size_t>(i)]; }
@@ -34,6 +31,9 @@ public:
     // Presses button i, as a click does.
     void premi(int i);
 
+    // The index of the button that closed the box, or `seNessuno` when none did.
+    int premuto(int seNessuno) const { return premuto_ ? indicePremuto_ : seNessuno; }
+
     QStringList righe() const;
     QStringList pulsantiVisibili() const;
 
@@ -45,11 +45,14 @@ private:
     std::array<QLabel *, 3> label_{};
     std::array<QPushButton *, 3> pulsante_{};
     bool premuto_ = false;
+    int indicePremuto_ = 0;
 };
 
 // A plain notice: three lines and "CONTINUA".
 void avviso(QWidget *parent, const QString &riga1, const QString &riga2 = {}, const QString &riga3 = {});
-// A question: three lines and the given buttons; returns Pubblica after the answer.
+// A question: three lines and the given buttons; returns the index of the
+// button pressed. A box closed without a button (the user cannot do it)
+// answers with its last button, the refusal of every question.
 int domanda(QWidget *parent, const QStringList &righe, const QStringList &pulsanti, const QString &caption = {});
 
 }  // namespace karvel

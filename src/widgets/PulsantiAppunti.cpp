@@ -21,13 +21,8 @@ const QString DomandaCancella = QStringLiteral("Cancellare tutti i numeri dagli 
 // The clear question; a close without a button counts as a refusal.
 bool confermaCancellazione(QWidget *parent)
 {
-    Form04::Pubblica = 1;
-    domanda(parent, {QString(), DomandaCancella, QString()}, {QStringLiteral("CANCELLA"), QStringLiteral("ANNULLA")});
-    if (Form04::Pubblica == 1) {
-        Form04::Pubblica = 0;
-        return false;
-    }
-    return true;
+    return domanda(parent, {QString(), DomandaCancella, QString()},
+                   {QStringLiteral("CANCELLA"), QStringLiteral("ANNULLA")}) != 1;
 }
 
 void avvisoScrittura(QWidget *parent)

@@ -130,7 +130,6 @@ TEST(PulsantiAppunti, CancellaSoloDopoConferma)
         CommandAppunti_Click(nullptr, t.cartella(), 1);
         EXPECT_EQ(annulla.visti()[0].righe, (QStringList{"", "Cancellare tutti i numeri dagli appunti?", ""}));
     }
-    EXPECT_EQ(Form04::Pubblica, 0);
     EXPECT_EQ(leggiAppunti(t.cartella()), r);
     {
         Risponditore conferma({0});

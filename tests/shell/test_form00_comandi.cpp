@@ -347,7 +347,6 @@ TEST(Form00Comandi, DisclaimerChiestoUnaVoltaERicordato)
         EXPECT_EQ(p.impostazioni().leggi(3).i[0], 5);
     }
     {
-        Form04::Pubblica = 1; // whatever another window's notice answered last
         Risponditore r({1});
         f.CmdBarraMetodi(12)->click();
         f.voce("mnuMet(0)")->trigger();

@@ -475,7 +475,6 @@ TEST(Form01, FineChiedeSeLInserimentoEInCorso)
         EXPECT_EQ(r.visti()[0].righe, (QStringList{"", "Si desidera annullare l'inserimento della estrazione?", ""}));
         EXPECT_EQ(r.visti()[0].pulsanti, (QStringList{"SI", "NO"}));
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(Form04::Pubblica, 0);
     }
     {
         Risponditore r({0});

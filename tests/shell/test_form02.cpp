@@ -352,7 +352,6 @@ TEST(Form02, PulsantiAppuntiInConsultazione)
         EXPECT_EQ(annulla.visti()[0].righe, (QStringList{"", "Cancellare tutti i numeri dagli appunti?", ""}));
         EXPECT_EQ(annulla.visti()[0].pulsanti, (QStringList{"CANCELLA", "ANNULLA"}));
     }
-    EXPECT_EQ(Form04::Pubblica, 0);
     EXPECT_EQ(leggiAppunti(c.t.cartella()).numeri(), (std::vector<int>{7}));
     {
         Risponditore cancella({0});

@@ -24,18 +24,15 @@ TEST(Form04, OgniMostraRiparteDalloStatoDiProgetto)
     });
     EXPECT_EQ(domanda(nullptr, {"a", "b", "c"}, {"SOVRASCRIVI", "AGGIUNGI", "ANNULLA"}, "Titolo"), 2);
     EXPECT_EQ(caption, "Titolo");
-    EXPECT_EQ(Form04::Pubblica, 2);
 
     risposta = 0;
     avviso(nullptr, "solo una riga");
     EXPECT_EQ(visti, (QStringList{"solo una riga", "", "", "|", "CONTINUA"}));
     EXPECT_EQ(caption, "ATTENZIONE!");
-    EXPECT_EQ(Form04::Pubblica, 0);
 }
 
-TEST(Form04, ChiudereSenzaPulsanteNonCambiaPubblica)
+TEST(Form04, ChiudereSenzaPulsanteNonSiPuo)
 {
-    Form04::Pubblica = 1;
     InterceptoreTemporaneo i([](QDialog &d) {
         auto &box = static_cast<Form04 &>(d);
         box.show();
@@ -48,7 +45,16 @@ TEST(Form04, ChiudereSenzaPulsanteNonCambiaPubblica)
     Form04 box;
     EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
     box.mostra();
-    EXPECT_EQ(Form04::Pubblica, 0);
+    EXPECT_EQ(box.premuto(-1), 0);
+}
+
+TEST(Form04, DomandaSenzaPulsantePremutoRispondeConLUltimo)
+{
+    // Only a test's stand-in can leave the box without a button: the answer is
+    // then the last button, the refusal ("ANNULLA", "NO") of every question.
+    InterceptoreTemporaneo i([](QDialog &) { return 0; });
+    EXPECT_EQ(domanda(nullptr, {"a"}, {"SI", "NO"}), 1);
+    EXPECT_EQ(domanda(nullptr, {"a"}, {"SOVRASCRIVI", "AGGIUNGI", "ANNULLA"}), 2);
 }
 
 TEST(Convenzioni, CaselleSoloCifreEdEvidenziate)

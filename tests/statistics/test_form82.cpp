@@ -260,7 +260,6 @@ TEST_F(Finestra82, AppuntiSovrascriviAggiungiAnnulla)
     QTest::mouseClick(f->CommandAppunti(1), Qt::LeftButton);
     EXPECT_EQ(utente.viste[0].righe, (QStringList{"", "Cancellare tutti i numeri dagli appunti?", ""}));
     EXPECT_EQ(utente.viste[0].pulsanti, (QStringList{"CANCELLA", "ANNULLA"}));
-    EXPECT_EQ(Form04::Pubblica, 0);
     EXPECT_EQ(leggiAppunti(t.cartella()).numeri(), (std::vector<int>{5}));
     EXPECT_EQ(f->numeroSelezionati(), 2);
     utente.risposte = {0};

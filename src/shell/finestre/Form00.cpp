@@ -614,7 +614,6 @@ void Form00::CtrlAttMetodi()
     Impostazioni impostazioni(cartella_);
     if (impostazioni.leggi(Impostazioni::AccettazioneDisclaimer).i[7] == 0) {
         // Only "ACCETTO" accepts: anything else leaves the record as it was.
-        Form04::Pubblica = 1;
         const int risposta = domanda(this,
                                      {QStringLiteral("DISCLAIMER - LEGGERE CON ATTENZIONE"),
                                       QStringLiteral("Le previsioni ottenute con le METODOLOGIE presenti in Karvel si basano "
@@ -753,7 +752,6 @@ void Form00::pannelloCliccato(const QString &chiave)
     if (chiave != QLatin1String("versione") || !nuovaVersione_)
         return;
     // Only "SCARICA" downloads; the box has no other way out but "ANNULLA".
-    Form04::Pubblica = 1;
     const int risposta = domanda(this,
                                  {QStringLiteral("Aggiornamento disponibile: ") + versioneDisponibile_ +
                                       QStringLiteral(". Versione installata: ") + versioneInstallata_,

@@ -657,12 +657,9 @@ void Form01::Command1_Click()
 void Form01::Command2_Click()
 {
     if (inserimentoInCorso_) {
-        domanda(this, {QString(), QStringLiteral("Si desidera annullare l'inserimento della estrazione?"), QString()},
-                {QStringLiteral("SI"), QStringLiteral("NO")});
-        if (Form04::Pubblica == 1) {
-            Form04::Pubblica = 0;
+        if (domanda(this, {QString(), QStringLiteral("Si desidera annullare l'inserimento della estrazione?"), QString()},
+                    {QStringLiteral("SI"), QStringLiteral("NO")}) == 1)
             return;
-        }
     }
     done(QDialog::Rejected);
 }

@@ -673,10 +673,8 @@ void Form82::cancellaAppunti()
 {
     const int risposta = domanda(this, {QString(), QStringLiteral("Cancellare tutti i numeri dagli appunti?"), QString()},
                                  {QStringLiteral("CANCELLA"), QStringLiteral("ANNULLA")});
-    if (risposta == 1) {
-        Form04::Pubblica = 0;
+    if (risposta == 1)
         return;
-    }
     selezione_.fill(0);
     contaSelezione_ = 0;
     selezionati_->setText(QStringLiteral("0"));
