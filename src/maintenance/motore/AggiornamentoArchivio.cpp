@@ -4,7 +4,7 @@
 #include "core/FileRecord.h"
 #include "core/RigheEstrazione.h"
 #include "core/ScritturaAtomica.h"
-#include "core/Statistiche.h"
+#include "core/PreparazioneStatistiche.h"
 
 #include <QDate>
 #include <QFile>
@@ -185,26 +185,11 @@ EsitoAggiornamento accodaEstrazioni(const CartellaProgramma &cartella, const Est
     passo(2);
     scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceAnni), codificaTutti(costruisciIndiceAnni(archivio)));
 
+    // Group and pair statistics for the new draws.
+    preparaStatistiche(scrittura, cartella, archivio, n + 1, totale);
     passo(3);
-    const FileRecord fileGruppi = fileDi<RecordGruppo>(cartella.percorso(CartellaProgramma::StatisticheGruppi));
-    const QByteArray bytesGruppi = fileGruppi.leggiTutto();
-    std::vector<RecordGruppo> gruppi = decodificaTutti<RecordGruppo>(bytesGruppi);
-    aggiornaGruppi(gruppi, archivio, n + 1, totale);
-    QByteArray nuoviGruppi = codificaTutti(gruppi);
-    nuoviGruppi += bytesGruppi.mid(nuoviGruppi.size());
-    scrittura.prepara(fileGruppi.percorso(), nuoviGruppi);
-
     passo(4);
-    const FileRecord fileAmbi = fileDi<RecordAmbo>(cartella.percorso(CartellaProgramma::StatisticheAmbi));
-    const QByteArray bytesAmbi = fileAmbi.leggiTutto();
-    std::vector<RecordAmbo> ambi = decodificaTutti<RecordAmbo>(bytesAmbi);
-    // Record 4006 is rewritten with the new count by the same call.
-    aggiornaAmbi(ambi, archivio, n + 1, totale);
     passo(5);
-    QByteArray nuoviAmbi = codificaTutti(ambi);
-    if (bytesAmbi.size() > nuoviAmbi.size())
-        nuoviAmbi += bytesAmbi.mid(nuoviAmbi.size());
-    scrittura.prepara(fileAmbi.percorso(), nuoviAmbi);
 
     QString fallito;
     if (!scrittura.esegui(&fallito)) {

@@ -4,7 +4,7 @@
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
 #include "core/ScritturaAtomica.h"
-#include "core/Statistiche.h"
+#include "core/PreparazioneStatistiche.h"
 
 namespace karvel {
 
@@ -43,26 +43,16 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
     scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceAnni), codificaTutti(costruisciIndiceAnni(archivio)));
     passo(4);
 
-    // Group statistics: counters cleared, texts and counts kept.
-    const QByteArray bytesGruppi = fileGruppi.leggiTutto();
-    std::vector<RecordGruppo> gruppi = decodificaTutti<RecordGruppo>(bytesGruppi);
-    azzeraGruppi(gruppi);
-    aggiornaGruppi(gruppi, archivio, 1, n);
-    const int g = static_cast<int>(gruppi.size());
+    // Pair statistics with new keys, group statistics with their texts and
+    // counts kept: every counter from zero.
+    preparaStatistiche(scrittura, cartella, archivio, 1, n, InizioStatistiche::DaZero);
+    const int g = fileGruppi.conteggio();
     for (int r = 1; r <= g; ++r)
         avvisa(AvanzamentoRicostruzione::BarraGruppi, r, g);
-    QByteArray nuoviGruppi = codificaTutti(gruppi);
-    nuoviGruppi += bytesGruppi.mid(nuoviGruppi.size());
-    scrittura.prepara(fileGruppi.percorso(), nuoviGruppi);
     passo(5);
     passo(6);
-
-    // Pair statistics: new keys, then the counters.
-    std::vector<RecordAmbo> ambi = ambiAzzerati();
-    aggiornaAmbi(ambi, archivio, 1, n);
     for (int r = 1; r <= RecordAmbo::NumeroAmbi; ++r)
         avvisa(AvanzamentoRicostruzione::BarraAmbi, r, RecordAmbo::NumeroAmbi);
-    scrittura.prepara(cartella.percorso(CartellaProgramma::StatisticheAmbi), codificaTutti(ambi));
 
     QString fallito;
     if (!scrittura.esegui(&fallito))
