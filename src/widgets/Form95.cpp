@@ -1,7 +1,7 @@
 #include "Form95.h"
 
 #include "DisegniAppunti.h"
-#include "EtichettaPremibile.h"
+#include "EtichettaCliccabile.h"
 #include "Form04.h"
 #include "core/Impostazioni.h"
 
@@ -13,14 +13,14 @@
 namespace karvel
 {
 
-void coloraTessera(EtichettaPremibile *tessera, bool selezionata)
+void coloraTessera(EtichettaCliccabile *tessera, bool selezionata)
 {
     tessera->colora(selezionata ? QColor(255, 255, 0) : tessera->parentWidget()->palette().color(QPalette::Button), Qt::black);
 }
 
-EtichettaPremibile *nuovaTessera(int numero, QWidget *parent)
+EtichettaCliccabile *nuovaTessera(int numero, QWidget *parent)
 {
-    auto *t = new EtichettaPremibile(QStringLiteral(" %1").arg(numero), parent);
+    auto *t = new EtichettaCliccabile(QStringLiteral(" %1").arg(numero), parent);
     t->setObjectName(QStringLiteral("Label1_%1").arg(numero));
     t->setAlignment(Qt::AlignCenter);
     t->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -45,10 +45,10 @@ Form95::Form95(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *griglia = new QGridLayout;
     griglia->setSpacing(3);
     for (int n = 1; n <= 90; ++n) {
-        EtichettaPremibile *t = nuovaTessera(n, this);
+        EtichettaCliccabile *t = nuovaTessera(n, this);
         tessera_[static_cast<std::size_t>(n - 1)] = t;
         griglia->addWidget(t, (n - 1) / 10, (n - 1) % 10);
-        connect(t, &EtichettaPremibile::clicked, this, [this, n] { cliccaTessera(n); });
+        connect(t, &EtichettaCliccabile::clicked, this, [this, n] { cliccaTessera(n); });
     }
     layout->addLayout(griglia);
 

@@ -15,7 +15,7 @@ class QPushButton;
 namespace karvel
 {
 
-class EtichettaPremibile;
+class EtichettaCliccabile;
 
 class Form95 : public QDialog
 {
@@ -23,7 +23,7 @@ class Form95 : public QDialog
 public:
     explicit Form95(const CartellaProgramma &cartella, QWidget *parent = nullptr);
 
-    EtichettaPremibile *Label1(int numero) const { return tessera_[static_cast<std::size_t>(numero - 1)]; }
+    EtichettaCliccabile *Label1(int numero) const { return tessera_[static_cast<std::size_t>(numero - 1)]; }
     QLabel *Label3() const { return conteggioLabel_; }
     // 0 "FINE", 1 "APPLICA"; a caller may recaption button 1 before showing.
     QPushButton *Command1(int i) const { return comando_[static_cast<std::size_t>(i)]; }
@@ -40,13 +40,13 @@ private:
     RecordAppunti letto_;
     std::array<bool, 90> selezionato_{};
     int conteggio_ = 0;
-    std::array<EtichettaPremibile *, 90> tessera_{};
+    std::array<EtichettaCliccabile *, 90> tessera_{};
     QLabel *conteggioLabel_ = nullptr;
     std::array<QPushButton *, 2> comando_{};
 };
 
 // The look of a tile: yellow when selected, the button face otherwise.
-void coloraTessera(EtichettaPremibile *tessera, bool selezionata);
-EtichettaPremibile *nuovaTessera(int numero, QWidget *parent);
+void coloraTessera(EtichettaCliccabile *tessera, bool selezionata);
+EtichettaCliccabile *nuovaTessera(int numero, QWidget *parent);
 
 } // namespace karvel

@@ -1,7 +1,7 @@
 #include "Form96.h"
 
 #include "DisegniAppunti.h"
-#include "EtichettaPremibile.h"
+#include "EtichettaCliccabile.h"
 #include "Form04.h"
 #include "Form95.h"
 #include "core/Impostazioni.h"
@@ -36,7 +36,7 @@ Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     ruote->setSpacing(3);
     static const char *sigle[12] = {"BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "RN", "TUTTE"};
     for (int k = 1; k <= 12; ++k) {
-        auto *l = new EtichettaPremibile(QString::fromLatin1(sigle[k - 1]), this);
+        auto *l = new EtichettaCliccabile(QString::fromLatin1(sigle[k - 1]), this);
         l->setObjectName(QStringLiteral("Label4_%1").arg(k));
         l->setAlignment(Qt::AlignCenter);
         l->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -47,10 +47,10 @@ Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         l->colora(GrigioChiaroQ, Qt::black);
         ruotaLabel_[static_cast<std::size_t>(k)] = l;
         ruote->addWidget(l, k == 12 ? 2 : 1);
-        connect(l, &EtichettaPremibile::clicked, this, [this, k] { cliccaRuota(k); });
+        connect(l, &EtichettaCliccabile::clicked, this, [this, k] { cliccaRuota(k); });
     }
     // The small label with the number of the wheel shown; a click on it does nothing.
-    auto *numero = new EtichettaPremibile(QStringLiteral("0"), this);
+    auto *numero = new EtichettaCliccabile(QStringLiteral("0"), this);
     numero->setObjectName(QStringLiteral("Label4_0"));
     numero->setAlignment(Qt::AlignCenter);
     numero->setFixedSize(24, 28);
@@ -63,10 +63,10 @@ Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *griglia = new QGridLayout;
     griglia->setSpacing(3);
     for (int n = 1; n <= 90; ++n) {
-        EtichettaPremibile *t = nuovaTessera(n, this);
+        EtichettaCliccabile *t = nuovaTessera(n, this);
         tessera_[static_cast<std::size_t>(n - 1)] = t;
         griglia->addWidget(t, (n - 1) / 10, (n - 1) % 10);
-        connect(t, &EtichettaPremibile::clicked, this, [this, n] { cliccaTessera(n); });
+        connect(t, &EtichettaCliccabile::clicked, this, [this, n] { cliccaTessera(n); });
     }
     layout->addLayout(griglia);
 

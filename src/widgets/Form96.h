@@ -14,7 +14,7 @@ class QPushButton;
 namespace karvel
 {
 
-class EtichettaPremibile;
+class EtichettaCliccabile;
 
 class Form96 : public QDialog
 {
@@ -23,8 +23,8 @@ public:
     explicit Form96(const CartellaProgramma &cartella, QWidget *parent = nullptr);
 
     // 1..12 the wheel labels ("BA" .. "RN", "TUTTE"); 0 the number of the wheel shown.
-    EtichettaPremibile *Label4(int k) const { return ruotaLabel_[static_cast<std::size_t>(k)]; }
-    EtichettaPremibile *Label1(int numero) const { return tessera_[static_cast<std::size_t>(numero - 1)]; }
+    EtichettaCliccabile *Label4(int k) const { return ruotaLabel_[static_cast<std::size_t>(k)]; }
+    EtichettaCliccabile *Label1(int numero) const { return tessera_[static_cast<std::size_t>(numero - 1)]; }
     QLabel *Label3() const { return conteggioLabel_; }
     QLabel *Label5() const { return suggerimento_; }
     QPushButton *Command1(int i) const { return comando_[static_cast<std::size_t>(i)]; }
@@ -42,8 +42,8 @@ private:
     AppuntiRuote stato_{}; // element 0 of each record kept as read
     std::array<int, 12> conteggio_{};
     int ruota_ = 0;
-    std::array<EtichettaPremibile *, 13> ruotaLabel_{};
-    std::array<EtichettaPremibile *, 90> tessera_{};
+    std::array<EtichettaCliccabile *, 13> ruotaLabel_{};
+    std::array<EtichettaCliccabile *, 90> tessera_{};
     QLabel *conteggioLabel_ = nullptr;
     QLabel *suggerimento_ = nullptr;
     std::array<QPushButton *, 2> comando_{};

@@ -1,7 +1,7 @@
 #include "ProgrammaProva.h"
 #include "core/Appunti.h"
 #include "core/Impostazioni.h"
-#include "widgets/EtichettaPremibile.h"
+#include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form95.h"
 #include "widgets/Form96.h"
 #include "widgets/PulsantiAppunti.h"

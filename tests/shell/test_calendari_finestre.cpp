@@ -3,7 +3,7 @@
 #include "shell/finestre/Form03.h"
 #include "shell/finestre/Form05.h"
 #include "shell/finestre/Form16.h"
-#include "widgets/EtichettaPremibile.h"
+#include "widgets/EtichettaCliccabile.h"
 
 #include <QDate>
 #include <QGroupBox>

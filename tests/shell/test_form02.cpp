@@ -4,7 +4,7 @@
 #include "shell/finestre/Form02.h"
 #include "shell/finestre/FinestreShell.h"
 #include "widgets/RegistroFinestre.h"
-#include "widgets/EtichettaPremibile.h"
+#include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form96.h"
 
 #include <QComboBox>

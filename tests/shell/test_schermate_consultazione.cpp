@@ -9,7 +9,7 @@
 #include "shell/finestre/Form03.h"
 #include "shell/finestre/Form05.h"
 #include "shell/finestre/Form16.h"
-#include "widgets/EtichettaPremibile.h"
+#include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form95.h"
 #include "widgets/Form96.h"
 #include "support/Fixture.h"

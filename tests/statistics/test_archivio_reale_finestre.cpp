@@ -3,7 +3,7 @@
 
 #include "SupportoFinestre.h"
 #include "core/ArchivioTesto.h"
-#include "statistics/finestre/ControlliStatistiche.h"
+#include "widgets/Controlli.h"
 #include "statistics/finestre/Form80.h"
 #include "statistics/finestre/Form82.h"
 #include "statistics/finestre/Form89.h"

@@ -1,6 +1,6 @@
 #include "SupportoFinestre.h"
 #include "core/Appunti.h"
-#include "statistics/finestre/ControlliStatistiche.h"
+#include "widgets/Controlli.h"
 #include "widgets/RegistroFinestre.h"
 #include "statistics/finestre/Form82.h"
 #include "statistics/finestre/Form84.h"

@@ -1,5 +1,5 @@
 #include "SupportoFinestre.h"
-#include "statistics/finestre/ControlliStatistiche.h"
+#include "widgets/Controlli.h"
 #include "statistics/finestre/Form89.h"
 #include "statistics/motore/Archivi.h"
 

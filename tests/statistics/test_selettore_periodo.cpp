@@ -1,6 +1,6 @@
 #include "SupportoFinestre.h"
 #include "core/RigheEstrazione.h"
-#include "statistics/finestre/ControlliStatistiche.h"
+#include "widgets/Controlli.h"
 #include "statistics/finestre/SelettorePeriodo.h"
 #include "statistics/motore/TestoNumeri.h"
 

@@ -8,7 +8,7 @@
 #include "Form15.h"
 #include "Form16.h"
 #include "widgets/Convenzioni.h"
-#include "widgets/EtichettaPremibile.h"
+#include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
 #include "widgets/Modale.h"
@@ -205,11 +205,11 @@ void Form01::costruisci()
     auto *datazione = new QHBoxLayout;
     datazione->setSpacing(6);
     for (std::size_t i = 0; i < 2; ++i) {
-        label5_[i] = new EtichettaPremibile(i == 0 ? QStringLiteral("Datazione automatica:") : QStringLiteral("ON"), frame21);
+        label5_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("Datazione automatica:") : QStringLiteral("ON"), frame21);
         label5_[i]->setCursor(Qt::PointingHandCursor);
         label5_[i]->setToolTip(QStringLiteral("Opzioni della datazione automatica"));
         label5_[i]->setAutoFillBackground(false);
-        connect(label5_[i], &EtichettaPremibile::clicked, this, &Form01::Label5_Click);
+        connect(label5_[i], &EtichettaCliccabile::clicked, this, &Form01::Label5_Click);
         datazione->addWidget(label5_[i]);
     }
     label5_[1]->setFont(carattere(QStringLiteral("Arial"), 9, true));
@@ -227,14 +227,14 @@ void Form01::costruisci()
     auto *nuovo = new QVBoxLayout;
     nuovo->setSpacing(0);
     for (std::size_t i = 0; i < 2; ++i) {
-        label10_[i] = new EtichettaPremibile(i == 0 ? QStringLiteral("NUOVO") : QStringLiteral("INSERIMENTO"), frame22);
+        label10_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("NUOVO") : QStringLiteral("INSERIMENTO"), frame22);
         label10_[i]->setFont(carattere(QStringLiteral("Arial"), 9, true));
         label10_[i]->colora(QColor(), QColor(0, 0, 192));
         label10_[i]->setAutoFillBackground(false);
         label10_[i]->setAlignment(Qt::AlignCenter);
         label10_[i]->setCursor(Qt::PointingHandCursor);
         label10_[i]->setToolTip(QStringLiteral("Ricomincia con l'inserimento di una nuova estrazione"));
-        connect(label10_[i], &EtichettaPremibile::clicked, this, &Form01::Label10_Click);
+        connect(label10_[i], &EtichettaCliccabile::clicked, this, &Form01::Label10_Click);
         nuovo->addWidget(label10_[i]);
     }
     g3->addLayout(nuovo);
@@ -364,13 +364,13 @@ void Form01::costruisci()
     destra->addWidget(label11);
     const char *banner[2] = {"Estrazioni del Lotto", "Lotto - sito ufficiale"};
     for (std::size_t i = 0; i < 2; ++i) {
-        image3_[i] = new EtichettaPremibile(QString(), this);
+        image3_[i] = new EtichettaCliccabile(QString(), this);
         image3_[i]->setPixmap(bannerCollegamento(QString::fromLatin1(banner[i]), QSize(280, 44)));
         image3_[i]->setCursor(Qt::PointingHandCursor);
         image3_[i]->setAutoFillBackground(false);
         destra->addWidget(image3_[i]);
         const int indice = static_cast<int>(i);
-        connect(image3_[i], &EtichettaPremibile::clicked, this, [this, indice] {
+        connect(image3_[i], &EtichettaCliccabile::clicked, this, [this, indice] {
             const QString indirizzo = indice == 0 ? indirizzi::IndirizzoArchivioEstrazioni : indirizzi::IndirizzoEstrazioni;
             if (apriCollegamento)
                 apriCollegamento(indirizzo);

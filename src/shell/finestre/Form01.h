@@ -24,7 +24,7 @@ class QPushButton;
 namespace karvel
 {
 
-class EtichettaPremibile;
+class EtichettaCliccabile;
 
 class Form01 : public QDialog
 {
@@ -95,9 +95,9 @@ private:
     std::array<QLineEdit *, NumeriPerEstrazione> text1_{};
     std::array<QLineEdit *, 3> text2_{};
     std::array<QLabel *, 9> label3_{};
-    std::array<EtichettaPremibile *, 2> label5_{};
-    std::array<EtichettaPremibile *, 2> label10_{};
-    std::array<EtichettaPremibile *, 2> image3_{};
+    std::array<EtichettaCliccabile *, 2> label5_{};
+    std::array<EtichettaCliccabile *, 2> label10_{};
+    std::array<EtichettaCliccabile *, 2> image3_{};
     std::array<QPushButton *, 2> command5_{};
     QLabel *label8_ = nullptr;
     QPushButton *command1_ = nullptr;

@@ -4,7 +4,7 @@
 #include "core/RigheEstrazione.h"
 #include "widgets/RegistroFinestre.h"
 #include "widgets/Convenzioni.h"
-#include "widgets/EtichettaPremibile.h"
+#include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
 
@@ -151,7 +151,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
     const char *frecce[2] = {"▼", "▲"};
     const char *suggerimenti[2] = {"Dalla più recente", "Dalla più vecchia"};
     for (int i = 0; i < 2; ++i) {
-        auto *a = new EtichettaPremibile(QString::fromUtf8(frecce[i]), frame2_[0]);
+        auto *a = new EtichettaCliccabile(QString::fromUtf8(frecce[i]), frame2_[0]);
         a->setObjectName(QStringLiteral("Label7_%1").arg(i));
         a->setFont(QFont(QStringLiteral("Liberation Mono"), 12, QFont::Bold));
         a->setAlignment(Qt::AlignCenter);
@@ -162,7 +162,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
         a->colora(QColor(128, 128, 128), i == 0 ? VerdeChiaro : Qt::black);
         label7_[static_cast<std::size_t>(i)] = a;
         titoli->addWidget(a);
-        connect(a, &EtichettaPremibile::clicked, this, [this, i] { cambiaOrdine(i); });
+        connect(a, &EtichettaCliccabile::clicked, this, [this, i] { cambiaOrdine(i); });
     }
     f0->addLayout(titoli);
     label2_[1] = new QLabel(frame2_[0]);

@@ -27,7 +27,7 @@ class QStackedLayout;
 namespace karvel
 {
 
-class EtichettaPremibile;
+class EtichettaCliccabile;
 
 class Form02 : public QDialog
 {
@@ -60,7 +60,7 @@ public:
     QLabel *Label3(int i) const;
     QLabel *Label6() const { return label6_; }
     // 0 the down arrow (newest first), 1 the up arrow (oldest first).
-    EtichettaPremibile *Label7(int i) const { return label7_[static_cast<std::size_t>(i)]; }
+    EtichettaCliccabile *Label7(int i) const { return label7_[static_cast<std::size_t>(i)]; }
     QLineEdit *Text1(int i) const { return cella_[static_cast<std::size_t>(i - 1)]; }
     QPushButton *Command(int n) const { return comando_[static_cast<std::size_t>(n)]; } // Command1 .. Command8
     QComboBox *Combo1() const { return combo1_; }
@@ -113,7 +113,7 @@ private:
     std::array<QLabel *, 2> label2_{};
     std::array<QLabel *, 4> valore_{}; // Label3(1), (3), (5), (8)
     QLabel *label6_ = nullptr;
-    std::array<EtichettaPremibile *, 2> label7_{};
+    std::array<EtichettaCliccabile *, 2> label7_{};
     std::array<QLineEdit *, NumeriPerEstrazione> cella_{};
     std::array<ColoreCella, NumeriPerEstrazione> colore_{};
     std::array<QPushButton *, 9> comando_{};

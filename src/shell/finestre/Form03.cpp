@@ -3,7 +3,7 @@
 #include "Form05.h"
 #include "core/Dominio.h"
 #include "core/Impostazioni.h"
-#include "widgets/EtichettaPremibile.h"
+#include "widgets/EtichettaCliccabile.h"
 #include "widgets/Modale.h"
 
 #include <QGridLayout>
@@ -105,7 +105,7 @@ Form03::Form03(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         griglia->addWidget(w, r, 0);
         for (int c = 1; c <= 7; ++c) {
             const int i = 7 * (r - 1) + c;
-            auto *cella = new EtichettaPremibile(QString(), this);
+            auto *cella = new EtichettaCliccabile(QString(), this);
             cella->setObjectName(QStringLiteral("Label4_%1").arg(i));
             cella->setFont(cifre);
             cella->setAlignment(Qt::AlignCenter);
@@ -117,7 +117,7 @@ Form03::Form03(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
             sp.setRetainSizeWhenHidden(true);
             cella->setSizePolicy(sp);
             griglia->addWidget(cella, r, c);
-            connect(cella, &EtichettaPremibile::clicked, this, [this, i] { cliccaCella(i); });
+            connect(cella, &EtichettaCliccabile::clicked, this, [this, i] { cliccaCella(i); });
         }
         QSizePolicy sp = w->sizePolicy();
         sp.setRetainSizeWhenHidden(true);
@@ -147,7 +147,7 @@ void Form03::Calendario()
     const QDate oggi = QDate::currentDate();
     Label1(2)->setText(QStringLiteral("Selezione data (oggi è il %1)").arg(oggi.toString(QStringLiteral("dd/MM/yyyy"))));
     for (int i = 1; i <= 42; ++i) {
-        EtichettaPremibile *c = Label4(i);
+        EtichettaCliccabile *c = Label4(i);
         c->clear();
         c->colora(SfondoGiorno, palette().color(QPalette::ButtonText));
         c->setCursor(Qt::ArrowCursor);

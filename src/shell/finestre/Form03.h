@@ -16,7 +16,7 @@ class QPushButton;
 namespace karvel
 {
 
-class EtichettaPremibile;
+class EtichettaCliccabile;
 
 class Form03 : public QDialog
 {
@@ -29,7 +29,7 @@ public:
     // 0 the coloured bar, 1 month and year, 2 today's line.
     QLabel *Label1(int i) const { return label1_[static_cast<std::size_t>(i)]; }
     // Day cells 1..42 (row r, column c at 7(r-1)+c, Monday first).
-    EtichettaPremibile *Label4(int i) const { return cella_[static_cast<std::size_t>(i - 1)]; }
+    EtichettaCliccabile *Label4(int i) const { return cella_[static_cast<std::size_t>(i - 1)]; }
     // Week numbers of rows 1..6.
     QLabel *Label3(int riga) const { return settimana_[static_cast<std::size_t>(riga - 1)]; }
     QPushButton *Command1(int i) const { return comando_[static_cast<std::size_t>(i)]; }
@@ -48,7 +48,7 @@ private:
     int mese_ = 0;
     std::array<int, 32> giorni_{};
     std::array<QLabel *, 3> label1_{};
-    std::array<EtichettaPremibile *, 42> cella_{};
+    std::array<EtichettaCliccabile *, 42> cella_{};
     std::array<QLabel *, 6> settimana_{};
     std::array<QPushButton *, 2> comando_{};
 };

@@ -120,22 +120,4 @@ void RiquadroParametri::mostra(const ParametriAnalisi &p, const IndiciArchivio &
     Label1(11)->setText(p.nazionale == 1 ? QStringLiteral("No") : QStringLiteral("Si"));
 }
 
-EtichettaAttiva::EtichettaAttiva(const QString &testo, QWidget *parent) : QLabel(testo, parent)
-{
-}
-
-void EtichettaAttiva::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-    QLabel::mousePressEvent(event);
-}
-
-void EtichettaAttiva::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
-    QLabel::mouseDoubleClickEvent(event);
-}
-
 } // namespace karvel

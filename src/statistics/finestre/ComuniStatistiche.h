@@ -6,7 +6,7 @@
 
 #include <QDialog>
 #include <QVBoxLayout>
-#include "ControlliStatistiche.h"
+#include "widgets/Controlli.h"
 #include "statistics/motore/ParametriAnalisi.h"
 #include "statistics/motore/PeriodoArchivio.h"
 
@@ -23,13 +23,6 @@ namespace karvel
 {
 
 // The three figures of a number.
-inline const QColor ColoreFrequenza(192, 0, 0);
-inline const QColor ColoreRitardo(0, 0, 192);
-inline const QColor ColoreStorico(0, 128, 0);
-inline const QColor Giallo(255, 255, 0);
-inline const QColor Argento(192, 192, 192);
-inline const QColor VerdeChiaro(0, 255, 0);
-inline const QColor SfondoFinestra(224, 224, 224);
 
 // Light grey window background.
 void sfondoFinestra(QWidget *finestra);
@@ -58,20 +51,5 @@ private:
     std::map<int, QLabel *> label_;
 };
 
-// A label that reports clicks and double clicks.
-class EtichettaAttiva : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit EtichettaAttiva(const QString &testo = {}, QWidget *parent = nullptr);
-
-signals:
-    void clicked();
-    void doubleClicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-};
 
 } // namespace karvel

@@ -1,6 +1,6 @@
 #include "Form80.h"
 
-#include "ControlliStatistiche.h"
+#include "widgets/Controlli.h"
 #include "widgets/RegistroFinestre.h"
 #include "Form82.h"
 #include "SelettorePeriodo.h"

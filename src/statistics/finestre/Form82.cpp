@@ -1,6 +1,6 @@
 #include "Form82.h"
 
-#include "ControlliStatistiche.h"
+#include "widgets/Controlli.h"
 #include "widgets/RegistroFinestre.h"
 #include "Form89.h"
 #include "core/Appunti.h"

@@ -50,7 +50,7 @@ CellaPosizione::CellaPosizione(int indice, const QColor &coloreStorico, QWidget 
     auto *h = new QHBoxLayout(this);
     h->setContentsMargins(4, 1, 4, 1);
     h->setSpacing(2);
-    numero_ = new EtichettaAttiva(QString(), this);
+    numero_ = new EtichettaCliccabile(QString(), this);
     numero_->setObjectName(QStringLiteral("Label13_%1").arg(indice));
     numero_->setFont(fontTesto(14, true));
     numero_->setAlignment(Qt::AlignCenter);
@@ -149,7 +149,7 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *posizioni = riquadroStatistiche(QStringLiteral("Posizione di estrazione:"), this);
     auto *hp = new QHBoxLayout(posizioni);
     for (int p = 1; p <= 5; ++p) {
-        auto *l = new EtichettaAttiva(nomePosizione(p), posizioni);
+        auto *l = new EtichettaCliccabile(nomePosizione(p), posizioni);
         l->setObjectName(QStringLiteral("Label5_%1").arg(p));
         l->setFont(fontTesto(10, true));
         l->setAlignment(Qt::AlignCenter);
@@ -159,7 +159,7 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         impostaSfondo(l, Argento);
         label5_[static_cast<std::size_t>(p)] = l;
         hp->addWidget(l);
-        connect(l, &EtichettaAttiva::clicked, this, [this, p] { scegliPosizione(p); });
+        connect(l, &EtichettaCliccabile::clicked, this, [this, p] { scegliPosizione(p); });
     }
     comandi->addWidget(posizioni);
     comandi->addStretch();
@@ -210,7 +210,7 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         auto *vc = new QVBoxLayout(colonna);
         vc->setContentsMargins(3, 3, 3, 3);
         vc->setSpacing(3);
-        auto *sigla = new EtichettaAttiva(siglaRuotaPosizione(w), colonna);
+        auto *sigla = new EtichettaCliccabile(siglaRuotaPosizione(w), colonna);
         sigla->setObjectName(QStringLiteral("Label10_%1").arg(w));
         sigla->setFont(fontTesto(11, true));
         sigla->setAlignment(Qt::AlignCenter);
@@ -218,13 +218,13 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         sigla->setCursor(Qt::PointingHandCursor);
         impostaSfondo(sigla, SfondoFinestra);
         label10_[static_cast<std::size_t>(w)] = sigla;
-        connect(sigla, &EtichettaAttiva::clicked, this, [this, w] { cliccaRuotaGriglia(w); });
+        connect(sigla, &EtichettaCliccabile::clicked, this, [this, w] { cliccaRuotaGriglia(w); });
         vc->addWidget(sigla);
         for (int j = 1; j <= 5; ++j) {
             const int i = 5 * (w - 1) + j;
             auto *c = new CellaPosizione(i, kVerdeGriglia, colonna);
             celle_[static_cast<std::size_t>(i)] = c;
-            connect(c->Label13(), &EtichettaAttiva::doubleClicked, this, [this, i] { doppioClic(i); });
+            connect(c->Label13(), &EtichettaCliccabile::doppioClic, this, [this, i] { doppioClic(i); });
             vc->addWidget(c);
         }
         ruote->addWidget(colonna);
@@ -280,7 +280,7 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         const int i = PrimaCellaRuota + k;
         auto *c = new CellaPosizione(i, kVerdeRuota, vistaRuota_);
         celle_[static_cast<std::size_t>(i)] = c;
-        connect(c->Label13(), &EtichettaAttiva::doubleClicked, this, [this, i] { doppioClic(i); });
+        connect(c->Label13(), &EtichettaCliccabile::doppioClic, this, [this, i] { doppioClic(i); });
         gr->addWidget(c, k / ColonneRuota, k % ColonneRuota);
     }
     gr->setColumnStretch(ColonneRuota, 1);

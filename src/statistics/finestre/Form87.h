@@ -21,7 +21,7 @@ class QRadioButton;
 namespace karvel
 {
 
-class EtichettaAttiva;
+class EtichettaCliccabile;
 class PulsantiAppunti;
 
 // A cell: the number and, beside it, its frequency, current delay and historic delay.
@@ -30,7 +30,7 @@ class CellaPosizione : public QFrame
     Q_OBJECT
 public:
     CellaPosizione(int indice, const QColor &coloreStorico, QWidget *parent);
-    EtichettaAttiva *Label13() const { return numero_; }
+    EtichettaCliccabile *Label13() const { return numero_; }
     QLabel *Label2() const { return figure_[0]; }
     QLabel *Label3() const { return figure_[1]; }
     QLabel *Label4() const { return figure_[2]; }
@@ -38,7 +38,7 @@ public:
     void pulisci();
 
 private:
-    EtichettaAttiva *numero_ = nullptr;
+    EtichettaCliccabile *numero_ = nullptr;
     std::array<QLabel *, 3> figure_{};
 };
 
@@ -52,9 +52,9 @@ public:
     QComboBox *Combo2(int k) const { return combo2_[static_cast<std::size_t>(k)]; } // draw lists
     QPushButton *Command1() const { return command1_; }
     QPushButton *Command2() const { return command2_; }
-    EtichettaAttiva *Label5(int p) const { return label5_[static_cast<std::size_t>(p)]; } // position selector 1..5
+    EtichettaCliccabile *Label5(int p) const { return label5_[static_cast<std::size_t>(p)]; } // position selector 1..5
     QWidget *Frame2() const { return griglia_; }
-    EtichettaAttiva *Label10(int w) const { return label10_[static_cast<std::size_t>(w)]; }
+    EtichettaCliccabile *Label10(int w) const { return label10_[static_cast<std::size_t>(w)]; }
     QRadioButton *Option3(int k) const { return option3_[static_cast<std::size_t>(k)]; } // 1..3
     QWidget *Frame4() const { return vistaRuota_; }
     QPushButton *Command3(int w) const { return command3_[static_cast<std::size_t>(w)]; }
@@ -104,9 +104,9 @@ private:
     std::array<QComboBox *, 2> combo2_{};
     QPushButton *command1_ = nullptr;
     QPushButton *command2_ = nullptr;
-    std::array<EtichettaAttiva *, 6> label5_{};
+    std::array<EtichettaCliccabile *, 6> label5_{};
     QWidget *griglia_ = nullptr;
-    std::array<EtichettaAttiva *, 12> label10_{};
+    std::array<EtichettaCliccabile *, 12> label10_{};
     std::array<QRadioButton *, 4> option3_{};
     QWidget *vistaRuota_ = nullptr;
     std::array<QPushButton *, 12> command3_{};

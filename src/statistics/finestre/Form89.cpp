@@ -1,6 +1,6 @@
 #include "Form89.h"
 
-#include "ControlliStatistiche.h"
+#include "widgets/Controlli.h"
 #include "core/Archivio.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/Immagini.h"

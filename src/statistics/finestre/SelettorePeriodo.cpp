@@ -1,6 +1,6 @@
 #include "SelettorePeriodo.h"
 
-#include "ControlliStatistiche.h"
+#include "widgets/Controlli.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/Convenzioni.h"
 #include "statistics/motore/TestoNumeri.h"

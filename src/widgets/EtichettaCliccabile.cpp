@@ -1,16 +1,17 @@
-#include "EtichettaPremibile.h"
+#include "EtichettaCliccabile.h"
 
 #include <QMouseEvent>
 
 namespace karvel
 {
 
-EtichettaPremibile::EtichettaPremibile(const QString &testo, QWidget *parent) : QLabel(testo, parent)
+EtichettaCliccabile::EtichettaCliccabile(const QString &testo, QWidget *parent) : QLabel(testo, parent)
 {
     setAutoFillBackground(true);
+    setCursor(Qt::PointingHandCursor);
 }
 
-void EtichettaPremibile::colora(const QColor &sfondo, const QColor &testo)
+void EtichettaCliccabile::colora(const QColor &sfondo, const QColor &testo)
 {
     QPalette p = palette();
     if (sfondo.isValid())
@@ -20,28 +21,35 @@ void EtichettaPremibile::colora(const QColor &sfondo, const QColor &testo)
     setPalette(p);
 }
 
-QColor EtichettaPremibile::sfondo() const
+QColor EtichettaCliccabile::sfondo() const
 {
     return palette().color(QPalette::Window);
 }
-QColor EtichettaPremibile::coloreTesto() const
+QColor EtichettaCliccabile::coloreTesto() const
 {
     return palette().color(QPalette::WindowText);
 }
 
-void EtichettaPremibile::mousePressEvent(QMouseEvent *event)
+void EtichettaCliccabile::mousePressEvent(QMouseEvent *event)
 {
     premuto_ = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
 }
 
-void EtichettaPremibile::mouseReleaseEvent(QMouseEvent *event)
+void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool clic = premuto_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     premuto_ = false;
     QLabel::mouseReleaseEvent(event);
     if (clic)
         emit clicked();
+}
+
+void EtichettaCliccabile::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doppioClic();
+    QLabel::mouseDoubleClickEvent(event);
 }
 
 } // namespace karvel

@@ -1,17 +1,17 @@
 #pragma once
-// A label that answers a click, as the tiles, day cells and arrows of the
-// windows do.
+// A label that answers a click and a double click, as the tiles, day cells,
+// number cells, arrows and tabs of the windows do.
 
 #include <QLabel>
 
 namespace karvel
 {
 
-class EtichettaPremibile : public QLabel
+class EtichettaCliccabile : public QLabel
 {
     Q_OBJECT
 public:
-    explicit EtichettaPremibile(const QString &testo = {}, QWidget *parent = nullptr);
+    explicit EtichettaCliccabile(const QString &testo = {}, QWidget *parent = nullptr);
 
     // Fills the label's background with `sfondo` and writes in `testo`
     // (an invalid colour keeps the current one).
@@ -20,11 +20,14 @@ public:
     QColor coloreTesto() const;
 
 signals:
+    // A left press and release on the label.
     void clicked();
+    void doppioClic();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     bool premuto_ = false;

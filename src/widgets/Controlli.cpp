@@ -1,4 +1,4 @@
-#include "ControlliStatistiche.h"
+#include "Controlli.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -83,25 +83,6 @@ void impostaTesto(QWidget *w, const QColor &colore)
 }
 
 QColor coloreTesto(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
-
-EtichettaCliccabile::EtichettaCliccabile(const QString &testo, QWidget *parent) : QLabel(testo, parent)
-{
-    setCursor(Qt::PointingHandCursor);
-}
-
-void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clicked();
-    QLabel::mouseReleaseEvent(e);
-}
-
-void EtichettaCliccabile::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton)
-        emit doppioClic();
-    QLabel::mouseDoubleClickEvent(e);
-}
 
 FrecciaOrdine::FrecciaOrdine(bool su, QWidget *parent)
     : EtichettaCliccabile(su ? QStringLiteral("▲") : QStringLiteral("▼"), parent)

@@ -1,8 +1,9 @@
 #pragma once
-// Small controls shared by the frequency and delay windows: a label that
-// answers clicks, the cell of one number with its three figures (frequency
-// red, current delay blue, historic delay green), the order arrows, and the
-// colours and fonts of these windows.
+// The small controls every window is built from: the two fonts (one family
+// for proportional text, one fixed-pitch for the column lists), the builders
+// of frames, buttons, labels and value boxes, the colouring of controls, the
+// cell of one number with its three figures (frequency red, current delay
+// blue, historic delay green) and the order arrows.
 
 #include <QColor>
 #include <QFont>
@@ -10,25 +11,11 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QLabel>
+#include "widgets/Colori.h"
+#include "widgets/EtichettaCliccabile.h"
 
 namespace karvel {
 
-namespace colori {
-inline const QColor Rosso{255, 0, 0};
-inline const QColor Blu{0, 0, 255};
-inline const QColor Verde{0, 128, 0};
-inline const QColor VerdeSincroni{0, 192, 0};
-inline const QColor VerdeAcceso{0, 255, 0};
-inline const QColor Giallo{255, 255, 0};
-inline const QColor Ciano{0, 255, 255};
-inline const QColor Grigio{192, 192, 192};
-inline const QColor BluScuro{0, 0, 192};
-inline const QColor GrigioScuro{64, 64, 64};
-inline const QColor RossoChiaro{255, 192, 192};
-inline const QColor BluChiaro{192, 192, 255};
-inline const QColor VerdeChiaro{192, 255, 192};
-inline const QColor GrigioChiaro{224, 224, 224};
-}  // namespace colori
 
 // Fixed pitch for texts aligned by columns, and the proportional font of captions.
 QFont fontFisso(int punti, bool grassetto = false);
@@ -48,19 +35,6 @@ void impostaSfondo(QWidget *w, const QColor &colore);
 QColor sfondo(const QWidget *w);
 void impostaTesto(QWidget *w, const QColor &colore);
 QColor coloreTesto(const QWidget *w);
-
-class EtichettaCliccabile : public QLabel {
-    Q_OBJECT
-public:
-    explicit EtichettaCliccabile(const QString &testo = {}, QWidget *parent = nullptr);
-signals:
-    void clicked();
-    void doppioClic();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
-};
 
 // An up (▲) or down (▼) order arrow: green while its order is in force, black otherwise.
 class FrecciaOrdine : public EtichettaCliccabile {
