@@ -11,15 +11,15 @@ namespace karvel {
 
 QFont fontFisso(int punti, bool grassetto)
 {
-    QFont f(QStringLiteral("Liberation Mono"), punti, grassetto ? QFont::Bold : QFont::Normal);
+    QFont f(FamigliaFissa, punti, grassetto ? QFont::Bold : QFont::Normal);
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
     return f;
 }
 
-QFont fontTesto(int punti, bool grassetto)
+QFont fontTesto(int punti, bool grassetto, bool corsivo)
 {
-    QFont f(QStringLiteral("Liberation Sans"), punti, grassetto ? QFont::Bold : QFont::Normal);
+    QFont f(FamigliaTesto, punti, grassetto ? QFont::Bold : QFont::Normal, corsivo);
     f.setStyleHint(QFont::SansSerif);
     return f;
 }

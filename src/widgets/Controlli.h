@@ -18,8 +18,11 @@ namespace karvel {
 
 
 // Fixed pitch for texts aligned by columns, and the proportional font of captions.
+// The two font families of the program.
+inline const QString FamigliaTesto = QStringLiteral("Liberation Sans");
+inline const QString FamigliaFissa = QStringLiteral("Liberation Mono");
 QFont fontFisso(int punti, bool grassetto = false);
-QFont fontTesto(int punti, bool grassetto = false);
+QFont fontTesto(int punti, bool grassetto = false, bool corsivo = false);
 
 // The controls the statistics windows are built from: a titled frame, a
 // button, a caption and a sunken value box, in the windows' fonts.

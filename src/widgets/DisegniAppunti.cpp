@@ -1,4 +1,5 @@
 #include "DisegniAppunti.h"
+#include "widgets/Controlli.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,9 +98,9 @@ QHBoxLayout *rigaComandiAppunti(QWidget *finestra, QLabel *&conteggio, std::arra
     auto *riga = new QHBoxLayout;
     conteggio = new QLabel(finestra);
     conteggio->setObjectName(QStringLiteral("Label3"));
-    conteggio->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    conteggio->setFont(QFont(FamigliaTesto, 10, QFont::Bold));
     auto *label2 = new QLabel(QStringLiteral("numeri selezionati."), finestra);
-    label2->setFont(QFont(QStringLiteral("Arial"), 10));
+    label2->setFont(QFont(FamigliaTesto, 10));
     riga->addWidget(conteggio);
     riga->addWidget(label2);
     riga->addStretch();

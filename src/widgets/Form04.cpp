@@ -1,4 +1,5 @@
 #include "Form04.h"
+#include "widgets/Controlli.h"
 
 #include "Modale.h"
 
@@ -25,7 +26,7 @@ Form04::Form04(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 16);
     layout->setSpacing(6);
-    QFont carattere(QStringLiteral("Arial"), 10, QFont::Bold);
+    QFont carattere(FamigliaTesto, 10, QFont::Bold);
     for (std::size_t i = 0; i < 3; ++i) {
         auto *l = new QLabel(this);
         l->setAlignment(Qt::AlignCenter);

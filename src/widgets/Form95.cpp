@@ -1,4 +1,5 @@
 #include "Form95.h"
+#include "widgets/Controlli.h"
 
 #include "DisegniAppunti.h"
 #include "EtichettaCliccabile.h"
@@ -26,7 +27,7 @@ EtichettaCliccabile *nuovaTessera(int numero, QWidget *parent)
     t->setFrameStyle(QFrame::Panel | QFrame::Raised);
     t->setLineWidth(1);
     t->setFixedSize(38, 30);
-    t->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    t->setFont(QFont(FamigliaTesto, 11, QFont::Bold));
     t->setCursor(Qt::PointingHandCursor);
     return t;
 }

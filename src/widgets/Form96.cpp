@@ -1,4 +1,5 @@
 #include "Form96.h"
+#include "widgets/Controlli.h"
 
 #include "DisegniAppunti.h"
 #include "EtichettaCliccabile.h"
@@ -16,8 +17,7 @@ namespace karvel
 
 namespace
 {
-const QColor Giallo(255, 255, 0);
-const QColor GrigioChiaroQ(224, 224, 224);
+const QColor GrigioChiaroQ = colori::GrigioChiaro;
 } // namespace
 
 Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
@@ -40,7 +40,7 @@ Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         l->setObjectName(QStringLiteral("Label4_%1").arg(k));
         l->setAlignment(Qt::AlignCenter);
         l->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        l->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+        l->setFont(QFont(FamigliaTesto, 10, QFont::Bold));
         l->setFixedHeight(28);
         l->setMinimumWidth(k == 12 ? 56 : 30);
         l->setCursor(Qt::PointingHandCursor);
@@ -54,7 +54,7 @@ Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     numero->setObjectName(QStringLiteral("Label4_0"));
     numero->setAlignment(Qt::AlignCenter);
     numero->setFixedSize(24, 28);
-    numero->setFont(QFont(QStringLiteral("Arial"), 8));
+    numero->setFont(QFont(FamigliaTesto, 8));
     numero->colora(GrigioChiaroQ, QColor(96, 96, 96));
     ruotaLabel_[0] = numero;
     ruote->addWidget(numero);
@@ -73,7 +73,7 @@ Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     suggerimento_ = new QLabel(this);
     suggerimento_->setObjectName(QStringLiteral("Label5"));
     suggerimento_->setWordWrap(true);
-    suggerimento_->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Normal, true));
+    suggerimento_->setFont(QFont(FamigliaTesto, 9, QFont::Normal, true));
     layout->addWidget(suggerimento_);
 
     auto *riga = rigaComandiAppunti(this, conteggioLabel_, comando_);

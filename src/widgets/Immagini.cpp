@@ -1,4 +1,5 @@
 #include "Immagini.h"
+#include "Controlli.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,7 +13,7 @@ namespace karvel {
 
 namespace {
 
-const QString Sans = QStringLiteral("Liberation Sans");
+const QString Sans = FamigliaTesto;
 
 // A small fixed-sequence generator, so that scattered motifs land in the same
 // place at every drawing.

@@ -1,4 +1,5 @@
 #include "Form00.h"
+#include "widgets/Controlli.h"
 
 #include "widgets/Indirizzi.h"
 
@@ -80,8 +81,8 @@ private:
 namespace
 {
 
-const QColor RossoStato(255, 0, 0);
-const QColor VerdeStato(0, 128, 0);
+const QColor RossoStato = colori::Rosso;
+const QColor VerdeStato = colori::Verde;
 const QColor RossoVersione(225, 0, 0);
 
 QIcon iconaDi(Icona quale)

@@ -1,4 +1,5 @@
 #include "Form01.h"
+#include "widgets/Controlli.h"
 
 #include "widgets/Indirizzi.h"
 
@@ -42,13 +43,13 @@ namespace karvel
 namespace
 {
 
-const QColor kGrigio(128, 128, 128); // an empty box not yet reached
-const QColor kBlu(0, 0, 255);        // a filled box
-const QColor kGiallo(255, 255, 0);   // the box with the focus
-const QColor kRosso(255, 0, 0);      // a refused box
-const QColor kBianco(255, 255, 255);
-const QColor kNero(0, 0, 0);
-const QColor kSfondo(224, 224, 224); // window background
+const QColor kGrigio = colori::GrigioMedio; // an empty box not yet reached
+const QColor kBlu = colori::Blu;        // a filled box
+const QColor kGiallo = colori::Giallo;   // the box with the focus
+const QColor kRosso = colori::Rosso;      // a refused box
+const QColor kBianco = colori::Bianco;
+const QColor kNero = colori::Nero;
+const QColor kSfondo = colori::GrigioChiaro; // window background
 
 QString testoRecord(const QByteArray &b)
 {
@@ -69,7 +70,7 @@ QFont carattere(const QString &famiglia, int punti, bool grassetto = false)
 QLabel *etichetta(const QString &testo, QWidget *parent, bool grassetto = false)
 {
     auto *l = new QLabel(testo, parent);
-    l->setFont(carattere(QStringLiteral("Arial"), 9, grassetto));
+    l->setFont(carattere(FamigliaTesto, 9, grassetto));
     return l;
 }
 
@@ -84,7 +85,7 @@ QLabel *valore(QWidget *parent)
     p.setColor(QPalette::Window, kBianco);
     p.setColor(QPalette::WindowText, QColor(0, 0, 128));
     l->setPalette(p);
-    l->setFont(carattere(QStringLiteral("Liberation Mono"), 10, true));
+    l->setFont(carattere(FamigliaFissa, 10, true));
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumHeight(22);
     return l;
@@ -132,7 +133,7 @@ void Form01::costruisci()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kSfondo);
     setPalette(pal);
-    setFont(carattere(QStringLiteral("Arial"), 9));
+    setFont(carattere(FamigliaTesto, 9));
 
     auto *principale = new QHBoxLayout(this);
     principale->setContentsMargins(10, 10, 10, 10);
@@ -178,7 +179,7 @@ void Form01::costruisci()
     for (std::size_t i = 0; i < 3; ++i) {
         auto *box = new QLineEdit(frame21);
         box->setObjectName(QStringLiteral("Text2_%1").arg(i));
-        box->setFont(carattere(QStringLiteral("Liberation Mono"), 12, true));
+        box->setFont(carattere(FamigliaFissa, 12, true));
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(i == 2 ? 70 : 46);
         FiltroSoloCifre(box);
@@ -212,7 +213,7 @@ void Form01::costruisci()
         connect(label5_[i], &EtichettaCliccabile::clicked, this, &Form01::Label5_Click);
         datazione->addWidget(label5_[i]);
     }
-    label5_[1]->setFont(carattere(QStringLiteral("Arial"), 9, true));
+    label5_[1]->setFont(carattere(FamigliaTesto, 9, true));
     datazione->addStretch();
     g2->addLayout(datazione, 2, 0, 1, 4);
     sinistra->addWidget(frame21);
@@ -221,14 +222,14 @@ void Form01::costruisci()
     auto *g3 = new QHBoxLayout(frame22);
     command3_ = new QPushButton(QStringLiteral("&ARCHIVIA"), frame22);
     command3_->setMinimumSize(120, 34);
-    command3_->setFont(carattere(QStringLiteral("Arial"), 10, true));
+    command3_->setFont(carattere(FamigliaTesto, 10, true));
     g3->addWidget(command3_);
     g3->addStretch();
     auto *nuovo = new QVBoxLayout;
     nuovo->setSpacing(0);
     for (std::size_t i = 0; i < 2; ++i) {
         label10_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("NUOVO") : QStringLiteral("INSERIMENTO"), frame22);
-        label10_[i]->setFont(carattere(QStringLiteral("Arial"), 9, true));
+        label10_[i]->setFont(carattere(FamigliaTesto, 9, true));
         label10_[i]->colora(QColor(), QColor(0, 0, 192));
         label10_[i]->setAutoFillBackground(false);
         label10_[i]->setAlignment(Qt::AlignCenter);
@@ -288,14 +289,14 @@ void Form01::costruisci()
     setTabOrder(command1_, command2_);
     for (int w = 1; w <= NumeroRuote; ++w) {
         auto *nome = etichetta(QLatin1Char(' ') + nomeRuota(w), picture1, true);
-        nome->setFont(carattere(QStringLiteral("Arial"), 10, true));
+        nome->setFont(carattere(FamigliaTesto, 10, true));
         nome->setMinimumWidth(100);
         griglia->addWidget(nome, w, 0);
         for (int p = 1; p <= NumeriPerRuota; ++p) {
             const int k = 5 * (w - 1) + p;
             auto *box = new QLineEdit(picture1);
             box->setObjectName(QStringLiteral("Text1_%1").arg(k));
-            box->setFont(carattere(QStringLiteral("Liberation Mono"), 13));
+            box->setFont(carattere(FamigliaFissa, 13));
             box->setFixedSize(62, 28);
             box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             FiltroSoloCifre(box);
@@ -324,7 +325,7 @@ void Form01::costruisci()
                                              "correzione."),
                               frame3_);
     label4->setWordWrap(true);
-    label4->setFont(carattere(QStringLiteral("Arial"), 9, true));
+    label4->setFont(carattere(FamigliaTesto, 9, true));
     QPalette p4 = label4->palette();
     p4.setColor(QPalette::WindowText, QColor(192, 0, 0));
     label4->setPalette(p4);
@@ -346,7 +347,7 @@ void Form01::costruisci()
     g6->addWidget(label7);
     richTextBox1_ = new QPlainTextEdit(frame4);
     richTextBox1_->setReadOnly(true);
-    richTextBox1_->setFont(carattere(QStringLiteral("Liberation Mono"), 9));
+    richTextBox1_->setFont(carattere(FamigliaFissa, 9));
     richTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     richTextBox1_->setPlaceholderText(QStringLiteral("Cliccare qui per incollare l'estrazione copiata."));
     richTextBox1_->setMinimumHeight(230);

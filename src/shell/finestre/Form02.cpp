@@ -1,4 +1,5 @@
 #include "Form02.h"
+#include "widgets/Controlli.h"
 
 #include "core/FileRecord.h"
 #include "core/RigheEstrazione.h"
@@ -30,11 +31,10 @@ namespace karvel
 namespace
 {
 
-const QColor BluCella(0, 0, 255);
-const QColor GialloCella(255, 255, 0);
-const QColor RossoCella(255, 0, 0);
-const QColor VerdeChiaro(0, 255, 0);
-const QColor GrigioChiaroQ(224, 224, 224);
+const QColor BluCella = colori::Blu;
+const QColor GialloCella = colori::Giallo;
+const QColor RossoCella = colori::Rosso;
+const QColor GrigioChiaroQ = colori::GrigioChiaro;
 
 // The correction icon: a pencil over a sheet.
 QIcon iconaCorrezione()
@@ -96,7 +96,7 @@ QPushButton *pulsante(const QString &testo, QWidget *parent, const QString &nome
     b->setObjectName(nome);
     b->setMinimumHeight(30);
     b->setAutoDefault(false);
-    b->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    b->setFont(QFont(FamigliaTesto, 9, QFont::Bold));
     return b;
 }
 
@@ -104,7 +104,7 @@ QLabel *valoreDato(QWidget *parent, const QString &nome, int larghezza)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(nome);
-    l->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    l->setFont(QFont(FamigliaTesto, 10, QFont::Bold));
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAutoFillBackground(true);
     l->setAlignment(Qt::AlignCenter);
@@ -125,8 +125,8 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
     QPalette pal = palette();
     pal.setColor(QPalette::Window, GrigioChiaroQ);
     setPalette(pal);
-    const QFont normale(QStringLiteral("Arial"), 9);
-    const QFont grassetto(QStringLiteral("Arial"), 9, QFont::Bold);
+    const QFont normale(FamigliaTesto, 9);
+    const QFont grassetto(FamigliaTesto, 9, QFont::Bold);
 
     auto *principale = new QHBoxLayout(this);
     principale->setContentsMargins(10, 10, 10, 10);
@@ -145,7 +145,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
     auto *titoli = new QHBoxLayout;
     label2_[0] = new QLabel(frame2_[0]);
     label2_[0]->setObjectName(QStringLiteral("Label2_0"));
-    label2_[0]->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    label2_[0]->setFont(QFont(FamigliaTesto, 10, QFont::Bold));
     label2_[0]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     titoli->addWidget(label2_[0], 1);
     const char *frecce[2] = {"▼", "▲"};
@@ -153,7 +153,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
     for (int i = 0; i < 2; ++i) {
         auto *a = new EtichettaCliccabile(QString::fromUtf8(frecce[i]), frame2_[0]);
         a->setObjectName(QStringLiteral("Label7_%1").arg(i));
-        a->setFont(QFont(QStringLiteral("Liberation Mono"), 12, QFont::Bold));
+        a->setFont(QFont(FamigliaFissa, 12, QFont::Bold));
         a->setAlignment(Qt::AlignCenter);
         a->setFixedSize(26, 24);
         a->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -167,11 +167,11 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
     f0->addLayout(titoli);
     label2_[1] = new QLabel(frame2_[0]);
     label2_[1]->setObjectName(QStringLiteral("Label2_1"));
-    label2_[1]->setFont(QFont(QStringLiteral("Liberation Mono"), 10, QFont::Bold));
+    label2_[1]->setFont(QFont(FamigliaFissa, 10, QFont::Bold));
     f0->addWidget(label2_[1]);
     list1_ = new QListWidget(frame2_[0]);
     list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setFont(QFont(QStringLiteral("Liberation Mono"), 10, QFont::Bold));
+    list1_->setFont(QFont(FamigliaFissa, 10, QFont::Bold));
     list1_->setUniformItemSizes(true);
     {
         QPalette pl = list1_->palette();
@@ -214,7 +214,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
         new QLabel(QStringLiteral("Selezione della estrazione da consultare tramite il numero storico."), frame2_[1]);
     suggerimento->setObjectName(QStringLiteral("Label4_0"));
     suggerimento->setWordWrap(true);
-    suggerimento->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Normal, true));
+    suggerimento->setFont(QFont(FamigliaTesto, 9, QFont::Normal, true));
     f1->addWidget(suggerimento);
     auto *label50 = new QLabel(QStringLiteral("&Numero estrazione:"), frame2_[1]);
     label50->setFont(grassetto);
@@ -223,7 +223,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setEditable(true);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
-    combo1_->setFont(QFont(QStringLiteral("Liberation Mono"), 10, QFont::Bold));
+    combo1_->setFont(QFont(FamigliaFissa, 10, QFont::Bold));
     combo1_->setMaxVisibleItems(20);
     label50->setBuddy(combo1_);
     f1->addWidget(combo1_);
@@ -293,7 +293,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
         t->setAlignment(Qt::AlignCenter);
         griglia->addWidget(t, 0, p);
     }
-    const QFont cifre(QStringLiteral("Arial"), 12, QFont::Bold);
+    const QFont cifre(FamigliaTesto, 12, QFont::Bold);
     for (int w = 1; w <= NumeroRuote; ++w) {
         auto *nome = new QLabel(QStringLiteral(" ") + nomeRuota(w), this);
         nome->setObjectName(QStringLiteral("Label9_%1").arg(w));
@@ -369,7 +369,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
     label6_ = new QLabel(frame2_[2]);
     label6_->setObjectName(QStringLiteral("Label6"));
     label6_->setWordWrap(true);
-    label6_->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    label6_->setFont(QFont(FamigliaTesto, 9, QFont::Bold));
     label6_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     f22->addWidget(label6_, 1);
     frame2_[2]->hide();

@@ -1,4 +1,5 @@
 #include "Form03.h"
+#include "widgets/Controlli.h"
 
 #include "Form05.h"
 #include "core/Dominio.h"
@@ -18,8 +19,7 @@ namespace karvel
 namespace
 {
 const QColor SfondoGiorno(255, 224, 192);
-const QColor Giallo(255, 255, 0);
-const QColor Blu(0, 0, 255);
+const QColor Blu = colori::Blu;
 } // namespace
 
 Form03::Form03(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
@@ -46,7 +46,7 @@ Form03::Form03(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
 
     auto *testa = new QHBoxLayout;
     testa->setContentsMargins(12, 0, 12, 0);
-    const QFont grassetto(QStringLiteral("Arial"), 10, QFont::Bold);
+    const QFont grassetto(FamigliaTesto, 10, QFont::Bold);
     for (int i = 0; i < 2; ++i) {
         auto *b = new QPushButton(i == 0 ? QStringLiteral("<") : QStringLiteral(">"), this);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
@@ -58,7 +58,7 @@ Form03::Form03(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     label1_[1] = new QLabel(this);
     label1_[1]->setObjectName(QStringLiteral("Label1_1"));
     label1_[1]->setAlignment(Qt::AlignCenter);
-    label1_[1]->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+    label1_[1]->setFont(QFont(FamigliaTesto, 14, QFont::Bold));
     label1_[1]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     testa->addWidget(comando_[0]);
     testa->addWidget(label1_[1], 1);
@@ -80,7 +80,7 @@ Form03::Form03(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     griglia->setSpacing(3);
     auto *sett = new QLabel(QStringLiteral("Sett."), this);
     sett->setObjectName(QStringLiteral("Label3_0"));
-    sett->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    sett->setFont(QFont(FamigliaTesto, 9, QFont::Bold));
     sett->setAlignment(Qt::AlignCenter);
     sett->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
     griglia->addWidget(sett, 0, 0);
@@ -93,11 +93,11 @@ Form03::Form03(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
             h->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
         griglia->addWidget(h, 0, c);
     }
-    const QFont cifre(QStringLiteral("Arial"), 11, QFont::Bold);
+    const QFont cifre(FamigliaTesto, 11, QFont::Bold);
     for (int r = 1; r <= 6; ++r) {
         auto *w = new QLabel(this);
         w->setObjectName(QStringLiteral("Label3_%1").arg(r));
-        w->setFont(QFont(QStringLiteral("Arial"), 9));
+        w->setFont(QFont(FamigliaTesto, 9));
         w->setAlignment(Qt::AlignCenter);
         w->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
         w->setFixedWidth(40);
@@ -128,7 +128,7 @@ Form03::Form03(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     label1_[2] = new QLabel(this);
     label1_[2]->setObjectName(QStringLiteral("Label1_2"));
     label1_[2]->setAlignment(Qt::AlignCenter);
-    label1_[2]->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Normal, true));
+    label1_[2]->setFont(QFont(FamigliaTesto, 9, QFont::Normal, true));
     layout->addWidget(label1_[2]);
 
     const QDate oggi = QDate::currentDate();

@@ -1,4 +1,5 @@
 #include "Form05.h"
+#include "widgets/Controlli.h"
 
 #include "core/Dominio.h"
 #include "core/FileRecord.h"
@@ -34,9 +35,9 @@ Form05::Form05(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
 
-    const QFont normale(QStringLiteral("Arial"), 10);
-    const QFont grassetto(QStringLiteral("Arial"), 10, QFont::Bold);
-    const QFont numeri(QStringLiteral("Arial"), 12, QFont::Bold);
+    const QFont normale(FamigliaTesto, 10);
+    const QFont grassetto(FamigliaTesto, 10, QFont::Bold);
+    const QFont numeri(FamigliaTesto, 12, QFont::Bold);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);

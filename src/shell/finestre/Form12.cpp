@@ -1,4 +1,5 @@
 #include "Form12.h"
+#include "widgets/Controlli.h"
 
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
@@ -18,8 +19,8 @@ namespace karvel {
 
 namespace {
 
-const QColor Segnata(255, 0, 0);
-const QColor NonSegnata(224, 224, 224);
+const QColor Segnata = colori::Rosso;
+const QColor NonSegnata = colori::GrigioChiaro;
 const QSize Miniatura(176, 110);
 
 }  // namespace
@@ -46,7 +47,7 @@ Form12::Form12(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     v->setContentsMargins(16, 12, 16, 16);
     v->setSpacing(10);
     auto *titolo = new QLabel(QStringLiteral("Selezionare lo sfondo del desktop:"), frame);
-    QFont f(QStringLiteral("Liberation Sans"), 10);
+    QFont f(FamigliaTesto, 10);
     f.setBold(true);
     titolo->setFont(f);
     v->addWidget(titolo);

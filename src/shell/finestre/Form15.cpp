@@ -1,4 +1,5 @@
 #include "Form15.h"
+#include "widgets/Controlli.h"
 
 #include "widgets/Form04.h"
 #include "core/Impostazioni.h"
@@ -20,14 +21,14 @@ namespace karvel {
 
 namespace {
 
-const QColor GrigioFinestra(224, 224, 224);
+const QColor GrigioFinestra = colori::GrigioChiaro;
 
 QPlainTextEdit *testoAiuto(const QString &testo, QWidget *parent)
 {
     auto *t = new QPlainTextEdit(testo, parent);
     t->setReadOnly(true);
     t->setFocusPolicy(Qt::NoFocus);
-    t->setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    t->setFont(QFont(FamigliaTesto, 9));
     t->setMinimumHeight(92);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette p = t->palette();
@@ -54,7 +55,7 @@ Form15::Form15(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     QPalette pal = palette();
     pal.setColor(QPalette::Window, GrigioFinestra);
     setPalette(pal);
-    setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    setFont(QFont(FamigliaTesto, 9));
     QFont grassetto = font();
     grassetto.setBold(true);
 

@@ -1,4 +1,5 @@
 #include "Form16.h"
+#include "widgets/Controlli.h"
 
 #include "core/Dominio.h"
 #include "shell/motore/Calendari.h"
@@ -23,9 +24,9 @@ Form16::Form16(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
 
-    const QFont titolo(QStringLiteral("Arial"), 9, QFont::Bold);
-    const QFont testa(QStringLiteral("Arial"), 8, QFont::Bold);
-    const QFont cifre(QStringLiteral("Arial"), 9);
+    const QFont titolo(FamigliaTesto, 9, QFont::Bold);
+    const QFont testa(FamigliaTesto, 8, QFont::Bold);
+    const QFont cifre(FamigliaTesto, 9);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -68,7 +69,7 @@ Form16::Form16(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *oggiBox = new QGroupBox(QStringLiteral("Oggi è:"), this);
     oggiBox->setFont(titolo);
     auto *ol = new QHBoxLayout(oggiBox);
-    const QFont valore(QStringLiteral("Arial"), 11, QFont::Bold);
+    const QFont valore(FamigliaTesto, 11, QFont::Bold);
     for (int i = 0; i < 2; ++i) {
         oggi_[static_cast<std::size_t>(i)] = new QLabel(oggiBox);
         oggi_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Label3_%1").arg(i));
@@ -83,7 +84,7 @@ Form16::Form16(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     annoBox->setFont(titolo);
     auto *al = new QHBoxLayout(annoBox);
     auto *label40 = new QLabel(QStringLiteral("Anno selezionato:"), annoBox);
-    label40->setFont(QFont(QStringLiteral("Arial"), 10));
+    label40->setFont(QFont(FamigliaTesto, 10));
     annoLabel_ = new QLabel(annoBox);
     annoLabel_->setObjectName(QStringLiteral("Label4_1"));
     annoLabel_->setFont(valore);
@@ -94,7 +95,7 @@ Form16::Form16(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     for (int i = 0; i < 2; ++i) {
         auto *b = new QPushButton(i == 0 ? QStringLiteral("-") : QStringLiteral("+"), annoBox);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+        b->setFont(QFont(FamigliaTesto, 11, QFont::Bold));
         b->setFixedSize(36, 30);
         b->setAutoDefault(false);
         comando_[static_cast<std::size_t>(i)] = b;

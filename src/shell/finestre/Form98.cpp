@@ -1,4 +1,5 @@
 #include "Form98.h"
+#include "widgets/Controlli.h"
 
 #include "widgets/Immagini.h"
 #include "widgets/Modale.h"
@@ -29,7 +30,7 @@ Form98::Form98(QWidget *parent) : QDialog(parent)
         t->setObjectName(QStringLiteral("Text1_%1").arg(k));
         t->setReadOnly(true);
         t->setAcceptRichText(false);
-        t->setFont(QFont(QStringLiteral("Liberation Sans"), 10));
+        t->setFont(QFont(FamigliaTesto, 10));
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->document()->setDocumentMargin(10);
         t->setPlainText(testo(k));

@@ -1,4 +1,5 @@
 #include "Form99.h"
+#include "widgets/Controlli.h"
 
 #include "Collegamenti.h"
 #include "widgets/Immagini.h"
@@ -22,7 +23,7 @@ namespace {
 QLabel *etichetta(const QString &testo, QWidget *parent, int punti = 10, bool grassetto = false)
 {
     auto *l = new QLabel(testo, parent);
-    QFont f(QStringLiteral("Liberation Sans"), punti);
+    QFont f(FamigliaTesto, punti);
     f.setBold(grassetto);
     l->setFont(f);
     return l;

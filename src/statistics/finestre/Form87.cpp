@@ -1,4 +1,5 @@
 #include "Form87.h"
+#include "widgets/Controlli.h"
 
 #include "ComuniStatistiche.h"
 #include "Form88.h"
@@ -23,10 +24,10 @@ namespace karvel
 namespace
 {
 
-const QColor kRosso(255, 0, 0);
-const QColor kBlu(0, 0, 255);
-const QColor kVerdeGriglia(0, 128, 0);
-const QColor kVerdeRuota(0, 192, 0);
+const QColor kRosso = colori::Rosso;
+const QColor kBlu = colori::Blu;
+const QColor kVerdeGriglia = colori::Verde;
+const QColor kVerdeRuota = colori::VerdeSincroni;
 constexpr int PrimaCellaRuota = 56;
 constexpr int ColonneRuota = 10;
 
