@@ -19,6 +19,11 @@ std::function<bool(const QUrl &)> &apertoreDesktop()
     static std::function<bool(const QUrl &)> apertore;
     return apertore;
 }
+AvviatoreEditore &avviatoreEditore()
+{
+    static AvviatoreEditore avviatore;
+    return avviatore;
+}
 } // namespace
 
 std::optional<ComandoEditore> comandoEditoreDaTesto(const QByteArray &contenuto)
@@ -52,8 +57,12 @@ bool avviaEditoreTesti(const CartellaProgramma &cartella, const QString &percors
 {
     if (!QFileInfo(percorso).isFile())
         return false;
-    if (const auto comando = comandoEditore(cartella))
-        return QProcess::startDetached(comando->programma, comando->argomenti + QStringList{percorso});
+    if (const auto comando = comandoEditore(cartella)) {
+        const QStringList argomenti = comando->argomenti + QStringList{percorso};
+        if (avviatoreEditore())
+            return avviatoreEditore()(comando->programma, argomenti);
+        return QProcess::startDetached(comando->programma, argomenti);
+    }
     const QUrl url = QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath());
     if (apertoreDesktop())
         return apertoreDesktop()(url);
@@ -71,6 +80,11 @@ bool ApriInNotepad(const CartellaProgramma &cartella, const QString &percorso, Q
 void impostaApertoreDesktop(std::function<bool(const QUrl &)> apertore)
 {
     apertoreDesktop() = std::move(apertore);
+}
+
+void impostaAvviatoreEditore(AvviatoreEditore avviatore)
+{
+    avviatoreEditore() = std::move(avviatore);
 }
 
 } // namespace karvel

@@ -47,5 +47,8 @@ bool ApriInNotepad(const CartellaProgramma &cartella, const QString &percorso, Q
 
 // For tests: replaces the desktop's opener (QDesktopServices::openUrl) while set.
 void impostaApertoreDesktop(std::function<bool(const QUrl &)> apertore);
+// For tests: replaces the start of the editor program (QProcess::startDetached) while set.
+using AvviatoreEditore = std::function<bool(const QString &programma, const QStringList &argomenti)>;
+void impostaAvviatoreEditore(AvviatoreEditore avviatore);
 
 } // namespace karvel

@@ -144,8 +144,16 @@ TEST(Form86, EsportazioneCheNonRiesceLoDice)
                             v[static_cast<std::size_t>(k)] = (s * 5 + k) % 90 + 1;
                         return v;
                     }));
-    const QString uscita = t.percorso(QStringLiteral("argomenti.txt"));
-    editoreFinto(t, uscita);
+    // The editor's start is taken through the launcher seam: what was started, with which arguments.
+    editoreFinto(t, t.percorso(QStringLiteral("argomenti.txt")));
+    std::vector<QStringList> avvii;
+    impostaAvviatoreEditore([&](const QString &, const QStringList &argomenti) {
+        avvii.push_back(argomenti);
+        return true;
+    });
+    struct Ripristino {
+        ~Ripristino() { impostaAvviatoreEditore({}); }
+    } ripristino;
     t.scrivi(CartellaProgramma::Stampe, "a file where the folder should be");
     UtenteFinto utente;
     Form86 f(t.cartella());
@@ -158,13 +166,13 @@ TEST(Form86, EsportazioneCheNonRiesceLoDice)
     ASSERT_EQ(utente.viste.size(), 1u);
     EXPECT_EQ(utente.viste[0].righe[0], QStringLiteral("Impossibile esportare il tabellone nel file:"));
     EXPECT_TRUE(utente.viste[0].righe[1].endsWith(QStringLiteral("Tabellone analitico 24-06-1939.Txt")));
-    QTest::qWait(300);
-    EXPECT_FALSE(QFile::exists(uscita)); // the editor was not started
+    EXPECT_TRUE(avvii.empty()); // the editor was not started
 
     // With the folder in place the same export succeeds.
     QFile::remove(t.percorso(CartellaProgramma::Stampe));
     clicca(f.Command4());
     ASSERT_EQ(utente.viste.size(), 2u);
     EXPECT_EQ(utente.viste[1].righe[1], QStringLiteral("File correttamente esportato nella cartella:"));
-    EXPECT_EQ(attendiFile(uscita), t.percorso(QStringLiteral("Stampe/Tabellone analitico 24-06-1939.Txt")).toUtf8() + "\n");
+    ASSERT_EQ(avvii.size(), 1u);
+    EXPECT_EQ(avvii[0], QStringList{t.percorso(QStringLiteral("Stampe/Tabellone analitico 24-06-1939.Txt"))});
 }

@@ -1,5 +1,6 @@
-// Pictures of the browsing, calendar and notes windows on the real archive,
-// taken only when KARVEL_SCHERMATE names a folder.
+// Pictures of the browsing, calendar and notes windows on the real archive, in
+// the folder KARVEL_SCHERMATE names. A tool, not a test: it checks nothing and
+// is run by hand (build/tests/karvel_schermate).
 
 #include "support/Schermata.h"
 #include "core/Appunti.h"
@@ -29,7 +30,7 @@ using karvel::test::schermata;
 TEST(Schermate, ConsultazioneCalendariEAppunti)
 {
     if (qEnvironmentVariableIsEmpty("KARVEL_SCHERMATE"))
-        GTEST_SKIP() << "KARVEL_SCHERMATE not set";
+        FAIL() << "KARVEL_SCHERMATE must name the folder of the pictures";
     CartellaTemporanea t;
     t.preparaStatistiche();
     t.scrivi(CartellaProgramma::ArchivioTesto, karvel::test::archivioReale());
