@@ -31,21 +31,29 @@ QGroupBox *riquadroStatistiche(const QString &titolo, QWidget *parent)
     return g;
 }
 
-QPushButton *pulsanteStatistiche(const QString &testo, QWidget *parent, int larghezza, int altezza)
+QPushButton *pulsanteComando(const QString &testo, QWidget *parent, int larghezza, int altezza, const QFont *font)
 {
     auto *b = new QPushButton(testo, parent);
-    b->setFont(fontTesto(9, true));
+    if (font)
+        b->setFont(*font);
     b->setAutoDefault(false);
-    b->setMinimumHeight(altezza);
+    if (altezza > 0)
+        b->setMinimumHeight(altezza);
     if (larghezza > 0)
         b->setMinimumWidth(larghezza);
     return b;
 }
 
-QLabel *etichettaTesto(const QString &testo, QWidget *parent, bool grassetto)
+QPushButton *pulsanteStatistiche(const QString &testo, QWidget *parent, int larghezza, int altezza)
+{
+    const QFont font = fontTesto(9, true);
+    return pulsanteComando(testo, parent, larghezza, altezza, &font);
+}
+
+QLabel *etichettaTesto(const QString &testo, QWidget *parent, bool grassetto, int punti)
 {
     auto *l = new QLabel(testo, parent);
-    l->setFont(fontTesto(9, grassetto));
+    l->setFont(fontTesto(punti, grassetto));
     return l;
 }
 

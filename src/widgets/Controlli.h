@@ -28,7 +28,12 @@ QFont fontTesto(int punti, bool grassetto = false, bool corsivo = false);
 // button, a caption and a sunken value box, in the windows' fonts.
 QGroupBox *riquadroStatistiche(const QString &titolo, QWidget *parent);
 QPushButton *pulsanteStatistiche(const QString &testo, QWidget *parent, int larghezza = 0, int altezza = 28);
-QLabel *etichettaTesto(const QString &testo, QWidget *parent, bool grassetto = false);
+// A command button that never is the default of its window, at least
+// `larghezza` x `altezza` (0: no minimum), in `font` when given.
+QPushButton *pulsanteComando(const QString &testo, QWidget *parent, int larghezza, int altezza,
+                             const QFont *font = nullptr);
+// A caption in the text family, `punti` points.
+QLabel *etichettaTesto(const QString &testo, QWidget *parent, bool grassetto = false, int punti = 9);
 QLabel *etichettaValore(QWidget *parent, int larghezza);
 
 // The colour of the face of buttons and of labels that take it back.

@@ -36,11 +36,8 @@ QLabel *testo(const QString &t, QWidget *parent)
 
 QPushButton *pulsante(const QString &caption, QWidget *parent)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setFont(QFont(FamigliaTesto, 10, QFont::Bold));
-    b->setMinimumSize(130, 34);
-    b->setAutoDefault(false);
-    return b;
+    const QFont font(FamigliaTesto, 10, QFont::Bold);
+    return pulsanteComando(caption, parent, 130, 34, &font);
 }
 
 } // namespace

@@ -60,20 +60,6 @@ QString testoRecord(const QByteArray &b)
     return QString::fromLatin1(t);
 }
 
-QFont carattere(const QString &famiglia, int punti, bool grassetto = false)
-{
-    QFont f(famiglia, punti);
-    f.setBold(grassetto);
-    return f;
-}
-
-QLabel *etichetta(const QString &testo, QWidget *parent, bool grassetto = false)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setFont(carattere(FamigliaTesto, 9, grassetto));
-    return l;
-}
-
 // A value of the last archived draw: a sunken white panel.
 QLabel *valore(QWidget *parent)
 {
@@ -85,7 +71,7 @@ QLabel *valore(QWidget *parent)
     p.setColor(QPalette::Window, kBianco);
     p.setColor(QPalette::WindowText, QColor(0, 0, 128));
     l->setPalette(p);
-    l->setFont(carattere(FamigliaFissa, 10, true));
+    l->setFont(fontFisso(10, true));
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumHeight(22);
     return l;
@@ -133,7 +119,7 @@ void Form01::costruisci()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kSfondo);
     setPalette(pal);
-    setFont(carattere(FamigliaTesto, 9));
+    setFont(fontTesto(9));
 
     auto *principale = new QHBoxLayout(this);
     principale->setContentsMargins(10, 10, 10, 10);
@@ -150,7 +136,7 @@ void Form01::costruisci()
     g1->setVerticalSpacing(3);
     const char *titoli[9] = {"Numero estrazione:", nullptr, "Data:", nullptr, "Storico:", nullptr, "Annuo:", "Mensile:", nullptr};
     for (std::size_t i = 0; i < 9; ++i)
-        label3_[i] = titoli[i] ? etichetta(QString::fromUtf8(titoli[i]), frame1) : valore(frame1);
+        label3_[i] = titoli[i] ? etichettaTesto(QString::fromUtf8(titoli[i]), frame1) : valore(frame1);
     label3_[0]->setAlignment(Qt::AlignCenter);
     for (int i : {2, 4, 6, 7})
         label3_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -179,13 +165,13 @@ void Form01::costruisci()
     for (std::size_t i = 0; i < 3; ++i) {
         auto *box = new QLineEdit(frame21);
         box->setObjectName(QStringLiteral("Text2_%1").arg(i));
-        box->setFont(carattere(FamigliaFissa, 12, true));
+        box->setFont(fontFisso(12, true));
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(i == 2 ? 70 : 46);
         FiltroSoloCifre(box);
         box->installEventFilter(this);
         text2_[i] = box;
-        auto *l = etichetta(QString::fromLatin1(nomiData[i]), frame21);
+        auto *l = etichettaTesto(QString::fromLatin1(nomiData[i]), frame21);
         l->setBuddy(box);
         g2->addWidget(l, 0, static_cast<int>(i), Qt::AlignHCenter);
         g2->addWidget(box, 1, static_cast<int>(i), Qt::AlignHCenter);
@@ -213,7 +199,7 @@ void Form01::costruisci()
         connect(label5_[i], &EtichettaCliccabile::clicked, this, &Form01::Label5_Click);
         datazione->addWidget(label5_[i]);
     }
-    label5_[1]->setFont(carattere(FamigliaTesto, 9, true));
+    label5_[1]->setFont(fontTesto(9, true));
     datazione->addStretch();
     g2->addLayout(datazione, 2, 0, 1, 4);
     sinistra->addWidget(frame21);
@@ -222,14 +208,14 @@ void Form01::costruisci()
     auto *g3 = new QHBoxLayout(frame22);
     command3_ = new QPushButton(QStringLiteral("&ARCHIVIA"), frame22);
     command3_->setMinimumSize(120, 34);
-    command3_->setFont(carattere(FamigliaTesto, 10, true));
+    command3_->setFont(fontTesto(10, true));
     g3->addWidget(command3_);
     g3->addStretch();
     auto *nuovo = new QVBoxLayout;
     nuovo->setSpacing(0);
     for (std::size_t i = 0; i < 2; ++i) {
         label10_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("NUOVO") : QStringLiteral("INSERIMENTO"), frame22);
-        label10_[i]->setFont(carattere(FamigliaTesto, 9, true));
+        label10_[i]->setFont(fontTesto(9, true));
         label10_[i]->colora(QColor(), QColor(0, 0, 192));
         label10_[i]->setAutoFillBackground(false);
         label10_[i]->setAlignment(Qt::AlignCenter);
@@ -275,10 +261,10 @@ void Form01::costruisci()
     griglia->setHorizontalSpacing(6);
     griglia->setVerticalSpacing(4);
     griglia->setContentsMargins(8, 6, 8, 8);
-    auto *label12 = etichetta(QStringLiteral("RUOTA:"), picture1, true);
+    auto *label12 = etichettaTesto(QStringLiteral("RUOTA:"), picture1, true);
     griglia->addWidget(label12, 0, 0);
     for (int p = 1; p <= NumeriPerRuota; ++p) {
-        auto *l = etichetta(QStringLiteral("%1° estratto").arg(p), picture1, true);
+        auto *l = etichettaTesto(QStringLiteral("%1° estratto").arg(p), picture1, true);
         l->setAlignment(Qt::AlignCenter);
         griglia->addWidget(l, 0, p);
     }
@@ -288,15 +274,15 @@ void Form01::costruisci()
     setTabOrder(text2_[2], command1_);
     setTabOrder(command1_, command2_);
     for (int w = 1; w <= NumeroRuote; ++w) {
-        auto *nome = etichetta(QLatin1Char(' ') + nomeRuota(w), picture1, true);
-        nome->setFont(carattere(FamigliaTesto, 10, true));
+        auto *nome = etichettaTesto(QLatin1Char(' ') + nomeRuota(w), picture1, true);
+        nome->setFont(fontTesto(10, true));
         nome->setMinimumWidth(100);
         griglia->addWidget(nome, w, 0);
         for (int p = 1; p <= NumeriPerRuota; ++p) {
             const int k = 5 * (w - 1) + p;
             auto *box = new QLineEdit(picture1);
             box->setObjectName(QStringLiteral("Text1_%1").arg(k));
-            box->setFont(carattere(FamigliaFissa, 13));
+            box->setFont(fontFisso(13));
             box->setFixedSize(62, 28);
             box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             FiltroSoloCifre(box);
@@ -312,8 +298,8 @@ void Form01::costruisci()
 
     auto *posizione = new QHBoxLayout;
     posizione->addStretch();
-    posizione->addWidget(etichetta(QStringLiteral("Posizione cursore:"), this));
-    label8_ = etichetta(QStringLiteral("0"), this, true);
+    posizione->addWidget(etichettaTesto(QStringLiteral("Posizione cursore:"), this));
+    label8_ = etichettaTesto(QStringLiteral("0"), this, true);
     label8_->setMinimumWidth(24);
     posizione->addWidget(label8_);
     centro->addLayout(posizione);
@@ -325,7 +311,7 @@ void Form01::costruisci()
                                              "correzione."),
                               frame3_);
     label4->setWordWrap(true);
-    label4->setFont(carattere(FamigliaTesto, 9, true));
+    label4->setFont(fontTesto(9, true));
     QPalette p4 = label4->palette();
     p4.setColor(QPalette::WindowText, QColor(192, 0, 0));
     label4->setPalette(p4);
@@ -340,14 +326,14 @@ void Form01::costruisci()
     auto *frame4 = new QGroupBox(QStringLiteral("Inserimento \"copia e incolla\":"), this);
     frame4->setFixedWidth(290);
     auto *g6 = new QVBoxLayout(frame4);
-    auto *label7 = etichetta(QStringLiteral("Selezionare l'estrazione dal sito facendo attenzione a non tralasciare lettere e/o "
+    auto *label7 = etichettaTesto(QStringLiteral("Selezionare l'estrazione dal sito facendo attenzione a non tralasciare lettere e/o "
                                             "numeri quindi effettuare il \"copia e incolla\" nella casella sottostante:"),
                              frame4);
     label7->setWordWrap(true);
     g6->addWidget(label7);
     richTextBox1_ = new QPlainTextEdit(frame4);
     richTextBox1_->setReadOnly(true);
-    richTextBox1_->setFont(carattere(FamigliaFissa, 9));
+    richTextBox1_->setFont(fontFisso(9));
     richTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     richTextBox1_->setPlaceholderText(QStringLiteral("Cliccare qui per incollare l'estrazione copiata."));
     richTextBox1_->setMinimumHeight(230);
@@ -359,7 +345,7 @@ void Form01::costruisci()
     g6->addWidget(command7_);
     destra->addWidget(frame4);
 
-    auto *label11 = etichetta(QStringLiteral("Cliccare su un logo per collegarsi al sito e consultare le estrazioni:"), this);
+    auto *label11 = etichettaTesto(QStringLiteral("Cliccare su un logo per collegarsi al sito e consultare le estrazioni:"), this);
     label11->setWordWrap(true);
     label11->setFixedWidth(290);
     destra->addWidget(label11);

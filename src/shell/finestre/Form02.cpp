@@ -92,11 +92,9 @@ QPixmap figuraAttenzione()
 
 QPushButton *pulsante(const QString &testo, QWidget *parent, const QString &nome)
 {
-    auto *b = new QPushButton(testo, parent);
+    const QFont font(FamigliaTesto, 9, QFont::Bold);
+    QPushButton *b = pulsanteComando(testo, parent, 0, 30, &font);
     b->setObjectName(nome);
-    b->setMinimumHeight(30);
-    b->setAutoDefault(false);
-    b->setFont(QFont(FamigliaTesto, 9, QFont::Bold));
     return b;
 }
 

@@ -39,10 +39,7 @@ QPlainTextEdit *testoAiuto(const QString &testo, QWidget *parent)
 
 QPushButton *pulsante(const QString &caption, QWidget *parent)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setMinimumSize(110, 30);
-    b->setAutoDefault(false);
-    return b;
+    return pulsanteComando(caption, parent, 110, 30);
 }
 
 }  // namespace

@@ -20,15 +20,6 @@ namespace karvel {
 
 namespace {
 
-QLabel *etichetta(const QString &testo, QWidget *parent, int punti = 10, bool grassetto = false)
-{
-    auto *l = new QLabel(testo, parent);
-    QFont f(FamigliaTesto, punti);
-    f.setBold(grassetto);
-    l->setFont(f);
-    return l;
-}
-
 QLabel *immagineCliccabile(const QPixmap &immagine, const QString &suggerimento, QWidget *parent)
 {
     auto *l = new QLabel(parent);
@@ -61,12 +52,12 @@ Form99::Form99(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     pp.setColor(QPalette::Window, Qt::white);
     pannello->setPalette(pp);
 
-    versione_ = etichetta(rigaVersione(), pannello, 15, true);
+    versione_ = etichettaTesto(rigaVersione(), pannello, true, 15);
     versione_->setObjectName(QStringLiteral("Label3_0"));
     QPalette pv = versione_->palette();
     pv.setColor(QPalette::WindowText, QColor(20, 40, 100));
     versione_->setPalette(pv);
-    archivio_ = etichetta(QString(), pannello, 10);
+    archivio_ = etichettaTesto(QString(), pannello, false, 10);
     archivio_->setObjectName(QStringLiteral("Label4"));
     // An empty or missing draw index leaves the line empty; the window still opens.
     if (const auto riga = rigaArchiviAggiornati(cartella_))
@@ -85,7 +76,7 @@ Form99::Form99(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     logo_->installEventFilter(this);
     social_->installEventFilter(this);
 
-    auto *mail = etichetta(indirizzi::MailKarvel, pannello, 10);
+    auto *mail = etichettaTesto(indirizzi::MailKarvel, pannello, false, 10);
     mail->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *griglia = new QGridLayout(pannello);
@@ -96,17 +87,17 @@ Form99::Form99(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     griglia->addWidget(versione_, r++, 0, 1, 2);
     griglia->addWidget(archivio_, r++, 0, 1, 2);
     griglia->addWidget(linea, r++, 0, 1, 2);
-    griglia->addWidget(etichetta(QStringLiteral("Informazioni:"), pannello, 10, true), r++, 0);
-    griglia->addWidget(etichetta(QStringLiteral("Programma di analisi statistiche per il gioco del lotto italiano."), pannello),
+    griglia->addWidget(etichettaTesto(QStringLiteral("Informazioni:"), pannello, true, 10), r++, 0);
+    griglia->addWidget(etichettaTesto(QStringLiteral("Programma di analisi statistiche per il gioco del lotto italiano."), pannello, false, 10),
                        r++, 0, 1, 2);
     griglia->setRowMinimumHeight(r++, 6);
-    griglia->addWidget(etichetta(QStringLiteral("Ideato e scritto da:"), pannello, 10, true), r++, 0);
+    griglia->addWidget(etichettaTesto(QStringLiteral("Ideato e scritto da:"), pannello, true, 10), r++, 0);
     const int rigaLogo = r;
     griglia->addWidget(logo_, r++, 0, Qt::AlignLeft);
-    griglia->addWidget(etichetta(QStringLiteral("Metodologie sviluppate su progetti di Dovrenti et al."), pannello), r++, 0);
+    griglia->addWidget(etichettaTesto(QStringLiteral("Metodologie sviluppate su progetti di Dovrenti et al."), pannello, false, 10), r++, 0);
     auto *rigaMail = new QHBoxLayout;
     rigaMail->setSpacing(8);
-    rigaMail->addWidget(etichetta(QStringLiteral("Mail:"), pannello, 10, true));
+    rigaMail->addWidget(etichettaTesto(QStringLiteral("Mail:"), pannello, true, 10));
     rigaMail->addWidget(mail);
     rigaMail->addStretch();
     griglia->addLayout(rigaMail, r++, 0);

@@ -47,13 +47,6 @@ QLabel *valore(QWidget *parent)
     return l;
 }
 
-QLabel *voce(const QString &testo, QWidget *parent)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setFont(fontTesto(9));
-    return l;
-}
-
 QPushButton *piccolo(const QString &testo, QWidget *parent)
 {
     auto *b = new QPushButton(testo, parent);
@@ -83,7 +76,7 @@ Form83::Form83(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *gDecine = new QGridLayout(fDecine);
     for (int k = 0; k < 9; ++k) {
         decine_[static_cast<std::size_t>(k)] = valore(fDecine);
-        gDecine->addWidget(voce(QStringLiteral("%1 - %2:").arg(10 * k + 1, 2, 10, QLatin1Char('0')).arg(10 * k + 10), fDecine),
+        gDecine->addWidget(etichettaTesto(QStringLiteral("%1 - %2:").arg(10 * k + 1, 2, 10, QLatin1Char('0')).arg(10 * k + 10), fDecine),
                            k % 3, 2 * (k / 3));
         gDecine->addWidget(decine_[static_cast<std::size_t>(k)], k % 3, 2 * (k / 3) + 1);
     }
@@ -96,7 +89,7 @@ Form83::Form83(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         sequenze_[static_cast<std::size_t>(k)] = valore(fSequenze);
         const int r = k < 3 ? k : k - 3;
         const int c = k < 3 ? 0 : 2;
-        gSequenze->addWidget(voce(QString::fromLatin1(nomiSequenze[k]), fSequenze), r, c);
+        gSequenze->addWidget(etichettaTesto(QString::fromLatin1(nomiSequenze[k]), fSequenze), r, c);
         gSequenze->addWidget(sequenze_[static_cast<std::size_t>(k)], r, c + 1);
     }
     riga1->addWidget(fSequenze, 2);
@@ -105,9 +98,9 @@ Form83::Form83(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *gPari = new QGridLayout(fPari);
     pari_ = valore(fPari);
     dispari_ = valore(fPari);
-    gPari->addWidget(voce(QStringLiteral("Numeri PARI"), fPari), 0, 0);
+    gPari->addWidget(etichettaTesto(QStringLiteral("Numeri PARI"), fPari), 0, 0);
     gPari->addWidget(pari_, 0, 1);
-    gPari->addWidget(voce(QStringLiteral("Numeri DISPARI"), fPari), 1, 0);
+    gPari->addWidget(etichettaTesto(QStringLiteral("Numeri DISPARI"), fPari), 1, 0);
     gPari->addWidget(dispari_, 1, 1);
     gPari->setRowStretch(2, 1);
     riga1->addWidget(fPari, 1);
@@ -139,7 +132,7 @@ Form83::Form83(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         coppia[1] = piu;
         connect(meno, &QPushButton::clicked, this, [this, i] { passoNumero(i, -1); });
         connect(piu, &QPushButton::clicked, this, [this, i] { passoNumero(i, +1); });
-        gPersonale->addWidget(voce(QString::fromLatin1(capi[i]), fPersonale), i, 0);
+        gPersonale->addWidget(etichettaTesto(QString::fromLatin1(capi[i]), fPersonale), i, 0);
         gPersonale->addWidget(meno, i, 1);
         gPersonale->addWidget(c, i, 2);
         gPersonale->addWidget(piu, i, 3);

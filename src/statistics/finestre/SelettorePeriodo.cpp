@@ -20,13 +20,6 @@ namespace karvel {
 
 namespace {
 
-QLabel *etichetta(const QString &testo, QWidget *parent)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setFont(fontTesto(9));
-    return l;
-}
-
 QLabel *valore(QWidget *parent, int larghezza)
 {
     auto *l = new QLabel(parent);
@@ -70,7 +63,7 @@ void SelettorePeriodo::costruisciAnni()
     g->setHorizontalSpacing(6);
     const QString captions[2] = {QStringLiteral("Anno iniziale:"), QStringLiteral("Anno finale:")};
     for (int k = 0; k < 2; ++k) {
-        g->addWidget(etichetta(captions[k], anni_), k, 0);
+        g->addWidget(etichettaTesto(captions[k], anni_), k, 0);
         auto *c = new QComboBox(anni_);
         c->setObjectName(QStringLiteral("Combo1_%1").arg(k));
         c->setEditable(true);
@@ -107,7 +100,7 @@ void SelettorePeriodo::costruisciListe()
         auto *colonna = new QVBoxLayout;
         colonna->setSpacing(2);
         auto *testa = new QHBoxLayout;
-        testa->addWidget(etichetta(QStringLiteral("Anno:"), this));
+        testa->addWidget(etichettaTesto(QStringLiteral("Anno:"), this));
         auto *l = new QLabel(this);
         l->setFont(fontTesto(10, true));
         impostaTesto(l, colori::Rosso);
@@ -170,7 +163,7 @@ void SelettorePeriodo::costruisciRiepilogo()
     righeRiepilogo_->setContentsMargins(0, 0, 0, 0);
     righeRiepilogo_->setSpacing(3);
 
-    auto *titolo = etichetta(QStringLiteral("Intervallo selezionato:"), riepilogo_);
+    auto *titolo = etichettaTesto(QStringLiteral("Intervallo selezionato:"), riepilogo_);
     titolo->setFont(fontTesto(9, true));
     righeRiepilogo_->addWidget(titolo);
 
@@ -186,7 +179,7 @@ void SelettorePeriodo::costruisciRiepilogo()
     }
     const QString captions[2] = {QStringLiteral("Estrazione iniziale:"), QStringLiteral("Estrazione finale:")};
     for (int k = 0; k < 2; ++k) {
-        griglia->addWidget(etichetta(captions[k], riepilogo_), k + 1, 0);
+        griglia->addWidget(etichettaTesto(captions[k], riepilogo_), k + 1, 0);
         numeroScelto_[idx(k)] = valore(riepilogo_, 32);
         dataScelta_[idx(k)] = valore(riepilogo_, 90);
         storicoScelto_[idx(k)] = valore(riepilogo_, 48);
@@ -199,7 +192,7 @@ void SelettorePeriodo::costruisciRiepilogo()
     righeRiepilogo_->addLayout(griglia);
 
     auto *rigaConteggio = new QHBoxLayout;
-    rigaConteggio->addWidget(etichetta(QStringLiteral("Numero estrazioni analizzate:"), riepilogo_));
+    rigaConteggio->addWidget(etichettaTesto(QStringLiteral("Numero estrazioni analizzate:"), riepilogo_));
     conteggio_ = valore(riepilogo_, 60);
     conteggio_->setObjectName(QStringLiteral("Label1_14"));
     conteggio_->setAutoFillBackground(true);
@@ -209,7 +202,7 @@ void SelettorePeriodo::costruisciRiepilogo()
     rigaConteggio_ = righeRiepilogo_->count() - 1;
 
     auto *rigaArchivi = new QHBoxLayout;
-    rigaArchivi->addWidget(etichetta(QStringLiteral("Archivi aggiornati al:"), riepilogo_));
+    rigaArchivi->addWidget(etichettaTesto(QStringLiteral("Archivi aggiornati al:"), riepilogo_));
     const int larghezze[3] = {32, 90, 48};
     for (std::size_t i = 0; i < 3; ++i) {
         aggiornato_[i] = valore(riepilogo_, larghezze[i]);
@@ -222,7 +215,7 @@ void SelettorePeriodo::costruisciRiepilogo()
 void SelettorePeriodo::aggiungiRigaRiepilogo(const QString &caption, QWidget *valoreRiga)
 {
     auto *riga = new QHBoxLayout;
-    riga->addWidget(etichetta(caption, riepilogo_));
+    riga->addWidget(etichettaTesto(caption, riepilogo_));
     riga->addWidget(valoreRiga);
     riga->addStretch();
     righeRiepilogo_->insertLayout(rigaConteggio_, riga);
