@@ -72,9 +72,15 @@ function(karvel_add_area nome)
   set_property(GLOBAL APPEND PROPERTY KARVEL_AREE karvel_${id})
 endfunction()
 
-# Window targets precompile the Qt Widgets headers.
+# Window targets share one precompiled header of the Qt headers they use,
+# built once by the widget kit.
 function(karvel_pch_finestre target)
-  if(KARVEL_PCH)
+  if(NOT KARVEL_PCH)
+    return()
+  endif()
+  if(target STREQUAL "karvel_widgets")
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_finestre.h)
+  else()
+    target_precompile_headers(${target} REUSE_FROM karvel_widgets)
   endif()
 endfunction()

@@ -5,9 +5,9 @@
 namespace karvel
 {
 
-EtichettaCliccabile::EtichettaCliccabile(const QString &testo, QWidget *parent) : QLabel(testo, parent)
+EtichettaCliccabile::EtichettaCliccabile(const QString &testo, QWidget *parent, Fondo fondo) : QLabel(testo, parent)
 {
-    setAutoFillBackground(true);
+    setAutoFillBackground(fondo == Fondo::Pieno);
     setCursor(Qt::PointingHandCursor);
 }
 

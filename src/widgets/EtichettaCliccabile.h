@@ -7,11 +7,15 @@
 namespace karvel
 {
 
+// Whether a label paints its own background from the start (tiles, day
+// cells) or shows its parent's until it is coloured.
+enum class Fondo { Trasparente, Pieno };
+
 class EtichettaCliccabile : public QLabel
 {
     Q_OBJECT
 public:
-    explicit EtichettaCliccabile(const QString &testo = {}, QWidget *parent = nullptr);
+    explicit EtichettaCliccabile(const QString &testo = {}, QWidget *parent = nullptr, Fondo fondo = Fondo::Trasparente);
 
     // Fills the label's background with `sfondo` and writes in `testo`
     // (an invalid colour keeps the current one).

@@ -21,7 +21,7 @@ void coloraTessera(EtichettaCliccabile *tessera, bool selezionata)
 
 EtichettaCliccabile *nuovaTessera(int numero, QWidget *parent)
 {
-    auto *t = new EtichettaCliccabile(QStringLiteral(" %1").arg(numero), parent);
+    auto *t = new EtichettaCliccabile(QStringLiteral(" %1").arg(numero), parent, Fondo::Pieno);
     t->setObjectName(QStringLiteral("Label1_%1").arg(numero));
     t->setAlignment(Qt::AlignCenter);
     t->setFrameStyle(QFrame::Panel | QFrame::Raised);

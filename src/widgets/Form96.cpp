@@ -36,7 +36,7 @@ Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     ruote->setSpacing(3);
     static const char *sigle[12] = {"BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "RN", "TUTTE"};
     for (int k = 1; k <= 12; ++k) {
-        auto *l = new EtichettaCliccabile(QString::fromLatin1(sigle[k - 1]), this);
+        auto *l = new EtichettaCliccabile(QString::fromLatin1(sigle[k - 1]), this, Fondo::Pieno);
         l->setObjectName(QStringLiteral("Label4_%1").arg(k));
         l->setAlignment(Qt::AlignCenter);
         l->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -50,7 +50,7 @@ Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         connect(l, &EtichettaCliccabile::clicked, this, [this, k] { cliccaRuota(k); });
     }
     // The small label with the number of the wheel shown; a click on it does nothing.
-    auto *numero = new EtichettaCliccabile(QStringLiteral("0"), this);
+    auto *numero = new EtichettaCliccabile(QStringLiteral("0"), this, Fondo::Pieno);
     numero->setObjectName(QStringLiteral("Label4_0"));
     numero->setAlignment(Qt::AlignCenter);
     numero->setFixedSize(24, 28);

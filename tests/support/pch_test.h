@@ -1,5 +1,14 @@
 // The precompiled header of the test targets.
 #pragma once
-#include <QtCore>
-#include <gmock/gmock.h>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>

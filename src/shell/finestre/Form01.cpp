@@ -192,7 +192,7 @@ void Form01::costruisci()
     auto *datazione = new QHBoxLayout;
     datazione->setSpacing(6);
     for (std::size_t i = 0; i < 2; ++i) {
-        label5_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("Datazione automatica:") : QStringLiteral("ON"), frame21);
+        label5_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("Datazione automatica:") : QStringLiteral("ON"), frame21, Fondo::Pieno);
         label5_[i]->setCursor(Qt::PointingHandCursor);
         label5_[i]->setToolTip(QStringLiteral("Opzioni della datazione automatica"));
         label5_[i]->setAutoFillBackground(false);
@@ -214,7 +214,7 @@ void Form01::costruisci()
     auto *nuovo = new QVBoxLayout;
     nuovo->setSpacing(0);
     for (std::size_t i = 0; i < 2; ++i) {
-        label10_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("NUOVO") : QStringLiteral("INSERIMENTO"), frame22);
+        label10_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("NUOVO") : QStringLiteral("INSERIMENTO"), frame22, Fondo::Pieno);
         label10_[i]->setFont(fontTesto(9, true));
         label10_[i]->colora(QColor(), QColor(0, 0, 192));
         label10_[i]->setAutoFillBackground(false);
@@ -351,7 +351,7 @@ void Form01::costruisci()
     destra->addWidget(label11);
     const char *banner[2] = {"Estrazioni del Lotto", "Lotto - sito ufficiale"};
     for (std::size_t i = 0; i < 2; ++i) {
-        image3_[i] = new EtichettaCliccabile(QString(), this);
+        image3_[i] = new EtichettaCliccabile(QString(), this, Fondo::Pieno);
         image3_[i]->setPixmap(bannerCollegamento(QString::fromLatin1(banner[i]), QSize(280, 44)));
         image3_[i]->setCursor(Qt::PointingHandCursor);
         image3_[i]->setAutoFillBackground(false);

@@ -149,7 +149,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
     const char *frecce[2] = {"▼", "▲"};
     const char *suggerimenti[2] = {"Dalla più recente", "Dalla più vecchia"};
     for (int i = 0; i < 2; ++i) {
-        auto *a = new EtichettaCliccabile(QString::fromUtf8(frecce[i]), frame2_[0]);
+        auto *a = new EtichettaCliccabile(QString::fromUtf8(frecce[i]), frame2_[0], Fondo::Pieno);
         a->setObjectName(QStringLiteral("Label7_%1").arg(i));
         a->setFont(QFont(FamigliaFissa, 12, QFont::Bold));
         a->setAlignment(Qt::AlignCenter);

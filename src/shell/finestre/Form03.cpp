@@ -105,7 +105,7 @@ Form03::Form03(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         griglia->addWidget(w, r, 0);
         for (int c = 1; c <= 7; ++c) {
             const int i = 7 * (r - 1) + c;
-            auto *cella = new EtichettaCliccabile(QString(), this);
+            auto *cella = new EtichettaCliccabile(QString(), this, Fondo::Pieno);
             cella->setObjectName(QStringLiteral("Label4_%1").arg(i));
             cella->setFont(cifre);
             cella->setAlignment(Qt::AlignCenter);
