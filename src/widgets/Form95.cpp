@@ -32,6 +32,19 @@ EtichettaCliccabile *nuovaTessera(int numero, QWidget *parent)
     return t;
 }
 
+QGridLayout *grigliaTessere(QWidget *finestra, std::array<EtichettaCliccabile *, 90> &tessere, std::function<void(int)> clic)
+{
+    auto *griglia = new QGridLayout;
+    griglia->setSpacing(3);
+    for (int n = 1; n <= 90; ++n) {
+        EtichettaCliccabile *t = nuovaTessera(n, finestra);
+        tessere[static_cast<std::size_t>(n - 1)] = t;
+        griglia->addWidget(t, (n - 1) / 10, (n - 1) % 10);
+        QObject::connect(t, &EtichettaCliccabile::clicked, finestra, [clic, n] { clic(n); });
+    }
+    return griglia;
+}
+
 Form95::Form95(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
     setWindowTitle(QStringLiteral("Visualizza appunti"));
@@ -43,15 +56,7 @@ Form95::Form95(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 14, 14, 12);
     layout->setSpacing(10);
-    auto *griglia = new QGridLayout;
-    griglia->setSpacing(3);
-    for (int n = 1; n <= 90; ++n) {
-        EtichettaCliccabile *t = nuovaTessera(n, this);
-        tessera_[static_cast<std::size_t>(n - 1)] = t;
-        griglia->addWidget(t, (n - 1) / 10, (n - 1) % 10);
-        connect(t, &EtichettaCliccabile::clicked, this, [this, n] { cliccaTessera(n); });
-    }
-    layout->addLayout(griglia);
+    layout->addLayout(grigliaTessere(this, tessera_, [this](int n) { cliccaTessera(n); }));
 
     auto *riga = rigaComandiAppunti(this, conteggioLabel_, comando_);
     for (int i = 0; i < 2; ++i)

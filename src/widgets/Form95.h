@@ -8,6 +8,9 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
+
+class QGridLayout;
 
 class QLabel;
 class QPushButton;
@@ -48,5 +51,7 @@ private:
 // The look of a tile: yellow when selected, the button face otherwise.
 void coloraTessera(EtichettaCliccabile *tessera, bool selezionata);
 EtichettaCliccabile *nuovaTessera(int numero, QWidget *parent);
+// The ninety tiles of `finestra`, ten a row, in `tessere`; a click on tile n calls `clic(n)`.
+QGridLayout *grigliaTessere(QWidget *finestra, std::array<EtichettaCliccabile *, 90> &tessere, std::function<void(int)> clic);
 
 } // namespace karvel

@@ -60,15 +60,7 @@ Form96::Form96(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     ruote->addWidget(numero);
     layout->addLayout(ruote);
 
-    auto *griglia = new QGridLayout;
-    griglia->setSpacing(3);
-    for (int n = 1; n <= 90; ++n) {
-        EtichettaCliccabile *t = nuovaTessera(n, this);
-        tessera_[static_cast<std::size_t>(n - 1)] = t;
-        griglia->addWidget(t, (n - 1) / 10, (n - 1) % 10);
-        connect(t, &EtichettaCliccabile::clicked, this, [this, n] { cliccaTessera(n); });
-    }
-    layout->addLayout(griglia);
+    layout->addLayout(grigliaTessere(this, tessera_, [this](int n) { cliccaTessera(n); }));
 
     suggerimento_ = new QLabel(this);
     suggerimento_->setObjectName(QStringLiteral("Label5"));
