@@ -1,7 +1,7 @@
 // Statistics by extraction position (Form87) and the position statistics of one number (Form88).
 
-#include "ArchivioRealeTesto.h"
-#include "SupportoFinestre.h"
+#include "statistics/ArchivioRealeTesto.h"
+#include "statistics/SupportoFinestre.h"
 #include "core/RigheEstrazione.h"
 #include "statistics/finestre/ComuniStatistiche.h"
 #include "statistics/finestre/Form87.h"

@@ -1,7 +1,7 @@
 // The road from the web: the start-up downloads the maker's copy from a
 // local HTTP server and keeps it, the update window consumes it.
 
-#include "SupportoAggiornamento.h"
+#include "maintenance/SupportoAggiornamento.h"
 #include "maintenance/finestre/Form93.h"
 #include "shell/finestre/Form00.h"
 #include "shell/ServerHttpProva.h"

@@ -2,8 +2,8 @@
 // hidden behind something else. With KARVEL_SCREENSHOT_DIR set, its picture
 // is saved there as Form00.png (scripts/screenshot.sh --offscreen).
 
-#include "ProgrammaProva.h"
-#include "ServerHttpProva.h"
+#include "shell/ProgrammaProva.h"
+#include "shell/ServerHttpProva.h"
 #include "shell/motore/FileVersione.h"
 
 #include <QFrame>

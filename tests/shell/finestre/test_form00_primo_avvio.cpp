@@ -1,7 +1,7 @@
 // A first start on the real archive: the installation comes first, then the
 // main window opens on the archive with its caption.
 
-#include "ProgrammaProva.h"
+#include "shell/ProgrammaProva.h"
 #include "core/GruppiClassici.h"
 #include "maintenance/motore/Installazione.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"

@@ -1,4 +1,4 @@
-#include "SupportoFinestre.h"
+#include "statistics/SupportoFinestre.h"
 #include "widgets/RegistroFinestre.h"
 #include "statistics/finestre/Form80.h"
 #include "statistics/finestre/Form83.h"

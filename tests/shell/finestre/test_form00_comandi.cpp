@@ -3,8 +3,8 @@
 // they write, the methods disclaimer, the toolbar switch, external programs
 // and the end of the program.
 
-#include "ProgrammaProva.h"
-#include "ServerHttpProva.h"
+#include "shell/ProgrammaProva.h"
+#include "shell/ServerHttpProva.h"
 #include "shell/finestre/Collegamenti.h"
 #include "shell/finestre/Form12.h"
 #include "shell/motore/RegoleAvvio.h"

@@ -1,4 +1,4 @@
-#include "ProgrammaProva.h"
+#include "shell/ProgrammaProva.h"
 #include "core/Impostazioni.h"
 #include "shell/finestre/Form03.h"
 #include "shell/finestre/Form05.h"

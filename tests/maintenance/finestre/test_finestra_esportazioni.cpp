@@ -1,4 +1,4 @@
-#include "SupportoAggiornamento.h"
+#include "maintenance/SupportoAggiornamento.h"
 #include "core/FileRecord.h"
 #include "maintenance/EditoreFinto.h"
 #include "maintenance/motore/EsportazioneAnno.h"

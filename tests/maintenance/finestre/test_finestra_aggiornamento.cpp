@@ -1,4 +1,4 @@
-#include "SupportoAggiornamento.h"
+#include "maintenance/SupportoAggiornamento.h"
 #include "maintenance/finestre/Form92.h"
 #include "maintenance/finestre/Form93.h"
 #include "widgets/Form04.h"

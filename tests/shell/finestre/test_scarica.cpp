@@ -1,4 +1,4 @@
-#include "ServerHttpProva.h"
+#include "shell/ServerHttpProva.h"
 #include "shell/finestre/Scaricamento.h"
 #include "support/Fixture.h"
 

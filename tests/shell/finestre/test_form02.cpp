@@ -1,4 +1,4 @@
-#include "ProgrammaProva.h"
+#include "shell/ProgrammaProva.h"
 #include "support/Schermata.h"
 #include "core/Appunti.h"
 #include "shell/finestre/Form02.h"

@@ -1,4 +1,4 @@
-#include "SupportoFinestre.h"
+#include "statistics/SupportoFinestre.h"
 #include "widgets/Controlli.h"
 #include "statistics/finestre/Form89.h"
 #include "statistics/motore/Archivi.h"

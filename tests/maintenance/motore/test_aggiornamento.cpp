@@ -1,4 +1,4 @@
-#include "SupportoAggiornamento.h"
+#include "maintenance/SupportoAggiornamento.h"
 #include "core/Archivio.h"
 #include "core/FileRecord.h"
 #include "maintenance/motore/AggiornamentoArchivio.h"

@@ -2,8 +2,8 @@
 // archive copy and the connection panel, the program version, the optional
 // external programs and the background.
 
-#include "ProgrammaProva.h"
-#include "ServerHttpProva.h"
+#include "shell/ProgrammaProva.h"
+#include "shell/ServerHttpProva.h"
 #include "core/ArchivioTesto.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
 #include "shell/motore/FileVersione.h"

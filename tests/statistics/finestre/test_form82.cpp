@@ -1,4 +1,4 @@
-#include "SupportoFinestre.h"
+#include "statistics/SupportoFinestre.h"
 #include "core/Appunti.h"
 #include "widgets/Controlli.h"
 #include "widgets/RegistroFinestre.h"

@@ -1,4 +1,4 @@
-#include "ProgrammaProva.h"
+#include "shell/ProgrammaProva.h"
 #include "core/Appunti.h"
 #include "core/Impostazioni.h"
 #include "widgets/EtichettaCliccabile.h"
