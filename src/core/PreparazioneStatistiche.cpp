@@ -4,10 +4,11 @@
 #include "Record.h"
 #include "Statistiche.h"
 
-namespace karvel {
+namespace karvel
+{
 
-void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &cartella, const Estrazioni &archivio,
-                        int primo, int ultimo, InizioStatistiche inizio)
+void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &cartella, const Estrazioni &archivio, int primo,
+                        int ultimo, InizioStatistiche inizio)
 {
     const bool daZero = inizio == InizioStatistiche::DaZero;
     const FileRecord fileAmbi = fileDi<RecordAmbo>(cartella.percorso(CartellaProgramma::StatisticheAmbi));
@@ -36,4 +37,4 @@ void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &ca
     scrittura.prepara(fileGruppi.percorso(), nuoviGruppi);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -7,7 +7,8 @@
 #include "CartellaProgramma.h"
 #include "ScritturaAtomica.h"
 
-namespace karvel {
+namespace karvel
+{
 
 enum class InizioStatistiche {
     DaiFile, // the counters of the folder's files, brought forward
@@ -18,7 +19,7 @@ enum class InizioStatistiche {
 // group statistics of the folder brought up to date for the draws
 // primo..ultimo of `archivio`, pairs first. Records beyond those the update
 // writes are kept as they were (except the pairs started from zero).
-void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &cartella, const Estrazioni &archivio,
-                        int primo, int ultimo, InizioStatistiche inizio = InizioStatistiche::DaiFile);
+void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &cartella, const Estrazioni &archivio, int primo,
+                        int ultimo, InizioStatistiche inizio = InizioStatistiche::DaiFile);
 
-}  // namespace karvel
+} // namespace karvel

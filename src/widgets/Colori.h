@@ -3,9 +3,11 @@
 
 #include <QColor>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace colori {
+namespace colori
+{
 inline const QColor Rosso{255, 0, 0};
 inline const QColor Blu{0, 0, 255};
 inline const QColor Verde{0, 128, 0};
@@ -24,7 +26,7 @@ inline const QColor GrigioMedio{128, 128, 128};
 inline const QColor Bianco{255, 255, 255};
 inline const QColor Nero{0, 0, 0};
 inline const QColor RossoScuro{192, 0, 0};
-}  // namespace colori
+} // namespace colori
 
 // The figures of a number: frequency, current delay, historic delay.
 inline const QColor ColoreFrequenza = colori::RossoScuro;
@@ -36,4 +38,4 @@ inline const QColor VerdeChiaro = colori::VerdeAcceso;
 // Light grey window background.
 inline const QColor SfondoFinestra = colori::GrigioChiaro;
 
-}  // namespace karvel
+} // namespace karvel

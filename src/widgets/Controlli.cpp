@@ -3,11 +3,12 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
 QFont fontFisso(int punti, bool grassetto)
 {
@@ -67,7 +68,10 @@ QLabel *etichettaValore(QWidget *parent, int larghezza)
     return l;
 }
 
-QColor coloreBottone() { return QApplication::palette().color(QPalette::Button); }
+QColor coloreBottone()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
 
 void impostaSfondo(QWidget *w, const QColor &colore)
 {
@@ -79,7 +83,10 @@ void impostaSfondo(QWidget *w, const QColor &colore)
     w->setAutoFillBackground(true);
 }
 
-QColor sfondo(const QWidget *w) { return w->palette().color(QPalette::Window); }
+QColor sfondo(const QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
 
 void impostaTesto(QWidget *w, const QColor &colore)
 {
@@ -90,7 +97,10 @@ void impostaTesto(QWidget *w, const QColor &colore)
     w->setPalette(p);
 }
 
-QColor coloreTesto(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+QColor coloreTesto(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
 
 FrecciaOrdine::FrecciaOrdine(bool su, QWidget *parent)
     : EtichettaCliccabile(su ? QStringLiteral("▲") : QStringLiteral("▼"), parent)
@@ -158,6 +168,9 @@ void CellaNumero::mostraTesti(const QString &numero, const QString &frequenza, c
     storico_->setText(storico);
 }
 
-void CellaNumero::impostaSfondoNumero(const QColor &colore) { impostaSfondo(numero_, colore); }
+void CellaNumero::impostaSfondoNumero(const QColor &colore)
+{
+    impostaSfondo(numero_, colore);
+}
 
-}  // namespace karvel
+} // namespace karvel

@@ -5,17 +5,17 @@
 // cell of one number with its three figures (frequency red, current delay
 // blue, historic delay green) and the order arrows.
 
+#include "widgets/Colori.h"
+#include "widgets/EtichettaCliccabile.h"
 #include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QLabel>
-#include "widgets/Colori.h"
-#include "widgets/EtichettaCliccabile.h"
+#include <QPushButton>
 
-namespace karvel {
-
+namespace karvel
+{
 
 // Fixed pitch for texts aligned by columns, and the proportional font of captions.
 // The two font families of the program.
@@ -30,8 +30,7 @@ QGroupBox *riquadroStatistiche(const QString &titolo, QWidget *parent);
 QPushButton *pulsanteStatistiche(const QString &testo, QWidget *parent, int larghezza = 0, int altezza = 28);
 // A command button that never is the default of its window, at least
 // `larghezza` x `altezza` (0: no minimum), in `font` when given.
-QPushButton *pulsanteComando(const QString &testo, QWidget *parent, int larghezza, int altezza,
-                             const QFont *font = nullptr);
+QPushButton *pulsanteComando(const QString &testo, QWidget *parent, int larghezza, int altezza, const QFont *font = nullptr);
 // A caption in the text family, `punti` points.
 QLabel *etichettaTesto(const QString &testo, QWidget *parent, bool grassetto = false, int punti = 9);
 QLabel *etichettaValore(QWidget *parent, int larghezza);
@@ -45,7 +44,8 @@ void impostaTesto(QWidget *w, const QColor &colore);
 QColor coloreTesto(const QWidget *w);
 
 // An up (▲) or down (▼) order arrow: green while its order is in force, black otherwise.
-class FrecciaOrdine : public EtichettaCliccabile {
+class FrecciaOrdine : public EtichettaCliccabile
+{
     Q_OBJECT
 public:
     FrecciaOrdine(bool su, QWidget *parent = nullptr);
@@ -58,7 +58,8 @@ private:
 
 // One number's cell: the number on top (bold, clickable), under it its
 // frequency, current delay and historic delay.
-class CellaNumero : public QFrame {
+class CellaNumero : public QFrame
+{
     Q_OBJECT
 public:
     explicit CellaNumero(QWidget *parent = nullptr, const QColor &verdeStorico = colori::Verde);
@@ -81,4 +82,4 @@ private:
     QLabel *storico_;
 };
 
-}  // namespace karvel
+} // namespace karvel

@@ -61,7 +61,10 @@ bool RegistroFinestre::apriScorciatoia(Finestra finestra, QWidget *genitore, con
     return apri(finestra, genitore, cartella);
 }
 
-void RegistroFinestre::fissaPredefinite() { predefinite_ = voci_; }
+void RegistroFinestre::fissaPredefinite()
+{
+    predefinite_ = voci_;
+}
 
 void RegistroFinestre::ripristinaPredefinite()
 {

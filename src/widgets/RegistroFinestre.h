@@ -127,7 +127,10 @@ private:
 };
 
 // The registry of the program, briefly.
-inline RegistroFinestre &registroFinestre() { return RegistroFinestre::programma(); }
+inline RegistroFinestre &registroFinestre()
+{
+    return RegistroFinestre::programma();
+}
 
 // An opener that shows window F built from the program folder and the parent.
 template <typename F> Apertura aperturaModale();

@@ -12,12 +12,17 @@ namespace karvel
 namespace
 {
 constexpr int Colonne = 10;
-std::size_t indice(int n) { return static_cast<std::size_t>(n - 1); }
-bool valido(int n) { return n >= 1 && n <= NumeroMassimo; }
+std::size_t indice(int n)
+{
+    return static_cast<std::size_t>(n - 1);
+}
+bool valido(int n)
+{
+    return n >= 1 && n <= NumeroMassimo;
+}
 } // namespace
 
-TabelloneNumeri::TabelloneNumeri(QWidget *parent)
-    : QFrame(parent), normale_(colori::GrigioChiaro), segnatoColore_(colori::Giallo)
+TabelloneNumeri::TabelloneNumeri(QWidget *parent) : QFrame(parent), normale_(colori::GrigioChiaro), segnatoColore_(colori::Giallo)
 {
     auto *griglia = new QGridLayout(this);
     griglia->setContentsMargins(2, 2, 2, 2);

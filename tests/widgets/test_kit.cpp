@@ -93,7 +93,12 @@ TEST(EsecuzioneLunga, FuoriDalThreadConGuardiaEAvanzamento)
 
     // A second run, and the close of the window, are refused meanwhile.
     bool secondaPartita = false;
-    EXPECT_FALSE(e.avvia<int>([&](Avanzamento &) { secondaPartita = true; return 0; }, {}));
+    EXPECT_FALSE(e.avvia<int>(
+        [&](Avanzamento &) {
+            secondaPartita = true;
+            return 0;
+        },
+        {}));
     QCloseEvent chiusura;
     EXPECT_TRUE(e.rifiutaChiusura(&chiusura));
     EXPECT_FALSE(chiusura.isAccepted());
