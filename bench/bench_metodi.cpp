@@ -17,7 +17,8 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 const Estrazioni &archivioReale()
 {
@@ -74,6 +75,6 @@ void BM_Fantasma(benchmark::State &state)
 }
 BENCHMARK(BM_Fantasma)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -7,8 +7,9 @@
 #include "methods/common/finestre/ServiziMetodi.h"
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/common/motore/ReportMetodo.h"
-#include "shell/comune/EtichettaPremibile.h"
 #include "support/Schermata.h"
+#include "widgets/EtichettaCliccabile.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -68,12 +69,12 @@ protected:
         EsitoMetodo e = esito;
         QSemaphore *s = &via;
         const bool l = lancia;
-        return LavoroMetodo([e, s, l](const Avanzamento &a) {
+        return LavoroMetodo([e, s, l](Avanzamento &a) {
             s->acquire();
             if (l)
                 throw std::runtime_error("guasto");
-            a(1, 2);
-            a(2, 2);
+            a.imposta(1, 2);
+            a.imposta(2, 2);
             return e;
         });
     }
@@ -376,15 +377,17 @@ TEST(FinestraMetodo, AiutoCalendarioCombinazioni)
     const ServiziMetodi prima = serviziMetodi();
     ServiziMetodi s;
     s.aiuto = [&](int k, QWidget *) { chiamate.push_back(QStringLiteral("aiuto %1").arg(k)); };
-    s.calendario = [&](const CartellaProgramma &, QWidget *) { chiamate.push_back(QStringLiteral("calendario")); };
-    s.combinazioni = [&](const CartellaProgramma &, QWidget *) { chiamate.push_back(QStringLiteral("combinazioni")); };
     impostaServiziMetodi(s);
+    RegistroFinestre &r = registroFinestre();
+    r.registra(Finestra::Form03, [&](const ContestoApertura &) { chiamate.push_back(QStringLiteral("calendario")); });
+    r.registra(Finestra::Form55, [&](const ContestoApertura &) { chiamate.push_back(QStringLiteral("combinazioni")); });
     {
         FinestraMetodo f(t.cartella(), configurazioneBase(Metodo::Vento));
         QTest::mouseClick(f.Cmdhelp(), Qt::LeftButton);
         QTest::mouseClick(f.Command4(0), Qt::LeftButton);
         QTest::mouseClick(f.Command4(1), Qt::LeftButton);
     }
+    r.ripristinaPredefinite();
     impostaServiziMetodi(prima);
     EXPECT_EQ(chiamate, (std::vector<QString>{"aiuto 10", "calendario", "combinazioni"}));
 }
