@@ -4,48 +4,35 @@
 #include "widgets/Modale.h"
 #include "widgets/RegistroFinestre.h"
 
+#include <utility>
+
 namespace karvel
 {
 
 namespace
 {
 
-Finestra finestraDi(Metodo metodo)
-{
-    switch (metodo) {
-    case Metodo::Ombra:
-        return Finestra::Form70;
-    case Metodo::AmboRealeDiametraleGemella:
-        return Finestra::Form71;
-    case Metodo::Fantasma:
-        return Finestra::Form72;
-    case Metodo::OmbraCiclica:
-        return Finestra::Form73;
-    case Metodo::DeterminataDiabolica:
-        return Finestra::Form74;
-    case Metodo::OmbraSomma:
-        return Finestra::Form75;
-    case Metodo::OmbraStealth:
-        return Finestra::Form76;
-    case Metodo::OmbraTemplare:
-        return Finestra::Form77;
-    case Metodo::AmboReale:
-        return Finestra::Form78;
-    case Metodo::StealthDiametraleGemella:
-        return Finestra::Form79;
-    case Metodo::Vento:
-        return Finestra::Form66;
-    }
-    return Finestra::Form70;
-}
+// The registry's identifier of each method window.
+const std::pair<Metodo, Finestra> FinestreDeiMetodi[] = {
+    {Metodo::Ombra, Finestra::Form70},
+    {Metodo::AmboRealeDiametraleGemella, Finestra::Form71},
+    {Metodo::Fantasma, Finestra::Form72},
+    {Metodo::OmbraCiclica, Finestra::Form73},
+    {Metodo::DeterminataDiabolica, Finestra::Form74},
+    {Metodo::OmbraSomma, Finestra::Form75},
+    {Metodo::OmbraStealth, Finestra::Form76},
+    {Metodo::OmbraTemplare, Finestra::Form77},
+    {Metodo::AmboReale, Finestra::Form78},
+    {Metodo::StealthDiametraleGemella, Finestra::Form79},
+    {Metodo::Vento, Finestra::Form66},
+};
 
 } // namespace
 
 void registraFinestreMetodi(RegistroFinestre &registro)
 {
-    for (const DescrizioneMetodo &m : tabellaMetodi()) {
-        const Metodo metodo = m.metodo;
-        registro.registra(finestraDi(metodo), [metodo](const ContestoApertura &c) {
+    for (const auto &[metodo, identificativo] : FinestreDeiMetodi) {
+        registro.registra(identificativo, [metodo](const ContestoApertura &c) {
             FinestraMetodo finestra(c.cartella, configurazioneBase(metodo), c.genitore);
             mostraModale(finestra);
         });
