@@ -241,7 +241,7 @@ void FinestraMetodo::costruisci()
         etichette->setSpacing(2);
         destra->addLayout(etichette);
         for (const SchedaMetodo &s : config_.schede) {
-            auto *e = new EtichettaCliccabile(s.caption, this);
+            auto *e = new EtichettaCliccabile(s.caption, this, Fondo::Pieno);
             e->setAlignment(Qt::AlignCenter);
             e->setFrameShape(QFrame::Box);
             e->setMinimumHeight(26);

@@ -210,6 +210,12 @@ TEST(FinestraMetodo, SchedeDeiLayout)
     EXPECT_EQ(a.scheda(), 1);
     EXPECT_EQ(a.etichettaScheda(1)->sfondo(), QColor(255, 255, 0));
     EXPECT_EQ(a.etichettaScheda(0)->sfondo(), QColor(224, 224, 224));
+    // As painted, not only as set.
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    const QImage finestra = a.grab().toImage();
+    EXPECT_EQ(finestra.pixelColor(a.etichettaScheda(1)->mapTo(&a, QPoint(3, 3))), QColor(255, 255, 0));
+    EXPECT_EQ(finestra.pixelColor(a.etichettaScheda(0)->mapTo(&a, QPoint(3, 3))), QColor(224, 224, 224));
     EXPECT_TRUE(a.frameScheda(0)->isHidden());
     EXPECT_FALSE(a.frameScheda(1)->isHidden());
     a.ColoraTab(2); // never offered
