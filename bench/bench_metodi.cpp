@@ -6,6 +6,7 @@
 //  - the month index alone, in memory;
 //  - a FANTASMA run: the forecast of the current month and the check of the last 60 months.
 
+#include "ArchivioReale.h"
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
 #include "methods/common/motore/IndiceMesi.h"
@@ -17,17 +18,12 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 const Estrazioni &archivioReale()
 {
-    static const Estrazioni archivio = [] {
-        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return Estrazioni{};
-        return leggiArchivioTesto(f.readAll()).archivio;
-    }();
-    return archivio;
+    return bench::archivioReale();
 }
 
 struct Cartella {
@@ -74,6 +70,6 @@ void BM_Fantasma(benchmark::State &state)
 }
 BENCHMARK(BM_Fantasma)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -5,11 +5,10 @@
 // one pass over the archive building the month index, which every search
 // makes anyway: the ratios to it say what the search adds.
 
-#include "core/ArchivioTesto.h"
+#include "ArchivioReale.h"
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -18,17 +17,6 @@ using namespace karvel;
 namespace
 {
 
-const Estrazioni &archivio()
-{
-    static const Estrazioni a = [] {
-        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return Estrazioni{};
-        return leggiArchivioTesto(f.readAll()).archivio;
-    }();
-    return a;
-}
-
 // Seconds of the floor: one pass over the archive building the month index.
 double pavimento()
 {
@@ -36,7 +24,7 @@ double pavimento()
         constexpr int volte = 200;
         const auto inizio = std::chrono::steady_clock::now();
         for (int i = 0; i < volte; ++i)
-            benchmark::DoNotOptimize(costruisciIndiceMesi(archivio()).data());
+            benchmark::DoNotOptimize(costruisciIndiceMesi(bench::archivioReale()).data());
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() / volte;
     }();
     return secondi;
@@ -49,7 +37,7 @@ void misura(benchmark::State &state, const ParametriOmbra &p)
     const auto inizio = std::chrono::steady_clock::now();
     std::size_t righe = 0;
     for (auto _ : state) {
-        const RisultatoOmbra r = EseguiRicerca(archivio(), p);
+        const RisultatoOmbra r = EseguiRicerca(bench::archivioReale(), p);
         benchmark::DoNotOptimize(r.coppie.data());
         righe = static_cast<std::size_t>(r.righeRisultato.size());
     }
@@ -66,14 +54,14 @@ ParametriOmbra parametri(const QString &mesi, const QString &colpi, const QStrin
     p.colpi = colpi;
     p.soglia = soglia;
     p.ruote[1] = p.ruote[2] = true;
-    p.estrazioni = QString::number(archivio().size());
+    p.estrazioni = QString::number(bench::archivioReale().size());
     return p;
 }
 
 void BM_IndiceMesi(benchmark::State &state)
 {
     for (auto _ : state) {
-        const IndiceMesi i = costruisciIndiceMesi(archivio());
+        const IndiceMesi i = costruisciIndiceMesi(bench::archivioReale());
         benchmark::DoNotOptimize(i.data());
     }
 }

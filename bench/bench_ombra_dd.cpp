@@ -2,7 +2,7 @@
 // over 96 months with 50 colpi, beside its floor: one pass over the same
 // period reading every number once.
 
-#include "ArchivioBench.h"
+#include "ArchivioReale.h"
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
 
 #include <benchmark/benchmark.h>
@@ -12,14 +12,9 @@ using namespace karvel;
 namespace
 {
 
-const Estrazioni &archivio()
-{
-    return bench::archivioReale();
-}
-
 const IndiceMesi &indice()
 {
-    static const IndiceMesi i = costruisciIndiceMesi(archivio());
+    static const IndiceMesi i = costruisciIndiceMesi(bench::archivioReale());
     return i;
 }
 
@@ -29,12 +24,12 @@ void BM_OmbraDD(benchmark::State &state)
     ParametriOmbraDD p;
     p.mesi = static_cast<int>(state.range(0));
     p.colpi = static_cast<int>(state.range(1));
-    if (controllaParametriOmbraDD(p, archivio(), indice())) {
+    if (controllaParametriOmbraDD(p, bench::archivioReale(), indice())) {
         state.SkipWithError("archive not available");
         return;
     }
     for (auto _ : state) {
-        const RisultatoOmbraDD r = EseguiOmbraDD(p, archivio(), indice());
+        const RisultatoOmbraDD r = EseguiOmbraDD(p, bench::archivioReale(), indice());
         benchmark::DoNotOptimize(r.analitica.size());
         state.counters["casi"] = static_cast<double>(r.casi.size());
         state.counters["righe"] = static_cast<double>(r.analitica.size());
@@ -53,7 +48,7 @@ void BM_LetturaPeriodo(benchmark::State &state)
     for (auto _ : state) {
         long somma = 0;
         for (int s = periodo->primo; s <= periodo->ultimo; ++s)
-            for (const int16_t n : archivio()[static_cast<std::size_t>(s - 1)].numeri)
+            for (const int16_t n : bench::archivioReale()[static_cast<std::size_t>(s - 1)].numeri)
                 somma += n;
         benchmark::DoNotOptimize(somma);
     }

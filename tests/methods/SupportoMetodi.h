@@ -5,10 +5,10 @@
 
 #include "core/Archivio.h"
 #include "methods/common/finestre/FinestraMetodo.h"
-#include "shell/comune/ApriInNotepad.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
 #include "support/Fixture.h"
+#include "widgets/ApriInNotepad.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QSignalSpy>
 #include <QUrl>

@@ -3,16 +3,17 @@
 #include "ServiziMetodi.h"
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/common/motore/Trasformazioni.h"
-#include "shell/comune/ApriInNotepad.h"
-#include "shell/comune/Convenzioni.h"
-#include "shell/comune/EtichettaPremibile.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Immagini.h"
+#include "widgets/ApriInNotepad.h"
+#include "widgets/Colori.h"
+#include "widgets/Controlli.h"
+#include "widgets/Convenzioni.h"
+#include "widgets/EtichettaCliccabile.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,12 +22,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace karvel
 {
@@ -34,16 +33,13 @@ namespace karvel
 namespace
 {
 
-const QColor Giallo(255, 255, 0);
-const QColor Grigio(224, 224, 224);
-const QColor VerdeChiaro(192, 255, 192);
+// Tab labels: the chosen one yellow, the others light grey.
+const QColor &SchedaScelta = colori::Giallo;
+const QColor &SchedaNonScelta = colori::GrigioChiaro;
 
 QFont fontFissoMetodi()
 {
-    QFont f(QStringLiteral("Liberation Mono"), 9);
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    return f;
+    return fontFisso(9);
 }
 
 QListWidget *nuovaLista(QWidget *parent)
@@ -131,20 +127,17 @@ FinestraMetodo::FinestraMetodo(const CartellaProgramma &cartella, Configurazione
     if (!config_.schedaEsegui)
         config_.schedaEsegui = metodo_.layout == LayoutMetodo::B ? 3 : 0;
     scheda_ = config_.schede.empty() ? 0 : config_.schede.front().indice;
+    esecuzione_ = new EsecuzioneLunga(this);
     setObjectName(metodo_.nomeForm);
     setWindowTitle(metodo_.caption);
     setWindowIcon(iconaProgramma());
     costruisci();
     caricamento();
-    connect(&osservatore_, &QFutureWatcher<EsitoMetodo>::finished, this, &FinestraMetodo::fineLavoro);
+    connect(esecuzione_, &EsecuzioneLunga::avanzamento, this, &FinestraMetodo::mostraProgresso);
 }
 
-FinestraMetodo::~FinestraMetodo()
-{
-    // A run still under way uses only its own copies; wait for it before the watcher goes.
-    if (osservatore_.isRunning())
-        osservatore_.waitForFinished();
-}
+// A run still under way uses only its own copies; EsecuzioneLunga waits for it.
+FinestraMetodo::~FinestraMetodo() = default;
 
 void FinestraMetodo::costruisci()
 {
@@ -162,7 +155,7 @@ void FinestraMetodo::costruisci()
     QFont grassetto = archivioLabel_->font();
     grassetto.setBold(true);
     archivioLabel_->setFont(grassetto);
-    archivioLabel_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
+    impostaTesto(archivioLabel_, colori::BluScuro);
     radice->addWidget(archivioLabel_);
 
     auto *corpo = new QHBoxLayout;
@@ -225,7 +218,7 @@ void FinestraMetodo::costruisci()
     listaGioco_ = nuovaLista(picture2);
     listaGioco_->setObjectName(metodo_.layout == LayoutMetodo::B ? QStringLiteral("List3_0") : QStringLiteral("List2_0"));
     QPalette pal = listaGioco_->palette();
-    pal.setColor(QPalette::Base, VerdeChiaro);
+    pal.setColor(QPalette::Base, colori::VerdeChiaro);
     listaGioco_->setPalette(pal);
     gioco->addWidget(listaGioco_);
     sinistra->addWidget(picture2, 1);
@@ -248,15 +241,15 @@ void FinestraMetodo::costruisci()
         etichette->setSpacing(2);
         destra->addLayout(etichette);
         for (const SchedaMetodo &s : config_.schede) {
-            auto *e = new EtichettaPremibile(s.caption, this);
+            auto *e = new EtichettaCliccabile(s.caption, this, Fondo::Pieno);
             e->setAlignment(Qt::AlignCenter);
             e->setFrameShape(QFrame::Box);
             e->setMinimumHeight(26);
-            e->colora(Grigio, Qt::black);
+            e->colora(SchedaNonScelta, Qt::black);
             e->setVisible(s.visibile);
             etichette->addWidget(e, 1);
             const int indice = s.indice;
-            connect(e, &EtichettaPremibile::clicked, this, [this, indice] { ColoraTab(indice); });
+            connect(e, &EtichettaCliccabile::clicked, this, [this, indice] { ColoraTab(indice); });
             etichette_[indice] = e;
             auto *f = new QFrame(this);
             f->setFrameShape(QFrame::StyledPanel);
@@ -344,7 +337,7 @@ void FinestraMetodo::costruisci()
 
     connect(esegui_, &QPushButton::clicked, this, &FinestraMetodo::EseguiRicerca);
     connect(fine_, &QPushButton::clicked, this, [this] {
-        if (!inCorso_)
+        if (!ricercaInCorso())
             accept();
     });
     connect(promemoria_, &QPushButton::clicked, this, &FinestraMetodo::PromemoriaGioco);
@@ -357,14 +350,8 @@ void FinestraMetodo::costruisci()
         if (apri && metodo_.dialogo != DialogoMetodo::Nessuno)
             apri(metodo_.dialogo, metodo_.recordParametri, cartella_, this);
     });
-    connect(calendario_, &QPushButton::clicked, this, [this] {
-        if (serviziMetodi().calendario)
-            serviziMetodi().calendario(cartella_, this);
-    });
-    connect(combinazioni_, &QPushButton::clicked, this, [this] {
-        if (serviziMetodi().combinazioni)
-            serviziMetodi().combinazioni(cartella_, this);
-    });
+    connect(calendario_, &QPushButton::clicked, this, [this] { registroFinestre().apri(Finestra::Form03, this, cartella_); });
+    connect(combinazioni_, &QPushButton::clicked, this, [this] { registroFinestre().apri(Finestra::Form55, this, cartella_); });
     auto apriAiuto = [this] {
         if (serviziMetodi().aiuto)
             serviziMetodi().aiuto(metodo_.indiceAiuto, this);
@@ -427,15 +414,16 @@ void FinestraMetodo::showEvent(QShowEvent *event)
 
 void FinestraMetodo::aggiornaComandi()
 {
-    esegui_->setEnabled(config_.motore && !inCorso_ && !archivio_->empty());
-    fine_->setEnabled(!inCorso_);
-    promemoria_->setEnabled(!inCorso_);
-    stampaReport_->setEnabled(!inCorso_);
-    reportAmministratore_->setEnabled(!inCorso_);
-    calendario_->setEnabled(!inCorso_ && bool(serviziMetodi().calendario));
-    combinazioni_->setEnabled(!inCorso_ && bool(serviziMetodi().combinazioni));
+    const bool libera = !ricercaInCorso();
+    esegui_->setEnabled(config_.motore && libera && !archivio_->empty());
+    fine_->setEnabled(libera);
+    promemoria_->setEnabled(libera);
+    stampaReport_->setEnabled(libera);
+    reportAmministratore_->setEnabled(libera);
+    calendario_->setEnabled(libera && registroFinestre().disponibile(Finestra::Form03));
+    combinazioni_->setEnabled(libera && registroFinestre().disponibile(Finestra::Form55));
     aiuto_->setEnabled(bool(serviziMetodi().aiuto));
-    dialogo_->setEnabled(!inCorso_ && bool(serviziMetodi().dialogoParametri));
+    dialogo_->setEnabled(libera && bool(serviziMetodi().dialogoParametri));
 }
 
 QListWidget *FinestraMetodo::listaScheda(int indice) const
@@ -444,7 +432,7 @@ QListWidget *FinestraMetodo::listaScheda(int indice) const
     return it == liste_.end() ? nullptr : it->second;
 }
 
-EtichettaPremibile *FinestraMetodo::etichettaScheda(int indice) const
+EtichettaCliccabile *FinestraMetodo::etichettaScheda(int indice) const
 {
     auto it = etichette_.find(indice);
     return it == etichette_.end() ? nullptr : it->second;
@@ -489,14 +477,14 @@ void FinestraMetodo::ColoraTab(int indice)
         return;
     scheda_ = indice;
     for (auto &[i, e] : etichette_)
-        e->colora(i == indice ? Giallo : Grigio, Qt::black);
+        e->colora(i == indice ? SchedaScelta : SchedaNonScelta, Qt::black);
     for (auto &[i, f] : frame_)
         f->setVisible(i == indice);
 }
 
 void FinestraMetodo::EseguiRicerca()
 {
-    if (inCorso_ || !esegui_->isEnabled())
+    if (ricercaInCorso() || !esegui_->isEnabled())
         return;
     const bool layoutAB = metodo_.layout != LayoutMetodo::Proprio;
     ColoraTab(*config_.schedaEsegui);
@@ -525,66 +513,38 @@ std::optional<LavoroMetodo> FinestraMetodo::preparaRicerca()
 
 void FinestraMetodo::avviaLavoro(LavoroMetodo lavoro)
 {
-    inCorso_ = true;
-    aggiornaComandi();
     progresso_->setRange(0, 100);
     progresso_->setValue(0);
-    // Progress from the work's thread, at most about 20 updates a second.
-    struct Ritmo {
-        QMutex mutex;
-        QElapsedTimer orologio;
-    };
-    auto ritmo = std::make_shared<Ritmo>();
-    ritmo->orologio.start();
-    QPointer<FinestraMetodo> finestra(this);
-    Avanzamento avanzamento = [ritmo, finestra](int valore, int massimo) {
-        {
-            QMutexLocker lock(&ritmo->mutex);
-            if (valore < massimo && ritmo->orologio.elapsed() < 50)
-                return;
-            ritmo->orologio.restart();
+    // An engine that fails ends the run with a notice instead of taking the program down.
+    auto protetto = [lavoro = std::move(lavoro)](Avanzamento &a) {
+        try {
+            return lavoro(a);
+        } catch (...) {
+            EsitoMetodo guasto;
+            guasto.avviso = {QString(), QStringLiteral("La ricerca si è interrotta per un errore imprevisto."), QString()};
+            return guasto;
         }
-        QMetaObject::invokeMethod(
-            finestra.data(),
-            [finestra, valore, massimo] {
-                if (finestra)
-                    finestra->mostraProgresso(valore, massimo);
-            },
-            Qt::QueuedConnection);
     };
-    osservatore_.setFuture(QtConcurrent::run([lavoro = std::move(lavoro), avanzamento]() { return lavoro(avanzamento); }));
+    esecuzione_->avvia<EsitoMetodo>(protetto, [this](EsitoMetodo esito) { fineLavoro(esito); });
+    aggiornaComandi();
 }
 
 void FinestraMetodo::mostraProgresso(int valore, int massimo)
 {
-    if (!inCorso_ || massimo <= 0)
+    if (massimo <= 0)
         return;
     progresso_->setRange(0, massimo);
     progresso_->setValue(std::clamp(valore, 0, massimo));
 }
 
-void FinestraMetodo::fineLavoro()
+void FinestraMetodo::fineLavoro(const EsitoMetodo &esito)
 {
-    EsitoMetodo esito;
-    bool riuscita = true;
-    try {
-        esito = osservatore_.result();
-    } catch (...) {
-        riuscita = false;
-    }
-    inCorso_ = false;
     progresso_->setValue(progresso_->minimum());
-    if (riuscita) {
-        mostraEsito(esito);
-        if (esito.completata)
-            ricercaEseguita_ = true;
-    } else if (stato_) {
-        stato_->setText(statoPrimaDellaRicerca_);
-    }
+    mostraEsito(esito);
+    if (esito.completata)
+        ricercaEseguita_ = true;
     aggiornaComandi();
-    if (!riuscita)
-        avviso(this, QString(), QStringLiteral("La ricerca si è interrotta per un errore imprevisto."));
-    else if (!esito.avviso.isEmpty())
+    if (!esito.avviso.isEmpty())
         avviso(this, esito.avviso.value(0), esito.avviso.value(1), esito.avviso.value(2));
     emit ricercaTerminata();
 }
@@ -627,14 +587,14 @@ QStringList FinestraMetodo::righePromemoria() const
 
 void FinestraMetodo::PromemoriaGioco()
 {
-    if (!ricercaEseguita_ || inCorso_)
+    if (!ricercaEseguita_ || ricercaInCorso())
         return;
     scriviEApri(FilePromemoria, righePromemoria());
 }
 
 void FinestraMetodo::ReportStatistica()
 {
-    if (inCorso_)
+    if (ricercaInCorso())
         return;
     scriviReportStatistica();
 }
@@ -664,16 +624,14 @@ bool FinestraMetodo::scriviEApri(const QString &nome, const QStringList &righe)
 
 void FinestraMetodo::closeEvent(QCloseEvent *event)
 {
-    if (inCorso_) {
-        event->ignore();
+    if (esecuzione_->rifiutaChiusura(event))
         return;
-    }
     QDialog::closeEvent(event);
 }
 
 void FinestraMetodo::reject()
 {
-    if (inCorso_)
+    if (ricercaInCorso())
         return;
     QDialog::reject();
 }

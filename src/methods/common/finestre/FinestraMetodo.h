@@ -21,8 +21,9 @@
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/common/motore/Metodi.h"
 
+#include "widgets/EsecuzioneLunga.h"
+
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -45,7 +46,7 @@ class QVBoxLayout;
 namespace karvel
 {
 
-class EtichettaPremibile;
+class EtichettaCliccabile;
 
 // What a run hands back: every text the window shows. Fields left unset keep
 // what the window shows.
@@ -60,12 +61,12 @@ struct EsitoMetodo {
     std::optional<QString> didascaliaGioco;       // caption above the play list
 };
 
-// Progress of a run, called by the work from its own thread: `valore` of
-// `massimo`. The window shows it at most about 20 times a second.
-using Avanzamento = std::function<void(int valore, int massimo)>;
-// The work of one run. It must use only what it captured (a copy or a shared
-// pointer of the data), never the window's controls.
-using LavoroMetodo = std::function<EsitoMetodo(const Avanzamento &)>;
+// The work of one run, off the interface thread. It reports its progress with
+// Avanzamento::imposta(valore, massimo) (the window shows it about 20 times a
+// second) and may look at Avanzamento::interrotto(). It must use only what it
+// captured (a copy or a shared pointer of the data), never the window's controls.
+// An exception ends the run with a notice; the window stays usable.
+using LavoroMetodo = std::function<EsitoMetodo(Avanzamento &)>;
 
 // A result tab: its index (the label and list index of the window), its
 // caption, and whether it can be chosen (layout A's third tab cannot).
@@ -121,7 +122,7 @@ public:
     QListWidget *listaGioco() const { return listaGioco_; }
     QLabel *didascaliaGioco() const { return didascaliaGiocoLabel_; }
     QListWidget *listaScheda(int indice) const;
-    EtichettaPremibile *etichettaScheda(int indice) const;
+    EtichettaCliccabile *etichettaScheda(int indice) const;
     QFrame *frameScheda(int indice) const;
     QListWidget *listaNascosta(const QString &nome) const;
     QLabel *contatore(const QString &caption) const;
@@ -135,7 +136,7 @@ public:
     const DescrizioneMetodo &metodo() const { return metodo_; }
     const ConfigurazioneFinestraMetodo &configurazione() const { return config_; }
     bool RicercaEseguita() const { return ricercaEseguita_; }
-    bool ricercaInCorso() const { return inCorso_; }
+    bool ricercaInCorso() const { return esecuzione_->inCorso(); }
     bool amministratore() const { return amministratore_; }
     int scheda() const { return scheda_; }
     // The archive as loaded when the window opened, and its month index.
@@ -185,7 +186,7 @@ private:
     void costruisci();
     void caricamento();
     void avviaLavoro(LavoroMetodo lavoro);
-    void fineLavoro();
+    void fineLavoro(const EsitoMetodo &esito);
     void aggiornaComandi();
     void mostraProgresso(int valore, int massimo);
 
@@ -195,13 +196,12 @@ private:
     std::shared_ptr<const Estrazioni> archivio_;
     IndiceMesi indice_;
     bool ricercaEseguita_ = false;
-    bool inCorso_ = false;
     bool amministratore_ = false;
     int scheda_ = 0;
     QString statoPrimaDellaRicerca_;
     QString erroreCaricamento_;
     bool erroreMostrato_ = false;
-    QFutureWatcher<EsitoMetodo> osservatore_;
+    EsecuzioneLunga *esecuzione_ = nullptr;
 
     QMenuBar *menu_ = nullptr;
     QLabel *archivioLabel_ = nullptr;
@@ -214,7 +214,7 @@ private:
     QLabel *didascaliaGiocoLabel_ = nullptr;
     QListWidget *listaGioco_ = nullptr;
     QLineEdit *stato_ = nullptr;
-    std::map<int, EtichettaPremibile *> etichette_;
+    std::map<int, EtichettaCliccabile *> etichette_;
     std::map<int, QFrame *> frame_;
     std::map<int, QListWidget *> liste_;
     std::map<QString, QListWidget *> nascoste_;

@@ -1,8 +1,10 @@
 #pragma once
-// The windows of other areas that every method window opens: the draw
-// calendar, the combinations window, the help texts and the administrator's
-// parameter dialogs. The program registers their openers at start-up; a
-// method window shows the button of a service that has no opener disabled.
+// What every method window opens beyond the window registry: the help texts
+// (Form98, one text per method) and the administrator's parameter dialogs
+// (they edit a settings record given by the caller). The calendar Form03 and
+// the combinations window Form55 are opened through the registry. The
+// program's top layer sets these openers at start-up; a method window shows
+// the button of a service that has no opener disabled.
 
 #include "core/CartellaProgramma.h"
 #include "methods/common/motore/Metodi.h"
@@ -15,10 +17,6 @@ namespace karvel
 {
 
 struct ServiziMetodi {
-    // Form03, the draw calendar, shown modal.
-    std::function<void(const CartellaProgramma &, QWidget *parent)> calendario;
-    // Form55, the combinations window, shown modal.
-    std::function<void(const CartellaProgramma &, QWidget *parent)> combinazioni;
     // Form98 with help text k (0 OMBRA .. 10 VEnTO), shown modal.
     std::function<void(int k, QWidget *parent)> aiuto;
     // The parameter dialog of a method (FormDialogoMetodi or FormDlgMetodo76)

@@ -1,9 +1,9 @@
 #include "ReportMetodo.h"
 
 #include "core/Dominio.h"
+#include "core/FileTesto.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace karvel
@@ -122,12 +122,9 @@ QByteArray testoWindows(const QStringList &righe)
 
 bool scriviReport(const CartellaProgramma &cartella, const QString &nome, const QStringList &righe, QString *errore)
 {
-    const QString percorso = cartella.percorso(nome);
-    QSaveFile file(percorso);
-    const QByteArray contenuto = testoWindows(righe);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contenuto) != contenuto.size() || !file.commit()) {
+    if (!scriviFileTesto(cartella.percorso(nome), testoWindows(righe))) {
         if (errore)
-            *errore = QStringLiteral("Impossibile scrivere il file ") + QFileInfo(percorso).fileName() + QLatin1Char('.');
+            *errore = QStringLiteral("Impossibile scrivere il file ") + QFileInfo(nome).fileName() + QLatin1Char('.');
         return false;
     }
     return true;

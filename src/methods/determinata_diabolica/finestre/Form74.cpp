@@ -1,7 +1,7 @@
 #include "Form74.h"
 
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
-#include "shell/comune/Form04.h"
+#include "widgets/Form04.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -135,8 +135,9 @@ std::optional<LavoroMetodo> Form74::preparaRicerca()
             comboMesi()->setFocus();
         return std::nullopt;
     }
-    return LavoroMetodo([p, a, indice](const Avanzamento &avanzamento) {
-        const RisultatoOmbraDD r = EseguiOmbraDD(p, *a, indice, avanzamento);
+    return LavoroMetodo([p, a, indice](Avanzamento &avanzamento) {
+        const RisultatoOmbraDD r =
+            EseguiOmbraDD(p, *a, indice, [&avanzamento](int v, int m) { avanzamento.imposta(v, m); });
         EsitoMetodo e;
         e.completata = true;
         e.listaGioco = r.giocate;

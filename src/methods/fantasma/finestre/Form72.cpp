@@ -2,7 +2,7 @@
 
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/fantasma/motore/Fantasma.h"
-#include "shell/comune/EtichettaPremibile.h"
+#include "widgets/EtichettaCliccabile.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -64,9 +64,9 @@ std::optional<LavoroMetodo> Form72::preparaRicerca()
 {
     std::shared_ptr<const Estrazioni> a = archivio();
     IndiceMesi indice = indiceMesi();
-    return LavoroMetodo([a, indice](const Avanzamento &avanzamento) {
+    return LavoroMetodo([a, indice](Avanzamento &avanzamento) {
         RisultatoFantasma r = eseguiFantasma(*a, indice);
-        avanzamento(1, 1);
+        avanzamento.imposta(1, 1);
         EsitoMetodo e;
         e.completata = true;
         e.listaGioco = r.previsione;

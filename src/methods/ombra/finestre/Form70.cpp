@@ -5,8 +5,8 @@
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
-#include "shell/comune/Convenzioni.h"
-#include "shell/comune/Form04.h"
+#include "widgets/Convenzioni.h"
+#include "widgets/Form04.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -456,7 +456,7 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
     corsa_ = corsa;
     std::shared_ptr<const Estrazioni> a = archivio();
     const CartellaProgramma c = cartella();
-    return LavoroMetodo([a, c, p, traccia, corsa](const Avanzamento &avanzamento) {
+    return LavoroMetodo([a, c, p, traccia, corsa](Avanzamento &avanzamento) {
         const int n = valoreTesto(p.estrazioni);
         if (n >= 1 && n <= static_cast<int>(a->size()))
             corsa->indiceScritto = RicostruisciIndiceMesi(c, Estrazioni(a->begin(), a->begin() + n)).has_value();
@@ -466,7 +466,7 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
             file.emplace(c.percorso(FileTraccia));
             q.traccia = [&file](const QString &riga) { file->riga(riga); };
         }
-        corsa->risultato = karvel::EseguiRicerca(*a, q, avanzamento);
+        corsa->risultato = karvel::EseguiRicerca(*a, q, [&avanzamento](int v, int m) { avanzamento.imposta(v, m); });
         EsitoMetodo e;
         e.completata = corsa->risultato.esito == EsitoOmbra::Completata;
         if (file && e.completata)

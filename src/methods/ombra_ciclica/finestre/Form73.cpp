@@ -3,7 +3,7 @@
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/ombra/motore/ParametriOmbra.h"
 #include "methods/ombra_ciclica/motore/OmbraCiclica.h"
-#include "shell/comune/EtichettaPremibile.h"
+#include "widgets/EtichettaCliccabile.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -104,8 +104,8 @@ std::optional<LavoroMetodo> Form73::preparaRicerca()
     std::shared_ptr<const Estrazioni> a = archivio();
     statoPrimaDellaRicerca_ = stato_->text();
     stato_->setText(QStringLiteral("RICERCA IN CORSO........"));
-    return LavoroMetodo([p, a](const Avanzamento &avanzamento) {
-        const RisultatoCiclica r = EseguiCiclica(p, *a, avanzamento);
+    return LavoroMetodo([p, a](Avanzamento &avanzamento) {
+        const RisultatoCiclica r = EseguiCiclica(p, *a, [&avanzamento](int v, int m) { avanzamento.imposta(v, m); });
         EsitoMetodo e;
         if (!r.completata) {
             e.avviso = r.avviso;

@@ -7,8 +7,9 @@
 #include "methods/common/finestre/ServiziMetodi.h"
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/common/motore/ReportMetodo.h"
-#include "shell/comune/EtichettaPremibile.h"
 #include "support/Schermata.h"
+#include "widgets/EtichettaCliccabile.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -68,12 +69,12 @@ protected:
         EsitoMetodo e = esito;
         QSemaphore *s = &via;
         const bool l = lancia;
-        return LavoroMetodo([e, s, l](const Avanzamento &a) {
+        return LavoroMetodo([e, s, l](Avanzamento &a) {
             s->acquire();
             if (l)
                 throw std::runtime_error("guasto");
-            a(1, 2);
-            a(2, 2);
+            a.imposta(1, 2);
+            a.imposta(2, 2);
             return e;
         });
     }
@@ -209,6 +210,12 @@ TEST(FinestraMetodo, SchedeDeiLayout)
     EXPECT_EQ(a.scheda(), 1);
     EXPECT_EQ(a.etichettaScheda(1)->sfondo(), QColor(255, 255, 0));
     EXPECT_EQ(a.etichettaScheda(0)->sfondo(), QColor(224, 224, 224));
+    // As painted, not only as set.
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    const QImage finestra = a.grab().toImage();
+    EXPECT_EQ(finestra.pixelColor(a.etichettaScheda(1)->mapTo(&a, QPoint(3, 3))), QColor(255, 255, 0));
+    EXPECT_EQ(finestra.pixelColor(a.etichettaScheda(0)->mapTo(&a, QPoint(3, 3))), QColor(224, 224, 224));
     EXPECT_TRUE(a.frameScheda(0)->isHidden());
     EXPECT_FALSE(a.frameScheda(1)->isHidden());
     a.ColoraTab(2); // never offered
@@ -337,24 +344,15 @@ TEST(FinestraMetodo, PromemoriaDopoUnaRicerca)
     EXPECT_TRUE(f.Command1()->isEnabled());
     EXPECT_TRUE(f.Command2()->isEnabled());
     EXPECT_EQ(righeLista(f.listaGioco()), QStringList({" 1 -  2"}));
-}
 
-TEST(FinestraMetodo, ReportNonScrivibileUnSoloAvviso)
-{
-    CartellaTemporanea t;
-    test::preparaCartellaMetodi(t, archivioProva());
-    test::UtenteMetodi utente;
-    test::EditoreMetodi editore;
-    FinestraProva f(t.cartella(), Metodo::OmbraStealth);
-    EsitoMetodo esito;
-    esito.completata = true;
-    esito.listaGioco = QStringList{"a", "b", "c"};
-    ASSERT_TRUE(f.esegui(esito));
+    // A reminder that cannot be written: one notice (not one per line), no editor.
+    ASSERT_TRUE(QFile::remove(t.percorso(FilePromemoria)));
     QDir(t.cartella().radice()).mkpath(FilePromemoria + QStringLiteral("/occupato"));
+    const std::size_t aperti = editore.aperti.size();
     f.PromemoriaGioco();
-    ASSERT_EQ(utente.viste.size(), 1u);
-    EXPECT_EQ(utente.viste[0].righe, QStringList({"", "Impossibile scrivere il file Report.Txt.", ""}));
-    EXPECT_TRUE(editore.aperti.empty());
+    ASSERT_EQ(utente.viste.size(), 2u);
+    EXPECT_EQ(utente.viste[1].righe, QStringList({"", "Impossibile scrivere il file Report.Txt.", ""}));
+    EXPECT_EQ(editore.aperti.size(), aperti);
 }
 
 TEST(FinestraMetodo, ArchivioVuotoOUnaEstrazione)
@@ -385,15 +383,17 @@ TEST(FinestraMetodo, AiutoCalendarioCombinazioni)
     const ServiziMetodi prima = serviziMetodi();
     ServiziMetodi s;
     s.aiuto = [&](int k, QWidget *) { chiamate.push_back(QStringLiteral("aiuto %1").arg(k)); };
-    s.calendario = [&](const CartellaProgramma &, QWidget *) { chiamate.push_back(QStringLiteral("calendario")); };
-    s.combinazioni = [&](const CartellaProgramma &, QWidget *) { chiamate.push_back(QStringLiteral("combinazioni")); };
     impostaServiziMetodi(s);
+    RegistroFinestre &r = registroFinestre();
+    r.registra(Finestra::Form03, [&](const ContestoApertura &) { chiamate.push_back(QStringLiteral("calendario")); });
+    r.registra(Finestra::Form55, [&](const ContestoApertura &) { chiamate.push_back(QStringLiteral("combinazioni")); });
     {
         FinestraMetodo f(t.cartella(), configurazioneBase(Metodo::Vento));
         QTest::mouseClick(f.Cmdhelp(), Qt::LeftButton);
         QTest::mouseClick(f.Command4(0), Qt::LeftButton);
         QTest::mouseClick(f.Command4(1), Qt::LeftButton);
     }
+    r.ripristinaPredefinite();
     impostaServiziMetodi(prima);
     EXPECT_EQ(chiamate, (std::vector<QString>{"aiuto 10", "calendario", "combinazioni"}));
 }

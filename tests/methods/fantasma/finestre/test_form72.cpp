@@ -7,8 +7,8 @@
 #include "methods/SupportoMetodi.h"
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/fantasma/motore/Fantasma.h"
-#include "shell/comune/EtichettaPremibile.h"
 #include "support/Schermata.h"
+#include "widgets/EtichettaCliccabile.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "methods/SupportoMetodi.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 #include "methods/ombra_ciclica/finestre/Form73.h"
-#include "shell/comune/EtichettaPremibile.h"
+#include "widgets/EtichettaCliccabile.h"
 #include "support/Schermata.h"
 
 #include <QComboBox>

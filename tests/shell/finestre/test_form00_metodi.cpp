@@ -1,0 +1,99 @@
+// The main window's methods menu and toolbar open the eleven method windows,
+// each with its caption and its combos' texts; the methods with an engine
+// open their own window with ESEGUI LA RICERCA enabled.
+
+#include "methods/common/finestre/FinestraMetodo.h"
+#include "methods/common/motore/Metodi.h"
+#include "methods/determinata_diabolica/finestre/Form74.h"
+#include "methods/ombra/finestre/Form70.h"
+#include "methods/ombra_ciclica/finestre/Form73.h"
+#include "shell/ProgrammaProva.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace karvel;
+using namespace karvel::test;
+
+TEST(Form00Metodi, OgniVoceApreLaSuaFinestra)
+{
+    ProgrammaProva p;
+    RecordOpzioni accettato;
+    accettato.i[7] = 1;
+    p.impostazioni().scrivi(Impostazioni::AccettazioneDisclaimer, accettato);
+    Form00 f(p.t.cartella());
+    for (const DescrizioneMetodo &m : tabellaMetodi()) {
+        SCOPED_TRACE(m.nomeForm.toStdString());
+        struct Aperta {
+            QString caption, classe, mesi, colpi;
+            bool esegui = false;
+        } aperta;
+        Risponditore r({}, [&aperta](QDialog &d) {
+            aperta.caption = d.windowTitle();
+            aperta.classe = d.objectName();
+            if (auto *mf = qobject_cast<FinestraMetodo *>(&d)) {
+                aperta.mesi = mf->comboMesi() ? mf->comboMesi()->currentText() : QString();
+                aperta.colpi = mf->comboColpi() ? mf->comboColpi()->currentText() : QString();
+                aperta.esegui = mf->Command1()->isEnabled();
+            }
+            return QDialog::Accepted;
+        });
+        QAction *voce = f.voce(QStringLiteral("mnuMet(%1)").arg(m.indiceMenu));
+        ASSERT_NE(voce, nullptr);
+        ASSERT_TRUE(voce->isEnabled());
+        voce->trigger();
+        EXPECT_EQ(aperta.caption, m.caption);
+        EXPECT_EQ(aperta.classe, m.nomeForm);
+        EXPECT_EQ(aperta.mesi, m.mesi.testoIniziale);
+        EXPECT_EQ(aperta.colpi, m.colpi.testoIniziale);
+        // The toolbar button opens the same window.
+        aperta = {};
+        f.CmdBarraMetodi(m.indiceMenu)->click();
+        EXPECT_EQ(aperta.caption, m.caption);
+    }
+}
+
+TEST(Form00Metodi, OmbraApreForm70)
+{
+    ProgrammaProva p;
+    RecordOpzioni accettato;
+    accettato.i[7] = 1;
+    p.impostazioni().scrivi(Impostazioni::AccettazioneDisclaimer, accettato);
+    Form00 f(p.t.cartella());
+    bool ombra = false;
+    bool esegui = false;
+    Risponditore r({}, [&](QDialog &d) {
+        if (auto *o = qobject_cast<Form70 *>(&d)) {
+            ombra = true;
+            esegui = o->Command1()->isEnabled();
+        }
+        return QDialog::Accepted;
+    });
+    f.voce(QStringLiteral("mnuMet(0)"))->trigger();
+    EXPECT_TRUE(ombra);
+    EXPECT_TRUE(esegui);
+}
+
+TEST(Form00Metodi, CiclicaEDiabolicaConIlLoroMotore)
+{
+    ProgrammaProva p;
+    RecordOpzioni accettato;
+    accettato.i[7] = 1;
+    p.impostazioni().scrivi(Impostazioni::AccettazioneDisclaimer, accettato);
+    Form00 f(p.t.cartella());
+    bool ciclica = false, diabolica = false;
+    Risponditore r({}, [&](QDialog &d) {
+        if (auto *w = qobject_cast<Form73 *>(&d))
+            ciclica = w->Command1()->isEnabled();
+        if (auto *w = qobject_cast<Form74 *>(&d))
+            diabolica = w->Command1()->isEnabled();
+        return QDialog::Accepted;
+    });
+    f.voce(QStringLiteral("mnuMet(2)"))->trigger();
+    f.voce(QStringLiteral("mnuMet(3)"))->trigger();
+    EXPECT_TRUE(ciclica);
+    EXPECT_TRUE(diabolica);
+}
