@@ -30,7 +30,8 @@ BENCHMARK(BM_OmbraCiclica)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 void BM_RicercaOmbraPerCiclica(benchmark::State &state)
 {
     const int coppia = static_cast<int>(state.range(0));
-    const ParametriOmbra p = parametriOmbra(60, 1, 2 * coppia - 1, 2 * coppia, 9, static_cast<int>(bench::archivioReale().size()));
+    const ParametriOmbra p =
+        parametriOmbra(60, 1, 2 * coppia - 1, 2 * coppia, 9, static_cast<int>(bench::archivioReale().size()));
     for (auto _ : state) {
         const RisultatoOmbra r = EseguiRicerca(bench::archivioReale(), p);
         benchmark::DoNotOptimize(r.coppie.size());

@@ -32,6 +32,9 @@ ConfigurazioneFinestraMetodo configurazioneDiabolica()
                        NomeList6Shadow[0], NomeList6Shadow[1], NomeList6Shadow[2]};
     c.contatori = {CasiTrovati, CasiConAmbate, CasiInGioco, CasiNegativi, CasiPositivi};
     c.motore = true;
+    // The play list's lines are as wide as the tabs' ones.
+    c.pesoSinistra = 1;
+    c.pesoDestra = 1;
     return c;
 }
 
@@ -76,6 +79,7 @@ QString Form74::descrizioneDiabolica()
 
 Form74::Form74(const CartellaProgramma &cartella, QWidget *parent) : FinestraMetodo(cartella, configurazioneDiabolica(), parent)
 {
+    resize(1260, 900);
 }
 
 QListWidget *Form74::List1Shadow() const
@@ -136,8 +140,7 @@ std::optional<LavoroMetodo> Form74::preparaRicerca()
         return std::nullopt;
     }
     return LavoroMetodo([p, a, indice](Avanzamento &avanzamento) {
-        const RisultatoOmbraDD r =
-            EseguiOmbraDD(p, *a, indice, [&avanzamento](int v, int m) { avanzamento.imposta(v, m); });
+        const RisultatoOmbraDD r = EseguiOmbraDD(p, *a, indice, progressoMetodo(avanzamento));
         EsitoMetodo e;
         e.completata = true;
         e.listaGioco = r.giocate;

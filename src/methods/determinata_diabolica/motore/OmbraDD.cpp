@@ -109,7 +109,7 @@ QString testoPercentuale(int centesimi, QChar separatore)
 }
 
 RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazioni &archivio, const IndiceMesi &indice,
-                               const ProgressoOmbraDD &progresso)
+                               const ProgressoMetodo &progresso)
 {
     RisultatoOmbraDD r;
     const int N = static_cast<int>(archivio.size());

@@ -8,11 +8,11 @@
 
 #include "core/Archivio.h"
 #include "methods/common/motore/IndiceMesi.h"
+#include "methods/common/motore/Progresso.h"
 
 #include <QChar>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,13 +64,10 @@ struct RisultatoOmbraDD {
     ContatoriOmbraDD contatori;
 };
 
-// Progress of the evaluation: case k of K.
-using ProgressoOmbraDD = std::function<void(int valore, int massimo)>;
-
 // The run over the archive in memory and its month index. The parameters must
-// have passed controllaParametriOmbraDD.
+// have passed controllaParametriOmbraDD. `progresso` is told of each case: k of K.
 RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazioni &archivio, const IndiceMesi &indice,
-                               const ProgressoOmbraDD &progresso = {});
+                               const ProgressoMetodo &progresso = {});
 
 // The two ambate of a case (f at the lower position, g at the higher): the
 // figures of f and g juxtaposed, brought into 1..90 once, and its Vertibile.

@@ -5,6 +5,8 @@
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
+#include "widgets/Colori.h"
+#include "widgets/Controlli.h"
 #include "widgets/Convenzioni.h"
 #include "widgets/Form04.h"
 
@@ -29,25 +31,12 @@ namespace karvel
 namespace
 {
 
-const QColor Giallo(255, 255, 0);
-const QColor Bianco(255, 255, 255);
-const QColor Grigio(224, 224, 224);
-
 ConfigurazioneFinestraMetodo configurazioneOmbra()
 {
     ConfigurazioneFinestraMetodo c = configurazioneBase(Metodo::Ombra);
     c.ricostruisciIndice = false; // rebuilt at every search, up to the draw count
     c.motore = true;
     return c;
-}
-
-void coloraSfondo(QWidget *w, const QColor &colore)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colore);
-    pal.setColor(QPalette::Base, colore);
-    w->setPalette(pal);
 }
 
 QLabel *valoreRosso(QWidget *parent, const QString &testo)
@@ -218,14 +207,8 @@ void Form70::costruisciParametri()
 
 void Form70::costruisciRisultati()
 {
-    // The frame's body: the parameters and the play list on the left; the views go on the right.
-    QHBoxLayout *corpo = nullptr;
-    if (auto *radice = qobject_cast<QBoxLayout *>(layout()))
-        for (int i = 0; i < radice->count() && !corpo; ++i)
-            corpo = qobject_cast<QHBoxLayout *>(radice->itemAt(i)->layout());
-    auto *destra = new QVBoxLayout;
-    if (corpo)
-        corpo->addLayout(destra, 3);
+    // The parameters and the play list stay on the left; the views go on the right.
+    QVBoxLayout *destra = colonnaDestra();
     const QFont fisso = listaGioco()->font();
     auto nuovaLista = [&fisso](QWidget *parent) {
         auto *l = new QListWidget(parent);
@@ -247,7 +230,7 @@ void Form70::costruisciRisultati()
     label4_ = new QLabel(frame6_);
     label4_->setWordWrap(true);
     label4_->setMinimumHeight(40);
-    coloraSfondo(label4_, QColor(128, 255, 128));
+    impostaSfondo(label4_, QColor(128, 255, 128));
     label2_ = new QLabel(frame6_);
     label2_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     label23_ = new QLabel(
@@ -261,7 +244,7 @@ void Form70::costruisciRisultati()
     g8->addWidget(intestazione(QStringLiteral("Caso  Nr  Data estr."), frame8), 0, 0);
     list8_ = nuovaLista(frame8);
     list8_->setObjectName(QStringLiteral("List8"));
-    coloraSfondo(list8_, QColor(255, 255, 192));
+    impostaSfondo(list8_, QColor(255, 255, 192));
     list8_->setMinimumWidth(QFontMetrics(fisso).horizontalAdvance(QString(24, QLatin1Char('0'))));
     g8->addWidget(list8_, 1, 0, 2, 1);
     auto *estratti = new QHBoxLayout;
@@ -326,7 +309,7 @@ void Form70::costruisciRisultati()
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Panel);
         l->setMinimumWidth(QFontMetrics(fisso).horizontalAdvance(QStringLiteral("9000")));
-        coloraSfondo(l, Bianco);
+        impostaSfondo(l, colori::Bianco);
         label11_[static_cast<std::size_t>(p)] = l;
         cinque->addWidget(l);
     }
@@ -466,7 +449,7 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
             file.emplace(c.percorso(FileTraccia));
             q.traccia = [&file](const QString &riga) { file->riga(riga); };
         }
-        corsa->risultato = karvel::EseguiRicerca(*a, q, [&avanzamento](int v, int m) { avanzamento.imposta(v, m); });
+        corsa->risultato = karvel::EseguiRicerca(*a, q, progressoMetodo(avanzamento));
         EsitoMetodo e;
         e.completata = corsa->risultato.esito == EsitoOmbra::Completata;
         if (file && e.completata)
@@ -528,7 +511,7 @@ void Form70::mostraEsito(const EsitoMetodo &)
     label7_[6]->setText(QStringLiteral("0"));
     for (int p = 1; p <= 5; ++p) {
         label11_[static_cast<std::size_t>(p)]->setText(QStringLiteral("0"));
-        coloraSfondo(label11_[static_cast<std::size_t>(p)], Bianco);
+        impostaSfondo(label11_[static_cast<std::size_t>(p)], colori::Bianco);
     }
     casoCorrente_ = label14_;
     if (!list4_.isEmpty()) {
@@ -563,7 +546,7 @@ void Form70::azzeraGriglie(int colpi)
             for (int p = 1; p <= 5; ++p) {
                 QLabel *c = g->cella(r, p);
                 c->setText(QStringLiteral("0"));
-                GrigliaColpi::colora(c, Grigio);
+                GrigliaColpi::colora(c, colori::GrigioChiaro);
                 c->setEnabled(attiva);
             }
         }
@@ -600,7 +583,7 @@ void Form70::CaricaFrames3()
     for (int p = 1; p <= 5; ++p) {
         QLabel *l = label11_[static_cast<std::size_t>(p)];
         l->setText(QString::number(d->numeri[static_cast<std::size_t>(p - 1)]));
-        coloraSfondo(l, p == d->posizione ? Giallo : Bianco);
+        impostaSfondo(l, p == d->posizione ? colori::Giallo : colori::Bianco);
     }
     label7_[5]->setText(QLatin1Char(' ') + QString::number(d->numero));
     label7_[6]->setText(d->partner);
@@ -618,7 +601,8 @@ void Form70::CaricaFrames3()
         }
         for (int c = 0; c < 5 * std::min(contesto_.colpi, GrigliaColpi::Righe); ++c)
             GrigliaColpi::colora(griglia->cella(c / 5 + 1, c % 5 + 1),
-                                 d->evidenziate[static_cast<std::size_t>(g)][static_cast<std::size_t>(c)] ? Giallo : Grigio);
+                                 d->evidenziate[static_cast<std::size_t>(g)][static_cast<std::size_t>(c)] ? colori::Giallo
+                                                                                                          : colori::GrigioChiaro);
     }
     label16_->setText(QString::number(d->conteggio));
 }
@@ -646,7 +630,7 @@ void Form70::CaricaFrames9()
             continue;
         for (std::size_t c = 0; c < 5 * v.estrazioni.size(); ++c)
             GrigliaColpi::colora(griglia->cella(static_cast<int>(c / 5 + 1), static_cast<int>(c % 5 + 1)),
-                                 v.evidenziate[static_cast<std::size_t>(g)][c] ? Giallo : faccia);
+                                 v.evidenziate[static_cast<std::size_t>(g)][c] ? colori::Giallo : faccia);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Archivio.h"
 #include "methods/common/motore/IndiceMesi.h"
+#include "methods/common/motore/Progresso.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,9 +70,6 @@ enum class EsitoOmbra {
     Rifiutata,  // bad parameters: the notice says which, nothing computed
     Interrotta, // the case evaluation cannot run with these parameters
 };
-
-// Progress of the case evaluation: case `valore` of `massimo` (M + 1).
-using AvanzamentoOmbra = std::function<void(int valore, int massimo)>;
 
 struct RisultatoOmbra {
     EsitoOmbra esito = EsitoOmbra::Rifiutata;

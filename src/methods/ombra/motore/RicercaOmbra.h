@@ -14,8 +14,9 @@
 namespace karvel
 {
 
+// `avanzamento` is told of the case evaluation: case `valore` of `massimo` (M + 1).
 RisultatoOmbra EseguiRicerca(const Estrazioni &archivio, const ParametriOmbra &parametri,
-                             const AvanzamentoOmbra &avanzamento = {});
+                             const ProgressoMetodo &avanzamento = {});
 
 // The notice of a case evaluation that cannot run with the parameters given.
 QStringList avvisoRicercaInterrotta();

@@ -130,7 +130,7 @@ NumeriUsciti numeriInGioco(const RecordEstrazione &estrazione, const std::array<
 }
 
 ConteggiOmbra contaEsiti(const Estrazioni &archivio, const ContestoOmbra &contesto, const std::vector<int> &tabellaCasi,
-                         const TracciaOmbra &traccia, const AvanzamentoOmbra &avanzamento)
+                         const TracciaOmbra &traccia, const ProgressoMetodo &avanzamento)
 {
     ConteggiOmbra conteggi;
     const int massimo = contesto.mesi + 1;

@@ -3,6 +3,8 @@
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/ombra/motore/ParametriOmbra.h"
 #include "methods/ombra_ciclica/motore/OmbraCiclica.h"
+#include "widgets/Colori.h"
+#include "widgets/Controlli.h"
 #include "widgets/EtichettaCliccabile.h"
 
 #include <QButtonGroup>
@@ -10,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -69,9 +70,16 @@ Form73::Form73(const CartellaProgramma &cartella, QWidget *parent) : FinestraMet
     estrazioni_[0]->setChecked(true);
     connect(gruppoMese, &QButtonGroup::idClicked, this, [this](int i) { estrazione_ = i; });
 
-    stato_ = new QLineEdit(this);
+    // The status text: a few lines, wrapped, as long as the period's sentence.
+    stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("Text1"));
-    stato_->setReadOnly(true);
+    stato_->setWordWrap(true);
+    stato_->setFrameShape(QFrame::Panel);
+    stato_->setFrameShadow(QFrame::Sunken);
+    stato_->setMargin(3);
+    stato_->setMinimumHeight(2 * stato_->fontMetrics().lineSpacing() + 8);
+    stato_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    impostaSfondo(stato_, colori::Bianco);
 
     areaParametri()->addWidget(ruote);
     areaParametri()->addWidget(mese);
@@ -105,7 +113,7 @@ std::optional<LavoroMetodo> Form73::preparaRicerca()
     statoPrimaDellaRicerca_ = stato_->text();
     stato_->setText(QStringLiteral("RICERCA IN CORSO........"));
     return LavoroMetodo([p, a](Avanzamento &avanzamento) {
-        const RisultatoCiclica r = EseguiCiclica(p, *a, [&avanzamento](int v, int m) { avanzamento.imposta(v, m); });
+        const RisultatoCiclica r = EseguiCiclica(p, *a, progressoMetodo(avanzamento));
         EsitoMetodo e;
         if (!r.completata) {
             e.avviso = r.avviso;
@@ -133,7 +141,6 @@ void Form73::mostraEsito(const EsitoMetodo &esito)
         return;
     }
     stato_->setText(esito.stato.value_or(QString()));
-    stato_->setCursorPosition(0);
     coppiaGiocata_ = coppiaRicerca_;
     etichettaScheda(0)->setText(QStringLiteral("STATISTICA SU ") + captionCoppiaRuote(coppiaGiocata_));
 }
@@ -147,14 +154,7 @@ QStringList Form73::righePromemoria() const
 
 void Form73::scriviReportStatistica()
 {
-    if (List3(0)->count() == 0)
-        return;
-    std::vector<SchedaReport> schede;
-    for (int k = 0; k < 3; ++k)
-        schede.push_back({etichettaScheda(k)->text(), righeLista(List3(k))});
-    scriviEApri(fileStatistica(metodo()),
-                ReportStatisticaSchede(QStringLiteral("Metodo OMBRA CICLICA - Report statistica vincite:"), schede,
-                                       codaStatistica(metodo())));
+    scriviReportSchede(metodo().titolo + QStringLiteral("Report statistica vincite:"));
 }
 
 } // namespace karvel

@@ -22,8 +22,8 @@ public:
     QRadioButton *Option2(int i) const; // monthly draw 1..18
     QListWidget *List4() const { return listaGioco(); }
     QListWidget *List3(int i) const { return listaScheda(i); }
-    QListWidget *List2(int i) const;            // work lists 0..3
-    QLineEdit *Text1() const { return stato_; } // status line
+    QListWidget *List2(int i) const;         // work lists 0..3
+    QLabel *Text1() const { return stato_; } // status text
 
     int coppiaScelta() const { return coppia_; }
     int estrazioneScelta() const { return estrazione_; }
@@ -39,7 +39,7 @@ private:
     std::array<QRadioButton *, 18> estrazioni_{};
     int coppia_ = 1;
     int estrazione_ = 1;
-    QLineEdit *stato_ = nullptr;
+    QLabel *stato_ = nullptr;
     QString statoPrimaDellaRicerca_;
     int coppiaRicerca_ = 1; // the pair of the run under way
     int coppiaGiocata_ = 1; // the pair of the plays shown (the last completed run)

@@ -10,8 +10,7 @@
 namespace karvel
 {
 
-RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
-                               const AvanzamentoCiclica &avanzamento)
+RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio, const ProgressoMetodo &avanzamento)
 {
     if (std::optional<QStringList> avviso = controllaParametriCiclica(parametri)) {
         RisultatoCiclica r;

@@ -7,11 +7,11 @@
 // wheels and on the ten traditional wheels.
 
 #include "core/Archivio.h"
+#include "methods/common/motore/Progresso.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace karvel
@@ -76,13 +76,11 @@ std::optional<QStringList> controllaParametriCiclica(const ParametriCiclica &par
 RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio, const QStringList &coppieOmbra,
                                    const QStringList &casiOmbra);
 
-// Progress of the OMBRA search: case `valore` of `massimo` (months + 1).
-using AvanzamentoCiclica = std::function<void(int valore, int massimo)>;
-
 // The whole run: the OMBRA search on the chosen pair of wheels, then the
 // replay. Parameters out of range, or a search that cannot run, give its
-// notice and nothing else.
+// notice and nothing else. `avanzamento` follows the OMBRA search: case
+// `valore` of `massimo` (months + 1).
 RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
-                               const AvanzamentoCiclica &avanzamento = {});
+                               const ProgressoMetodo &avanzamento = {});
 
 } // namespace karvel
