@@ -18,13 +18,28 @@
 using namespace karvel;
 using namespace karvel::test;
 
-TEST(Form00Metodi, OgniVoceApreLaSuaFinestra)
+namespace
 {
+
+// The program with the methods' disclaimer already accepted, and its main window.
+class Form00Metodi : public ::testing::Test
+{
+protected:
+    static const ProgrammaProva &accettaDisclaimer(const ProgrammaProva &programma)
+    {
+        RecordOpzioni accettato;
+        accettato.i[7] = 1;
+        programma.impostazioni().scrivi(Impostazioni::AccettazioneDisclaimer, accettato);
+        return programma;
+    }
     ProgrammaProva p;
-    RecordOpzioni accettato;
-    accettato.i[7] = 1;
-    p.impostazioni().scrivi(Impostazioni::AccettazioneDisclaimer, accettato);
-    Form00 f(p.t.cartella());
+    Form00 f{accettaDisclaimer(p).t.cartella()};
+};
+
+} // namespace
+
+TEST_F(Form00Metodi, OgniVoceApreLaSuaFinestra)
+{
     for (const DescrizioneMetodo &m : tabellaMetodi()) {
         SCOPED_TRACE(m.nomeForm.toStdString());
         struct Aperta {
@@ -56,13 +71,8 @@ TEST(Form00Metodi, OgniVoceApreLaSuaFinestra)
     }
 }
 
-TEST(Form00Metodi, OmbraApreForm70)
+TEST_F(Form00Metodi, OmbraApreForm70)
 {
-    ProgrammaProva p;
-    RecordOpzioni accettato;
-    accettato.i[7] = 1;
-    p.impostazioni().scrivi(Impostazioni::AccettazioneDisclaimer, accettato);
-    Form00 f(p.t.cartella());
     bool ombra = false;
     bool esegui = false;
     Risponditore r({}, [&](QDialog &d) {
@@ -77,13 +87,8 @@ TEST(Form00Metodi, OmbraApreForm70)
     EXPECT_TRUE(esegui);
 }
 
-TEST(Form00Metodi, CiclicaEDiabolicaConIlLoroMotore)
+TEST_F(Form00Metodi, CiclicaEDiabolicaConIlLoroMotore)
 {
-    ProgrammaProva p;
-    RecordOpzioni accettato;
-    accettato.i[7] = 1;
-    p.impostazioni().scrivi(Impostazioni::AccettazioneDisclaimer, accettato);
-    Form00 f(p.t.cartella());
     bool ciclica = false, diabolica = false;
     Risponditore r({}, [&](QDialog &d) {
         if (auto *w = qobject_cast<Form73 *>(&d))

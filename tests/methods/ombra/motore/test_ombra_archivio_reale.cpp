@@ -4,6 +4,7 @@
 
 #include "FixtureOmbra.h"
 #include "core/ArchivioTesto.h"
+#include "methods/ArchiviMetodi.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 
 #include <QList>
@@ -17,31 +18,10 @@ namespace karvel
 namespace
 {
 
-struct Riga {
-    int mese = 0;
-    std::array<int, 55> numeri{};
-};
-
-std::vector<Riga> righeArchivio()
+// Element k is the draw of storico k + 1: its month and its 55 numbers, read from the text lines.
+std::vector<test::RigaTesto> righeArchivio()
 {
-    std::vector<Riga> out;
-    for (QByteArray riga : test::archivioReale().split('\n')) {
-        riga = riga.trimmed();
-        if (riga.size() < 10 || riga[2] != '/' || riga[5] != '/')
-            continue;
-        const QList<QByteArray> campi = riga.split('|');
-        if (campi.size() < 12)
-            continue;
-        Riga r;
-        r.mese = riga.mid(3, 2).toInt();
-        for (int w = 0; w < 11; ++w) {
-            const QList<QByteArray> n = campi[w + 1].simplified().split(' ');
-            for (int p = 0; p < 5 && p < n.size(); ++p)
-                r.numeri[static_cast<std::size_t>(5 * w + p)] = n[p].toInt();
-        }
-        out.push_back(r);
-    }
-    return out;
+    return test::righeDalTesto(test::archivioReale());
 }
 
 int partnerDi(int n)
@@ -60,7 +40,7 @@ int partnerDi(int n)
 
 TEST(OmbraArchivioReale, CinqueCoppieDellaRicercaPredefinita)
 {
-    const std::vector<Riga> righe = righeArchivio();
+    const std::vector<test::RigaTesto> righe = righeArchivio();
     const int totale = static_cast<int>(righe.size());
     ASSERT_GT(totale, 7000);
     // First draw of every month (a month is a run of draws with one month number).
@@ -150,7 +130,7 @@ TEST(OmbraArchivioReale, CinqueCoppieDellaRicercaPredefinita)
 // and the newest case is the last draw before the current month began.
 TEST(OmbraArchivioReale, UltimaEstrazioneDelMese)
 {
-    const std::vector<Riga> righe = righeArchivio();
+    const std::vector<test::RigaTesto> righe = righeArchivio();
     const Estrazioni archivio = leggiArchivioTesto(test::archivioReale()).archivio;
     ParametriOmbra p = test::parametriProva(archivio, QStringLiteral("96"), QStringLiteral("  9"), EstrazioneUltima);
     const RisultatoOmbra r = EseguiRicerca(archivio, p);
