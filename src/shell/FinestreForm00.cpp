@@ -22,6 +22,8 @@
 #include "statistics/Form86.h"
 #include "statistics/Form87.h"
 #include "statistics/Form88.h"
+#include "tables_systems/finestre/Form30.h"
+#include "tables_systems/finestre/Form40.h"
 
 #include <QAction>
 
@@ -63,6 +65,25 @@ void registraFinestreCollegate()
     });
 }
 
+// The shortcuts of the table windows: the browsing of draws in the main window's mode.
+ScorciatoieTabelle scorciatoieTabelle(Form00 &principale)
+{
+    ScorciatoieTabelle s;
+    s.consultazione = [&principale](QWidget *parent) {
+        Form02 finestra(principale.cartella(), parent);
+        mostraModale(finestra);
+    };
+    return s;
+}
+
+template <typename F> Form00::Apertura modaleTabelle()
+{
+    return [](Form00 &principale) {
+        F finestra(principale.cartella(), scorciatoieTabelle(principale), &principale);
+        mostraModale(finestra);
+    };
+}
+
 } // namespace
 
 void registraFinestre(Form00 &f)
@@ -100,6 +121,8 @@ void registraFinestre(Form00 &f)
         });
         mostraModale(finestra);
     });
+    f.impostaApertura(W::Form30, modaleTabelle<Form30>());
+    f.impostaApertura(W::Form40, modaleTabelle<Form40>());
     f.impostaApertura(W::Form80, modale<Form80>());
     f.impostaApertura(W::Form86, modale<Form86>());
     f.impostaApertura(W::Form87, modale<Form87>());

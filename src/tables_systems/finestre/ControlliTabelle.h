@@ -1,0 +1,44 @@
+#pragma once
+// What the table windows share: their fonts, and the bar under them with the
+// two shortcuts (combinations, browsing of draws) and the notes buttons.
+
+#include "core/CartellaProgramma.h"
+
+#include <QFont>
+#include <QFrame>
+#include <array>
+#include <functional>
+
+class QPushButton;
+
+namespace karvel {
+
+class PulsantiAppunti;
+
+// Fixed pitch for the grids and lists aligned by columns, proportional for captions.
+QFont fontTabella(int punti, bool grassetto = false);
+QFont fontCaption(int punti, bool grassetto = false);
+
+// The windows of other areas that the table windows open from their bar,
+// each shown modal with nothing passed. An empty opener leaves its button disabled.
+struct ScorciatoieTabelle {
+    std::function<void(QWidget *parent)> combinazioni;   // the combinations window
+    std::function<void(QWidget *parent)> consultazione;  // the browsing of draws
+};
+
+// CmdShortCut(0) combinations, CmdShortCut(1) browsing; then the notes buttons.
+class BarraTabelle : public QFrame
+{
+    Q_OBJECT
+public:
+    BarraTabelle(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie, QWidget *parent = nullptr);
+    QPushButton *CmdShortCut(int i) const { return scorciatoie_[static_cast<std::size_t>(i)]; }
+    PulsantiAppunti *Appunti() const { return appunti_; }
+
+private:
+    ScorciatoieTabelle aperture_;
+    std::array<QPushButton *, 2> scorciatoie_{};
+    PulsantiAppunti *appunti_ = nullptr;
+};
+
+}  // namespace karvel

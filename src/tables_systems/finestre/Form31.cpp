@@ -1,0 +1,75 @@
+#include "Form31.h"
+
+#include "ControlliTabelle.h"
+#include "shell/comune/Convenzioni.h"
+#include "shell/comune/Form04.h"
+#include "tables_systems/motore/TabellaAmbi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace karvel {
+
+bool controllaValoriTesto(QWidget *parent, const QStringList &testi)
+{
+    for (const QString &t : testi) {
+        bool numerico = false;
+        valoreDecimale(t, &numerico);
+        if (!numerico && !t.trimmed().isEmpty()) {
+            avviso(parent, QStringLiteral("Il valore inserito non è un numero:"), QLatin1Char('"') + t + QLatin1Char('"'),
+                   QStringLiteral("inserire un numero oppure premere ANNULLA."));
+            return false;
+        }
+    }
+    return true;
+}
+
+Form31::Form31(const QString &domanda, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Tabella degli ambi - Parametro ricerca"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(16, 14, 16, 12);
+    v->setSpacing(10);
+    auto *riga = new QHBoxLayout;
+    label1_ = new QLabel(domanda, this);
+    label1_->setFont(fontCaption(10, true));
+    text1_ = new QLineEdit(QStringLiteral("0"), this);
+    text1_->setFont(fontTabella(11, true));
+    text1_->setFixedWidth(90);
+    text1_->setAlignment(Qt::AlignRight);
+    EvidenziaFocus(text1_);
+    riga->addWidget(label1_);
+    riga->addWidget(text1_);
+    v->addLayout(riga);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    const char *testi[2] = {"APPLICA", "ANNULLA"};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(testi[i]), this);
+        b->setFont(fontCaption(9, true));
+        b->setMinimumSize(110, 32);
+        command1_[static_cast<std::size_t>(i)] = b;
+        pulsanti->addWidget(b);
+    }
+    command1_[0]->setDefault(true);
+    command1_[1]->setAutoDefault(false);
+    v->addLayout(pulsanti);
+    connect(command1_[0], &QPushButton::clicked, this, &Form31::applica);
+    connect(command1_[1], &QPushButton::clicked, this, &QDialog::reject);
+    text1_->setFocus();
+    text1_->selectAll();
+}
+
+double Form31::valore() const { return valoreDecimale(text1_->text()); }
+
+void Form31::applica()
+{
+    if (controllaValoriTesto(this, {text1_->text()}))
+        accept();
+}
+
+}  // namespace karvel
