@@ -182,6 +182,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     }
     gs->setColumnStretch(1, 1);
     auto *conteggio = new QHBoxLayout;
+    conteggio->setSpacing(8);
     label5_[1] = new QLabel(QStringLiteral("0"), riepilogo);
     label5_[1]->setObjectName(QStringLiteral("Label5_1"));
     label5_[1]->setFont(fontTabella(10, true));
