@@ -64,32 +64,7 @@ inline const Estrazioni &archivioRealeTabelle()
     return a;
 }
 
-// The draws read straight from the text lines of data/Archivio.Txt, without
-// any of the program's code: element s-1 holds the date and the 55 numbers of draw s.
-struct EstrazioneTesto {
-    QString data;
-    std::array<int, 55> numeri{};
-    int numero(int ruota, int p) const { return numeri[static_cast<std::size_t>(5 * (ruota - 1) + p)]; }
-};
-inline std::vector<EstrazioneTesto> estrazioniDalTesto()
-{
-    std::vector<EstrazioneTesto> out;
-    for (QByteArray riga : archivioReale().split('\n')) {
-        riga = riga.trimmed();
-        if (riga.size() < 10 || riga[2] != '/' || riga[5] != '/')
-            continue;
-        const QList<QByteArray> campi = riga.split('|');
-        if (campi.size() < 12)
-            continue;
-        std::array<int, 55> numeri{};
-        for (int w = 1; w <= 11; ++w) {
-            const QList<QByteArray> n = campi[w].simplified().split(' ');
-            for (int p = 0; p < 5 && p < n.size(); ++p)
-                numeri[static_cast<std::size_t>(5 * (w - 1) + p)] = n[p].toInt();
-        }
-        out.push_back({QString::fromLatin1(riga.left(10)), numeri});
-    }
-    return out;
-}
+// The draws read straight from the text lines of data/Archivio.Txt.
+inline std::vector<EstrazioneTesto> estrazioniDalTesto() { return estrazioniDaTesto(archivioReale()); }
 
 }  // namespace karvel::test

@@ -3,6 +3,8 @@
 #include "shell/comune/Immagini.h"
 #include "shell/comune/PulsantiAppunti.h"
 
+#include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -21,6 +23,34 @@ QFont fontCaption(int punti, bool grassetto)
     QFont f(QStringLiteral("Liberation Sans"), punti, grassetto ? QFont::Bold : QFont::Normal);
     f.setStyleHint(QFont::SansSerif);
     return f;
+}
+
+QGroupBox *riquadroTabelle(const QString &titolo, QWidget *parent)
+{
+    auto *g = new QGroupBox(titolo, parent);
+    g->setFont(fontCaption(9, true));
+    return g;
+}
+
+std::array<QPushButton *, 2> pulsantiApplicaAnnulla(QDialog *dialogo, QBoxLayout *layout, std::function<void()> applica)
+{
+    std::array<QPushButton *, 2> pulsanti{};
+    auto *riga = new QHBoxLayout;
+    riga->addStretch();
+    const char *testi[2] = {"APPLICA", "ANNULLA"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(testi[i]), dialogo);
+        b->setFont(fontCaption(9, true));
+        b->setMinimumSize(110, 32);
+        pulsanti[i] = b;
+        riga->addWidget(b);
+    }
+    pulsanti[0]->setDefault(true);
+    pulsanti[1]->setAutoDefault(false);
+    layout->addLayout(riga);
+    QObject::connect(pulsanti[0], &QPushButton::clicked, dialogo, std::move(applica));
+    QObject::connect(pulsanti[1], &QPushButton::clicked, dialogo, &QDialog::reject);
+    return pulsanti;
 }
 
 BarraTabelle::BarraTabelle(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie, QWidget *parent)

@@ -9,6 +9,9 @@
 #include <array>
 #include <functional>
 
+class QBoxLayout;
+class QDialog;
+class QGroupBox;
 class QPushButton;
 
 namespace karvel {
@@ -18,6 +21,14 @@ class PulsantiAppunti;
 // Fixed pitch for the grids and lists aligned by columns, proportional for captions.
 QFont fontTabella(int punti, bool grassetto = false);
 QFont fontCaption(int punti, bool grassetto = false);
+
+// A titled frame in the windows' caption font.
+QGroupBox *riquadroTabelle(const QString &titolo, QWidget *parent);
+
+// The "APPLICA" (default, Enter) and "ANNULLA" (Esc, the close box too: the
+// dialog is rejected) buttons of the search dialogs, right-aligned in a row
+// added to `layout`. "APPLICA" runs `applica`, which accepts when the entries are good.
+std::array<QPushButton *, 2> pulsantiApplicaAnnulla(QDialog *dialogo, QBoxLayout *layout, std::function<void()> applica);
 
 // The windows of other areas that the table windows open from their bar,
 // each shown modal with nothing passed. An empty opener leaves its button disabled.

@@ -35,13 +35,6 @@ QRadioButton *opzione(const QString &testo, QWidget *parent)
     return o;
 }
 
-QGroupBox *riquadro(const QString &titolo, QWidget *parent)
-{
-    auto *g = new QGroupBox(titolo, parent);
-    g->setFont(fontCaption(9, true));
-    return g;
-}
-
 }  // namespace
 
 Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie, QWidget *parent)
@@ -120,7 +113,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     auto *destra = new QVBoxLayout;
     destra->setSpacing(8);
 
-    auto *ruote = riquadro(QString(), this);
+    auto *ruote = riquadroTabelle(QString(), this);
     auto *gr = new QGridLayout(ruote);
     gr->setVerticalSpacing(2);
     auto *titoloRuote = new QLabel(QStringLiteral("Selezionare la ruota su cui effettuare l'analisi:"), ruote);
@@ -138,7 +131,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     option1_[0]->setChecked(true);
     destra->addWidget(ruote);
 
-    auto *chiavi = riquadro(QStringLiteral("Chiavi di ricerca:"), this);
+    auto *chiavi = riquadroTabelle(QStringLiteral("Chiavi di ricerca:"), this);
     auto *gc = new QGridLayout(chiavi);
     gc->setVerticalSpacing(2);
     auto *gruppoChiavi = new QButtonGroup(this);
@@ -153,7 +146,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     option2_[0]->setChecked(true);
     destra->addWidget(chiavi);
 
-    auto *ordini = riquadro(QStringLiteral("Ordinamento:"), this);
+    auto *ordini = riquadroTabelle(QStringLiteral("Ordinamento:"), this);
     auto *go = new QGridLayout(ordini);
     go->setVerticalSpacing(2);
     auto *gruppoOrdini = new QButtonGroup(this);
@@ -168,7 +161,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     option3_[0]->setChecked(true);
     destra->addWidget(ordini);
 
-    auto *riepilogo = riquadro(QStringLiteral("Riepilogo ricerca:"), this);
+    auto *riepilogo = riquadroTabelle(QStringLiteral("Riepilogo ricerca:"), this);
     auto *gs = new QGridLayout(riepilogo);
     gs->setVerticalSpacing(4);
     for (int i = 0; i < 4; ++i) {

@@ -45,21 +45,7 @@ Form31::Form31(const QString &domanda, QWidget *parent) : QDialog(parent)
     riga->addWidget(label1_);
     riga->addWidget(text1_);
     v->addLayout(riga);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    const char *testi[2] = {"APPLICA", "ANNULLA"};
-    for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(testi[i]), this);
-        b->setFont(fontCaption(9, true));
-        b->setMinimumSize(110, 32);
-        command1_[static_cast<std::size_t>(i)] = b;
-        pulsanti->addWidget(b);
-    }
-    command1_[0]->setDefault(true);
-    command1_[1]->setAutoDefault(false);
-    v->addLayout(pulsanti);
-    connect(command1_[0], &QPushButton::clicked, this, &Form31::applica);
-    connect(command1_[1], &QPushButton::clicked, this, &QDialog::reject);
+    command1_ = pulsantiApplicaAnnulla(this, v, [this] { applica(); });
     text1_->setFocus();
     text1_->selectAll();
 }

@@ -24,8 +24,7 @@ Form32::Form32(QWidget *parent) : QDialog(parent)
     const char *riquadri[2] = {"Intervallo frequenza:", "Intervallo ritardo:"};
     const char *iniziali[4] = {"0", "9999", "0", "9999"};
     for (int f = 0; f < 2; ++f) {
-        auto *g = new QGroupBox(QString::fromLatin1(riquadri[f]), this);
-        g->setFont(fontCaption(9, true));
+        auto *g = riquadroTabelle(QString::fromLatin1(riquadri[f]), this);
         auto *h = new QHBoxLayout(g);
         for (int k = 0; k < 2; ++k) {
             const int i = 2 * f + k;
@@ -45,21 +44,7 @@ Form32::Form32(QWidget *parent) : QDialog(parent)
         h->addStretch();
         v->addWidget(g);
     }
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    const char *testi[2] = {"APPLICA", "ANNULLA"};
-    for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(testi[i]), this);
-        b->setFont(fontCaption(9, true));
-        b->setMinimumSize(110, 32);
-        command1_[static_cast<std::size_t>(i)] = b;
-        pulsanti->addWidget(b);
-    }
-    command1_[0]->setDefault(true);
-    command1_[1]->setAutoDefault(false);
-    v->addLayout(pulsanti);
-    connect(command1_[0], &QPushButton::clicked, this, &Form32::applica);
-    connect(command1_[1], &QPushButton::clicked, this, &QDialog::reject);
+    command1_ = pulsantiApplicaAnnulla(this, v, [this] { applica(); });
     text1_[0]->setFocus();
 }
 

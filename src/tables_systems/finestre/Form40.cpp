@@ -19,13 +19,6 @@ namespace karvel {
 
 namespace {
 
-QGroupBox *riquadro(const QString &titolo, QWidget *parent)
-{
-    auto *g = new QGroupBox(titolo, parent);
-    g->setFont(fontCaption(9, true));
-    return g;
-}
-
 // The wheel-name label of wheel index i: 1..10 as they are, 11 on the row of
 // the ten wheels together, 0 on the row of NAZIONALE.
 int etichettaRuota(int i) { return i == 0 ? 11 : i == RuotaNazionale ? 0 : i; }
@@ -45,7 +38,7 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
 
     // The results.
     auto *sinistra = new QVBoxLayout;
-    auto *risultati = riquadro(QStringLiteral("Tabella dei risultati:"), this);
+    auto *risultati = riquadroTabelle(QStringLiteral("Tabella dei risultati:"), this);
     auto *gr = new QGridLayout(risultati);
     gr->setHorizontalSpacing(10);
     gr->setVerticalSpacing(3);
@@ -87,7 +80,7 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     }
     sinistra->addWidget(risultati);
 
-    auto *numeri = riquadro(QStringLiteral("Numeri in gioco:"), this);
+    auto *numeri = riquadroTabelle(QStringLiteral("Numeri in gioco:"), this);
     auto *hn = new QHBoxLayout(numeri);
     label9_ = new QLabel(numeri);
     label9_->setObjectName(QStringLiteral("Label9"));
@@ -96,7 +89,7 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     hn->addWidget(label9_);
     sinistra->addWidget(numeri);
 
-    auto *giocate = riquadro(QStringLiteral("Tipo di giocata:"), this);
+    auto *giocate = riquadroTabelle(QStringLiteral("Tipo di giocata:"), this);
     auto *hg = new QHBoxLayout(giocate);
     auto *gruppoSorti = new QButtonGroup(this);
     for (int k = 1; k <= 5; ++k) {

@@ -366,7 +366,7 @@ TEST(TabellaAmbi, ArchivioRealeAmbo1e2SuBari)
     int frequenza = 0, ultima = 0, storico = 0;
     for (int s = 1; s <= static_cast<int>(testo.size()); ++s) {
         bool uno = false, due = false;
-        for (int p = 0; p < 5; ++p) {
+        for (int p = 1; p <= 5; ++p) {
             uno = uno || testo[static_cast<std::size_t>(s - 1)].numero(RuotaBari, p) == 1;
             due = due || testo[static_cast<std::size_t>(s - 1)].numero(RuotaBari, p) == 2;
         }

@@ -182,7 +182,7 @@ TEST(TabelleClassiche, ArchivioRealeCadenza1)
             if (w == 11 && s <= 3896)
                 continue;
             int k = 0;
-            for (int p = 0; p < 5; ++p) {
+            for (int p = 1; p <= 5; ++p) {
                 const int x = testo[static_cast<std::size_t>(s - 1)].numero(w, p);
                 k += (x >= 1 && x <= 90 && x % 10 == 1) ? 1 : 0;
             }
