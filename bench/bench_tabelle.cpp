@@ -19,7 +19,8 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 bool scrivi(const QString &percorso, const QByteArray &bytes)
 {
@@ -135,6 +136,6 @@ void BM_TabellaClassica(benchmark::State &state)
 }
 BENCHMARK(BM_TabellaClassica)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -16,7 +16,8 @@
 #include <map>
 #include <vector>
 
-namespace karvel::test {
+namespace karvel::test
+{
 
 // `n` weekly draws from 07/01/1939; `numeri(s)` gives the wheels drawn at storico s (others zero).
 inline Estrazioni archivioTabelle(int n, const std::function<std::map<int, std::vector<int>>(int)> &numeri)
@@ -65,6 +66,9 @@ inline const Estrazioni &archivioRealeTabelle()
 }
 
 // The draws read straight from the text lines of data/Archivio.Txt.
-inline std::vector<EstrazioneTesto> estrazioniDalTesto() { return estrazioniDaTesto(archivioReale()); }
+inline std::vector<EstrazioneTesto> estrazioniDalTesto()
+{
+    return estrazioniDaTesto(archivioReale());
+}
 
-}  // namespace karvel::test
+} // namespace karvel::test

@@ -11,13 +11,15 @@
 #include <functional>
 #include <vector>
 
-namespace karvel::test {
+namespace karvel::test
+{
 
-class UtenteTabelle {
+class UtenteTabelle
+{
 public:
     struct Vista {
         QString classe;
-        QStringList righe;  // the lines of a notice box
+        QStringList righe; // the lines of a notice box
     };
 
     UtenteTabelle()
@@ -57,4 +59,4 @@ private:
     InterceptoreTemporaneo interceptore_;
 };
 
-}  // namespace karvel::test
+} // namespace karvel::test

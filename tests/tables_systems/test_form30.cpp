@@ -1,12 +1,12 @@
 // The ambi table window: the search through its dialogs, the summary and the
 // count, the ways a dialog is left, the order options and direction buttons.
 
+#include "support/Schermata.h"
 #include "tables_systems/DatiTabelle.h"
 #include "tables_systems/UtenteTabelle.h"
 #include "tables_systems/finestre/Form30.h"
 #include "tables_systems/finestre/Form31.h"
 #include "tables_systems/finestre/Form32.h"
-#include "support/Schermata.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +18,8 @@
 using namespace karvel;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
 // Answers the one-value dialog: types `testo` and presses "APPLICA".
 std::function<int(QDialog &)> digita(const QString &testo, QString *domanda = nullptr)
@@ -35,7 +36,10 @@ std::function<int(QDialog &)> digita(const QString &testo, QString *domanda = nu
     };
 }
 
-void clicca(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
+void clicca(QAbstractButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
 
 QStringList colonna(const Form30 &f, int c, int quante)
 {
@@ -56,13 +60,14 @@ bool righeVuote(const Form30 &f)
     return true;
 }
 
-class Form30Test : public ::testing::Test {
+class Form30Test : public ::testing::Test
+{
 protected:
     void SetUp() override { preparaCartellaTabelle(t, treEstrazioniBari()); }
     CartellaTemporanea t;
 };
 
-}  // namespace
+} // namespace
 
 // Key 0 with 7 on BARI: the 89 pairs of 7 in pair order, then the orders:
 // frequency puts the pairs out (7-8 .. 7-11, 7-20 .. 7-50) first, in pair
@@ -88,14 +93,14 @@ TEST_F(Form30Test, CapogiocoEOrdinamenti)
     EXPECT_EQ(f.direzione(OrdineAmbo), 1);
 
     clicca(f.Option3(OrdineFrequenza));
-    EXPECT_EQ(colonna(f, 0, 10), (QStringList{"  7  8", "  7  9", "  7 10", "  7 11", "  7 20", "  7 30", "  7 40", "  7 50",
-                                              "  1  7", "  2  7"}));
+    EXPECT_EQ(colonna(f, 0, 10),
+              (QStringList{"  7  8", "  7  9", "  7 10", "  7 11", "  7 20", "  7 30", "  7 40", "  7 50", "  1  7", "  2  7"}));
     clicca(f.Option3(OrdineAmbo));
     EXPECT_EQ(f.cella(0, 0), QStringLiteral("  7 90"));
     EXPECT_EQ(f.cella(88, 0), QStringLiteral("  1  7"));
-    f.Command6(OrdineAmbo)->click();  // its state goes to -1: descending
+    f.Command6(OrdineAmbo)->click(); // its state goes to -1: descending
     EXPECT_EQ(f.cella(0, 0), QStringLiteral("  7 90"));
-    f.Command6(OrdineAmbo)->click();  // back to 0: ascending
+    f.Command6(OrdineAmbo)->click(); // back to 0: ascending
     EXPECT_EQ(f.cella(0, 0), QStringLiteral("  1  7"));
     EXPECT_TRUE(f.Option3(OrdineAmbo)->isChecked());
 
@@ -138,7 +143,8 @@ TEST_F(Form30Test, NessunElementoTrovato)
         clicca(f.Option2(c.chiave));
         f.Command1()->click();
         EXPECT_EQ(u.classi(), (QStringList{"Form31", "Form04"}));
-        EXPECT_EQ(u.avviso(), (QStringList{"Nessun elemento trovato con questa chiave di ricerca:", QString::fromLatin1(c.riga), ""}));
+        EXPECT_EQ(u.avviso(),
+                  (QStringList{"Nessun elemento trovato con questa chiave di ricerca:", QString::fromLatin1(c.riga), ""}));
         EXPECT_TRUE(righeVuote(f));
         EXPECT_EQ(f.Label5(1)->text(), QStringLiteral(" 0"));
     }
@@ -236,6 +242,7 @@ TEST_F(Form30Test, IntervalliPredefiniti)
     u.risposta = [](QDialog &d) {
         auto *f32 = qobject_cast<Form32 *>(&d);
         EXPECT_EQ(f32->windowTitle(), QStringLiteral("Tabella degli ambi - Parametri ricerca"));
+        schermata(*f32, QStringLiteral("Form32"));
         QTest::mouseClick(f32->Command1(0), Qt::LeftButton);
         return f32->result();
     };
@@ -298,7 +305,10 @@ TEST(Form30Reale, Ambo1e2SuBari)
     const Estrazioni &a = archivioRealeTabelle();
     Form30 f(t.cartella());
     UtenteTabelle u;
-    u.risposta = digita(QStringLiteral("1"));
+    u.risposta = [](QDialog &d) {
+        schermata(d, QStringLiteral("Form31"));
+        return digita(QStringLiteral("1"))(d);
+    };
     clicca(f.Option1(RuotaBari));
     f.Command1()->click();
     ASSERT_EQ(f.righe().size(), 89u);

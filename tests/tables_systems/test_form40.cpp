@@ -18,7 +18,8 @@
 using namespace karvel;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
 void scriviCodice(const CartellaTemporanea &t, int codice)
 {
@@ -46,13 +47,14 @@ QStringList righe(const QListWidget *l)
     return out;
 }
 
-class Form40Test : public ::testing::Test {
+class Form40Test : public ::testing::Test
+{
 protected:
     void SetUp() override { preparaCartellaTabelle(t, treEstrazioniBari()); }
     CartellaTemporanea t;
 };
 
-}  // namespace
+} // namespace
 
 // Cadence 1 on the three draws of BARI: 1 out in draw 1, 11 in draw 2, so
 // the ambata won twice, last in draw 2 (delay 1), never missing a draw
@@ -62,7 +64,8 @@ TEST_F(Form40Test, CadenzaSuTreEstrazioni)
     scriviCodice(t, 1);
     Form40 f(t.cartella());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Analisi tabelle classiche"));
-    EXPECT_EQ(f.Label1(0)->text(), QStringLiteral("Analisi dalla estrazione n° 1 del 07/01/1939 alla estrazione n°  3 del 21/01/1939"));
+    EXPECT_EQ(f.Label1(0)->text(),
+              QStringLiteral("Analisi dalla estrazione n° 1 del 07/01/1939 alla estrazione n°  3 del 21/01/1939"));
     EXPECT_EQ(f.Label8()->text(), QStringLiteral("Cadenze:"));
     ASSERT_EQ(f.List1()->count(), 10);
     EXPECT_TRUE(f.Label3(RuotaBari)->text().isEmpty());
@@ -96,7 +99,7 @@ TEST_F(Form40Test, NessunaTabellaPoiCambiaTabella)
         u.risposta = [](QDialog &d) {
             auto *f41 = qobject_cast<Form41 *>(&d);
             EXPECT_EQ(f41->List1()->count(), 13);
-            f41->List1()->setCurrentRow(2);  // "Ambi gemelli"
+            f41->List1()->setCurrentRow(2); // "Ambi gemelli"
             f41->Command1()->click();
             return f41->result();
         };
@@ -156,17 +159,17 @@ TEST_F(Form40Test, SorteOltreIlGruppo)
     // A kind chosen before any group shows the empty group: delay N everywhere.
     QTest::mouseClick(f.Option1(5), Qt::LeftButton, {}, QPoint(8, f.Option1(5)->height() / 2));
     EXPECT_EQ(valori(f, RuotaBari), (std::array<QString, 4>{" 0", " 3", " 0", "3"}));
-    EXPECT_EQ(valori(f, RuotaNazionale)[1], QStringLiteral("-3893"));  // N - 3896, N = 3
+    EXPECT_EQ(valori(f, RuotaNazionale)[1], QStringLiteral("-3893")); // N - 3896, N = 3
 
-    cliccaRiga(f.List1(), 0);  // "Sestina 1": 01 16 31 46 61 76
+    cliccaRiga(f.List1(), 0); // "Sestina 1": 01 16 31 46 61 76
     EXPECT_EQ(f.Label9()->text(), QStringLiteral("01 16 31 46 61 76"));
     EXPECT_TRUE(f.Option1(5)->isEnabled());
 
     scriviCodice(t, 11);
-    UtenteTabelle u;  // the list of tables left with "ANNULLA": record 40 read again
+    UtenteTabelle u; // the list of tables left with "ANNULLA": record 40 read again
     f.Command2()->click();
     EXPECT_EQ(f.Label9()->text(), QStringLiteral("01 16 31 46 61 76"));
-    cliccaRiga(f.List1(), 0);  // "Ambo <01 89>"
+    cliccaRiga(f.List1(), 0); // "Ambo <01 89>"
     EXPECT_EQ(f.Label9()->text(), QStringLiteral("01 89"));
     EXPECT_TRUE(f.Option1(5)->isChecked());
     for (int k = 1; k <= 5; ++k)
@@ -178,7 +181,8 @@ TEST_F(Form40Test, SorteOltreIlGruppo)
 // the lists hold only the groups present.
 TEST_F(Form40Test, FileGruppiIncompleto)
 {
-    t.scrivi(CartellaProgramma::StatisticheGruppi, t.leggi(CartellaProgramma::StatisticheGruppi).left(100 * RecordGruppo::Lunghezza));
+    t.scrivi(CartellaProgramma::StatisticheGruppi,
+             t.leggi(CartellaProgramma::StatisticheGruppi).left(100 * RecordGruppo::Lunghezza));
     scriviCodice(t, 11);
     Form40 f(t.cartella());
     UtenteTabelle u;

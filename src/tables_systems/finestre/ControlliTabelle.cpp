@@ -8,7 +8,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace karvel {
+namespace karvel
+{
 
 QFont fontTabella(int punti, bool grassetto)
 {
@@ -85,4 +86,4 @@ BarraTabelle::BarraTabelle(const CartellaProgramma &cartella, ScorciatoieTabelle
     h->addStretch();
 }
 
-}  // namespace karvel
+} // namespace karvel

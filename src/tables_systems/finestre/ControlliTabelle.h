@@ -14,7 +14,8 @@ class QDialog;
 class QGroupBox;
 class QPushButton;
 
-namespace karvel {
+namespace karvel
+{
 
 class PulsantiAppunti;
 
@@ -33,8 +34,8 @@ std::array<QPushButton *, 2> pulsantiApplicaAnnulla(QDialog *dialogo, QBoxLayout
 // The windows of other areas that the table windows open from their bar,
 // each shown modal with nothing passed. An empty opener leaves its button disabled.
 struct ScorciatoieTabelle {
-    std::function<void(QWidget *parent)> combinazioni;   // the combinations window
-    std::function<void(QWidget *parent)> consultazione;  // the browsing of draws
+    std::function<void(QWidget *parent)> combinazioni;  // the combinations window
+    std::function<void(QWidget *parent)> consultazione; // the browsing of draws
 };
 
 // CmdShortCut(0) combinations, CmdShortCut(1) browsing; then the notes buttons.
@@ -52,4 +53,4 @@ private:
     PulsantiAppunti *appunti_ = nullptr;
 };
 
-}  // namespace karvel
+} // namespace karvel

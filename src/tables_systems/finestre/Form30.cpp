@@ -19,9 +19,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 // Column widths of the grid, in pixels: the pair, the last hit, then the four others.
 constexpr std::array<int, 6> LarghezzeColonne{64, 136, 92, 92, 92, 92};
@@ -35,7 +37,7 @@ QRadioButton *opzione(const QString &testo, QWidget *parent)
     return o;
 }
 
-}  // namespace
+} // namespace
 
 Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie, QWidget *parent)
     : QDialog(parent), cartella_(cartella)
@@ -215,9 +217,15 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     mostraRighe(righeVuoteAmbi());
 }
 
-const std::vector<RigaTabellaAmbi> &Form30::righe() const { return modello_->righe(); }
+const std::vector<RigaTabellaAmbi> &Form30::righe() const
+{
+    return modello_->righe();
+}
 
-QString Form30::cella(int riga, int colonna) const { return modello_->cella(riga, colonna); }
+QString Form30::cella(int riga, int colonna) const
+{
+    return modello_->cella(riga, colonna);
+}
 
 void Form30::mostraRighe(std::vector<RigaTabellaAmbi> righe)
 {
@@ -318,4 +326,4 @@ void Form30::invertiOrdine(int k)
     OrdinaTabella();
 }
 
-}  // namespace karvel
+} // namespace karvel

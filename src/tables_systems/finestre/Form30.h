@@ -15,7 +15,8 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 
-namespace karvel {
+namespace karvel
+{
 
 class ModelloTabellaAmbi;
 
@@ -62,8 +63,8 @@ private:
     int ruota_ = 0;
     int chiave_ = ChiaveCapogioco;
     int ordine_ = OrdineAmbo;
-    std::array<int, 4> freccia_{};    // A(k): 0 or -1, toggled by the direction buttons
-    std::array<int, 4> direzione_{};  // D(k): 0 or 1
+    std::array<int, 4> freccia_{};   // A(k): 0 or -1, toggled by the direction buttons
+    std::array<int, 4> direzione_{}; // D(k): 0 or 1
 
     ModelloTabellaAmbi *modello_ = nullptr;
     QTableView *griglia_ = nullptr;
@@ -80,4 +81,4 @@ private:
     BarraTabelle *barra_ = nullptr;
 };
 
-}  // namespace karvel
+} // namespace karvel

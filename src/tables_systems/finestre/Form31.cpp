@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
 bool controllaValoriTesto(QWidget *parent, const QStringList &testi)
 {
@@ -50,7 +51,10 @@ Form31::Form31(const QString &domanda, QWidget *parent) : QDialog(parent)
     text1_->selectAll();
 }
 
-double Form31::valore() const { return valoreDecimale(text1_->text()); }
+double Form31::valore() const
+{
+    return valoreDecimale(text1_->text());
+}
 
 void Form31::applica()
 {
@@ -58,4 +62,4 @@ void Form31::applica()
         accept();
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -11,7 +11,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace karvel {
+namespace karvel
+{
 
 class Form31 : public QDialog
 {
@@ -38,4 +39,4 @@ private:
 // notice that a number is wanted.
 bool controllaValoriTesto(QWidget *parent, const QStringList &testi);
 
-}  // namespace karvel
+} // namespace karvel

@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
 Form32::Form32(QWidget *parent) : QDialog(parent)
 {
@@ -60,4 +61,4 @@ void Form32::applica()
         accept();
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -9,7 +9,8 @@
 class QLineEdit;
 class QPushButton;
 
-namespace karvel {
+namespace karvel
+{
 
 class Form32 : public QDialog
 {
@@ -29,4 +30,4 @@ private:
     std::array<QPushButton *, 2> command1_{};
 };
 
-}  // namespace karvel
+} // namespace karvel

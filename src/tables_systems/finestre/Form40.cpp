@@ -15,17 +15,22 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 // The wheel-name label of wheel index i: 1..10 as they are, 11 on the row of
 // the ten wheels together, 0 on the row of NAZIONALE.
-int etichettaRuota(int i) { return i == 0 ? 11 : i == RuotaNazionale ? 0 : i; }
+int etichettaRuota(int i)
+{
+    return i == 0 ? 11 : i == RuotaNazionale ? 0 : i;
+}
 
 const QColor ColoriValori[4] = {QColor(192, 0, 0), QColor(0, 0, 192), QColor(0, 128, 0), QColor(0, 0, 0)};
 
-}  // namespace
+} // namespace
 
 Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie, QWidget *parent)
     : QDialog(parent), cartella_(cartella)
@@ -159,7 +164,7 @@ void Form40::CaricaListaTabelle()
     const QSignalBlocker blocco(list1_);
     list1_->clear();
     if (!codiceTabellaValido(codice_))
-        return;  // no table: the heading keeps its text
+        return; // no table: the heading keeps its text
     label8_->setText(intestazioneTabella(codice_));
     list1_->addItems(karvel::CaricaListaTabelle(codice_, dati_.gruppi));
 }
@@ -205,4 +210,4 @@ void Form40::cambiaTabella()
     CaricaListaTabelle();
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -16,7 +16,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace karvel {
+namespace karvel
+{
 
 class Form40 : public QDialog
 {
@@ -35,7 +36,7 @@ public:
     QLabel *Label6(int i) const { return valori_[static_cast<std::size_t>(i)][3]; }
     QLabel *Label8() const { return label8_; }
     QLabel *Label9() const { return label9_; }
-    QRadioButton *Option1(int k) const { return option1_[static_cast<std::size_t>(k)]; }  // 1..5
+    QRadioButton *Option1(int k) const { return option1_[static_cast<std::size_t>(k)]; } // 1..5
     QPushButton *Command1() const { return command1_; }
     QPushButton *Command2() const { return command2_; }
     BarraTabelle *Barra() const { return barra_; }
@@ -76,4 +77,4 @@ private:
     BarraTabelle *barra_ = nullptr;
 };
 
-}  // namespace karvel
+} // namespace karvel

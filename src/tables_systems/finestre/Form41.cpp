@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
 Form41::Form41(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
@@ -49,4 +50,4 @@ void Form41::caricaTabella()
     accept();
 }
 
-}  // namespace karvel
+} // namespace karvel

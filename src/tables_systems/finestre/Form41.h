@@ -10,7 +10,8 @@
 class QListWidget;
 class QPushButton;
 
-namespace karvel {
+namespace karvel
+{
 
 class Form41 : public QDialog
 {
@@ -21,7 +22,7 @@ public:
     QListWidget *List1() const { return list1_; }
     QPushButton *Command1() const { return command1_; }
     QPushButton *Command2() const { return command2_; }
-    int codiceScelto() const { return codice_; }  // -1: none
+    int codiceScelto() const { return codice_; } // -1: none
 
 private:
     void caricaTabella();
@@ -33,4 +34,4 @@ private:
     QPushButton *command2_ = nullptr;
 };
 
-}  // namespace karvel
+} // namespace karvel

@@ -5,13 +5,17 @@
 #include <QBrush>
 #include <QColor>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 const char *const Intestazioni[6] = {"Ambo", "N° e data est.", "Frequenza", "Ritardo", "Rit.storico", "Ruota"};
 }
 
-ModelloTabellaAmbi::ModelloTabellaAmbi(QObject *parent) : QAbstractTableModel(parent) {}
+ModelloTabellaAmbi::ModelloTabellaAmbi(QObject *parent) : QAbstractTableModel(parent)
+{
+}
 
 void ModelloTabellaAmbi::impostaRighe(std::vector<RigaTabellaAmbi> righe)
 {
@@ -38,7 +42,10 @@ int ModelloTabellaAmbi::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : static_cast<int>(righe_.size());
 }
 
-int ModelloTabellaAmbi::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 6; }
+int ModelloTabellaAmbi::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 6;
+}
 
 QVariant ModelloTabellaAmbi::data(const QModelIndex &index, int role) const
 {
@@ -68,4 +75,4 @@ QVariant ModelloTabellaAmbi::headerData(int section, Qt::Orientation orientation
     return {};
 }
 
-}  // namespace karvel
+} // namespace karvel

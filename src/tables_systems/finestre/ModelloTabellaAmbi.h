@@ -8,7 +8,8 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 class ModelloTabellaAmbi : public QAbstractTableModel
 {
@@ -33,4 +34,4 @@ private:
     std::vector<RigaTabellaAmbi> righe_;
 };
 
-}  // namespace karvel
+} // namespace karvel

@@ -9,11 +9,13 @@
 #include <cstring>
 #include <limits>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
-constexpr int ChiaveBase = 3;  // characters of each number in the pair key
+constexpr int ChiaveBase = 3; // characters of each number in the pair key
 
 QStringList erroreFile(const QString &nome)
 {
@@ -21,7 +23,10 @@ QStringList erroreFile(const QString &nome)
             QStringLiteral("E' necessario eseguire la funzione <Ricostruzione base dati>."), QString()};
 }
 
-int baseRuota(int ruota) { return ruota == RuotaNazionale ? BaseNazionale : 0; }
+int baseRuota(int ruota)
+{
+    return ruota == RuotaNazionale ? BaseNazionale : 0;
+}
 
 // The row of one pair on wheel w; N is the number of draws.
 RigaTabellaAmbi rigaAmbo(const RecordAmbo &r, int w, const std::vector<RecordIndiceEstrazione> &indice)
@@ -33,8 +38,8 @@ RigaTabellaAmbi rigaAmbo(const RecordAmbo &r, int w, const std::vector<RecordInd
     riga.ambo = QString::fromLatin1(r.chiave);
     if (v.frequenza != 0) {
         // A last hit beyond the draw index (statistics ahead of it) has no date to show.
-        const QString data = ultima >= 1 && ultima <= n ? QString::fromLatin1(indice[static_cast<std::size_t>(ultima - 1)].data)
-                                                        : QString();
+        const QString data =
+            ultima >= 1 && ultima <= n ? QString::fromLatin1(indice[static_cast<std::size_t>(ultima - 1)].data) : QString();
         riga.estrazione = QStringLiteral("%1 %2").arg(v.numeroAnno, 4).arg(data);
     } else {
         riga.estrazione = QStringLiteral("Mai estratto!");
@@ -46,7 +51,7 @@ RigaTabellaAmbi rigaAmbo(const RecordAmbo &r, int w, const std::vector<RecordInd
     return riga;
 }
 
-}  // namespace
+} // namespace
 
 QStringList controllaFileAmbi(const QByteArray &bytes)
 {
@@ -79,8 +84,8 @@ DatiAmbi caricaDatiAmbi(const CartellaProgramma &cartella)
 
 QString captionChiaveAmbi(int chiave)
 {
-    static const char *const c[6] = {"Numero capogioco", "Ritardo",    "Ritardo storico",
-                                     "Frequenza",        "Ritardo e frequenza", "Ambi vergini"};
+    static const char *const c[6] = {"Numero capogioco",    "Ritardo",     "Ritardo storico", "Frequenza",
+                                     "Ritardo e frequenza", "Ambi vergini"};
     return chiave >= 0 && chiave < 6 ? QString::fromLatin1(c[chiave]) : QString();
 }
 
@@ -103,7 +108,10 @@ QString domandaChiaveAmbi(int chiave)
     return chiave >= 0 && chiave < 4 ? QString::fromLatin1(c[chiave]) : QString();
 }
 
-QString captionRuotaAmbi(int ruota) { return ruota == 0 ? QStringLiteral("TUTTE ") : nomeRuota(ruota); }
+QString captionRuotaAmbi(int ruota)
+{
+    return ruota == 0 ? QStringLiteral("TUTTE ") : nomeRuota(ruota);
+}
 
 QString captionOrdineAmbi(int chiave)
 {
@@ -304,4 +312,4 @@ QString testoDecimale(double valore)
     return QString::number(valore, 'g', 15);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -12,13 +12,14 @@
 #include <array>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 // The pair statistics and the draw index of a program folder.
 struct DatiAmbi {
-    std::vector<RecordAmbo> ambi;                  // records 1..4005, in pair order
-    std::vector<RecordIndiceEstrazione> indice;    // the draw index; N = its size
-    QStringList errore;                            // the notice's lines when Karvel07.Dat cannot be used
+    std::vector<RecordAmbo> ambi;               // records 1..4005, in pair order
+    std::vector<RecordIndiceEstrazione> indice; // the draw index; N = its size
+    QStringList errore;                         // the notice's lines when Karvel07.Dat cannot be used
 
     int estrazioni() const { return static_cast<int>(indice.size()); }
 };
@@ -31,7 +32,14 @@ DatiAmbi caricaDatiAmbi(const CartellaProgramma &cartella);
 QStringList controllaFileAmbi(const QByteArray &bytes);
 
 // Search keys, the indexes of the window's key options.
-enum ChiaveAmbi { ChiaveCapogioco = 0, ChiaveRitardo = 1, ChiaveStorico = 2, ChiaveFrequenza = 3, ChiaveIntervalli = 4, ChiaveVergini = 5 };
+enum ChiaveAmbi {
+    ChiaveCapogioco = 0,
+    ChiaveRitardo = 1,
+    ChiaveStorico = 2,
+    ChiaveFrequenza = 3,
+    ChiaveIntervalli = 4,
+    ChiaveVergini = 5
+};
 
 // Caption of the key option, summary caption and the dialog's prompt (empty for keys 4 and 5).
 QString captionChiaveAmbi(int chiave);
@@ -42,13 +50,13 @@ QString captionRuotaAmbi(int ruota);
 
 // One row of the grid: pair, last hit, frequency, delay, historic delay, wheel.
 struct RigaTabellaAmbi {
-    QString ambo;        // the pair key as stored ("  1  2")
-    QString estrazione;  // "  12 07/01/1939" or "Mai estratto!"
+    QString ambo;       // the pair key as stored ("  1  2")
+    QString estrazione; // "  12 07/01/1939" or "Mai estratto!"
     int frequenza = 0;
     int ritardo = 0;
     int ritardoStorico = 0;
     QString ruota;
-    bool vuota = false;  // an empty row: its number cells show nothing
+    bool vuota = false; // an empty row: its number cells show nothing
 
     bool operator==(const RigaTabellaAmbi &) const = default;
 };
@@ -60,19 +68,19 @@ inline constexpr int RigheVuoteAmbi = 29;
 
 // What a search is asked: wheel, key and the values the dialogs gave.
 struct RichiestaAmbi {
-    int ruota = 0;                   // 0 = the ten wheels together, 1..11
+    int ruota = 0; // 0 = the ten wheels together, 1..11
     int chiave = ChiaveCapogioco;
-    double valore = 0;               // keys 0..3; negative when the dialog was cancelled
+    double valore = 0; // keys 0..3; negative when the dialog was cancelled
     std::array<QString, 4> intervalli{QStringLiteral("0"), QStringLiteral("9999"), QStringLiteral("0"),
-                                      QStringLiteral("9999")};  // key 4, the texts as typed ("-1" first: cancelled)
+                                      QStringLiteral("9999")}; // key 4, the texts as typed ("-1" first: cancelled)
 };
 
 struct RisultatoAmbi {
-    bool annullata = false;                 // nothing searched: summary empty, count unchanged
-    std::array<QString, 4> riepilogo{};     // the summary: key, value, delay caption, delay interval
-    std::vector<RigaTabellaAmbi> righe;     // empty when nothing qualified
-    QStringList avviso;                     // the notice's three lines when nothing qualified
-    bool amboDiscendente = false;           // the next order by pair is descending (after key 0)
+    bool annullata = false;             // nothing searched: summary empty, count unchanged
+    std::array<QString, 4> riepilogo{}; // the summary: key, value, delay caption, delay interval
+    std::vector<RigaTabellaAmbi> righe; // empty when nothing qualified
+    QStringList avviso;                 // the notice's three lines when nothing qualified
+    bool amboDiscendente = false;       // the next order by pair is descending (after key 0)
 };
 
 // Runs the search on the data in memory.
@@ -95,4 +103,4 @@ double valoreDecimale(const QString &testo, bool *numerico = nullptr);
 // A value as plain decimal text ("7", "7.5", "-1").
 QString testoDecimale(double valore);
 
-}  // namespace karvel
+} // namespace karvel

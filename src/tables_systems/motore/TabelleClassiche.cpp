@@ -6,15 +6,17 @@
 
 #include <algorithm>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 struct Tabella {
     int codice;
-    const char *voce;          // item of the list of tables
-    const char *intestazione;  // heading above the groups
-    int primo, ultimo;         // records of the groups
+    const char *voce;         // item of the list of tables
+    const char *intestazione; // heading above the groups
+    int primo, ultimo;        // records of the groups
 };
 
 // The tables in the order of the list of tables.
@@ -67,7 +69,10 @@ QString testoGruppo(int codice, int k)
     }
 }
 
-QString conSegno(int v) { return v < 0 ? QString::number(v) : QLatin1Char(' ') + QString::number(v); }
+QString conSegno(int v)
+{
+    return v < 0 ? QString::number(v) : QLatin1Char(' ') + QString::number(v);
+}
 
 QStringList avvisoGruppi(const QString &stato)
 {
@@ -75,7 +80,7 @@ QStringList avvisoGruppi(const QString &stato)
             QStringLiteral("E' necessario eseguire la funzione <Ricostruzione base dati>."), QString()};
 }
 
-}  // namespace
+} // namespace
 
 DatiGruppi decodificaDatiGruppi(const QByteArray &bytes)
 {
@@ -111,7 +116,10 @@ QString captionPeriodoAnalisi(const UltimaEstrazione &ultima)
            QStringLiteral(" del ") + ultima.data;
 }
 
-bool codiceTabellaValido(int codice) { return tabella(codice) != nullptr; }
+bool codiceTabellaValido(int codice)
+{
+    return tabella(codice) != nullptr;
+}
 
 QString intestazioneTabella(int codice)
 {
@@ -127,14 +135,19 @@ QStringList CaricaListaTabelle(int codice, const std::vector<RecordGruppo> &grup
         return righe;
     const int presenti = static_cast<int>(gruppi.size());
     for (int r = t->primo; r <= t->ultimo && r <= presenti; ++r) {
-        const QString testo = codice >= 11 ? QStringLiteral("Ambo <%1>").arg(QString::fromLatin1(gruppi[static_cast<std::size_t>(r - 1)].testo).trimmed())
-                                           : testoGruppo(codice, r - t->primo);
+        const QString testo =
+            codice >= 11
+                ? QStringLiteral("Ambo <%1>").arg(QString::fromLatin1(gruppi[static_cast<std::size_t>(r - 1)].testo).trimmed())
+                : testoGruppo(codice, r - t->primo);
         righe << testo + QStringLiteral("%1").arg(r, 20);
     }
     return righe;
 }
 
-int recordDaRigaTabella(const QString &riga) { return valoreNumerico(riga.right(3)); }
+int recordDaRigaTabella(const QString &riga)
+{
+    return valoreNumerico(riga.right(3));
+}
 
 QStringList vociTabelleSelezionabili()
 {
@@ -144,9 +157,15 @@ QStringList vociTabelleSelezionabili()
     return voci;
 }
 
-int codiceVoceTabella(int riga) { return riga >= 0 && riga < static_cast<int>(Tabelle.size()) ? Tabelle[static_cast<std::size_t>(riga)].codice : -1; }
+int codiceVoceTabella(int riga)
+{
+    return riga >= 0 && riga < static_cast<int>(Tabelle.size()) ? Tabelle[static_cast<std::size_t>(riga)].codice : -1;
+}
 
-int sorteMassimaGruppo(const RecordGruppo &gruppo) { return std::clamp<int>(gruppo.quantita, 0, 5); }
+int sorteMassimaGruppo(const RecordGruppo &gruppo)
+{
+    return std::clamp<int>(gruppo.quantita, 0, 5);
+}
 
 std::array<QString, 4> RigaRisultatoGruppo::testi() const
 {
@@ -165,11 +184,15 @@ std::array<RigaRisultatoGruppo, 12> VisTabella(const RecordGruppo &gruppo, int s
                                  (i == RuotaNazionale ? BaseNazionale : 0);
         r.ritardo = static_cast<int>(std::clamp<long long>(estrazioni - ultima, INT32_MIN, INT32_MAX));
         r.ritardoStorico = gruppo.valore(i, sorte, RecordGruppo::RitardoMassimo);
-        r.differenza = static_cast<int>(std::clamp<long long>(static_cast<long long>(r.ritardo) - r.ritardoStorico, INT32_MIN, INT32_MAX));
+        r.differenza =
+            static_cast<int>(std::clamp<long long>(static_cast<long long>(r.ritardo) - r.ritardoStorico, INT32_MIN, INT32_MAX));
     }
     return righe;
 }
 
-QString nomeRigaTabella(int ruota) { return ruota == 0 ? QStringLiteral("TUTTE LE RUOTE") : nomeRuota(ruota); }
+QString nomeRigaTabella(int ruota)
+{
+    return ruota == 0 ? QStringLiteral("TUTTE LE RUOTE") : nomeRuota(ruota);
+}
 
-}  // namespace karvel
+} // namespace karvel

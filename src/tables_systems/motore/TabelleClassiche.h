@@ -13,12 +13,13 @@
 #include <array>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 // The group statistics of a program folder, held whole.
 struct DatiGruppi {
-    std::vector<RecordGruppo> gruppi;  // record r is element r-1
-    QStringList avviso;                // the notice's lines when the file is missing, short or damaged
+    std::vector<RecordGruppo> gruppi; // record r is element r-1
+    QStringList avviso;               // the notice's lines when the file is missing, short or damaged
 };
 inline constexpr int NumeroGruppiClassici = 290;
 
@@ -49,7 +50,7 @@ int recordDaRigaTabella(const QString &riga);
 
 // The tables offered for a change, in their order, and the code of each.
 QStringList vociTabelleSelezionabili();
-int codiceVoceTabella(int riga);  // -1 outside 0..12
+int codiceVoceTabella(int riga); // -1 outside 0..12
 
 // Play kinds that the group can win: 1 up to its count of numbers, at most 5.
 int sorteMassimaGruppo(const RecordGruppo &gruppo);
@@ -72,4 +73,4 @@ std::array<RigaRisultatoGruppo, 12> VisTabella(const RecordGruppo &gruppo, int s
 inline constexpr std::array<int, 12> OrdineRuoteTabella{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11};
 QString nomeRigaTabella(int ruota);
 
-}  // namespace karvel
+} // namespace karvel

@@ -10,7 +10,8 @@
 using namespace karvel;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
 DatiAmbi datiDi(const Estrazioni &a, CartellaTemporanea &t)
 {
@@ -47,7 +48,7 @@ QStringList ambi(const std::vector<RigaTabellaAmbi> &righe)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 // Key 0 lists the 89 pairs of the number in file order, drawn or not; on
 // three draws of BARI (1-5, 7-11, 7 20 30 40 50) the pair 7-8 came out in
@@ -69,13 +70,13 @@ TEST(TabellaAmbi, CapogiocoElencaGli89AmbiDelNumero)
         attese << QStringLiteral("%1%2").arg(7, 3).arg(j, 3);
     EXPECT_EQ(ambi(e.righe), attese);
 
-    const auto uno = celleRigaAmbi(e.righe[0]);  // 1-7, never drawn
+    const auto uno = celleRigaAmbi(e.righe[0]); // 1-7, never drawn
     EXPECT_EQ(uno, (std::array<QString, 6>{QStringLiteral("  1  7"), QStringLiteral("Mai estratto!"), QStringLiteral("    0"),
                                            QStringLiteral("    3"), QStringLiteral("    0"), QStringLiteral("BARI")}));
-    const auto otto = celleRigaAmbi(e.righe[6]);  // 7-8, draw 2 of 1939 on 14/01/1939
+    const auto otto = celleRigaAmbi(e.righe[6]); // 7-8, draw 2 of 1939 on 14/01/1939
     EXPECT_EQ(otto, (std::array<QString, 6>{QStringLiteral("  7  8"), QStringLiteral("   2 14/01/1939"), QStringLiteral("    1"),
                                             QStringLiteral("    1"), QStringLiteral("    1"), QStringLiteral("BARI")}));
-    const auto venti = celleRigaAmbi(e.righe[18]);  // 7-20, the last draw: delay 0
+    const auto venti = celleRigaAmbi(e.righe[18]); // 7-20, the last draw: delay 0
     EXPECT_EQ(venti[0], QStringLiteral("  7 20"));
     EXPECT_EQ(venti[3], QStringLiteral("    0"));
     EXPECT_EQ(venti[4], QStringLiteral("    2"));
@@ -91,7 +92,7 @@ TEST(TabellaAmbi, ChiaviESoglie)
         int chiave, ruota;
         double valore;
         std::size_t righe;
-        const char *avviso;  // second line of the notice when nothing is found
+        const char *avviso; // second line of the notice when nothing is found
     } casi[] = {
         {ChiaveCapogioco, RuotaBari, 90, 89, nullptr},
         {ChiaveCapogioco, RuotaBari, 91, 0, "Numero capogioco: 91"},
@@ -164,16 +165,16 @@ TEST(TabellaAmbi, IntervalliDiFrequenzaERitardo)
     EXPECT_EQ(tutti.righe.size(), 4005u);
     EXPECT_EQ(tutti.riepilogo, (std::array<QString, 4>{QStringLiteral("Intervallo frequenza:"), QStringLiteral("0/9999"),
                                                        QStringLiteral("Intervallo ritardo:"), QStringLiteral("0/9999")}));
-    EXPECT_EQ(intervalli({"1", "1", "1", "1"}).righe.size(), 10u);   // draw 2's pairs
-    EXPECT_EQ(intervalli({"1", "1", "0", "1"}).righe.size(), 20u);   // draws 2 and 3
+    EXPECT_EQ(intervalli({"1", "1", "1", "1"}).righe.size(), 10u); // draw 2's pairs
+    EXPECT_EQ(intervalli({"1", "1", "0", "1"}).righe.size(), 20u); // draws 2 and 3
     EXPECT_EQ(intervalli({"0", "0", "3", "40000"}).righe.size(), 3975u);
-    EXPECT_EQ(intervalli({" 1abc", "", "0", "9999"}).righe.size(), 0u);  // highest frequency empty: 0
+    EXPECT_EQ(intervalli({" 1abc", "", "0", "9999"}).righe.size(), 0u); // highest frequency empty: 0
 
     const RisultatoAmbi nessuno = intervalli({"5", "9999", "0", "9999"});
     EXPECT_TRUE(nessuno.righe.empty());
-    EXPECT_EQ(nessuno.avviso, (QStringList{QStringLiteral("Nessun elemento trovato con questa chiave di ricerca:"),
-                                           QStringLiteral("Intervallo frequenza: 5/9999"),
-                                           QStringLiteral("Intervallo ritardo: 0/9999")}));
+    EXPECT_EQ(nessuno.avviso,
+              (QStringList{QStringLiteral("Nessun elemento trovato con questa chiave di ricerca:"),
+                           QStringLiteral("Intervallo frequenza: 5/9999"), QStringLiteral("Intervallo ritardo: 0/9999")}));
 }
 
 // NAZIONALE counts its own draws: from storico 3897. Draws 3897..3899 bring
@@ -190,12 +191,12 @@ TEST(TabellaAmbi, NazionaleContaLeSueEstrazioni)
     const DatiAmbi d = datiDi(a, t);
     const RisultatoAmbi e = cerca(d, ChiaveCapogioco, RuotaNazionale, 1);
     ASSERT_EQ(e.righe.size(), 89u);
-    const auto dodici = celleRigaAmbi(e.righe[0]);  // 1-2, out in draw 3897
+    const auto dodici = celleRigaAmbi(e.righe[0]); // 1-2, out in draw 3897
     EXPECT_EQ(dodici[0], QStringLiteral("  1  2"));
     EXPECT_EQ(dodici[1].mid(5), a[3896].dataTesto());
     EXPECT_EQ(dodici[1].left(4), QStringLiteral("%1").arg(a[3896].numeroAnno, 4));
     EXPECT_EQ(dodici[3], QStringLiteral("    2"));
-    EXPECT_EQ(celleRigaAmbi(e.righe[10])[3], QStringLiteral("    3"));  // 1-12, never drawn there
+    EXPECT_EQ(celleRigaAmbi(e.righe[10])[3], QStringLiteral("    3")); // 1-12, never drawn there
     EXPECT_EQ(celleRigaAmbi(e.righe[10])[5], QStringLiteral("NAZIONALE"));
 
     EXPECT_EQ(cerca(d, ChiaveRitardo, RuotaNazionale, 3).righe.size(), 4005u - 30u);
@@ -217,14 +218,15 @@ TEST(TabellaAmbi, AmbiVerginiSuOgniRuota)
     EXPECT_EQ(e.righe[0].ambo, QStringLiteral("  1  2"));
     EXPECT_EQ(e.righe[0].ruota, QStringLiteral("CAGLIARI"));
     EXPECT_EQ(e.righe[9].ruota, QStringLiteral("NAZIONALE"));
-    EXPECT_EQ(e.righe[9].ritardo, 0);  // N - 3896 below 0 shows 0
+    EXPECT_EQ(e.righe[9].ritardo, 0); // N - 3896 below 0 shows 0
     EXPECT_EQ(e.righe[10].ambo, QStringLiteral("  1  3"));
     for (const auto &r : e.righe) {
         ASSERT_NE(r.ruota, QStringLiteral("TUTTE "));
         ASSERT_EQ(r.estrazione, QStringLiteral("Mai estratto!"));
     }
     // Rows of one pair 1-6 (never on BARI): the eleven wheels in order.
-    const auto inizio = std::find_if(e.righe.begin(), e.righe.end(), [](const auto &r) { return r.ambo == QStringLiteral("  1  6"); });
+    const auto inizio =
+        std::find_if(e.righe.begin(), e.righe.end(), [](const auto &r) { return r.ambo == QStringLiteral("  1  6"); });
     ASSERT_NE(inizio, e.righe.end());
     for (int w = 1; w <= 11; ++w)
         EXPECT_EQ((inizio + (w - 1))->ruota, nomeRuota(w));
@@ -280,10 +282,11 @@ TEST(TabellaAmbi, UltimaUscitaOltreLIndice)
 {
     CartellaTemporanea t;
     preparaCartellaTabelle(t, treEstrazioniBari());
-    t.scrivi(CartellaProgramma::IndiceEstrazioni, t.leggi(CartellaProgramma::IndiceEstrazioni).left(2 * RecordIndiceEstrazione::Lunghezza));
+    t.scrivi(CartellaProgramma::IndiceEstrazioni,
+             t.leggi(CartellaProgramma::IndiceEstrazioni).left(2 * RecordIndiceEstrazione::Lunghezza));
     const DatiAmbi d = caricaDatiAmbi(t.cartella());
     const RisultatoAmbi e = cerca(d, ChiaveCapogioco, RuotaBari, 20);
-    const auto r = celleRigaAmbi(e.righe[6]);  // 7-20, out in draw 3
+    const auto r = celleRigaAmbi(e.righe[6]); // 7-20, out in draw 3
     EXPECT_EQ(r[0], QStringLiteral("  7 20"));
     EXPECT_EQ(r[1], QStringLiteral("   3 "));
     EXPECT_EQ(r[3], QStringLiteral("    0"));
@@ -329,8 +332,8 @@ TEST(TabellaAmbi, OrdinareLeRigheVuote)
     OrdinaTabella(r, OrdineFrequenza, 0);
     ASSERT_EQ(r.size(), 29u);
     for (const auto &x : r)
-        EXPECT_EQ(celleRigaAmbi(x), (std::array<QString, 6>{QString(), QString(), QStringLiteral("    0"), QStringLiteral("    0"),
-                                                            QStringLiteral("    0"), QString()}));
+        EXPECT_EQ(celleRigaAmbi(x), (std::array<QString, 6>{QString(), QString(), QStringLiteral("    0"),
+                                                            QStringLiteral("    0"), QStringLiteral("    0"), QString()}));
 }
 
 // The numeric value of what the user typed.
@@ -341,10 +344,23 @@ TEST(TabellaAmbi, ValoreDelTestoDigitato)
         double valore;
         bool numerico;
     } casi[] = {
-        {"7", 7, true},          {"  12abc", 12, true}, {"abc", 0, false},   {"", 0, false},  {"   ", 0, false},
-        {"-1", -1, true},        {"- 1", 0, false},     {"+3", 3, true},     {"7.5", 7.5, true}, {".5", 0.5, true},
-        {"7,5", 7, true},        {"1e3", 1000, true},   {"2e", 2, true},     {"-", 0, false}, {"0", 0, true},
-        {"99999999999999999999", 1e20, true},           {"9e999", std::numeric_limits<double>::max(), true},
+        {"7", 7, true},
+        {"  12abc", 12, true},
+        {"abc", 0, false},
+        {"", 0, false},
+        {"   ", 0, false},
+        {"-1", -1, true},
+        {"- 1", 0, false},
+        {"+3", 3, true},
+        {"7.5", 7.5, true},
+        {".5", 0.5, true},
+        {"7,5", 7, true},
+        {"1e3", 1000, true},
+        {"2e", 2, true},
+        {"-", 0, false},
+        {"0", 0, true},
+        {"99999999999999999999", 1e20, true},
+        {"9e999", std::numeric_limits<double>::max(), true},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.testo);

@@ -10,11 +10,15 @@
 using namespace karvel;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
-QString linea(const QString &testo, int record) { return testo + QString(20 - QString::number(record).size(), QLatin1Char(' ')) + QString::number(record); }
+QString linea(const QString &testo, int record)
+{
+    return testo + QString(20 - QString::number(record).size(), QLatin1Char(' ')) + QString::number(record);
+}
 
-}  // namespace
+} // namespace
 
 // Each table lists its groups in order, each line naming its record.
 TEST(TabelleClassiche, ListeDelleTabelle)
@@ -64,10 +68,9 @@ TEST(TabelleClassiche, ListeDelleTabelle)
 // The list of tables to switch to and the code of each line.
 TEST(TabelleClassiche, TabelleSelezionabili)
 {
-    EXPECT_EQ(vociTabelleSelezionabili(),
-              (QStringList{"Ambi complementari", "Ambi diametrali", "Ambi gemelli", "Ambi simmetrici", "Ambi vertibili", "Cadenze",
-                           "Decine", "Figure", "Gemelli", "Radicali", "Cinquine pentagonali", "Sestine esagonali",
-                           "Terzine simmetriche"}));
+    EXPECT_EQ(vociTabelleSelezionabili(), (QStringList{"Ambi complementari", "Ambi diametrali", "Ambi gemelli", "Ambi simmetrici",
+                                                       "Ambi vertibili", "Cadenze", "Decine", "Figure", "Gemelli", "Radicali",
+                                                       "Cinquine pentagonali", "Sestine esagonali", "Terzine simmetriche"}));
     const int codici[13] = {11, 12, 13, 14, 15, 1, 2, 4, 5, 6, 9, 10, 8};
     for (int r = 0; r < 13; ++r)
         EXPECT_EQ(codiceVoceTabella(r), codici[r]);
@@ -85,9 +88,9 @@ TEST(TabelleClassiche, FigureDiUnGruppo)
     g.valore(RuotaBari, 2, RecordGruppo::UltimaUscita) = 3990;
     g.valore(RuotaBari, 2, RecordGruppo::RitardoMassimo) = 40;
     g.valore(RuotaNazionale, 2, RecordGruppo::Frequenza) = 1;
-    g.valore(RuotaNazionale, 2, RecordGruppo::UltimaUscita) = 100;  // storico 3996
+    g.valore(RuotaNazionale, 2, RecordGruppo::UltimaUscita) = 100; // storico 3996
     g.valore(RuotaNazionale, 2, RecordGruppo::RitardoMassimo) = 3;
-    g.valore(0, 2, RecordGruppo::UltimaUscita) = 4000;               // the last draw
+    g.valore(0, 2, RecordGruppo::UltimaUscita) = 4000; // the last draw
     const auto righe = VisTabella(g, 2, 4000);
     EXPECT_EQ(righe[RuotaBari].testi(), (std::array<QString, 4>{" 7", " 10", " 40", "-30"}));
     EXPECT_EQ(righe[RuotaNazionale].testi(), (std::array<QString, 4>{" 1", " 4", " 3", "1"}));
