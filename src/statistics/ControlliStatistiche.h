@@ -2,7 +2,9 @@
 // Small controls shared by the frequency and delay windows: a label that
 // answers clicks, the cell of one number with its three figures (frequency
 // red, current delay blue, historic delay green), the order arrows, and the
-// colours and fonts of these windows.
+// colours of these windows (their fonts are the widget kit's, Caratteri.h).
+
+#include "shell/comune/Caratteri.h"
 
 #include <QColor>
 #include <QFont>
@@ -30,9 +32,6 @@ inline const QColor VerdeChiaro{192, 255, 192};
 inline const QColor GrigioChiaro{224, 224, 224};
 }  // namespace colori
 
-// Fixed pitch for texts aligned by columns, and the proportional font of captions.
-QFont fontFisso(int punti, bool grassetto = false);
-QFont fontTesto(int punti, bool grassetto = false);
 
 // The controls the statistics windows are built from: a titled frame, a
 // button, a caption and a sunken value box, in the windows' fonts.

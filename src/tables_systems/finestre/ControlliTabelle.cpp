@@ -11,25 +11,10 @@
 namespace karvel
 {
 
-QFont fontTabella(int punti, bool grassetto)
-{
-    QFont f(QStringLiteral("Liberation Mono"), punti, grassetto ? QFont::Bold : QFont::Normal);
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    return f;
-}
-
-QFont fontCaption(int punti, bool grassetto)
-{
-    QFont f(QStringLiteral("Liberation Sans"), punti, grassetto ? QFont::Bold : QFont::Normal);
-    f.setStyleHint(QFont::SansSerif);
-    return f;
-}
-
 QGroupBox *riquadroTabelle(const QString &titolo, QWidget *parent)
 {
     auto *g = new QGroupBox(titolo, parent);
-    g->setFont(fontCaption(9, true));
+    g->setFont(fontTesto(9, true));
     return g;
 }
 
@@ -41,7 +26,7 @@ std::array<QPushButton *, 2> pulsantiApplicaAnnulla(QDialog *dialogo, QBoxLayout
     const char *testi[2] = {"APPLICA", "ANNULLA"};
     for (std::size_t i = 0; i < 2; ++i) {
         auto *b = new QPushButton(QString::fromLatin1(testi[i]), dialogo);
-        b->setFont(fontCaption(9, true));
+        b->setFont(fontTesto(9, true));
         b->setMinimumSize(110, 32);
         pulsanti[i] = b;
         riga->addWidget(b);

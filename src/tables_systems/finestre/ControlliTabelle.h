@@ -1,8 +1,10 @@
 #pragma once
-// What the table windows share: their fonts, and the bar under them with the
-// two shortcuts (combinations, browsing of draws) and the notes buttons.
+// What the table windows share: their frames, the buttons of the search
+// dialogs, and the bar with the two shortcuts (combinations, browsing of
+// draws) and the notes buttons.
 
 #include "core/CartellaProgramma.h"
+#include "shell/comune/Caratteri.h"
 
 #include <QFont>
 #include <QFrame>
@@ -18,10 +20,6 @@ namespace karvel
 {
 
 class PulsantiAppunti;
-
-// Fixed pitch for the grids and lists aligned by columns, proportional for captions.
-QFont fontTabella(int punti, bool grassetto = false);
-QFont fontCaption(int punti, bool grassetto = false);
 
 // A titled frame in the windows' caption font.
 QGroupBox *riquadroTabelle(const QString &titolo, QWidget *parent);

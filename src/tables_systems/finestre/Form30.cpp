@@ -33,7 +33,7 @@ constexpr std::array<int, 4> ColonneOrdine{0, 2, 3, 4};
 QRadioButton *opzione(const QString &testo, QWidget *parent)
 {
     auto *o = new QRadioButton(testo, parent);
-    o->setFont(fontCaption(9, true));
+    o->setFont(fontTesto(9, true));
     return o;
 }
 
@@ -62,7 +62,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
         if (k < 4 && ColonneOrdine[static_cast<std::size_t>(k)] == c) {
             auto *b = new QPushButton(QStringLiteral("▲▼"), posto);
             b->setObjectName(QStringLiteral("Command6_%1").arg(k));
-            b->setFont(fontTabella(8));
+            b->setFont(fontFisso(8));
             b->setFixedSize(40, 20);
             b->setAutoDefault(false);
             b->setToolTip(QStringLiteral("Inverte l'ordinamento della colonna"));
@@ -103,7 +103,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     // The panel shown while the rows are sorted.
     picture1_ = new QLabel(QStringLiteral("Ordinamento tabella in corso....."), griglia_);
     picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setFont(fontCaption(11, true));
+    picture1_->setFont(fontTesto(11, true));
     picture1_->setAlignment(Qt::AlignCenter);
     picture1_->setAutoFillBackground(true);
     picture1_->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 255); color: white;"));
@@ -119,7 +119,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     auto *gr = new QGridLayout(ruote);
     gr->setVerticalSpacing(2);
     auto *titoloRuote = new QLabel(QStringLiteral("Selezionare la ruota su cui effettuare l'analisi:"), ruote);
-    titoloRuote->setFont(fontCaption(9, true));
+    titoloRuote->setFont(fontTesto(9, true));
     gr->addWidget(titoloRuote, 0, 0, 1, 2);
     auto *gruppoRuote = new QButtonGroup(this);
     for (int w = 0; w <= RuotaNazionale; ++w) {
@@ -169,7 +169,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     for (int i = 0; i < 4; ++i) {
         auto *l = new QLabel(riepilogo);
         l->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        l->setFont(fontCaption(9, true));
+        l->setFont(fontTesto(9, true));
         if (i % 2 == 1)
             l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
         label2_[static_cast<std::size_t>(i)] = l;
@@ -180,9 +180,9 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     conteggio->setSpacing(8);
     label5_[1] = new QLabel(QStringLiteral("0"), riepilogo);
     label5_[1]->setObjectName(QStringLiteral("Label5_1"));
-    label5_[1]->setFont(fontTabella(10, true));
+    label5_[1]->setFont(fontFisso(10, true));
     label5_[0] = new QLabel(QStringLiteral("ambi selezionati nella lista."), riepilogo);
-    label5_[0]->setFont(fontCaption(9));
+    label5_[0]->setFont(fontTesto(9));
     conteggio->addWidget(label5_[1]);
     conteggio->addWidget(label5_[0]);
     conteggio->addStretch();
@@ -201,7 +201,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     command1_ = new QPushButton(QStringLiteral("RICERCA"), this);
     command2_ = new QPushButton(QStringLiteral("FINE"), this);
     for (QPushButton *b : {command1_, command2_}) {
-        b->setFont(fontCaption(10, true));
+        b->setFont(fontTesto(10, true));
         b->setMinimumSize(130, 38);
         comandi->addWidget(b);
     }

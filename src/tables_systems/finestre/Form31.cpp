@@ -37,9 +37,9 @@ Form31::Form31(const QString &domanda, QWidget *parent) : QDialog(parent)
     v->setSpacing(10);
     auto *riga = new QHBoxLayout;
     label1_ = new QLabel(domanda, this);
-    label1_->setFont(fontCaption(10, true));
+    label1_->setFont(fontTesto(10, true));
     text1_ = new QLineEdit(QStringLiteral("0"), this);
-    text1_->setFont(fontTabella(11, true));
+    text1_->setFont(fontFisso(11, true));
     text1_->setFixedWidth(90);
     text1_->setAlignment(Qt::AlignRight);
     EvidenziaFocus(text1_);

@@ -30,10 +30,10 @@ Form32::Form32(QWidget *parent) : QDialog(parent)
         for (int k = 0; k < 2; ++k) {
             const int i = 2 * f + k;
             auto *l = new QLabel(k == 0 ? QStringLiteral("Da:") : QStringLiteral("a:"), g);
-            l->setFont(fontCaption(9));
+            l->setFont(fontTesto(9));
             auto *t = new QLineEdit(QString::fromLatin1(iniziali[i]), g);
             t->setObjectName(QStringLiteral("Text1_%1").arg(i));
-            t->setFont(fontTabella(11, true));
+            t->setFont(fontFisso(11, true));
             t->setFixedWidth(80);
             t->setAlignment(Qt::AlignRight);
             EvidenziaFocus(t);

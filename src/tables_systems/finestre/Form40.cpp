@@ -49,12 +49,12 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     gr->setVerticalSpacing(3);
     label1_[0] = new QLabel(risultati);
     label1_[0]->setObjectName(QStringLiteral("Label1_0"));
-    label1_[0]->setFont(fontCaption(9, true));
+    label1_[0]->setFont(fontTesto(9, true));
     gr->addWidget(label1_[0], 0, 0, 1, 5);
     const char *colonne[5] = {"RUOTA:", "FREQUENZA:", "RITARDO:", "RIT.STORICO:", "DIFFERENZA:"};
     for (int c = 1; c <= 5; ++c) {
         auto *l = new QLabel(QString::fromLatin1(colonne[c - 1]), risultati);
-        l->setFont(fontCaption(9, true));
+        l->setFont(fontTesto(9, true));
         if (c > 1)
             l->setAlignment(Qt::AlignCenter);
         label1_[static_cast<std::size_t>(c)] = l;
@@ -63,14 +63,14 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     for (int r = 0; r < 12; ++r) {
         const int i = OrdineRuoteTabella[static_cast<std::size_t>(r)];
         auto *nome = new QLabel(nomeRigaTabella(i), risultati);
-        nome->setFont(fontCaption(9, true));
+        nome->setFont(fontTesto(9, true));
         nome->setObjectName(QStringLiteral("Label2_%1").arg(etichettaRuota(i)));
         label2_[static_cast<std::size_t>(etichettaRuota(i))] = nome;
         gr->addWidget(nome, 2 + r, 0);
         for (int c = 0; c < 4; ++c) {
             auto *v = new QLabel(risultati);
             v->setObjectName(QStringLiteral("Label%1_%2").arg(3 + c).arg(i));
-            v->setFont(fontTabella(10, true));
+            v->setFont(fontFisso(10, true));
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             v->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             v->setMinimumSize(104, 24);
@@ -89,7 +89,7 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     auto *hn = new QHBoxLayout(numeri);
     label9_ = new QLabel(numeri);
     label9_->setObjectName(QStringLiteral("Label9"));
-    label9_->setFont(fontTabella(11, true));
+    label9_->setFont(fontFisso(11, true));
     label9_->setMinimumHeight(24);
     hn->addWidget(label9_);
     sinistra->addWidget(numeri);
@@ -100,7 +100,7 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     for (int k = 1; k <= 5; ++k) {
         auto *o = new QRadioButton(nomeSorte(k), giocate);
         o->setObjectName(QStringLiteral("Option1_%1").arg(k));
-        o->setFont(fontCaption(9, true));
+        o->setFont(fontTesto(9, true));
         gruppoSorti->addButton(o, k);
         option1_[static_cast<std::size_t>(k)] = o;
         hg->addWidget(o);
@@ -114,12 +114,12 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     auto *destra = new QVBoxLayout;
     label8_ = new QLabel(this);
     label8_->setObjectName(QStringLiteral("Label8"));
-    label8_->setFont(fontCaption(10, true));
+    label8_->setFont(fontTesto(10, true));
     destra->addWidget(label8_);
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setFont(fontTabella(9));
-    list1_->setFixedWidth(QFontMetrics(fontTabella(9)).horizontalAdvance(QString(34, QLatin1Char('0'))) + 30);
+    list1_->setFont(fontFisso(9));
+    list1_->setFixedWidth(QFontMetrics(fontFisso(9)).horizontalAdvance(QString(34, QLatin1Char('0'))) + 30);
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { scegliGruppo(list1_->row(item)); });
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int riga) {
@@ -130,7 +130,7 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     command2_ = new QPushButton(QStringLiteral("CAMBIA TABELLA"), this);
     command1_ = new QPushButton(QStringLiteral("FINE"), this);
     for (QPushButton *b : {command2_, command1_}) {
-        b->setFont(fontCaption(10, true));
+        b->setFont(fontTesto(10, true));
         b->setMinimumHeight(36);
         b->setAutoDefault(false);
         destra->addWidget(b);

@@ -19,7 +19,7 @@ Form41::Form41(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *v = new QVBoxLayout(this);
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setFont(fontCaption(10, true));
+    list1_->setFont(fontTesto(10, true));
     list1_->addItems(vociTabelleSelezionabili());
     list1_->setMinimumSize(260, list1_->sizeHintForRow(0) * 13 + 8);
     v->addWidget(list1_);
@@ -27,7 +27,7 @@ Form41::Form41(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     command1_ = new QPushButton(QStringLiteral("CARICA TABELLA"), this);
     command2_ = new QPushButton(QStringLiteral("ANNULLA"), this);
     for (QPushButton *b : {command1_, command2_}) {
-        b->setFont(fontCaption(9, true));
+        b->setFont(fontTesto(9, true));
         b->setMinimumSize(120, 32);
         b->setAutoDefault(false);
         h->addWidget(b);

@@ -55,7 +55,7 @@ QVariant ModelloTabellaAmbi::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return cella(index.row(), index.column());
     case Qt::FontRole:
-        return fontTabella(9);
+        return fontFisso(9);
     case Qt::BackgroundRole:
         // The pair column stands fixed beside the data, like the header.
         return index.column() == 0 ? QVariant(QBrush(QColor(224, 224, 224))) : QVariant();
@@ -71,7 +71,7 @@ QVariant ModelloTabellaAmbi::headerData(int section, Qt::Orientation orientation
     if (role == Qt::DisplayRole)
         return QString::fromUtf8(Intestazioni[section]);
     if (role == Qt::FontRole)
-        return fontTabella(9, true);
+        return fontFisso(9, true);
     return {};
 }
 
