@@ -8,6 +8,8 @@
 #include "tables_systems/finestre/Form40.h"
 #include "tables_systems/finestre/Form41.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -68,8 +70,12 @@ TEST_F(Form40Test, CadenzaSuTreEstrazioni)
               QStringLiteral("Analisi dalla estrazione n° 1 del 07/01/1939 alla estrazione n°  3 del 21/01/1939"));
     EXPECT_EQ(f.Label8()->text(), QStringLiteral("Cadenze:"));
     ASSERT_EQ(f.List1()->count(), 10);
-    EXPECT_TRUE(f.Label3(RuotaBari)->text().isEmpty());
     EXPECT_TRUE(f.Option1(1)->isChecked());
+    // The focus alone chooses no group.
+    QFocusEvent entrata(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f.List1(), &entrata);
+    EXPECT_TRUE(f.Label3(RuotaBari)->text().isEmpty());
+    EXPECT_TRUE(f.Label9()->text().isEmpty());
 
     cliccaRiga(f.List1(), 1);
     EXPECT_EQ(f.Label9()->text(), QStringLiteral("01 11 21 31 41 51 61 71 81"));
@@ -130,7 +136,10 @@ TEST_F(Form40Test, CambiaTabellaSenzaScelta)
             return d.result();
         },
         [](Form41 &d) {
+            // The list takes a current line with the focus: that is no choice.
             d.show();
+            QFocusEvent entrata(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(d.List1(), &entrata);
             d.Command1()->click();
             const bool aperto = d.isVisible();
             d.close();

@@ -121,10 +121,11 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     list1_->setFont(fontFisso(9));
     list1_->setFixedWidth(QFontMetrics(fontFisso(9)).horizontalAdvance(QString(34, QLatin1Char('0'))) + 30);
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { scegliGruppo(list1_->row(item)); });
-    connect(list1_, &QListWidget::currentRowChanged, this, [this](int riga) {
-        if (riga >= 0)
-            scegliGruppo(riga);
+    // A group picked by a click or the arrow keys (not by the focus alone).
+    connect(list1_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> scelte = list1_->selectedItems();
+        if (!scelte.isEmpty())
+            scegliGruppo(list1_->row(scelte.front()));
     });
     destra->addWidget(list1_, 1);
     command2_ = new QPushButton(QStringLiteral("CAMBIA TABELLA"), this);

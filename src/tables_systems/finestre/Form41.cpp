@@ -33,7 +33,12 @@ Form41::Form41(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         h->addWidget(b);
     }
     v->addLayout(h);
-    connect(list1_, &QListWidget::currentRowChanged, this, [this](int riga) { codice_ = codiceVoceTabella(riga); });
+    // A line picked by a click or the arrow keys; the current line that the
+    // list takes with the focus alone picks nothing.
+    connect(list1_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> scelte = list1_->selectedItems();
+        codice_ = scelte.isEmpty() ? -1 : codiceVoceTabella(list1_->row(scelte.front()));
+    });
     connect(command1_, &QPushButton::clicked, this, &Form41::caricaTabella);
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
     list1_->setCurrentRow(-1);
