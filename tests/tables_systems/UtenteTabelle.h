@@ -3,8 +3,8 @@
 // presses the first button of every notice box and answers the other windows
 // with the function the test gives (0, rejected, when none).
 
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QDialog>
 #include <QStringList>

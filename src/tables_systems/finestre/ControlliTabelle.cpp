@@ -1,22 +1,15 @@
 #include "ControlliTabelle.h"
 
-#include "shell/comune/Immagini.h"
-#include "shell/comune/PulsantiAppunti.h"
+#include "widgets/Immagini.h"
+#include "widgets/PulsantiAppunti.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QDialog>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace karvel
 {
-
-QGroupBox *riquadroTabelle(const QString &titolo, QWidget *parent)
-{
-    auto *g = new QGroupBox(titolo, parent);
-    g->setFont(fontTesto(9, true));
-    return g;
-}
 
 std::array<QPushButton *, 2> pulsantiApplicaAnnulla(QDialog *dialogo, QBoxLayout *layout, std::function<void()> applica)
 {
@@ -39,16 +32,15 @@ std::array<QPushButton *, 2> pulsantiApplicaAnnulla(QDialog *dialogo, QBoxLayout
     return pulsanti;
 }
 
-BarraTabelle::BarraTabelle(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie, QWidget *parent)
-    : QFrame(parent), aperture_(std::move(scorciatoie))
+BarraTabelle::BarraTabelle(const CartellaProgramma &cartella, QWidget *parent) : QFrame(parent), cartella_(cartella)
 {
     auto *h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
     const Icona icone[2] = {Icona::Combinazioni, Icona::Consultazione};
     const QString suggerimenti[2] = {QStringLiteral("Analisi combinazioni"), QStringLiteral("Consultazione estrazioni")};
-    const std::function<void(QWidget *)> apri[2] = {aperture_.combinazioni, aperture_.consultazione};
-    for (int i = 0; i < 2; ++i) {
+    const Finestra finestre[2] = {Finestra::Form55, Finestra::Form02};
+    for (std::size_t i = 0; i < 2; ++i) {
         auto *b = new QPushButton(this);
         b->setObjectName(QStringLiteral("CmdShortCut_%1").arg(i));
         b->setIcon(QIcon(icona(icone[i], 30)));
@@ -56,13 +48,10 @@ BarraTabelle::BarraTabelle(const CartellaProgramma &cartella, ScorciatoieTabelle
         b->setFixedSize(42, 42);
         b->setToolTip(suggerimenti[i]);
         b->setAutoDefault(false);
-        b->setEnabled(static_cast<bool>(apri[i]));
-        const auto azione = apri[i];
-        connect(b, &QPushButton::clicked, this, [this, azione] {
-            if (azione)
-                azione(window());
-        });
-        scorciatoie_[static_cast<std::size_t>(i)] = b;
+        b->setEnabled(registroFinestre().disponibile(finestre[i]));
+        const Finestra f = finestre[i];
+        connect(b, &QPushButton::clicked, this, [this, f] { registroFinestre().apriScorciatoia(f, window(), cartella_); });
+        scorciatoie_[i] = b;
         h->addWidget(b);
     }
     h->addSpacing(12);

@@ -4,8 +4,8 @@
 #include "Form32.h"
 #include "ModelloTabellaAmbi.h"
 #include "core/Dominio.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -39,8 +39,7 @@ QRadioButton *opzione(const QString &testo, QWidget *parent)
 
 } // namespace
 
-Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie, QWidget *parent)
-    : QDialog(parent), cartella_(cartella)
+Form30::Form30(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
     setWindowTitle(QStringLiteral("Tabella degli Ambi"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -115,7 +114,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     auto *destra = new QVBoxLayout;
     destra->setSpacing(8);
 
-    auto *ruote = riquadroTabelle(QString(), this);
+    auto *ruote = riquadroStatistiche(QString(), this);
     auto *gr = new QGridLayout(ruote);
     gr->setVerticalSpacing(2);
     auto *titoloRuote = new QLabel(QStringLiteral("Selezionare la ruota su cui effettuare l'analisi:"), ruote);
@@ -133,7 +132,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     option1_[0]->setChecked(true);
     destra->addWidget(ruote);
 
-    auto *chiavi = riquadroTabelle(QStringLiteral("Chiavi di ricerca:"), this);
+    auto *chiavi = riquadroStatistiche(QStringLiteral("Chiavi di ricerca:"), this);
     auto *gc = new QGridLayout(chiavi);
     gc->setVerticalSpacing(2);
     auto *gruppoChiavi = new QButtonGroup(this);
@@ -148,7 +147,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     option2_[0]->setChecked(true);
     destra->addWidget(chiavi);
 
-    auto *ordini = riquadroTabelle(QStringLiteral("Ordinamento:"), this);
+    auto *ordini = riquadroStatistiche(QStringLiteral("Ordinamento:"), this);
     auto *go = new QGridLayout(ordini);
     go->setVerticalSpacing(2);
     auto *gruppoOrdini = new QButtonGroup(this);
@@ -163,7 +162,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     option3_[0]->setChecked(true);
     destra->addWidget(ordini);
 
-    auto *riepilogo = riquadroTabelle(QStringLiteral("Riepilogo ricerca:"), this);
+    auto *riepilogo = riquadroStatistiche(QStringLiteral("Riepilogo ricerca:"), this);
     auto *gs = new QGridLayout(riepilogo);
     gs->setVerticalSpacing(4);
     for (int i = 0; i < 4; ++i) {
@@ -210,7 +209,7 @@ Form30::Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     connect(command1_, &QPushButton::clicked, this, &Form30::Ricerca);
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
     destra->addLayout(comandi);
-    barra_ = new BarraTabelle(cartella_, std::move(scorciatoie), this);
+    barra_ = new BarraTabelle(cartella_, this);
     destra->addWidget(barra_);
     principale->addLayout(destra);
 

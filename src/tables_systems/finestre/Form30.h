@@ -24,8 +24,7 @@ class Form30 : public QDialog
 {
     Q_OBJECT
 public:
-    Form30(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie, QWidget *parent = nullptr);
-    explicit Form30(const CartellaProgramma &cartella, QWidget *parent = nullptr) : Form30(cartella, {}, parent) {}
+    explicit Form30(const CartellaProgramma &cartella, QWidget *parent = nullptr);
 
     QRadioButton *Option1(int i) const { return option1_[static_cast<std::size_t>(i)]; }  // wheels 0..11
     QRadioButton *Option2(int i) const { return option2_[static_cast<std::size_t>(i)]; }  // search keys 0..5

@@ -1,9 +1,9 @@
 #include "Form31.h"
 
 #include "ControlliTabelle.h"
-#include "shell/comune/Convenzioni.h"
-#include "shell/comune/Form04.h"
 #include "tables_systems/motore/TabellaAmbi.h"
+#include "widgets/Convenzioni.h"
+#include "widgets/Form04.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

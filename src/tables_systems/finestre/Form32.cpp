@@ -2,7 +2,7 @@
 
 #include "ControlliTabelle.h"
 #include "Form31.h"
-#include "shell/comune/Convenzioni.h"
+#include "widgets/Convenzioni.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,7 +25,7 @@ Form32::Form32(QWidget *parent) : QDialog(parent)
     const char *riquadri[2] = {"Intervallo frequenza:", "Intervallo ritardo:"};
     const char *iniziali[4] = {"0", "9999", "0", "9999"};
     for (int f = 0; f < 2; ++f) {
-        auto *g = riquadroTabelle(QString::fromLatin1(riquadri[f]), this);
+        auto *g = riquadroStatistiche(QString::fromLatin1(riquadri[f]), this);
         auto *h = new QHBoxLayout(g);
         for (int k = 0; k < 2; ++k) {
             const int i = 2 * f + k;

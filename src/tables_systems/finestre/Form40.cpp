@@ -2,8 +2,8 @@
 
 #include "Form41.h"
 #include "core/Impostazioni.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -32,8 +32,7 @@ const QColor ColoriValori[4] = {QColor(192, 0, 0), QColor(0, 0, 192), QColor(0, 
 
 } // namespace
 
-Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie, QWidget *parent)
-    : QDialog(parent), cartella_(cartella)
+Form40::Form40(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
     setWindowTitle(QStringLiteral("Analisi tabelle classiche"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -43,7 +42,7 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
 
     // The results.
     auto *sinistra = new QVBoxLayout;
-    auto *risultati = riquadroTabelle(QStringLiteral("Tabella dei risultati:"), this);
+    auto *risultati = riquadroStatistiche(QStringLiteral("Tabella dei risultati:"), this);
     auto *gr = new QGridLayout(risultati);
     gr->setHorizontalSpacing(10);
     gr->setVerticalSpacing(3);
@@ -85,7 +84,7 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     }
     sinistra->addWidget(risultati);
 
-    auto *numeri = riquadroTabelle(QStringLiteral("Numeri in gioco:"), this);
+    auto *numeri = riquadroStatistiche(QStringLiteral("Numeri in gioco:"), this);
     auto *hn = new QHBoxLayout(numeri);
     label9_ = new QLabel(numeri);
     label9_->setObjectName(QStringLiteral("Label9"));
@@ -94,7 +93,7 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     hn->addWidget(label9_);
     sinistra->addWidget(numeri);
 
-    auto *giocate = riquadroTabelle(QStringLiteral("Tipo di giocata:"), this);
+    auto *giocate = riquadroStatistiche(QStringLiteral("Tipo di giocata:"), this);
     auto *hg = new QHBoxLayout(giocate);
     auto *gruppoSorti = new QButtonGroup(this);
     for (int k = 1; k <= 5; ++k) {
@@ -138,7 +137,7 @@ Form40::Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie
     }
     connect(command2_, &QPushButton::clicked, this, &Form40::cambiaTabella);
     connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
-    barra_ = new BarraTabelle(cartella_, std::move(scorciatoie), this);
+    barra_ = new BarraTabelle(cartella_, this);
     destra->addWidget(barra_);
     principale->addLayout(destra);
 

@@ -23,8 +23,7 @@ class Form40 : public QDialog
 {
     Q_OBJECT
 public:
-    Form40(const CartellaProgramma &cartella, ScorciatoieTabelle scorciatoie, QWidget *parent = nullptr);
-    explicit Form40(const CartellaProgramma &cartella, QWidget *parent = nullptr) : Form40(cartella, {}, parent) {}
+    explicit Form40(const CartellaProgramma &cartella, QWidget *parent = nullptr);
 
     QListWidget *List1() const { return list1_; }
     QLabel *Label1(int i) const { return label1_[static_cast<std::size_t>(i)]; }
