@@ -7,7 +7,7 @@
 //  - one classic table: its list and the figures of a group.
 // Every one must stay far below a tenth of a second.
 
-#include "core/ArchivioTesto.h"
+#include "ArchivioReale.h"
 #include "core/GruppiClassici.h"
 #include "core/Statistiche.h"
 #include "tables_systems/motore/TabellaAmbi.h"
@@ -36,10 +36,9 @@ struct CartellaReale {
 
     CartellaReale()
     {
-        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        if (!f.open(QIODevice::ReadOnly))
+        const Estrazioni &a = karvel::bench::archivioReale();
+        if (a.empty())
             return;
-        const Estrazioni a = leggiArchivioTesto(f.readAll()).archivio;
         std::vector<RecordAmbo> ambi = ambiAzzerati();
         aggiornaAmbi(ambi, a, 1, static_cast<int>(a.size()));
         std::vector<RecordGruppo> gruppi = recordGruppiClassici();

@@ -2,8 +2,8 @@
 // count, the ways a dialog is left, the order options and direction buttons.
 
 #include "support/Schermata.h"
+#include "support/UtenteFinto.h"
 #include "tables_systems/DatiTabelle.h"
-#include "tables_systems/UtenteTabelle.h"
 #include "tables_systems/finestre/Form30.h"
 #include "tables_systems/finestre/Form31.h"
 #include "tables_systems/finestre/Form32.h"
@@ -34,11 +34,6 @@ std::function<int(QDialog &)> digita(const QString &testo, QString *domanda = nu
         QTest::mouseClick(f->Command1(0), Qt::LeftButton);
         return f->result();
     };
-}
-
-void clicca(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
 QStringList colonna(const Form30 &f, int c, int quante)
@@ -76,12 +71,12 @@ protected:
 TEST_F(Form30Test, CapogiocoEOrdinamenti)
 {
     Form30 f(t.cartella());
-    UtenteTabelle u;
+    UtenteFinto u;
     QString domanda;
-    u.risposta = digita(QStringLiteral("7"), &domanda);
+    u.altre = digita(QStringLiteral("7"), &domanda);
     clicca(f.Option1(RuotaBari));
     f.Command1()->click();
-    EXPECT_EQ(u.classi(), QStringList{QStringLiteral("Form31")});
+    EXPECT_EQ(u.classi(), QStringList{QStringLiteral("karvel::Form31")});
     EXPECT_EQ(domanda, QStringLiteral("Inserire numero capogioco:"));
     ASSERT_EQ(f.righe().size(), 89u);
     EXPECT_EQ(f.Label5(1)->text(), QStringLiteral(" 89"));
@@ -113,7 +108,7 @@ TEST_F(Form30Test, CapogiocoEOrdinamenti)
     EXPECT_EQ(f.cella(0, 0), QStringLiteral("  7  8"));
 
     // A new search lists in pair order again, "Ambo" chosen.
-    u.risposta = digita(QStringLiteral("1"));
+    u.altre = digita(QStringLiteral("1"));
     f.Command1()->click();
     EXPECT_TRUE(f.Option3(OrdineAmbo)->isChecked());
     EXPECT_EQ(f.cella(0, 0), QStringLiteral("  1  2"));
@@ -137,12 +132,12 @@ TEST_F(Form30Test, NessunElementoTrovato)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.testo);
         Form30 f(t.cartella());
-        UtenteTabelle u;
-        u.risposta = digita(QString::fromLatin1(c.testo));
+        UtenteFinto u;
+        u.altre = digita(QString::fromLatin1(c.testo));
         clicca(f.Option1(RuotaBari));
         clicca(f.Option2(c.chiave));
         f.Command1()->click();
-        EXPECT_EQ(u.classi(), (QStringList{"Form31", "Form04"}));
+        EXPECT_EQ(u.classi(), (QStringList{"karvel::Form31", "karvel::Form04"}));
         EXPECT_EQ(u.avviso(),
                   (QStringList{"Nessun elemento trovato con questa chiave di ricerca:", QString::fromLatin1(c.riga), ""}));
         EXPECT_TRUE(righeVuote(f));
@@ -163,14 +158,14 @@ TEST_F(Form30Test, DialogoChiusoSenzaApplicare)
         for (std::size_t m = 0; m < std::size(modi); ++m) {
             SCOPED_TRACE(QStringLiteral("chiave %1 modo %2").arg(chiave).arg(m).toStdString());
             Form30 f(t.cartella());
-            UtenteTabelle u;
-            u.risposta = digita(QStringLiteral("0"));
+            UtenteFinto u;
+            u.altre = digita(QStringLiteral("0"));
             clicca(f.Option2(ChiaveRitardo));
             f.Command1()->click();
             ASSERT_EQ(f.Label5(1)->text(), QStringLiteral(" 4005"));
 
             clicca(f.Option2(chiave));
-            u.risposta = [&](QDialog &d) {
+            u.altre = [&](QDialog &d) {
                 QPushButton *annulla = nullptr;
                 if (auto *f31 = qobject_cast<Form31 *>(&d))
                     annulla = f31->Command1(1);
@@ -181,7 +176,7 @@ TEST_F(Form30Test, DialogoChiusoSenzaApplicare)
                 return d.result();
             };
             f.Command1()->click();
-            EXPECT_EQ(u.classi().count(QStringLiteral("Form04")), 0);
+            EXPECT_EQ(u.classi().count(QStringLiteral("karvel::Form04")), 0);
             EXPECT_TRUE(righeVuote(f));
             EXPECT_EQ(f.Label5(1)->text(), QStringLiteral(" 4005"));
             for (int i = 0; i < 4; ++i) {
@@ -197,9 +192,9 @@ TEST_F(Form30Test, DialogoChiusoSenzaApplicare)
 TEST_F(Form30Test, TestoNonNumerico)
 {
     Form30 f(t.cartella());
-    UtenteTabelle u;
+    UtenteFinto u;
     bool apertoDopoAvviso = false;
-    u.risposta = [&](QDialog &d) {
+    u.altre = [&](QDialog &d) {
         auto *f31 = qobject_cast<Form31 *>(&d);
         f31->Text1()->setText(QStringLiteral("abc"));
         QTest::mouseClick(f31->Command1(0), Qt::LeftButton);
@@ -210,14 +205,14 @@ TEST_F(Form30Test, TestoNonNumerico)
     clicca(f.Option2(ChiaveFrequenza));
     f.Command1()->click();
     EXPECT_TRUE(apertoDopoAvviso);
-    EXPECT_EQ(u.classi(), (QStringList{"Form31", "Form04"}));
+    EXPECT_EQ(u.classi(), (QStringList{"karvel::Form31", "karvel::Form04"}));
     EXPECT_EQ(u.avviso().value(0), QStringLiteral("Il valore inserito non è un numero:"));
     EXPECT_TRUE(righeVuote(f));
     EXPECT_EQ(f.Label5(1)->text(), QStringLiteral("0"));
 
     // The interval dialog checks its four boxes the same way.
-    UtenteTabelle u2;
-    u2.risposta = [](QDialog &d) {
+    UtenteFinto u2;
+    u2.altre = [](QDialog &d) {
         auto *f32 = qobject_cast<Form32 *>(&d);
         f32->Text1(3)->setText(QStringLiteral("molti"));
         QTest::mouseClick(f32->Command1(0), Qt::LeftButton);
@@ -228,7 +223,7 @@ TEST_F(Form30Test, TestoNonNumerico)
     };
     clicca(f.Option2(ChiaveIntervalli));
     f.Command1()->click();
-    EXPECT_EQ(u2.classi(), (QStringList{"Form32", "Form04"}));
+    EXPECT_EQ(u2.classi(), (QStringList{"karvel::Form32", "karvel::Form04"}));
     EXPECT_EQ(f.Label5(1)->text(), QStringLiteral(" 4005"));
     EXPECT_EQ(f.Label2(3)->text(), QStringLiteral("0/40000"));
     EXPECT_EQ(f.Label3(3)->text(), QStringLiteral("40000"));
@@ -238,8 +233,8 @@ TEST_F(Form30Test, TestoNonNumerico)
 TEST_F(Form30Test, IntervalliPredefiniti)
 {
     Form30 f(t.cartella());
-    UtenteTabelle u;
-    u.risposta = [](QDialog &d) {
+    UtenteFinto u;
+    u.altre = [](QDialog &d) {
         auto *f32 = qobject_cast<Form32 *>(&d);
         EXPECT_EQ(f32->windowTitle(), QStringLiteral("Tabella degli ambi - Parametri ricerca"));
         schermata(*f32, QStringLiteral("Form32"));
@@ -272,7 +267,7 @@ TEST_F(Form30Test, OrdinareLaGrigliaVuota)
 TEST_F(Form30Test, AmbiVergini)
 {
     Form30 f(t.cartella());
-    UtenteTabelle u;
+    UtenteFinto u;
     clicca(f.Option2(ChiaveVergini));
     f.Command1()->click();
     EXPECT_TRUE(u.viste.empty());
@@ -289,9 +284,9 @@ TEST_F(Form30Test, FileAmbiDanneggiato)
 {
     t.scrivi(CartellaProgramma::StatisticheAmbi, t.leggi(CartellaProgramma::StatisticheAmbi).left(5000));
     Form30 f(t.cartella());
-    UtenteTabelle u;
+    UtenteFinto u;
     f.Command1()->click();
-    EXPECT_EQ(u.classi(), QStringList{QStringLiteral("Form04")});
+    EXPECT_EQ(u.classi(), QStringList{QStringLiteral("karvel::Form04")});
     EXPECT_TRUE(u.avviso().value(0).contains(QStringLiteral("Karvel07.Dat")));
     EXPECT_TRUE(righeVuote(f));
 }
@@ -304,8 +299,8 @@ TEST(Form30Reale, Ambo1e2SuBari)
     preparaCartellaTabelle(t, archivioRealeTabelle());
     const Estrazioni &a = archivioRealeTabelle();
     Form30 f(t.cartella());
-    UtenteTabelle u;
-    u.risposta = [](QDialog &d) {
+    UtenteFinto u;
+    u.altre = [](QDialog &d) {
         schermata(d, QStringLiteral("Form31"));
         return digita(QStringLiteral("1"))(d);
     };

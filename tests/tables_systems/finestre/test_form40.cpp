@@ -3,8 +3,8 @@
 
 #include "core/Impostazioni.h"
 #include "support/Schermata.h"
+#include "support/UtenteFinto.h"
 #include "tables_systems/DatiTabelle.h"
-#include "tables_systems/UtenteTabelle.h"
 #include "tables_systems/finestre/Form40.h"
 #include "tables_systems/finestre/Form41.h"
 
@@ -85,7 +85,7 @@ TEST_F(Form40Test, CadenzaSuTreEstrazioni)
     EXPECT_EQ(valori(f, 0), (std::array<QString, 4>{" 2", " 1", " 0", "1"}));
     EXPECT_EQ(valori(f, 2), (std::array<QString, 4>{" 0", " 3", " 0", "3"}));
 
-    QTest::mouseClick(f.Option1(2), Qt::LeftButton, {}, QPoint(8, f.Option1(2)->height() / 2));
+    clicca(f.Option1(2));
     EXPECT_EQ(f.sorte(), 2);
     EXPECT_EQ(valori(f, RuotaBari), (std::array<QString, 4>{" 0", " 3", " 0", "3"}));
 }
@@ -101,8 +101,8 @@ TEST_F(Form40Test, NessunaTabellaPoiCambiaTabella)
         EXPECT_EQ(f.List1()->count(), 0);
         EXPECT_TRUE(f.Label8()->text().isEmpty());
 
-        UtenteTabelle u;
-        u.risposta = [](QDialog &d) {
+        UtenteFinto u;
+        u.altre = [](QDialog &d) {
             auto *f41 = qobject_cast<Form41 *>(&d);
             EXPECT_EQ(f41->List1()->count(), 13);
             f41->List1()->setCurrentRow(2); // "Ambi gemelli"
@@ -110,7 +110,7 @@ TEST_F(Form40Test, NessunaTabellaPoiCambiaTabella)
             return f41->result();
         };
         f.Command2()->click();
-        EXPECT_EQ(u.classi(), QStringList{QStringLiteral("Form41")});
+        EXPECT_EQ(u.classi(), QStringList{QStringLiteral("karvel::Form41")});
         const RecordOpzioni r = Impostazioni(t.cartella()).leggi(Impostazioni::CodiceTabella);
         EXPECT_EQ(r.i, (std::array<int16_t, 8>{13, 0, 0, 0, 0, 0, 0, 0}));
         EXPECT_EQ(f.Label8()->text(), QStringLiteral("Ambi gemelli:"));
@@ -150,8 +150,8 @@ TEST_F(Form40Test, CambiaTabellaSenzaScelta)
         Form40 f(t.cartella());
         const QStringList lista = righe(f.List1());
         ASSERT_EQ(lista.size(), 18);
-        UtenteTabelle u;
-        u.risposta = [&modo](QDialog &d) { return modo(*qobject_cast<Form41 *>(&d)); };
+        UtenteFinto u;
+        u.altre = [&modo](QDialog &d) { return modo(*qobject_cast<Form41 *>(&d)); };
         f.Command2()->click();
         EXPECT_EQ(t.leggi(CartellaProgramma::Opzioni), prima);
         EXPECT_EQ(righe(f.List1()), lista);
@@ -166,7 +166,7 @@ TEST_F(Form40Test, SorteOltreIlGruppo)
     scriviCodice(t, 10);
     Form40 f(t.cartella());
     // A kind chosen before any group shows the empty group: delay N everywhere.
-    QTest::mouseClick(f.Option1(5), Qt::LeftButton, {}, QPoint(8, f.Option1(5)->height() / 2));
+    clicca(f.Option1(5));
     EXPECT_EQ(valori(f, RuotaBari), (std::array<QString, 4>{" 0", " 3", " 0", "3"}));
     EXPECT_EQ(valori(f, RuotaNazionale)[1], QStringLiteral("-3893")); // N - 3896, N = 3
 
@@ -175,7 +175,7 @@ TEST_F(Form40Test, SorteOltreIlGruppo)
     EXPECT_TRUE(f.Option1(5)->isEnabled());
 
     scriviCodice(t, 11);
-    UtenteTabelle u; // the list of tables left with "ANNULLA": record 40 read again
+    UtenteFinto u; // the list of tables left with "ANNULLA": record 40 read again
     f.Command2()->click();
     EXPECT_EQ(f.Label9()->text(), QStringLiteral("01 16 31 46 61 76"));
     cliccaRiga(f.List1(), 0); // "Ambo <01 89>"
@@ -194,9 +194,9 @@ TEST_F(Form40Test, FileGruppiIncompleto)
              t.leggi(CartellaProgramma::StatisticheGruppi).left(100 * RecordGruppo::Lunghezza));
     scriviCodice(t, 11);
     Form40 f(t.cartella());
-    UtenteTabelle u;
+    UtenteFinto u;
     f.show();
-    EXPECT_EQ(u.classi(), QStringList{QStringLiteral("Form04")});
+    EXPECT_EQ(u.classi(), QStringList{QStringLiteral("karvel::Form04")});
     EXPECT_TRUE(u.avviso().value(0).contains(QStringLiteral("Karvel05.Dat")));
     EXPECT_EQ(f.List1()->count(), 0);
     scriviCodice(t, 1);
