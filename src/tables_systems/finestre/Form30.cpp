@@ -30,11 +30,35 @@ constexpr std::array<int, 6> LarghezzeColonne{64, 136, 92, 92, 92, 92};
 // The columns the direction buttons stand over.
 constexpr std::array<int, 4> ColonneOrdine{0, 2, 3, 4};
 
-QRadioButton *opzione(const QString &testo, QWidget *parent)
+// A frame of option buttons `nome`_k, captioned `captions`, k down `righe`
+// rows then across, below `titolo` (a line of its own when given); the first
+// is chosen; `scelta(k)` runs on a click.
+template <std::size_t N>
+QGroupBox *riquadroOpzioni(QWidget *parent, const QString &titolo, const QString &intestazione, const QString &nome,
+                           const QStringList &captions, int righe, std::array<QRadioButton *, N> &opzioni,
+                           std::function<void(int)> scelta)
 {
-    auto *o = new QRadioButton(testo, parent);
-    o->setFont(fontTesto(9, true));
-    return o;
+    auto *riquadro = riquadroStatistiche(titolo, parent);
+    auto *g = new QGridLayout(riquadro);
+    g->setVerticalSpacing(2);
+    const int primaRiga = intestazione.isEmpty() ? 0 : 1;
+    if (!intestazione.isEmpty()) {
+        auto *l = new QLabel(intestazione, riquadro);
+        l->setFont(fontTesto(9, true));
+        g->addWidget(l, 0, 0, 1, 2);
+    }
+    auto *gruppo = new QButtonGroup(riquadro);
+    for (int k = 0; k < static_cast<int>(N); ++k) {
+        auto *o = new QRadioButton(captions.value(k), riquadro);
+        o->setFont(fontTesto(9, true));
+        o->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(k));
+        gruppo->addButton(o, k);
+        opzioni[static_cast<std::size_t>(k)] = o;
+        g->addWidget(o, primaRiga + k % righe, k / righe);
+        QObject::connect(o, &QRadioButton::clicked, riquadro, [scelta, k] { scelta(k); });
+    }
+    opzioni[0]->setChecked(true);
+    return riquadro;
 }
 
 } // namespace
@@ -114,53 +138,19 @@ Form30::Form30(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *destra = new QVBoxLayout;
     destra->setSpacing(8);
 
-    auto *ruote = riquadroStatistiche(QString(), this);
-    auto *gr = new QGridLayout(ruote);
-    gr->setVerticalSpacing(2);
-    auto *titoloRuote = new QLabel(QStringLiteral("Selezionare la ruota su cui effettuare l'analisi:"), ruote);
-    titoloRuote->setFont(fontTesto(9, true));
-    gr->addWidget(titoloRuote, 0, 0, 1, 2);
-    auto *gruppoRuote = new QButtonGroup(this);
-    for (int w = 0; w <= RuotaNazionale; ++w) {
-        auto *o = opzione(captionRuotaAmbi(w), ruote);
-        o->setObjectName(QStringLiteral("Option1_%1").arg(w));
-        gruppoRuote->addButton(o, w);
-        option1_[static_cast<std::size_t>(w)] = o;
-        gr->addWidget(o, 1 + w % 6, w / 6);
-        connect(o, &QRadioButton::clicked, this, [this, w] { ruota_ = w; });
-    }
-    option1_[0]->setChecked(true);
-    destra->addWidget(ruote);
-
-    auto *chiavi = riquadroStatistiche(QStringLiteral("Chiavi di ricerca:"), this);
-    auto *gc = new QGridLayout(chiavi);
-    gc->setVerticalSpacing(2);
-    auto *gruppoChiavi = new QButtonGroup(this);
-    for (int k = 0; k < 6; ++k) {
-        auto *o = opzione(captionChiaveAmbi(k), chiavi);
-        o->setObjectName(QStringLiteral("Option2_%1").arg(k));
-        gruppoChiavi->addButton(o, k);
-        option2_[static_cast<std::size_t>(k)] = o;
-        gc->addWidget(o, k % 3, k / 3);
-        connect(o, &QRadioButton::clicked, this, [this, k] { chiave_ = k; });
-    }
-    option2_[0]->setChecked(true);
-    destra->addWidget(chiavi);
-
-    auto *ordini = riquadroStatistiche(QStringLiteral("Ordinamento:"), this);
-    auto *go = new QGridLayout(ordini);
-    go->setVerticalSpacing(2);
-    auto *gruppoOrdini = new QButtonGroup(this);
-    for (int k = 0; k < 4; ++k) {
-        auto *o = opzione(captionOrdineAmbi(k), ordini);
-        o->setObjectName(QStringLiteral("Option3_%1").arg(k));
-        gruppoOrdini->addButton(o, k);
-        option3_[static_cast<std::size_t>(k)] = o;
-        go->addWidget(o, k % 2, k / 2);
-        connect(o, &QRadioButton::clicked, this, [this, k] { scegliOrdine(k); });
-    }
-    option3_[0]->setChecked(true);
-    destra->addWidget(ordini);
+    QStringList ruote, chiavi, ordini;
+    for (int w = 0; w <= RuotaNazionale; ++w)
+        ruote << captionRuotaAmbi(w);
+    for (int k = 0; k < 6; ++k)
+        chiavi << captionChiaveAmbi(k);
+    for (int k = 0; k < 4; ++k)
+        ordini << captionOrdineAmbi(k);
+    destra->addWidget(riquadroOpzioni(this, QString(), QStringLiteral("Selezionare la ruota su cui effettuare l'analisi:"),
+                                      QStringLiteral("Option1"), ruote, 6, option1_, [this](int w) { ruota_ = w; }));
+    destra->addWidget(riquadroOpzioni(this, QStringLiteral("Chiavi di ricerca:"), QString(), QStringLiteral("Option2"), chiavi, 3,
+                                      option2_, [this](int k) { chiave_ = k; }));
+    destra->addWidget(riquadroOpzioni(this, QStringLiteral("Ordinamento:"), QString(), QStringLiteral("Option3"), ordini, 2,
+                                      option3_, [this](int k) { scegliOrdine(k); }));
 
     auto *riepilogo = riquadroStatistiche(QStringLiteral("Riepilogo ricerca:"), this);
     auto *gs = new QGridLayout(riepilogo);
