@@ -10,6 +10,7 @@
 #include "shell/finestre/FinestreShell.h"
 #include "shell/finestre/Form98.h"
 #include "statistics/finestre/FinestreStatistiche.h"
+#include "tables_systems/finestre/FinestreTabelle.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -20,6 +21,7 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreShell(registro);
     registraFinestreManutenzione(registro);
     registraFinestreStatistiche(registro);
+    registraFinestreTabelle(registro);
     // The method windows: every frame first, then each method's own window over it.
     registraFinestreMetodi(registro);
     registraFinestreOmbra(registro);
