@@ -9,6 +9,7 @@
 #include "Form15.h"
 #include "Form16.h"
 #include "Form99.h"
+#include "analyses/finestre/Form50.h"
 #include "maintenance/finestre/Form08.h"
 #include "maintenance/finestre/Form17.h"
 #include "maintenance/finestre/Form90.h"
@@ -57,6 +58,14 @@ void registraFinestreCollegate()
                          Form02 finestra(c, p);
                          mostraModale(finestra);
                      });
+    registraFinestra(FinestraCollegata::Calendario, QStringLiteral("karvel::Form03"), [](const CartellaProgramma &c, QWidget *p) {
+        Form03 finestra(c, p);
+        mostraModale(finestra);
+    });
+    registraFinestra(FinestraCollegata::Istruzioni, QStringLiteral("karvel::Form08"), [](const CartellaProgramma &, QWidget *p) {
+        Form08 finestra(p);
+        mostraModale(finestra);
+    });
     Form88::impostaApriCalendario([](QWidget *p, const CartellaProgramma &c) {
         Form03 finestra(c, p);
         mostraModale(finestra);
@@ -101,6 +110,7 @@ void registraFinestre(Form00 &f)
         mostraModale(finestra);
     });
     f.impostaApertura(W::Form80, modale<Form80>());
+    f.impostaApertura(W::Form50, modale<Form50>());
     f.impostaApertura(W::Form86, modale<Form86>());
     f.impostaApertura(W::Form87, modale<Form87>());
     f.impostaApertura(W::Form91, [](Form00 &principale) {

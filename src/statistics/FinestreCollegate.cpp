@@ -1,6 +1,7 @@
 #include "FinestreCollegate.h"
 
 #include "Form83.h"
+#include "Form80.h"
 #include "Form84.h"
 #include "Form88.h"
 #include "shell/comune/Form04.h"
@@ -43,6 +44,10 @@ void ripristinaFinestrePredefinite()
                                                          Form84 f(c, p);
                                                          mostraModale(f);
                                                      }};
+    registro()[FinestraCollegata::FrequenzeRitardi] = {QStringLiteral("karvel::Form80"), [](const CartellaProgramma &c, QWidget *p) {
+                                                            Form80 f(c, p);
+                                                            mostraModale(f);
+                                                        }};
     registro()[FinestraCollegata::PosizioneNumero] = {QStringLiteral("karvel::Form88"), [](const CartellaProgramma &c, QWidget *p) {
                                                            Form88 f(c, p);
                                                            mostraModale(f);

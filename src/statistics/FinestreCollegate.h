@@ -24,6 +24,9 @@ enum class FinestraCollegata {
     Combinazioni,      // Form55
     Consultazione,     // Form02
     Sistemi,           // Form20
+    FrequenzeRitardi,  // Form80
+    Calendario,        // Form03, the draw calendar
+    Istruzioni,        // Form08, how to run the program with administrator rights
 };
 
 // Shows the window modal (through mostraModale) and returns when it closes.
