@@ -208,7 +208,7 @@ RisultatoChiamati CalcolaChiamati(const MaschereEstrazioni &m, const ParametriCa
             });
             RecordChiamati rec;
             rec.capogioco = static_cast<int16_t>(c);
-            rec.ruota = captionRuota(w).toLatin1();
+            rec.ruota = captionRuota(w).toLatin1().left(8).leftJustified(8, ' ');
             rec.frequenza = static_cast<int16_t>(s.frequenza);
             for (std::size_t i = 1; i <= 90; ++i) {
                 rec.numero[i] = static_cast<int16_t>(ordine[i - 1]);
