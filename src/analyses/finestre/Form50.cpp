@@ -47,6 +47,7 @@ const QColor BluEsito(0, 0, 128);
 const QColor GrigioRiga(128, 128, 128);
 
 // The grid's column widths (the design's twips at 15 to the pixel).
+constexpr int LarghezzaSinistra = 530;
 constexpr int LarghezzeGriglia[6] = {1280 / 15, 3140 / 15, 1200 / 15, 1200 / 15, 1200 / 15, 2150 / 15};
 
 QLabel *testo(const QString &t, QWidget *parent, bool grassetto = false)
@@ -111,6 +112,8 @@ Form50::Form50(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     frame1_ = costruisciPrincipale();
     frame5_ = costruisciPannello();
     frame5_->hide();
+    for (QWidget *f : {frame1_, frame5_})
+        f->setFixedWidth(LarghezzaSinistra);
     sinistra->addWidget(frame1_);
     sinistra->addWidget(frame5_);
     riga->addLayout(sinistra);
@@ -154,6 +157,7 @@ QWidget *Form50::costruisciPrincipale()
         for (int n = 1; n <= 90; ++n)
             c->addItem(aDestra(n, 3));
         EvidenziaFocus(c->lineEdit());
+        allaPerditaFocus(c, [this, k] { capogiocoLasciato(k); });
         allaPerditaFocus(c->lineEdit(), [this, k] { capogiocoLasciato(k); });
         connect(c, &QComboBox::activated, this, [this, k] { capogiocoLasciato(k); });
         combo1_[idx(k)] = c;
@@ -228,6 +232,7 @@ QWidget *Form50::costruisciPrincipale()
         anno->setFont(fontFisso(10, true));
         anno->setFixedWidth(80);
         EvidenziaFocus(anno->lineEdit());
+        allaPerditaFocus(anno, [this, k] { annoLasciato(k); });
         allaPerditaFocus(anno->lineEdit(), [this, k] { annoLasciato(k); });
         connect(anno, &QComboBox::activated, this, [this, k] { annoLasciato(k); });
         combo2_[idx(k)] = anno;
@@ -235,7 +240,7 @@ QWidget *Form50::costruisciPrincipale()
         estrazione->setObjectName(QStringLiteral("Combo3_%1").arg(k));
         estrazione->setFont(fontFisso(9));
         estrazione->setMaxVisibleItems(20);
-        estrazione->setMinimumWidth(QFontMetrics(fontFisso(9)).horizontalAdvance(QString(19, QLatin1Char('0'))) + 36);
+        estrazione->setFixedWidth(QFontMetrics(fontFisso(9)).horizontalAdvance(QString(19, QLatin1Char('0'))) + 36);
         allaPerditaFocus(estrazione, [this] { CalcolaNrEstrazioni(); });
         connect(estrazione, &QComboBox::activated, this, [this] { CalcolaNrEstrazioni(); });
         combo3_[idx(k)] = estrazione;
@@ -256,6 +261,10 @@ QWidget *Form50::costruisciPrincipale()
     gp->addWidget(option5_[1], 4, 0);
     gp->addWidget(label2_[10], 4, 1, 1, 2);
     auto *ultime = new QHBoxLayout;
+    ultime->setSpacing(6);
+    label2_[7]->setMinimumWidth(36);
+    label2_[8]->setMinimumWidth(84);
+    label2_[9]->setMinimumWidth(44);
     label2_[11]->setMinimumWidth(44);
     label2_[11]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ultime->addWidget(label2_[11]);
@@ -271,6 +280,7 @@ QWidget *Form50::costruisciPrincipale()
             CaricaEstremiFisso();
         });
     }
+    ultime->addSpacing(10);
     for (int i : {7, 8, 9})
         ultime->addWidget(label2_[idx(i)]);
     ultime->addStretch();
@@ -313,7 +323,10 @@ QWidget *Form50::costruisciPrincipale()
     }
     dopo->addStretch();
     go->addLayout(dopo, 0, 3);
-    go->addWidget(testo(QStringLiteral("Visualizzare numeri con esito positivo di sortita maggiore e uguale al:"), opzioni), 1, 0, 1, 3);
+    auto *label5 = testo(QStringLiteral("Visualizzare numeri con esito positivo di sortita maggiore e uguale al:"), opzioni);
+    label5->setWordWrap(true);
+    label2_[14]->setWordWrap(true);
+    go->addWidget(label5, 1, 0, 1, 3);
     combo4_ = new QComboBox(opzioni);
     combo4_->setObjectName(QStringLiteral("Combo4"));
     combo4_->setEditable(true);
@@ -620,6 +633,7 @@ void Form50::caricamento()
     combo4_->setEditText(QStringLiteral("  50%"));
     sogliaEsito_ = valoreNumerico(combo4_->currentText());
     connect(combo4_, &QComboBox::editTextChanged, this, &Form50::sogliaCambiata);
+    allaPerditaFocus(combo4_, [this] { sogliaLasciata(); });
     allaPerditaFocus(combo4_->lineEdit(), [this] { sogliaLasciata(); });
     label2_[11]->setText(QString::number(std::clamp(valoreNumerico(label2_[11]->text()), 1, std::max(1, totaleEstrazioni_ - 1))));
     CaricaEstremiFisso();
