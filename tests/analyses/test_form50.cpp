@@ -288,7 +288,18 @@ TEST(Form50Tutte, TutteSenzaRiordinoENotiziaDelRiordino)
     Form50 f(t.cartella());
     scriviELascia(f.Combo2(0), QStringLiteral("1939"));
     clicca(f.Option1(12));
-    analizza(f);
+    // While the run is under way (its end is handled by the event loop): progress
+    // shown, the commands and the close refused, no second run.
+    f.show();
+    f.Command13()->click();
+    EXPECT_TRUE(f.inCorso());
+    EXPECT_FALSE(f.Picture2()->isHidden());
+    EXPECT_EQ(f.ProgressBar1()->minimum(), 1);
+    EXPECT_FALSE(f.Command13()->isEnabled());
+    EXPECT_FALSE(f.Command14()->isEnabled());
+    EXPECT_FALSE(f.close());
+    f.CalcolaChiamati();
+    aspettaFine(f);
     // The sort at load ("Ritardo") is refused for TUTTE; the lines stay in capogioco order.
     ASSERT_EQ(utente.viste.size(), 1u);
     EXPECT_EQ(utente.viste[0].righe.value(0), QStringLiteral("L'ordinamento dei numeri si può effettuare solo sui"));
