@@ -17,7 +17,8 @@
 using namespace karvel;
 using namespace karvel::chiamati;
 
-namespace {
+namespace
+{
 
 const Estrazioni &archivioReale()
 {
@@ -70,7 +71,8 @@ double base()
 }
 
 // Times the loop of a benchmark and reports its time per iteration as a multiple of the floor.
-class Rapporto {
+class Rapporto
+{
 public:
     explicit Rapporto(benchmark::State &state) : state_(state) {}
     ~Rapporto()
@@ -135,6 +137,6 @@ void BM_UnCapogiocoUnaRuotaConCaricamento(benchmark::State &state)
 }
 BENCHMARK(BM_UnCapogiocoUnaRuotaConCaricamento)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -24,7 +24,8 @@
 using namespace karvel;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
 const QString FileLavoro = QStringLiteral("Karvel50.Tmp");
 
@@ -41,7 +42,10 @@ NumeriProva numeriBari()
               {113, {88, 89, 90, 1, 2}}}}};
 }
 
-void aspettaFine(Form50 &f) { ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.inCorso(); }, 60000)); }
+void aspettaFine(Form50 &f)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.inCorso(); }, 60000));
+}
 
 void analizza(Form50 &f)
 {
@@ -73,7 +77,8 @@ void periodo(Form50 &f, int anno0, int riga0, int anno1, int riga1)
     f.CalcolaNrEstrazioni();
 }
 
-class Form50Prova : public ::testing::Test {
+class Form50Prova : public ::testing::Test
+{
 protected:
     void SetUp() override { preparaCartella(t, archivioProva(120, numeriBari())); }
     CartellaTemporanea t;
@@ -133,7 +138,8 @@ TEST_F(Form50Prova, AnniCapigiocoESogliaCorrettiAllUscita)
     scriviELascia(f.Combo1(0), QStringLiteral("7"));
     EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral("  7"));
 
-    const std::pair<const char *, const char *> soglie[] = {{"150", "  50%"}, {"33.5", "  34%"}, {"34.5", "  34%"}, {"7", "   7%"}};
+    const std::pair<const char *, const char *> soglie[] = {
+        {"150", "  50%"}, {"33.5", "  34%"}, {"34.5", "  34%"}, {"7", "   7%"}};
     for (const auto &[scritto, atteso] : soglie) {
         scriviELascia(f.Combo4(), QString::fromLatin1(scritto));
         EXPECT_EQ(f.Combo4()->currentText(), QString::fromLatin1(atteso)) << scritto;
@@ -167,7 +173,7 @@ TEST_F(Form50Prova, PulsantiDeiValoriEModi)
     clicca(f.Option5(1));
     EXPECT_FALSE(f.Combo2(0)->isEnabled());
     EXPECT_FALSE(f.Combo3(1)->isEnabled());
-    EXPECT_EQ(f.Label2(11)->text(), QStringLiteral("119"));  // 156 does not fit 120 draws
+    EXPECT_EQ(f.Label2(11)->text(), QStringLiteral("119")); // 156 does not fit 120 draws
     EXPECT_EQ(f.Label2(9)->text(), QStringLiteral(" 1"));
     QTest::mouseClick(f.Command5(1), Qt::LeftButton);
     EXPECT_EQ(f.Label2(11)->text(), QStringLiteral("119"));
@@ -185,7 +191,7 @@ TEST_F(Form50Prova, AnalisiEsitoEDettaglio)
 {
     UtenteFinto utente;
     Form50 f(t.cartella());
-    periodo(f, 1939, 0, 1941, 8);  // 1941 descending: row 8 is draw 112
+    periodo(f, 1939, 0, 1941, 8); // 1941 descending: row 8 is draw 112
     ASSERT_EQ(f.Combo3(1)->currentText().right(5), QStringLiteral("  112"));
     scriviELascia(f.Combo1(0), QStringLiteral("7"));
     scriviELascia(f.Combo1(1), QStringLiteral("7"));
@@ -206,7 +212,7 @@ TEST_F(Form50Prova, AnalisiEsitoEDettaglio)
     scegli(f.List2(), 0);
     EXPECT_EQ(f.Label16()->text(), QStringLiteral("44"));
     QTableWidget *g = f.MSFlexGrid1();
-    ASSERT_EQ(g->rowCount(), 4);  // three sortite and the empty row
+    ASSERT_EQ(g->rowCount(), 4); // three sortite and the empty row
     EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("  110"));
     EXPECT_EQ(g->item(0, 4)->text(), QStringLiteral("   ??"));
     EXPECT_EQ(g->item(0, 5)->text(), QStringLiteral("Aperta"));
@@ -218,7 +224,7 @@ TEST_F(Form50Prova, AnalisiEsitoEDettaglio)
 
     // Esclusi now: the grid follows without a new run, one row per counted sortita.
     clicca(f.Option4(0));
-    scegli(f.List2(), 1);  // 50
+    scegli(f.List2(), 1); // 50
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("  110"));
     EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("  100"));
@@ -268,11 +274,11 @@ TEST_F(Form50Prova, ScritturaDelFileDiLavoroFallitaUnSoloAvviso)
     // A folder in place of the work file: it can be neither removed nor replaced.
     ASSERT_TRUE(QDir(t.cartella().radice()).mkpath(FileLavoro + QStringLiteral("/dentro")));
     UtenteFinto utente;
-    utente.risposte = {1};  // "COME FARE?"
+    utente.risposte = {1}; // "COME FARE?"
     Form50 f(t.cartella());
     clicca(f.Option1(12));
     analizza(f);
-    ASSERT_EQ(utente.viste.size(), 1u);  // the instructions window is not known here
+    ASSERT_EQ(utente.viste.size(), 1u); // the instructions window is not known here
     EXPECT_EQ(utente.viste[0].pulsanti, (QStringList{QStringLiteral("CONTINUA"), QStringLiteral("COME FARE?")}));
     EXPECT_EQ(utente.viste[0].righe.value(0),
               QStringLiteral("Riscontrati problemi di accesso agli archivi a seguito della protezione di Windows!"));
@@ -318,7 +324,7 @@ TEST(Form50Tutte, TutteSenzaRiordinoENotiziaDelRiordino)
     clicca(f.Option3(0));
     analizza(f);
     EXPECT_EQ(f.List1()->count(), 90);
-    EXPECT_EQ(utente.viste.size(), 1u);  // Ordinale Crescente: no notice
+    EXPECT_EQ(utente.viste.size(), 1u); // Ordinale Crescente: no notice
 }
 
 TEST_F(Form50Prova, RiordinoPerRitardoDecrescente)
@@ -413,7 +419,7 @@ TEST(Form50Corto, PannelloConMenoDiDodiciEstrazioni)
         EXPECT_FALSE(f.Check2(i)->isChecked()) << i;
         EXPECT_TRUE(f.Label11(i)->text().isEmpty()) << i;
     }
-    QTest::mouseClick(f.Command19(), Qt::LeftButton);  // no read before draw 1, whatever the result
+    QTest::mouseClick(f.Command19(), Qt::LeftButton); // no read before draw 1, whatever the result
     // Mode 1 on five draws: at most four back.
     QTest::mouseClick(f.Command20(), Qt::LeftButton);
     clicca(f.Option5(1));
@@ -452,7 +458,7 @@ TEST(Form50ArchivioReale, TutteSuTuttoLArchivio)
     EXPECT_TRUE(utente.viste.empty());
     ASSERT_EQ(f.List1()->count(), 990);
     EXPECT_EQ(f.EstrazioneFinale(), static_cast<int>(l.archivio.size()));
-    scegli(f.List1(), 7 * 11 + 7);  // capogioco 8 on ROMA
+    scegli(f.List1(), 7 * 11 + 7); // capogioco 8 on ROMA
     ASSERT_GT(f.List2()->count(), 1);
     scegli(f.List2(), 0);
     EXPECT_GT(f.MSFlexGrid1()->rowCount(), 1);
@@ -461,4 +467,4 @@ TEST(Form50ArchivioReale, TutteSuTuttoLArchivio)
     schermata(f, QStringLiteral("form50_pannello"));
 }
 
-}  // namespace
+} // namespace

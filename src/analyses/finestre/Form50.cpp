@@ -34,11 +34,13 @@
 #include <QtConcurrent/QtConcurrent>
 #include <cmath>
 
-namespace karvel {
+namespace karvel
+{
 
 using namespace chiamati;
 
-namespace {
+namespace
+{
 
 const QColor GrigioScuro(64, 64, 64);
 const QColor VerdeEsito(0, 128, 0);
@@ -84,7 +86,10 @@ QListWidget *lista(QWidget *parent, int caratteri)
     return l;
 }
 
-QString conBlanco(int v) { return QLatin1Char(' ') + QString::number(v); }
+QString conBlanco(int v)
+{
+    return QLatin1Char(' ') + QString::number(v);
+}
 
 // The value of a percentage text: blanks skipped, digits with an optional fraction.
 double valoreDecimale(const QString &t)
@@ -98,9 +103,12 @@ double valoreDecimale(const QString &t)
     return t.mid(i, j - i).toDouble();
 }
 
-QString testoSoglia(int v) { return conBlanco(v).rightJustified(4, QLatin1Char(' ')) + QLatin1Char('%'); }
+QString testoSoglia(int v)
+{
+    return conBlanco(v).rightJustified(4, QLatin1Char(' ')) + QLatin1Char('%');
+}
 
-}  // namespace
+} // namespace
 
 Form50::Form50(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
@@ -206,7 +214,8 @@ QWidget *Form50::costruisciPrincipale()
     };
     for (int i : {0, 6, 10}) {
         const QString t = i == 0 ? QStringLiteral("&Anno iniziale:")
-                                 : (i == 6 ? QStringLiteral("Freq&uenza del capogioco:") : QStringLiteral("N° estrazioni precedenti l'ultima:"));
+                                 : (i == 6 ? QStringLiteral("Freq&uenza del capogioco:")
+                                           : QStringLiteral("N° estrazioni precedenti l'ultima:"));
         auto *l = static_cast<EtichettaPremibile *>(etichetta2(i, t, true));
         const int modo = i == 0 ? 0 : (i == 10 ? 1 : 2);
         connect(l, &EtichettaPremibile::clicked, this, [this, modo] { impostaModo(modo); });
@@ -319,7 +328,8 @@ QWidget *Form50::costruisciPrincipale()
         command6_[idx(i)] = piccolo(i == 0 ? QStringLiteral("-") : QStringLiteral("+"), opzioni);
         command6_[idx(i)]->setObjectName(QStringLiteral("Command6_%1").arg(i));
         dopo->addWidget(command6_[idx(i)]);
-        connect(command6_[idx(i)], &QPushButton::clicked, this, [this, i] { spinner(label2_[15], i == 0 ? -1 : 1, 1, 52, 52, 1); });
+        connect(command6_[idx(i)], &QPushButton::clicked, this,
+                [this, i] { spinner(label2_[15], i == 0 ? -1 : 1, 1, 52, 52, 1); });
     }
     dopo->addStretch();
     go->addLayout(dopo, 0, 3);
@@ -335,7 +345,8 @@ QWidget *Form50::costruisciPrincipale()
     combo4_->setFixedWidth(80);
     go->addWidget(combo4_, 1, 3);
 
-    auto gruppoOpzioni = [this, opzioni](const QStringList &captions, QRadioButton **pulsanti, const QString &nome, int *variabile) {
+    auto gruppoOpzioni = [this, opzioni](const QStringList &captions, QRadioButton **pulsanti, const QString &nome,
+                                         int *variabile) {
         auto *g = new QButtonGroup(this);
         auto *h = new QHBoxLayout;
         for (int i = 0; i < captions.size(); ++i) {
@@ -358,8 +369,8 @@ QWidget *Form50::costruisciPrincipale()
                                 QStringLiteral("Option3"), &versoOrdine_),
                   3, 1, 1, 3);
     go->addWidget(testo(QStringLiteral("Capigioco ripetuti nel intervallo estrazioni post-sortita:"), opzioni), 4, 0, 1, 2);
-    go->addLayout(gruppoOpzioni({QStringLiteral("Esclusi"), QStringLiteral("Inclusi")}, option4_.data(), QStringLiteral("Option4"),
-                                &ripetutiInclusi_),
+    go->addLayout(gruppoOpzioni({QStringLiteral("Esclusi"), QStringLiteral("Inclusi")}, option4_.data(),
+                                QStringLiteral("Option4"), &ripetutiInclusi_),
                   4, 2, 1, 2);
     option2_[2]->setChecked(true);
     option3_[0]->setChecked(true);
@@ -479,8 +490,9 @@ QWidget *Form50::costruisciRisultati()
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
     label4->setBuddy(grid_);
     grid_->setFont(fontFisso(9));
-    grid_->setHorizontalHeaderLabels({QStringLiteral("Freq.CG"), QStringLiteral("N° e data estrazione"), QStringLiteral("Storica"),
-                                      QStringLiteral("Sortito?"), QStringLiteral("Ritardo"), QStringLiteral("Previsione")});
+    grid_->setHorizontalHeaderLabels({QStringLiteral("Freq.CG"), QStringLiteral("N° e data estrazione"),
+                                      QStringLiteral("Storica"), QStringLiteral("Sortito?"), QStringLiteral("Ritardo"),
+                                      QStringLiteral("Previsione")});
     grid_->horizontalHeader()->setFont(fontTesto(9, true));
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(20);
@@ -514,7 +526,8 @@ QWidget *Form50::costruisciPannello()
         label9_[idx(i)] = l;
         return l;
     };
-    QLabel *titolo = new QLabel(QStringLiteral("Ricerca e selezione dei numeri chiamati da un gruppo predefinito di numeri chiamanti"), frame);
+    QLabel *titolo =
+        new QLabel(QStringLiteral("Ricerca e selezione dei numeri chiamati da un gruppo predefinito di numeri chiamanti"), frame);
     titolo->setObjectName(QStringLiteral("Label9_0"));
     titolo->setFont(fontTesto(10, true));
     titolo->setWordWrap(true);
@@ -576,7 +589,8 @@ QWidget *Form50::costruisciPannello()
 
     auto *percentuale = riquadroStatistiche(QStringLiteral("Percentuale esito positivo:"), frame);
     auto *hp = new QHBoxLayout(percentuale);
-    auto *spiega = testo(QStringLiteral("Selezionare tutti i numeri chiamati con esito positivo maggiore e uguale al:"), percentuale);
+    auto *spiega =
+        testo(QStringLiteral("Selezionare tutti i numeri chiamati con esito positivo maggiore e uguale al:"), percentuale);
     spiega->setWordWrap(true);
     hp->addWidget(spiega, 1);
     hp->addWidget(crea9(15, percentuale));
@@ -962,7 +976,7 @@ void Form50::clicList2()
         for (int c = 0; c < 6; ++c)
             grid_->setItem(r, c, new QTableWidgetItem(d.celle[idx(c)]));
         QTableWidgetItem *previsione = grid_->item(r, 5);
-        const QColor colore = d.esito == RigaDettaglio::Esito::Sortito ? VerdeEsito
+        const QColor colore = d.esito == RigaDettaglio::Esito::Sortito  ? VerdeEsito
                               : d.esito == RigaDettaglio::Esito::Chiusa ? RossoEsito
                                                                         : BluEsito;
         previsione->setBackground(colore);
@@ -1067,4 +1081,4 @@ void Form50::cambiaPercentuale(int passo)
     label9_[15]->setText(QString::number(p) + QLatin1Char('%'));
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -27,11 +27,13 @@ class QRadioButton;
 class QTableWidget;
 class QTimer;
 
-namespace karvel {
+namespace karvel
+{
 
 class EtichettaPremibile;
 
-class Form50 : public QDialog {
+class Form50 : public QDialog
+{
     Q_OBJECT
 public:
     explicit Form50(const CartellaProgramma &cartella, QWidget *parent = nullptr);
@@ -39,9 +41,9 @@ public:
 
     // Controls, by the names of the window's design.
     QComboBox *Combo1(int i) const { return combo1_[idx(i)]; }
-    QRadioButton *Option1(int i) const { return option1_[idx(i)]; }  // 1..12
+    QRadioButton *Option1(int i) const { return option1_[idx(i)]; } // 1..12
     QRadioButton *Option5(int i) const { return option5_[idx(i)]; }
-    QLabel *Label2(int i) const { return label2_[idx(i)]; }  // 0..15
+    QLabel *Label2(int i) const { return label2_[idx(i)]; } // 0..15
     QComboBox *Combo2(int i) const { return combo2_[idx(i)]; }
     QComboBox *Combo3(int i) const { return combo3_[idx(i)]; }
     QPushButton *Command5(int i) const { return command5_[idx(i)]; }
@@ -66,10 +68,10 @@ public:
     QProgressBar *ProgressBar1() const { return progressBar1_; }
     // The whole-draws panel.
     QWidget *Frame5() const { return frame5_; }
-    QCheckBox *Check2(int i) const { return check2_[idx(i)]; }  // 1..12
+    QCheckBox *Check2(int i) const { return check2_[idx(i)]; } // 1..12
     QLabel *Label10(int i) const { return label10_[idx(i)]; }
     QLabel *Label11(int i) const { return label11_[idx(i)]; }
-    QLabel *Label12(int i) const { return label12_[idx(i)]; }  // 1..60
+    QLabel *Label12(int i) const { return label12_[idx(i)]; } // 1..60
     QLabel *Label9(int i) const { return label9_[idx(i)]; }
     QPushButton *Command9(int i) const { return command9_[idx(i)]; }
     QPushButton *Command19() const { return command19_; }
@@ -162,7 +164,7 @@ private:
     std::atomic<int> avanzamento_{0};
     QTimer *timerAvanzamento_ = nullptr;
     QFutureWatcher<Esecuzione> watcher_;
-    std::shared_ptr<const chiamati::ArchivioChiamati> archivioCalcolo_;  // the archive of the last run, for the detail
+    std::shared_ptr<const chiamati::ArchivioChiamati> archivioCalcolo_; // the archive of the last run, for the detail
 
     std::array<QComboBox *, 2> combo1_{};
     std::array<QRadioButton *, 13> option1_{};
@@ -204,4 +206,4 @@ private:
     std::array<bool, 13> rigaValida_{};
 };
 
-}  // namespace karvel
+} // namespace karvel

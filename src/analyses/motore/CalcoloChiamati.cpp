@@ -6,16 +6,21 @@
 #include <algorithm>
 #include <numeric>
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
-namespace {
+namespace
+{
 
-const char *const Captions[] = {"",         "&BARI",   "&CAGLIARI", "&FIRENZE", "&GENOVA",  "&MILANO", "&NAPOLI",
-                                "&PALERMO", "&ROMA",   "&TORINO",   "&VENEZIA", "NAZIONALE", "T&UTTE"};
+const char *const Captions[] = {"",         "&BARI", "&CAGLIARI", "&FIRENZE", "&GENOVA",   "&MILANO", "&NAPOLI",
+                                "&PALERMO", "&ROMA", "&TORINO",   "&VENEZIA", "NAZIONALE", "T&UTTE"};
 
-QStringList avvisoParametri(const QString &riga1, const QString &riga2) { return {riga1, riga2, QString()}; }
+QStringList avvisoParametri(const QString &riga1, const QString &riga2)
+{
+    return {riga1, riga2, QString()};
+}
 
-}  // namespace
+} // namespace
 
 QString captionRuota(int ruota)
 {
@@ -117,7 +122,7 @@ int inizioPerFrequenza(const MaschereEstrazioni &m, int c, int w, int finale, in
 {
     const int primo = MaschereEstrazioni::primaEstrazione(w);
     if (finale < primo)
-        return finale;  // nothing of this wheel before the final draw: the scan looks at that draw alone
+        return finale; // nothing of this wheel before the final draw: the scan looks at that draw alone
     int trovate = 0;
     for (int s = finale; q > 0 && s >= primo; --s) {
         if (!m.presenti(s, w).contiene(c))
@@ -162,7 +167,8 @@ QStringList controllaParametri(const ParametriCalcolo &p, int conteggio)
     return {};
 }
 
-RisultatoChiamati CalcolaChiamati(const MaschereEstrazioni &m, const ParametriCalcolo &p, const std::function<void(int)> &progresso)
+RisultatoChiamati CalcolaChiamati(const MaschereEstrazioni &m, const ParametriCalcolo &p,
+                                  const std::function<void(int)> &progresso)
 {
     RisultatoChiamati r;
     r.avviso = controllaParametri(p, m.conteggio());
@@ -249,4 +255,4 @@ void ordinaRiepilogo(std::vector<RigaRiepilogo> &righe, ChiaveOrdine chiave, boo
     });
 }
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

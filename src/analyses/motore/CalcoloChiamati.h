@@ -14,7 +14,8 @@
 #include <functional>
 #include <vector>
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
 // Captions of the wheel buttons 1..12, stored (cut to 8) in the work file.
 QString captionRuota(int ruota);
@@ -26,14 +27,14 @@ int ruotaDaSigla(const QString &sigla);
 enum class ModoPeriodo { Estrazioni = 0, Ultime = 1, FrequenzaCapogioco = 2 };
 
 struct ParametriCalcolo {
-    int capogiocoDa = 1;  // c1
-    int capogiocoA = 90;  // c2
-    int ruota = 1;        // 1..11, 12 TUTTE
+    int capogiocoDa = 1; // c1
+    int capogiocoA = 90; // c2
+    int ruota = 1;       // 1..11, 12 TUTTE
     ModoPeriodo modo = ModoPeriodo::Estrazioni;
-    int iniziale = 0;  // first draw of modes 0 and 1
-    int finale = 0;    // last draw of every mode
-    int frequenzaCapogioco = 1;  // Q of mode 2; 0 takes the whole archive
-    int dopoSortita = 6;         // N, 1..52
+    int iniziale = 0;           // first draw of modes 0 and 1
+    int finale = 0;             // last draw of every mode
+    int frequenzaCapogioco = 1; // Q of mode 2; 0 takes the whole archive
+    int dopoSortita = 6;        // N, 1..52
     bool ripetutiInclusi = true;
 };
 
@@ -45,7 +46,7 @@ struct RigaRiepilogo {
     int ruota = 0;
     int frequenza = 0;
     int ritardo = 0;
-    int record = 0;  // record number in the work file
+    int record = 0; // record number in the work file
 
     // " CG Ruota Freq Rit" line of 23 characters.
     QString testo() const;
@@ -61,12 +62,12 @@ using InizioCapogioco = std::array<std::array<int, NumeroRuote + 1>, 91>;
 struct RisultatoChiamati {
     enum class Esito {
         Completato,
-        NessunDato,   // the first pair had no sortita: notice, nothing written
-        NonValido,    // the parameters were refused: notice
+        NessunDato, // the first pair had no sortita: notice, nothing written
+        NonValido,  // the parameters were refused: notice
     };
     Esito esito = Esito::Completato;
-    QStringList avviso;  // three lines of the notice when there is one
-    int iniziale = 0;    // the period as the last pair used it
+    QStringList avviso; // three lines of the notice when there is one
+    int iniziale = 0;   // the period as the last pair used it
     int finale = 0;
     InizioCapogioco inizio{};
     std::vector<RecordChiamati> record;
@@ -120,4 +121,4 @@ QStringList avvisoNessunDato();
 QStringList avvisoOrdinamentoTutte();
 QStringList avvisoAccessoArchivi();
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
 int percentualeEsito(int conteggio, int frequenza)
 {
@@ -82,4 +83,4 @@ std::vector<RigaDettaglio> dettaglioChiamato(const MaschereEstrazioni &m, const 
     return righe;
 }
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

@@ -12,7 +12,8 @@
 #include <array>
 #include <vector>
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
 // Percent of windows with the number: count x 100 / frequency, truncated; 0
 // for a count of 0 (so a frequency of 0 never divides).
@@ -26,7 +27,7 @@ inline const QString FineDettaglio = QStringLiteral("*Fine analisi*");
 
 // One row of the detail grid, one sortita of the capogioco.
 struct RigaDettaglio {
-    enum class Esito { Sortito, Chiusa, Aperta };  // green, red, dark blue
+    enum class Esito { Sortito, Chiusa, Aperta }; // green, red, dark blue
     std::array<QString, 6> celle;
     Esito esito = Esito::Chiusa;
 };
@@ -43,6 +44,7 @@ struct ParametriDettaglio {
 
 // The rows, latest sortita first. `archivio` gives the number in year and the
 // date of each sortita. Nothing outside the archive is read.
-std::vector<RigaDettaglio> dettaglioChiamato(const MaschereEstrazioni &m, const Estrazioni &archivio, const ParametriDettaglio &p);
+std::vector<RigaDettaglio> dettaglioChiamato(const MaschereEstrazioni &m, const Estrazioni &archivio,
+                                             const ParametriDettaglio &p);
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

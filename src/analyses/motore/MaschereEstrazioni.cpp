@@ -1,6 +1,7 @@
 #include "MaschereEstrazioni.h"
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
 MaschereEstrazioni::MaschereEstrazioni(const Estrazioni &archivio)
     : conteggio_(static_cast<int>(archivio.size())), presenti_(archivio.size() * NumeroRuote),
@@ -39,6 +40,9 @@ std::shared_ptr<const ArchivioChiamati> ArchivioChiamati::da(Estrazioni estrazio
     return a;
 }
 
-int MaschereEstrazioni::primaEstrazione(int w) { return w == RuotaNazionale ? BaseNazionale + 1 : 1; }
+int MaschereEstrazioni::primaEstrazione(int w)
+{
+    return w == RuotaNazionale ? BaseNazionale + 1 : 1;
+}
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

@@ -13,12 +13,13 @@
 #include <memory>
 #include <vector>
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
 // A set of the numbers 0..127 (only 1..90 are ever set).
 struct Maschera {
-    uint64_t basso = 0;  // numbers 0..63
-    uint64_t alto = 0;   // numbers 64..127
+    uint64_t basso = 0; // numbers 0..63
+    uint64_t alto = 0;  // numbers 64..127
 
     bool contiene(int n) const { return n < 64 ? (basso >> n) & 1u : (alto >> (n - 64)) & 1u; }
     void aggiungi(int n)
@@ -36,8 +37,7 @@ struct Maschera {
     }
     bool vuota() const { return basso == 0 && alto == 0; }
     // Calls f(n) for every number of the set, in ascending order.
-    template <typename F>
-    void perOgni(F f) const
+    template <typename F> void perOgni(F f) const
     {
         for (uint64_t b = basso; b; b &= b - 1)
             f(__builtin_ctzll(b));
@@ -46,7 +46,8 @@ struct Maschera {
     }
 };
 
-class MaschereEstrazioni {
+class MaschereEstrazioni
+{
 public:
     MaschereEstrazioni() = default;
     explicit MaschereEstrazioni(const Estrazioni &archivio);
@@ -78,4 +79,4 @@ struct ArchivioChiamati {
     static std::shared_ptr<const ArchivioChiamati> da(Estrazioni estrazioni);
 };
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
 ParametriChiamati leggiParametriChiamati(const CartellaProgramma &cartella, int ultimoAnno)
 {
@@ -17,4 +18,4 @@ ParametriChiamati leggiParametriChiamati(const CartellaProgramma &cartella, int 
     return p;
 }
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

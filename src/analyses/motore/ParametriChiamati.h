@@ -4,15 +4,16 @@
 
 #include "core/CartellaProgramma.h"
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
 inline constexpr int RecordParametriChiamati = 50;
 
 struct ParametriChiamati {
-    int annoIniziale = 0;        // I0; 0: the year of the last draw minus 1
-    int dopoSortita = 6;         // I1; 0: 6
-    int righeSpuntate = 0;       // I2: rows of the whole-draws panel ticked at start
-    int sogliaPannello = 50;     // I3; 0: 50
+    int annoIniziale = 0;    // I0; 0: the year of the last draw minus 1
+    int dopoSortita = 6;     // I1; 0: 6
+    int righeSpuntate = 0;   // I2: rows of the whole-draws panel ticked at start
+    int sogliaPannello = 50; // I3; 0: 50
 };
 
 // Record 50 with the defaults put in place of zeros. `ultimoAnno` is the year
@@ -20,4 +21,4 @@ struct ParametriChiamati {
 // into range (N 1..52, ticked rows 0..12, percent 1..100).
 ParametriChiamati leggiParametriChiamati(const CartellaProgramma &cartella, int ultimoAnno);
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

@@ -2,7 +2,8 @@
 
 #include "core/Bytes.h"
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
 using namespace karvel::bytes;
 
@@ -42,4 +43,4 @@ bool leggiRecordChiamati(const QByteArray &contenuto, int k, RecordChiamati *rec
     return true;
 }
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

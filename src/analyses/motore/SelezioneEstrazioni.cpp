@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
 std::array<RigaPannello, RighePannello> righePannello(const Estrazioni &archivio, int ruota, int finale)
 {
@@ -40,14 +41,14 @@ int percentualeArrotondata(int conteggio, int sortite)
 
 QStringList avvisoSelezioneVuota()
 {
-    return {QStringLiteral("Non è stato ricavato nessun dato."), QStringLiteral("Si consiglia di variare i parametri dell'analisi."),
-            QString()};
+    return {QStringLiteral("Non è stato ricavato nessun dato."),
+            QStringLiteral("Si consiglia di variare i parametri dell'analisi."), QString()};
 }
 
 QStringList avvisoSelezioneTutte()
 {
-    return {QStringLiteral("Per eseguire questa fase selezionare una ruota di"), QStringLiteral("analisi diversa da TUTTE LE RUOTE."),
-            QString()};
+    return {QStringLiteral("Per eseguire questa fase selezionare una ruota di"),
+            QStringLiteral("analisi diversa da TUTTE LE RUOTE."), QString()};
 }
 
 QStringList selezionaChiamati(const MaschereEstrazioni &m, const Estrazioni &archivio, const ParametriSelezione &p)
@@ -91,8 +92,8 @@ QStringList selezionaChiamati(const MaschereEstrazioni &m, const Estrazioni &arc
         const int d = ultimaUscita[static_cast<std::size_t>(n)];
         if (d > 0) {
             const RecordEstrazione &x = archivio[static_cast<std::size_t>(d - 1)];
-            riga += QStringLiteral("    Si    ") + aDestra(x.numeroAnno, 3) + QLatin1Char(' ') + x.dataTesto() + QLatin1Char(' ') +
-                    aDestra(p.finale - d, 5);
+            riga += QStringLiteral("    Si    ") + aDestra(x.numeroAnno, 3) + QLatin1Char(' ') + x.dataTesto() +
+                    QLatin1Char(' ') + aDestra(p.finale - d, 5);
         } else {
             riga += QStringLiteral("    No ");
             riga = riga.leftJustified(44, QLatin1Char(' '));
@@ -103,4 +104,4 @@ QStringList selezionaChiamati(const MaschereEstrazioni &m, const Estrazioni &arc
     return righe;
 }
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

@@ -11,16 +11,17 @@
 #include <array>
 #include <vector>
 
-namespace karvel::chiamati {
+namespace karvel::chiamati
+{
 
 inline constexpr int RighePannello = 12;
 
 // Row i (1..12) of the panel stands for draw F - i + 1. A row before draw 1
 // has no draw: it is shown empty and cannot be ticked.
 struct RigaPannello {
-    int storico = 0;  // 0: no draw
-    QString estrazione;  // number in year right-aligned in 4, a blank, the date
-    std::array<QString, 5> numeri;  // " 5", " 90"; " 0" where the wheel held none
+    int storico = 0;               // 0: no draw
+    QString estrazione;            // number in year right-aligned in 4, a blank, the date
+    std::array<QString, 5> numeri; // " 5", " 90"; " 0" where the wheel held none
 };
 std::array<RigaPannello, RighePannello> righePannello(const Estrazioni &archivio, int ruota, int finale);
 
@@ -29,13 +30,13 @@ std::array<RigaPannello, RighePannello> righePannello(const Estrazioni &archivio
 int percentualeArrotondata(int conteggio, int sortite);
 
 struct ParametriSelezione {
-    int ruota = 1;  // 1..11
+    int ruota = 1; // 1..11
     int iniziale = 0;
     int finale = 0;
     int dopoSortita = 6;
     bool ripetutiInclusi = true;
-    int soglia = 50;  // P, 1..100
-    std::array<bool, RighePannello> spuntate{};  // element i-1: row i ticked
+    int soglia = 50;                            // P, 1..100
+    std::array<bool, RighePannello> spuntate{}; // element i-1: row i ticked
 };
 
 // The result lines ("Chiamato Esito Sortito? Nr e Data Estr. Ritardo") and the
@@ -46,4 +47,4 @@ inline const QString FineSelezione = QStringLiteral("********* Fine Analisi ****
 QStringList avvisoSelezioneVuota();
 QStringList avvisoSelezioneTutte();
 
-}  // namespace karvel::chiamati
+} // namespace karvel::chiamati

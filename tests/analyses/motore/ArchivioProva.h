@@ -9,7 +9,8 @@
 #include <map>
 #include <vector>
 
-namespace karvel::test {
+namespace karvel::test
+{
 
 // wheel -> (storico -> five numbers)
 using NumeriProva = std::map<int, std::map<int, std::vector<int>>>;
@@ -30,4 +31,4 @@ inline Estrazioni archivioProva(int n, const NumeriProva &numeri)
     return archivioDi(e);
 }
 
-}  // namespace karvel::test
+} // namespace karvel::test

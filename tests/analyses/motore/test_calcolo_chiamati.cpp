@@ -12,7 +12,8 @@ using namespace karvel;
 using namespace karvel::chiamati;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
 // Capogioco 7 on BARI out in draws 100, 103 and 110; 44 out in 103, 104 and
 // 105 (twice in the windows of 100 and 103); 45..49 in 112, 88 in 113.
@@ -57,7 +58,8 @@ std::map<int, int> tutti(std::initializer_list<int> numeri, int conteggio, std::
     return m;
 }
 
-class CalcoloChiamati : public ::testing::Test {
+class CalcoloChiamati : public ::testing::Test
+{
 protected:
     MaschereEstrazioni m{archivioProva(120, numeriBari())};
 };
@@ -78,8 +80,7 @@ TEST_F(CalcoloChiamati, SortiteEFinestreConRipetutiEsclusiEInclusi)
     // Esclusi: 103 lies in the window of 100, so 100 and 110 only.
     RisultatoChiamati es = CalcolaChiamati(m, unaCoppia(7, 1, 112, false));
     EXPECT_EQ(es.record[0].frequenza, 2);
-    EXPECT_EQ(conteggiPerNumero(es.record[0]),
-              tutti({7, 30, 31, 32, 44, 50, 51, 52, 53, 60, 61, 62, 63, 45, 46, 47, 48, 49}, 1));
+    EXPECT_EQ(conteggiPerNumero(es.record[0]), tutti({7, 30, 31, 32, 44, 50, 51, 52, 53, 60, 61, 62, 63, 45, 46, 47, 48, 49}, 1));
 }
 
 TEST_F(CalcoloChiamati, SortitaNellUltimaEstrazioneHaRitardoZeroEFinestraVuota)
@@ -102,12 +103,11 @@ TEST_F(CalcoloChiamati, ClassificaPerConteggioEPoiPerNumeroNeiByteDelFile)
     EXPECT_EQ(i16(0), 7);
     EXPECT_EQ(f.mid(2, 8), QByteArray("&BARI   "));
     EXPECT_EQ(i16(10), 3);
-    EXPECT_EQ(i16(12), 0);  // element (0, 0)
-    EXPECT_EQ(i16(12 + 2 * 91), 0);  // element (0, 1)
+    EXPECT_EQ(i16(12), 0);          // element (0, 0)
+    EXPECT_EQ(i16(12 + 2 * 91), 0); // element (0, 1)
     // Rank by count, equal counts by ascending number; the uncounted in number order.
-    const int attesi[][2] = {{44, 2}, {50, 2}, {51, 2}, {52, 2}, {53, 2}, {60, 2}, {61, 2}, {62, 2}, {63, 2},
-                             {7, 1},  {30, 1}, {31, 1}, {32, 1}, {45, 1}, {46, 1}, {47, 1}, {48, 1}, {49, 1},
-                             {1, 0},  {2, 0},  {3, 0}};
+    const int attesi[][2] = {{44, 2}, {50, 2}, {51, 2}, {52, 2}, {53, 2}, {60, 2}, {61, 2}, {62, 2}, {63, 2}, {7, 1}, {30, 1},
+                             {31, 1}, {32, 1}, {45, 1}, {46, 1}, {47, 1}, {48, 1}, {49, 1}, {1, 0},  {2, 0},  {3, 0}};
     for (int i = 1; i <= static_cast<int>(std::size(attesi)); ++i) {
         EXPECT_EQ(i16(12 + 2 * i), attesi[i - 1][0]) << "rank " << i;
         EXPECT_EQ(i16(12 + 2 * (i + 91)), attesi[i - 1][1]) << "rank " << i;
@@ -153,7 +153,7 @@ TEST_F(CalcoloChiamati, PrimaCoppiaSenzaSortitaFermaLaCorsaLeAltreDannoFrequenza
     ASSERT_EQ(r.esito, RisultatoChiamati::Esito::Completato);
     ASSERT_EQ(r.righe.size(), 3u);
     EXPECT_EQ(r.righe[1].testo(), QStringLiteral("  8 BA       0  92    2"));
-    EXPECT_EQ(r.righe[2].ritardo, 112);  // never out: counted from before draw 1
+    EXPECT_EQ(r.righe[2].ritardo, 112); // never out: counted from before draw 1
     EXPECT_EQ(r.record[2].ultimaSortita, 0);
     EXPECT_TRUE(conteggiPerNumero(r.record[2]).empty());
 }
@@ -167,8 +167,8 @@ TEST_F(CalcoloChiamati, FrequenzaDelCapogiocoCercaIndietroFinoAllaPrimaEstrazion
         int frequenza;
     };
     // From 112 back: 110, 103, 100. Esclusi passes over the six draws before 110 (104..109) and still finds 103.
-    const Caso casi[] = {{1, true, 110, 1},  {2, true, 103, 2},  {3, true, 100, 3}, {2, false, 103, 2},
-                         {4, true, 1, 3},    {99, false, 1, 2},  {0, true, 1, 3}};
+    const Caso casi[] = {{1, true, 110, 1}, {2, true, 103, 2}, {3, true, 100, 3}, {2, false, 103, 2},
+                         {4, true, 1, 3},   {99, false, 1, 2}, {0, true, 1, 3}};
     for (const Caso &c : casi) {
         ParametriCalcolo p = unaCoppia(7, 0, 112, c.inclusi);
         p.modo = ModoPeriodo::FrequenzaCapogioco;
@@ -221,7 +221,7 @@ TEST(CalcoloChiamatiTutte, NovecentonovantaRecordInOrdineCapogiocoRuota)
         ASSERT_EQ(rec.ruota, captionRuota(w).toLatin1().left(8).leftJustified(8, ' ')) << k;
         ASSERT_EQ(r.righe[static_cast<std::size_t>(k - 1)].record, k);
         ASSERT_EQ(r.righe[static_cast<std::size_t>(k - 1)].ruota, w);
-        if (w == RuotaNazionale) {  // no NAZIONALE numbers before draw 3897
+        if (w == RuotaNazionale) { // no NAZIONALE numbers before draw 3897
             ASSERT_EQ(rec.frequenza, 0) << k;
         }
     }
@@ -239,11 +239,16 @@ TEST(CalcoloChiamatiParametri, IngressiRifiutatiConUnAvvisoSenzaLeggereNulla)
         int conteggio;
     };
     const Caso casi[] = {
-        {"capogioco 0", 0, 5, 1, 1, 20, 6, 20},          {"capogioco 91", 1, 91, 1, 1, 20, 6, 20},
-        {"intervallo invertito", 9, 3, 1, 1, 20, 6, 20}, {"ruota 13", 1, 5, 13, 1, 20, 6, 20},
-        {"N zero", 1, 5, 1, 1, 20, 0, 20},               {"N 53", 1, 5, 1, 1, 20, 53, 20},
-        {"finale zero", 1, 5, 1, 1, 0, 6, 20},          {"finale oltre l'archivio", 1, 5, 1, 1, 21, 6, 20},
-        {"iniziale zero", 1, 5, 1, 0, 20, 6, 20},        {"archivio vuoto", 1, 5, 1, 1, 1, 6, 0},
+        {"capogioco 0", 0, 5, 1, 1, 20, 6, 20},
+        {"capogioco 91", 1, 91, 1, 1, 20, 6, 20},
+        {"intervallo invertito", 9, 3, 1, 1, 20, 6, 20},
+        {"ruota 13", 1, 5, 13, 1, 20, 6, 20},
+        {"N zero", 1, 5, 1, 1, 20, 0, 20},
+        {"N 53", 1, 5, 1, 1, 20, 53, 20},
+        {"finale zero", 1, 5, 1, 1, 0, 6, 20},
+        {"finale oltre l'archivio", 1, 5, 1, 1, 21, 6, 20},
+        {"iniziale zero", 1, 5, 1, 0, 20, 6, 20},
+        {"archivio vuoto", 1, 5, 1, 1, 1, 6, 0},
     };
     for (const Caso &c : casi) {
         ParametriCalcolo p;
@@ -299,7 +304,8 @@ struct ContoDalTesto {
     std::map<int, int> conteggio;
 };
 
-ContoDalTesto contaChiamati(const std::vector<std::array<int, 55>> &e, int c, int w, int iniziale, int finale, int n, bool inclusi)
+ContoDalTesto contaChiamati(const std::vector<std::array<int, 55>> &e, int c, int w, int iniziale, int finale, int n,
+                            bool inclusi)
 {
     ContoDalTesto r;
     for (int s = iniziale; s <= finale; ++s) {
@@ -363,4 +369,4 @@ TEST(CalcoloChiamatiArchivioReale, ConcordaConUnContoFattoSulTesto)
     }
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,8 @@ using namespace karvel;
 using namespace karvel::chiamati;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
 // As the called-numbers run tests: 7 on BARI in 100, 103, 110; 44 in 103..105; 45..49 in 112.
 NumeriProva numeriBari()
@@ -27,7 +28,10 @@ NumeriProva numeriBari()
 }
 
 // Date and number in year of weekly draw s, counted from the calendar.
-QString dataDi(int s) { return QDate(1939, 1, 7).addDays(7 * (s - 1)).toString(QStringLiteral("dd/MM/yyyy")); }
+QString dataDi(int s)
+{
+    return QDate(1939, 1, 7).addDays(7 * (s - 1)).toString(QStringLiteral("dd/MM/yyyy"));
+}
 int numeroAnnoDi(int s)
 {
     const int anno = QDate(1939, 1, 7).addDays(7 * (s - 1)).year();
@@ -59,7 +63,7 @@ TEST(EsitoChiamati, SogliaSullaPercentualeTroncata)
     EXPECT_EQ(righeEsito(r, 50), (QStringList{QStringLiteral("   10      4/08      50%"), FineEsito}));
     const QStringList zero = righeEsito(r, 0);
     ASSERT_EQ(zero.size(), 91);
-    EXPECT_EQ(zero[1], QStringLiteral("   11      3/08      37%"));  // 37.5 truncated
+    EXPECT_EQ(zero[1], QStringLiteral("   11      3/08      37%")); // 37.5 truncated
     EXPECT_EQ(zero[2], QStringLiteral("    1      0/08       0%"));
     // Two of three windows is 66%, not 67%; frequencies of three digits lengthen the line.
     EXPECT_EQ(righeEsito(recordCon(3, {{5, 2}}), 60).value(0), QStringLiteral("    5      2/03      66%"));
@@ -69,7 +73,8 @@ TEST(EsitoChiamati, SogliaSullaPercentualeTroncata)
     EXPECT_EQ(righeEsito(recordCon(0, {}), 1), QStringList{FineEsito});
 }
 
-class DettaglioChiamato : public ::testing::Test {
+class DettaglioChiamato : public ::testing::Test
+{
 protected:
     Estrazioni archivio = archivioProva(120, numeriBari());
     MaschereEstrazioni m{archivio};
@@ -127,26 +132,27 @@ TEST_F(DettaglioChiamato, NienteFuoriDallArchivio)
     ParametriDettaglio p;
     p.capogioco = 7;
     p.chiamato = 44;
-    p.iniziale = 0;  // a mode-2 start never searched
+    p.iniziale = 0; // a mode-2 start never searched
     p.finale = 112;
     EXPECT_TRUE(dettaglioChiamato(m, archivio, p).empty());
     p.iniziale = 1;
     p.ruota = RuotaTutte;
     EXPECT_TRUE(dettaglioChiamato(m, archivio, p).empty());
     p.ruota = RuotaBari;
-    p.finale = 500;  // beyond the archive: stops at its last draw
+    p.finale = 500; // beyond the archive: stops at its last draw
     EXPECT_EQ(dettaglioChiamato(m, archivio, p).size(), 3u);
 }
 
 TEST(PercentualeArrotondata, MetaAlPariPiuVicino)
 {
-    const int casi[][3] = {{1, 8, 12}, {3, 8, 38}, {5, 8, 62}, {7, 8, 88}, {1, 3, 33},
+    const int casi[][3] = {{1, 8, 12}, {3, 8, 38}, {5, 8, 62}, {7, 8, 88},  {1, 3, 33},
                            {2, 3, 67}, {1, 2, 50}, {0, 5, 0},  {5, 5, 100}, {1, 0, 0}};
     for (const auto &c : casi)
         EXPECT_EQ(percentualeArrotondata(c[0], c[1]), c[2]) << c[0] << "/" << c[1];
 }
 
-class SelezioneEstrazioni : public ::testing::Test {
+class SelezioneEstrazioni : public ::testing::Test
+{
 protected:
     Estrazioni archivio = archivioProva(120, numeriBari());
     MaschereEstrazioni m{archivio};
@@ -170,7 +176,11 @@ protected:
                QString::number(numeroAnnoDi(s)).rightJustified(3) + QLatin1Char(' ') + dataDi(s) + QLatin1Char(' ') +
                QString::number(ritardo).rightJustified(5);
     }
-    static QString no(int n, int e) { return (QString::number(n).rightJustified(5) + QString::number(e).rightJustified(6) + QStringLiteral("/14    No ")).leftJustified(44); }
+    static QString no(int n, int e)
+    {
+        return (QString::number(n).rightJustified(5) + QString::number(e).rightJustified(6) + QStringLiteral("/14    No "))
+            .leftJustified(44);
+    }
 };
 
 TEST_F(SelezioneEstrazioni, CapigiocoDalleEstrazioniSpuntate)
@@ -187,7 +197,7 @@ TEST_F(SelezioneEstrazioni, CapigiocoDalleEstrazioniSpuntate)
         attese << si(n, 4, 112, 0);
     for (int n : {50, 51, 52, 53})
         attese << no(n, 4);
-    attese << si(7, 1, 110, 2);  // out in 103 and 110: one capogioco, the later draw
+    attese << si(7, 1, 110, 2); // out in 103 and 110: one capogioco, the later draw
     for (int n : {70, 71, 72, 73})
         attese << si(n, 1, 110, 2);
     attese << FineSelezione;
@@ -236,4 +246,4 @@ TEST(RighePannello, DalleUltimeEstrazioniMaiPrimaDellaPrima)
     EXPECT_TRUE(selezionaChiamati(m, a, p).isEmpty());
 }
 
-}  // namespace
+} // namespace
