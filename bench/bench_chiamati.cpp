@@ -6,8 +6,8 @@
 //  - the floor: loading the archive file and building its masks alone.
 // Each benchmark reports its time as a ratio to the floor in the counter "volte_base".
 
+#include "ArchivioRealeBench.h"
 #include "analyses/motore/CalcoloChiamati.h"
-#include "core/ArchivioTesto.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,16 +20,7 @@ using namespace karvel::chiamati;
 namespace
 {
 
-const Estrazioni &archivioReale()
-{
-    static const Estrazioni archivio = [] {
-        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return Estrazioni{};
-        return leggiArchivioTesto(f.readAll()).archivio;
-    }();
-    return archivio;
-}
+using bench::archivioReale;
 
 // A program folder holding the real archive file.
 const CartellaProgramma &cartellaReale()

@@ -5,7 +5,7 @@
 //  - the top numbers of every wheel (twelve tables in one pass, sorted);
 //  - the synchronous numbers of one number on one wheel.
 
-#include "core/ArchivioTesto.h"
+#include "ArchivioRealeBench.h"
 #include "statistics/motore/AnalisiParametrica.h"
 #include "statistics/motore/NumeriSincroni.h"
 
@@ -17,16 +17,7 @@ using namespace karvel;
 
 namespace {
 
-const Estrazioni &archivioReale()
-{
-    static const Estrazioni archivio = [] {
-        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return Estrazioni{};
-        return leggiArchivioTesto(f.readAll()).archivio;
-    }();
-    return archivio;
-}
+using bench::archivioReale;
 
 ParametriAnalisi interoArchivio()
 {

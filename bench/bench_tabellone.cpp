@@ -1,7 +1,7 @@
 // The analytic board's backward walk and the tables by extraction position on
 // the real archive, with the work file and the export text of the board.
 
-#include "core/ArchivioTesto.h"
+#include "ArchivioRealeBench.h"
 #include "statistics/motore/StatistichePosizione.h"
 #include "statistics/motore/TabelloneAnalitico.h"
 
@@ -14,16 +14,7 @@ using namespace karvel;
 namespace
 {
 
-const Estrazioni &archivio()
-{
-    static const Estrazioni a = [] {
-        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return Estrazioni{};
-        return leggiArchivioTesto(f.readAll()).archivio;
-    }();
-    return a;
-}
+const Estrazioni &archivio() { return bench::archivioReale(); }
 
 int ultimo()
 {

@@ -29,19 +29,6 @@ namespace
 
 const QString FileLavoro = QStringLiteral("Karvel50.Tmp");
 
-// As the engine tests: 7 on BARI in 100, 103, 110; 44 in 103..105; 45..49 in 112; 120 weekly draws (1939-1941).
-NumeriProva numeriBari()
-{
-    return {{RuotaBari,
-             {{100, {7, 20, 21, 22, 23}},
-              {103, {7, 44, 30, 31, 32}},
-              {104, {44, 50, 51, 52, 53}},
-              {105, {44, 60, 61, 62, 63}},
-              {110, {7, 70, 71, 72, 73}},
-              {112, {45, 46, 47, 48, 49}},
-              {113, {88, 89, 90, 1, 2}}}}};
-}
-
 void aspettaFine(Form50 &f)
 {
     ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.inCorso(); }, 60000));

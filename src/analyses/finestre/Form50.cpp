@@ -86,6 +86,12 @@ QListWidget *lista(QWidget *parent, int caratteri)
     return l;
 }
 
+// The notice box with three lines.
+void avvisa(QWidget *parent, const QStringList &righe)
+{
+    avviso(parent, righe.value(0), righe.value(1), righe.value(2));
+}
+
 QString conBlanco(int v)
 {
     return QLatin1Char(' ') + QString::number(v);
@@ -781,7 +787,7 @@ void Form50::CalcolaChiamati()
     const ParametriCalcolo p = parametriDaiControlli();
     const QStringList rifiuto = controllaParametri(p, contaEstrazioni(cartella_));
     if (!rifiuto.isEmpty()) {
-        avviso(this, rifiuto.value(0), rifiuto.value(1), rifiuto.value(2));
+        avvisa(this, rifiuto);
         return;
     }
     QFile::remove(cartella_.percorso(FileLavoro));
@@ -829,7 +835,7 @@ void Form50::calcoloFinito()
     }
     if (r.esito != RisultatoChiamati::Esito::Completato) {
         picture2_->hide();
-        avviso(this, r.avviso.value(0), r.avviso.value(1), r.avviso.value(2));
+        avvisa(this, r.avviso);
         emit calcoloTerminato();
         return;
     }
@@ -869,8 +875,7 @@ void Form50::mostraRiepilogo()
 void Form50::OrdinaList1()
 {
     if (ruotaAnalisi_ == RuotaTutte) {
-        const QStringList righe = avvisoOrdinamentoTutte();
-        avviso(this, righe.value(0), righe.value(1), righe.value(2));
+        avvisa(this, avvisoOrdinamentoTutte());
         return;
     }
     if (righe_.size() < 2)
@@ -996,8 +1001,7 @@ void Form50::clicList2()
 void Form50::apriPannello()
 {
     if (ruotaAnalisi_ == RuotaTutte) {
-        const QStringList righe = avvisoSelezioneTutte();
-        avviso(this, righe.value(0), righe.value(1), righe.value(2));
+        avvisa(this, avvisoSelezioneTutte());
         return;
     }
     const int finale = valoreNumerico(combo3_[1]->currentText().right(5));
@@ -1056,8 +1060,7 @@ void Form50::seleziona()
     const auto archivio = ArchivioChiamati::carica(cartella_);
     const QStringList righe = selezionaChiamati(archivio->maschere, archivio->estrazioni, p);
     if (righe.isEmpty()) {
-        const QStringList a = avvisoSelezioneVuota();
-        avviso(this, a.value(0), a.value(1), a.value(2));
+        avvisa(this, avvisoSelezioneVuota());
         picture2_->hide();
         return;
     }

@@ -15,20 +15,6 @@ using namespace karvel::test;
 namespace
 {
 
-// Capogioco 7 on BARI out in draws 100, 103 and 110; 44 out in 103, 104 and
-// 105 (twice in the windows of 100 and 103); 45..49 in 112, 88 in 113.
-NumeriProva numeriBari()
-{
-    return {{RuotaBari,
-             {{100, {7, 20, 21, 22, 23}},
-              {103, {7, 44, 30, 31, 32}},
-              {104, {44, 50, 51, 52, 53}},
-              {105, {44, 60, 61, 62, 63}},
-              {110, {7, 70, 71, 72, 73}},
-              {112, {45, 46, 47, 48, 49}},
-              {113, {88, 89, 90, 1, 2}}}}};
-}
-
 ParametriCalcolo unaCoppia(int c, int iniziale, int finale, bool inclusi)
 {
     ParametriCalcolo p;

@@ -14,19 +14,6 @@ using namespace karvel::test;
 namespace
 {
 
-// As the called-numbers run tests: 7 on BARI in 100, 103, 110; 44 in 103..105; 45..49 in 112.
-NumeriProva numeriBari()
-{
-    return {{RuotaBari,
-             {{100, {7, 20, 21, 22, 23}},
-              {103, {7, 44, 30, 31, 32}},
-              {104, {44, 50, 51, 52, 53}},
-              {105, {44, 60, 61, 62, 63}},
-              {110, {7, 70, 71, 72, 73}},
-              {112, {45, 46, 47, 48, 49}},
-              {113, {88, 89, 90, 1, 2}}}}};
-}
-
 // Date and number in year of weekly draw s, counted from the calendar.
 QString dataDi(int s)
 {

@@ -1,0 +1,21 @@
+#pragma once
+// The real archive (data/Archivio.Txt) for the benchmarks, read once.
+
+#include "core/ArchivioTesto.h"
+
+#include <QFile>
+
+namespace karvel::bench {
+
+inline const Estrazioni &archivioReale()
+{
+    static const Estrazioni archivio = [] {
+        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
+        if (!f.open(QIODevice::ReadOnly))
+            return Estrazioni{};
+        return leggiArchivioTesto(f.readAll()).archivio;
+    }();
+    return archivio;
+}
+
+}  // namespace karvel::bench
