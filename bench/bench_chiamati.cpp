@@ -6,7 +6,7 @@
 //  - the floor: loading the archive file and building its masks alone.
 // Each benchmark reports its time as a ratio to the floor in the counter "volte_base".
 
-#include "ArchivioRealeBench.h"
+#include "ArchivioReale.h"
 #include "analyses/motore/CalcoloChiamati.h"
 
 #include <QFile>

@@ -5,7 +5,8 @@
 //  - the top numbers of every wheel (twelve tables in one pass, sorted);
 //  - the synchronous numbers of one number on one wheel.
 
-#include "ArchivioRealeBench.h"
+#include "ArchivioReale.h"
+#include "core/ArchivioTesto.h"
 #include "statistics/motore/AnalisiParametrica.h"
 #include "statistics/motore/NumeriSincroni.h"
 
@@ -15,9 +16,13 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
-using bench::archivioReale;
+const Estrazioni &archivioReale()
+{
+    return bench::archivioReale();
+}
 
 ParametriAnalisi interoArchivio()
 {
@@ -77,6 +82,6 @@ void BM_Sincroni(benchmark::State &state)
 }
 BENCHMARK(BM_Sincroni)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
 // The analytic board's backward walk and the tables by extraction position on
 // the real archive, with the work file and the export text of the board.
 
-#include "ArchivioRealeBench.h"
+#include "ArchivioReale.h"
+#include "core/ArchivioTesto.h"
 #include "statistics/motore/StatistichePosizione.h"
 #include "statistics/motore/TabelloneAnalitico.h"
 
@@ -14,7 +15,10 @@ using namespace karvel;
 namespace
 {
 
-const Estrazioni &archivio() { return bench::archivioReale(); }
+const Estrazioni &archivio()
+{
+    return bench::archivioReale();
+}
 
 int ultimo()
 {

@@ -4,14 +4,15 @@
 #include "analyses/motore/EsitoChiamati.h"
 #include "core/FileRecord.h"
 #include "core/RigheEstrazione.h"
-#include "shell/comune/Convenzioni.h"
-#include "shell/comune/EtichettaPremibile.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Immagini.h"
-#include "shell/comune/PulsantiAppunti.h"
-#include "statistics/ComuniStatistiche.h"
-#include "statistics/ControlliStatistiche.h"
-#include "statistics/FinestreCollegate.h"
+#include "statistics/finestre/ComuniStatistiche.h"
+#include "widgets/Controlli.h"
+#include "widgets/Convenzioni.h"
+#include "widgets/EtichettaCliccabile.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
+#include "widgets/PannelloAvanzamento.h"
+#include "widgets/PulsantiAppunti.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,9 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrent>
 #include <cmath>
 
 namespace karvel
@@ -50,6 +49,8 @@ const QColor GrigioRiga(128, 128, 128);
 
 // The grid's column widths (the design's twips at 15 to the pixel).
 constexpr int LarghezzaSinistra = 530;
+// The shortcut bar: frequencies and delays, the draw calendar, the combinations.
+constexpr Finestra Scorciatoie[3] = {Finestra::Form80, Finestra::Form03, Finestra::Form55};
 constexpr int LarghezzeGriglia[6] = {1280 / 15, 3140 / 15, 1200 / 15, 1200 / 15, 1200 / 15, 2150 / 15};
 
 QLabel *testo(const QString &t, QWidget *parent, bool grassetto = false)
@@ -134,20 +135,14 @@ Form50::Form50(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     riga->addWidget(costruisciRisultati(), 1);
     layout->addLayout(riga, 1);
 
-    timerAvanzamento_ = new QTimer(this);
-    timerAvanzamento_->setInterval(50);
-    connect(timerAvanzamento_, &QTimer::timeout, this, [this] { progressBar1_->setValue(std::max(1, avanzamento_.load())); });
-    connect(&watcher_, &QFutureWatcherBase::finished, this, &Form50::calcoloFinito);
+    picture2_->segui(esecuzione_);
+    connect(&registroFinestre(), &RegistroFinestre::cambiato, this, &Form50::abilitaScorciatoie);
 
     caricamento();
     resize(1240, 860);
 }
 
-Form50::~Form50()
-{
-    if (watcher_.isRunning())
-        watcher_.waitForFinished();
-}
+Form50::~Form50() = default;
 
 QWidget *Form50::costruisciPrincipale()
 {
@@ -212,7 +207,7 @@ QWidget *Form50::costruisciPrincipale()
     }
     option5_[0]->setChecked(true);
     auto etichetta2 = [this, periodo](int i, const QString &t, bool premibile) {
-        QLabel *l = premibile ? new EtichettaPremibile(t, periodo) : new QLabel(t, periodo);
+        QLabel *l = premibile ? new EtichettaCliccabile(t, periodo) : new QLabel(t, periodo);
         l->setObjectName(QStringLiteral("Label2_%1").arg(i));
         l->setFont(fontTesto(9, premibile));
         label2_[idx(i)] = l;
@@ -222,9 +217,9 @@ QWidget *Form50::costruisciPrincipale()
         const QString t = i == 0 ? QStringLiteral("&Anno iniziale:")
                                  : (i == 6 ? QStringLiteral("Freq&uenza del capogioco:")
                                            : QStringLiteral("N° estrazioni precedenti l'ultima:"));
-        auto *l = static_cast<EtichettaPremibile *>(etichetta2(i, t, true));
+        auto *l = static_cast<EtichettaCliccabile *>(etichetta2(i, t, true));
         const int modo = i == 0 ? 0 : (i == 10 ? 1 : 2);
-        connect(l, &EtichettaPremibile::clicked, this, [this, modo] { impostaModo(modo); });
+        connect(l, &EtichettaCliccabile::clicked, this, [this, modo] { impostaModo(modo); });
     }
     etichetta2(2, QStringLiteral("&Anno finale:"), false);
     etichetta2(1, QStringLiteral("("), false);
@@ -409,8 +404,6 @@ QWidget *Form50::costruisciPrincipale()
     auto *barra = new QHBoxLayout;
     const Icona icone[3] = {Icona::FrequenzeRitardi, Icona::Calendario, Icona::Combinazioni};
     const char *suggerimenti[3] = {"Frequenze e ritardi", "Calendario delle estrazioni", "Analisi combinazioni"};
-    const FinestraCollegata finestre[3] = {FinestraCollegata::FrequenzeRitardi, FinestraCollegata::Calendario,
-                                           FinestraCollegata::Combinazioni};
     for (int i = 0; i < 3; ++i) {
         auto *b = new QPushButton(frame);
         b->setObjectName(QStringLiteral("CmdShortCut_%1").arg(i));
@@ -419,14 +412,15 @@ QWidget *Form50::costruisciPrincipale()
         b->setIcon(QIcon(icona(icone[i], 30)));
         b->setToolTip(QString::fromLatin1(suggerimenti[i]));
         b->setAutoDefault(false);
-        b->setEnabled(finestraDisponibile(finestre[i]));
         cmdShortCut_[idx(i)] = b;
         barra->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, f = finestre[i]] { apriScorciatoia(f, cartella_, this); });
+        connect(b, &QPushButton::clicked, this,
+                [this, f = Scorciatoie[i]] { registroFinestre().apriScorciatoia(f, this, cartella_); });
     }
     barra->addStretch();
     barra->addWidget(new PulsantiAppunti(cartella_, frame));
     comandi->addLayout(barra, 2, 0, 1, 2);
+    abilitaScorciatoie();
     v->addLayout(comandi);
     v->addStretch();
     return frame;
@@ -439,16 +433,11 @@ QWidget *Form50::costruisciRisultati()
     v->setContentsMargins(0, 0, 0, 0);
 
     // Progress of a long run; its place is kept while it is hidden.
-    picture2_ = new QFrame(w);
+    picture2_ = new PannelloAvanzamento(QStringLiteral("Analisi in corso. Attendere..."), w);
     picture2_->setObjectName(QStringLiteral("Picture2"));
-    static_cast<QFrame *>(picture2_)->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto *hp = new QHBoxLayout(picture2_);
-    auto *label8 = testo(QStringLiteral("Analisi in corso. Attendere..."), picture2_, true);
-    label8->setObjectName(QStringLiteral("Label8"));
-    hp->addWidget(label8);
-    progressBar1_ = new QProgressBar(picture2_);
+    picture2_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    progressBar1_ = picture2_->barra();
     progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    hp->addWidget(progressBar1_, 1);
     QSizePolicy sp = picture2_->sizePolicy();
     sp.setRetainSizeWhenHidden(true);
     picture2_->setSizePolicy(sp);
@@ -781,7 +770,7 @@ void Form50::abilitaComandi(bool abilitati)
 
 void Form50::CalcolaChiamati()
 {
-    if (inCorso_)
+    if (esecuzione_.inCorso())
         return;
     CalcolaNrEstrazioni();
     const ParametriCalcolo p = parametriDaiControlli();
@@ -799,31 +788,23 @@ void Form50::CalcolaChiamati()
 
     inEsecuzione_ = p;
     const int coppie = coppieDelCalcolo(p);
-    avanzamento_ = 0;
-    if (coppie > CoppieSenzaAvanzamento) {
-        progressBar1_->setRange(1, coppie);
-        progressBar1_->setValue(1);
-        picture2_->show();
-        timerAvanzamento_->start();
-    }
-    inCorso_ = true;
+    picture2_->mostra(0, coppie);
+    picture2_->setVisible(coppie > CoppieSenzaAvanzamento);
     abilitaComandi(false);
     const CartellaProgramma cartella = cartella_;
-    std::atomic<int> *avanzamento = &avanzamento_;
-    watcher_.setFuture(QtConcurrent::run([cartella, p, avanzamento] {
-        Esecuzione e;
-        e.archivio = ArchivioChiamati::carica(cartella);
-        e.risultato = chiamati::CalcolaChiamati(e.archivio->maschere, p, [avanzamento](int k) { avanzamento->store(k); });
-        return e;
-    }));
+    esecuzione_.avvia<Esecuzione>(
+        [cartella, p, coppie](Avanzamento &a) {
+            Esecuzione e;
+            e.archivio = ArchivioChiamati::carica(cartella);
+            e.risultato = chiamati::CalcolaChiamati(e.archivio->maschere, p, [&a, coppie](int k) { a.imposta(k, coppie); });
+            return e;
+        },
+        [this](Esecuzione e) { calcoloFinito(e); });
 }
 
-void Form50::calcoloFinito()
+void Form50::calcoloFinito(const Esecuzione &e)
 {
-    timerAvanzamento_->stop();
-    const Esecuzione e = watcher_.result();
     const RisultatoChiamati &r = e.risultato;
-    inCorso_ = false;
     abilitaComandi(true);
     if (r.esito != RisultatoChiamati::Esito::NonValido) {
         estrazioneIniziale_ = r.iniziale;
@@ -858,10 +839,8 @@ void Form50::calcoloFinito()
 void Form50::avvisoAccesso()
 {
     const QStringList righe = avvisoAccessoArchivi();
-    if (domanda(this, righe, {QStringLiteral("CONTINUA"), QStringLiteral("COME FARE?")}) == 1) {
-        Form04::Pubblica = 0;
-        apriFinestra(FinestraCollegata::Istruzioni, cartella_, this);
-    }
+    if (domanda(this, righe, {QStringLiteral("CONTINUA"), QStringLiteral("COME FARE?")}) == 1)
+        registroFinestre().apri(Finestra::Form08, this, cartella_);
 }
 
 void Form50::mostraRiepilogo()
@@ -902,7 +881,7 @@ void Form50::ClearGrid1()
 
 void Form50::applica()
 {
-    if (inCorso_)
+    if (esecuzione_.inCorso())
         return;
     if (chiaveOrdine_ != chiaveOrdineApplicata_ || versoOrdine_ != versoOrdineApplicato_)
         OrdinaList1();
@@ -915,7 +894,7 @@ void Form50::applica()
 
 void Form50::fine()
 {
-    if (inCorso_)
+    if (esecuzione_.inCorso())
         return;
     QFile::remove(cartella_.percorso(FileLavoro));
     accept();
@@ -923,16 +902,20 @@ void Form50::fine()
 
 void Form50::closeEvent(QCloseEvent *event)
 {
-    if (inCorso_)
-        event->ignore();
-    else
+    if (!esecuzione_.rifiutaChiusura(event))
         QDialog::closeEvent(event);
 }
 
 void Form50::reject()
 {
-    if (!inCorso_)
+    if (!esecuzione_.inCorso())
         QDialog::reject();
+}
+
+void Form50::abilitaScorciatoie()
+{
+    for (int i = 0; i < 3; ++i)
+        cmdShortCut_[idx(i)]->setEnabled(registroFinestre().disponibile(Scorciatoie[i]));
 }
 
 void Form50::clicList1()

@@ -9,11 +9,10 @@
 #include "analyses/motore/SelezioneEstrazioni.h"
 #include "core/CartellaProgramma.h"
 #include "statistics/motore/PeriodoArchivio.h"
+#include "widgets/EsecuzioneLunga.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 #include <array>
-#include <atomic>
 #include <memory>
 
 class QCheckBox;
@@ -25,12 +24,11 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
-class QTimer;
 
 namespace karvel
 {
 
-class EtichettaPremibile;
+class PannelloAvanzamento;
 
 class Form50 : public QDialog
 {
@@ -64,7 +62,7 @@ public:
     QTableWidget *MSFlexGrid1() const { return grid_; }
     QLabel *Label16() const { return label16_; }
     QWidget *Frame1() const { return frame1_; }
-    QWidget *Picture2() const { return picture2_; }
+    PannelloAvanzamento *Picture2() const { return picture2_; }
     QProgressBar *ProgressBar1() const { return progressBar1_; }
     // The whole-draws panel.
     QWidget *Frame5() const { return frame5_; }
@@ -86,7 +84,9 @@ public:
     int SogliaEsito() const { return sogliaEsito_; }
     int TotaleEstrazioni() const { return totaleEstrazioni_; }
     int UltimoAnno() const { return ultimoAnno_; }
-    bool inCorso() const { return inCorso_; }
+    bool inCorso() const { return esecuzione_.inCorso(); }
+    // Waits for the run under way and delivers its end (tests).
+    void attendi() { esecuzione_.attendi(); }
 
     // The analysis (as "&ANALIZZA"); it runs in the background and ends in
     // calcoloTerminato.
@@ -124,7 +124,7 @@ private:
     void spinner(QLabel *etichetta, int passo, int minimo, int massimo, int sottoMinimo, int sopraMassimo);
     void applica();
     void fine();
-    void calcoloFinito();
+    void calcoloFinito(const Esecuzione &e);
     void mostraRiepilogo();
     void clicList1();
     void clicList2();
@@ -136,6 +136,7 @@ private:
     void avvisoAccesso();
     chiamati::ParametriCalcolo parametriDaiControlli() const;
     void abilitaComandi(bool abilitati);
+    void abilitaScorciatoie();
 
     CartellaProgramma cartella_;
     IndiciArchivio indici_;
@@ -159,11 +160,8 @@ private:
     chiamati::InizioCapogioco inizioCapogioco_{};
     std::vector<chiamati::RigaRiepilogo> righe_;
 
-    bool inCorso_ = false;
+    EsecuzioneLunga esecuzione_;
     chiamati::ParametriCalcolo inEsecuzione_;
-    std::atomic<int> avanzamento_{0};
-    QTimer *timerAvanzamento_ = nullptr;
-    QFutureWatcher<Esecuzione> watcher_;
     std::shared_ptr<const chiamati::ArchivioChiamati> archivioCalcolo_; // the archive of the last run, for the detail
 
     std::array<QComboBox *, 2> combo1_{};
@@ -190,7 +188,7 @@ private:
     QTableWidget *grid_ = nullptr;
     QLabel *label16_ = nullptr;
     QWidget *frame1_ = nullptr;
-    QWidget *picture2_ = nullptr;
+    PannelloAvanzamento *picture2_ = nullptr;
     QProgressBar *progressBar1_ = nullptr;
 
     QWidget *frame5_ = nullptr;

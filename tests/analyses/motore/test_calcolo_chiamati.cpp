@@ -174,7 +174,7 @@ TEST_F(CalcoloChiamati, FrequenzaDelCapogiocoCercaIndietroFinoAllaPrimaEstrazion
     ASSERT_EQ(r.record.size(), 11u);
     EXPECT_EQ(r.inizio[7][RuotaBari], 103);
     EXPECT_EQ(r.inizio[7][2], 1);
-    EXPECT_EQ(r.inizio[7][RuotaNazionale], 112);  // no NAZIONALE draw yet: the final draw alone
+    EXPECT_EQ(r.inizio[7][RuotaNazionale], 112); // no NAZIONALE draw yet: the final draw alone
     EXPECT_EQ(r.record[0].frequenza, 2);
     // A capogioco absent from the whole archive stops at draw 1 too.
     EXPECT_EQ(inizioPerFrequenza(m, 5, RuotaBari, 120, 1, 6, true), 1);
