@@ -93,6 +93,23 @@ void avvisa(QWidget *parent, const QStringList &righe)
     avviso(parent, righe.value(0), righe.value(1), righe.value(2));
 }
 
+// An editable combo box of the window: typed text kept as typed, fixed pitch,
+// the focus highlight, and `lasciata` run when the box is left or an item is picked.
+QComboBox *casellaModificabile(QWidget *parent, const QString &nome, int larghezza, const std::function<void()> &lasciata)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(nome);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setFont(fontFisso(10, true));
+    c->setFixedWidth(larghezza);
+    EvidenziaFocus(c->lineEdit());
+    allaPerditaFocus(c, lasciata);
+    allaPerditaFocus(c->lineEdit(), lasciata);
+    QObject::connect(c, &QComboBox::activated, parent, lasciata);
+    return c;
+}
+
 QString conBlanco(int v)
 {
     return QLatin1Char(' ') + QString::number(v);
@@ -157,18 +174,9 @@ QWidget *Form50::costruisciPrincipale()
     auto *hc = new QHBoxLayout(capi);
     const char *captionCapi[2] = {"Dal numero:", "al numero:"};
     for (int k = 0; k < 2; ++k) {
-        auto *c = new QComboBox(capi);
-        c->setObjectName(QStringLiteral("Combo1_%1").arg(k));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setFont(fontFisso(10, true));
-        c->setFixedWidth(70);
+        auto *c = casellaModificabile(capi, QStringLiteral("Combo1_%1").arg(k), 70, [this, k] { capogiocoLasciato(k); });
         for (int n = 1; n <= 90; ++n)
             c->addItem(aDestra(n, 3));
-        EvidenziaFocus(c->lineEdit());
-        allaPerditaFocus(c, [this, k] { capogiocoLasciato(k); });
-        allaPerditaFocus(c->lineEdit(), [this, k] { capogiocoLasciato(k); });
-        connect(c, &QComboBox::activated, this, [this, k] { capogiocoLasciato(k); });
         combo1_[idx(k)] = c;
         hc->addWidget(testo(QString::fromLatin1(captionCapi[k]), capi));
         hc->addWidget(c);
@@ -235,16 +243,7 @@ QWidget *Form50::costruisciPrincipale()
     intestazione->setFont(fontFisso(9));
     gp->addWidget(intestazione, 0, 3);
     for (int k = 0; k < 2; ++k) {
-        auto *anno = new QComboBox(periodo);
-        anno->setObjectName(QStringLiteral("Combo2_%1").arg(k));
-        anno->setEditable(true);
-        anno->setInsertPolicy(QComboBox::NoInsert);
-        anno->setFont(fontFisso(10, true));
-        anno->setFixedWidth(80);
-        EvidenziaFocus(anno->lineEdit());
-        allaPerditaFocus(anno, [this, k] { annoLasciato(k); });
-        allaPerditaFocus(anno->lineEdit(), [this, k] { annoLasciato(k); });
-        connect(anno, &QComboBox::activated, this, [this, k] { annoLasciato(k); });
+        auto *anno = casellaModificabile(periodo, QStringLiteral("Combo2_%1").arg(k), 80, [this, k] { annoLasciato(k); });
         combo2_[idx(k)] = anno;
         auto *estrazione = new QComboBox(periodo);
         estrazione->setObjectName(QStringLiteral("Combo3_%1").arg(k));
@@ -338,12 +337,7 @@ QWidget *Form50::costruisciPrincipale()
     label5->setWordWrap(true);
     label2_[14]->setWordWrap(true);
     go->addWidget(label5, 1, 0, 1, 3);
-    combo4_ = new QComboBox(opzioni);
-    combo4_->setObjectName(QStringLiteral("Combo4"));
-    combo4_->setEditable(true);
-    combo4_->setInsertPolicy(QComboBox::NoInsert);
-    combo4_->setFont(fontFisso(9, true));
-    combo4_->setFixedWidth(80);
+    combo4_ = casellaModificabile(opzioni, QStringLiteral("Combo4"), 80, [this] { sogliaLasciata(); });
     go->addWidget(combo4_, 1, 3);
 
     auto gruppoOpzioni = [this, opzioni](const QStringList &captions, QRadioButton **pulsanti, const QString &nome,
@@ -642,8 +636,6 @@ void Form50::caricamento()
     combo4_->setEditText(QStringLiteral("  50%"));
     sogliaEsito_ = valoreNumerico(combo4_->currentText());
     connect(combo4_, &QComboBox::editTextChanged, this, &Form50::sogliaCambiata);
-    allaPerditaFocus(combo4_, [this] { sogliaLasciata(); });
-    allaPerditaFocus(combo4_->lineEdit(), [this] { sogliaLasciata(); });
     label2_[11]->setText(QString::number(std::clamp(valoreNumerico(label2_[11]->text()), 1, std::max(1, totaleEstrazioni_ - 1))));
     CaricaEstremiFisso();
     VisOpzioni();
