@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -48,15 +49,17 @@ ParametriCalcolo parametri(int da, int a, int ruota)
     return p;
 }
 
-// Seconds of one load of the file with its masks, measured once as the floor.
+// Seconds of one load of the file with its masks, the fastest of twenty, measured once as the floor.
 double base()
 {
     static const double secondi = [] {
-        const auto t0 = std::chrono::steady_clock::now();
-        constexpr int volte = 20;
-        for (int i = 0; i < volte; ++i)
+        double migliore = 1e9;
+        for (int i = 0; i < 20; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(ArchivioChiamati::carica(cartellaReale()));
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / volte;
+            migliore = std::min(migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        return migliore;
     }();
     return secondi;
 }
