@@ -1,5 +1,6 @@
 #include "Aree.h"
 
+#include "analyses/finestre/FinestreAnalisi.h"
 #include "maintenance/finestre/FinestreManutenzione.h"
 #include "methods/common/finestre/FinestreMetodi.h"
 #include "methods/common/finestre/ServiziMetodi.h"
@@ -21,6 +22,7 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreShell(registro);
     registraFinestreManutenzione(registro);
     registraFinestreStatistiche(registro);
+    registraFinestreAnalisi(registro);
     registraFinestreTabelle(registro);
     // The method windows: every frame first, then each method's own window over it.
     registraFinestreMetodi(registro);

@@ -245,6 +245,19 @@ TEST(Form00Comandi, ComandiSpentiFinoAllaFinestra)
     }
 }
 
+TEST(Form00Comandi, NumeriChiamatiDalMenuEDallaBarra)
+{
+    ProgrammaProva p;
+    Form00 f(p.t.cartella());
+    Risponditore r;
+    EXPECT_TRUE(f.voce("MnuVoce2(6)")->isEnabled());
+    EXPECT_TRUE(f.CmdBarra(5)->isEnabled());
+    f.voce("MnuVoce2(6)")->trigger();
+    QTest::mouseClick(f.CmdBarra(5), Qt::LeftButton);
+    EXPECT_EQ(r.classi(), (QStringList{"Form50", "Form50"}));
+    EXPECT_EQ(r.visti().front().caption, QStringLiteral("Numeri chiamati."));
+}
+
 TEST(Form00Comandi, ConsultazioneECorrezioneImpostanoPubblica)
 {
     ProgrammaProva p;
