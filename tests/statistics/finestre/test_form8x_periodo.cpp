@@ -1,7 +1,7 @@
 // The statistics of the analysed period (Form83) and the delays of one number (Form84).
 
-#include "statistics/ArchivioRealeTesto.h"
-#include "statistics/SupportoFinestre.h"
+#include "support/ArchivioRealeTesto.h"
+#include "support/SupportoFinestre.h"
 #include "core/Appunti.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/PulsantiAppunti.h"

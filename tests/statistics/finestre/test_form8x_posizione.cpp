@@ -1,7 +1,8 @@
 // Statistics by extraction position (Form87) and the position statistics of one number (Form88).
 
-#include "statistics/ArchivioRealeTesto.h"
-#include "statistics/SupportoFinestre.h"
+#include "support/ArchivioRealeTesto.h"
+#include "support/SupportoFinestre.h"
+#include "widgets/RegistroFinestre.h"
 #include "core/RigheEstrazione.h"
 #include "statistics/finestre/ComuniStatistiche.h"
 #include "statistics/finestre/Form87.h"
