@@ -26,7 +26,7 @@ TEST(PeriodoArchivio, RigaPeriodoLettaPerPosizione)
 TEST(PeriodoArchivio, AnniERigheDalleTabelleIndice)
 {
     CartellaTemporanea t;
-    const Estrazioni a = karvel::test::archivioSintetico(160);  // 1939 .. 1941
+    const Estrazioni a = karvel::test::archivioSintetico(160); // 1939 .. 1941
     t.scrivi(CartellaProgramma::IndiceAnni, codificaTutti(costruisciIndiceAnni(a)));
     t.scrivi(CartellaProgramma::IndiceEstrazioni, codificaTutti(costruisciIndiceEstrazioni(a)));
     const IndiciArchivio i = caricaIndiciArchivio(t.cartella());

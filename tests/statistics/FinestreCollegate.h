@@ -3,12 +3,14 @@
 
 #include "widgets/RegistroFinestre.h"
 
-namespace karvel::test {
+namespace karvel::test
+{
 
 // While it lives no window of another area is known to the statistics
 // windows (their buttons stay disabled) except those a test registers; then
 // the start-up state comes back.
-class SenzaFinestreCollegate {
+class SenzaFinestreCollegate
+{
 public:
     SenzaFinestreCollegate()
     {
@@ -21,4 +23,4 @@ public:
     SenzaFinestreCollegate &operator=(const SenzaFinestreCollegate &) = delete;
 };
 
-}  // namespace karvel::test
+} // namespace karvel::test

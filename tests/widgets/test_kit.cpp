@@ -70,8 +70,8 @@ TEST(EtichettaCliccabile, IlColoreDiSfondoSiVede)
         QColor sfondo;
         QColor atteso;
     };
-    for (const Caso &c : {Caso{Fondo::Trasparente, rosso, rosso}, Caso{Fondo::Pieno, rosso, rosso},
-                          Caso{Fondo::Trasparente, QColor(), bianco}}) {
+    for (const Caso &c :
+         {Caso{Fondo::Trasparente, rosso, rosso}, Caso{Fondo::Pieno, rosso, rosso}, Caso{Fondo::Trasparente, QColor(), bianco}}) {
         SCOPED_TRACE(c.fondo == Fondo::Pieno ? "pieno" : "trasparente");
         QWidget padre;
         padre.setAutoFillBackground(true);
