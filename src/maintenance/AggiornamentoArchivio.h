@@ -31,7 +31,8 @@ struct EsitoAggiornamento {
         MancaGruppi,    // no Karvel05.Dat
         MancaAmbi,      // no Karvel07.Dat
         SorgenteErrata, // a bad draw or a copy of partial records: nothing written
-        ErroreScrittura // a file could not be written: nothing changed
+        ErroreScrittura, // a file could not be written: nothing changed
+        ArchivioIncoerente // the data files are damaged: nothing written, `dettaglio` says what
     };
     Codice codice = Eseguito;
     QString dettaglio;        // the missing file, the file that failed, or "dove: motivo" of a refused draw

@@ -5,6 +5,7 @@
 #include "support/Fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -28,39 +29,83 @@ std::map<QString, QByteArray> contenuti(const CartellaTemporanea &t)
 QByteArray testoDi(const Estrazioni &a) { return scriviArchivioTesto(a, rigaVersione()); }
 }  // namespace
 
-TEST(Ricostruzione, ArchivioTestoSenzaEstrazioni)
+// A text archive that holds no draw, or that cannot be read, never replaces
+// the archive: before, each of these emptied all six files and said the
+// rebuild had worked.
+TEST(Ricostruzione, ArchivioTestoSenzaEstrazioniOIlleggibileRifiutato)
 {
+    const Estrazioni a = archivioSintetico(30);
+    const QByteArray conPiede = testoDi({});  // headings and footers only
+    const struct {
+        const char *nome;
+        QByteArray testo;  // null: a folder named Archivio.Txt
+        EsitoRicostruzione::Codice codice;
+    } casi[] = {
+        {"vuoto", QByteArray(""), EsitoRicostruzione::ArchivioTestoVuoto},
+        {"solo intestazioni e piede", conPiede, EsitoRicostruzione::ArchivioTestoVuoto},
+        {"pagina HTML", QByteArray("<html>\r\n<head><title>404 Not Found</title></head>\r\n<body>Not Found</body>\r\n</html>\r\n"),
+         EsitoRicostruzione::ArchivioTestoVuoto},
+        {"byte a caso", QByteArray("\x01\xff\xfe garbage \x7f\r\n\r\nzz\x80\x81\n", 27), EsitoRicostruzione::ArchivioTestoVuoto},
+        {"cartella", QByteArray(), EsitoRicostruzione::ArchivioTestoIlleggibile},
+    };
+    for (const auto &c : casi) {
+        CartellaTemporanea t;
+        t.preparaStatistiche();
+        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
+        ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+        const auto prima = contenuti(t);
+        QFile::remove(t.percorso(CartellaProgramma::ArchivioTesto));
+        if (c.testo.isNull())
+            ASSERT_TRUE(QDir(t.cartella().radice()).mkdir(CartellaProgramma::ArchivioTesto));
+        else
+            t.scrivi(CartellaProgramma::ArchivioTesto, c.testo);
+        const EsitoRicostruzione e = ricostruisciArchivi(t.cartella());
+        EXPECT_EQ(e.codice, c.codice) << c.nome;
+        EXPECT_FALSE(e.dettaglio.isEmpty()) << c.nome;
+        EXPECT_EQ(contenuti(t), prima) << c.nome;
+    }
+}
+
+// A text archive cut at a line boundary: asked first, naming both counts;
+// "no" (or nobody to ask) keeps every file.
+TEST(Ricostruzione, MenoEstrazioniDellArchivioChiedePrima)
+{
+    const Estrazioni a = archivioSintetico(40);
     CartellaTemporanea t;
     t.preparaStatistiche();
-    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi({}));
-    std::vector<AvanzamentoRicostruzione> eventi;
-    const EsitoRicostruzione e = ricostruisciArchivi(t.cartella(), {[&](const AvanzamentoRicostruzione &a) { eventi.push_back(a); }});
-    ASSERT_TRUE(e.ok());
-    EXPECT_EQ(e.estrazioni, 0);
-    EXPECT_TRUE(t.leggi(CartellaProgramma::Archivio).isEmpty());
-    EXPECT_TRUE(QFile::exists(t.percorso(CartellaProgramma::Archivio)));
-    EXPECT_TRUE(t.leggi(CartellaProgramma::IndiceEstrazioni).isEmpty());
-    EXPECT_EQ(t.leggi(CartellaProgramma::IndiceAnni), codifica(RecordAnno{"1939", 1, 0}));
-    EXPECT_EQ(t.leggi(CartellaProgramma::TabellaMesi).size(), 48);
-    EXPECT_EQ(t.leggi(CartellaProgramma::StatisticheGruppi), codificaTutti(recordGruppiClassici()));
-    const auto ambi = decodificaTutti<RecordAmbo>(t.leggi(CartellaProgramma::StatisticheAmbi));
-    ASSERT_EQ(ambi.size(), 4006u);
-    EXPECT_EQ(ambi[0].chiave, "  1  2");
-    EXPECT_EQ(ambi[4004].chiave, " 89 90");
-    EXPECT_EQ(ambi[4005].chiave, " 0    ");
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
+    ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+    const auto prima = contenuti(t);
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(Estrazioni(a.begin(), a.begin() + 25)));
 
-    // Steps in the window's order, bars by group record and by pair.
-    std::vector<int> passi;
-    int gruppi = 0, coppie = 0;
-    for (const auto &a : eventi) {
-        if (a.tipo == AvanzamentoRicostruzione::PassoEseguito)
-            passi.push_back(a.valore);
-        gruppi += a.tipo == AvanzamentoRicostruzione::BarraGruppi;
-        coppie += a.tipo == AvanzamentoRicostruzione::BarraAmbi;
-    }
-    EXPECT_EQ(passi, (std::vector<int>{2, 1, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(gruppi, 290);
-    EXPECT_EQ(coppie, 4005);
+    EXPECT_EQ(ricostruisciArchivi(t.cartella()).codice, EsitoRicostruzione::Annullata);
+    EXPECT_EQ(contenuti(t), prima);
+
+    std::vector<std::pair<int, int>> domande;
+    ParametriRicostruzione p;
+    p.confermaMenoEstrazioni = [&](int testo, int archivio) {
+        domande.emplace_back(testo, archivio);
+        return false;
+    };
+    EXPECT_EQ(ricostruisciArchivi(t.cartella(), p).codice, EsitoRicostruzione::Annullata);
+    EXPECT_EQ(domande, (std::vector<std::pair<int, int>>{{25, 40}}));
+    EXPECT_EQ(contenuti(t), prima);
+
+    p.confermaMenoEstrazioni = [](int, int) { return true; };
+    const EsitoRicostruzione e = ricostruisciArchivi(t.cartella(), p);
+    ASSERT_TRUE(e.ok());
+    EXPECT_EQ(e.estrazioni, 25);
+    EXPECT_EQ(t.leggi(CartellaProgramma::Archivio).size(), 25 * RecordEstrazione::Lunghezza);
+
+    // The same count or more is not asked.
+    domande.clear();
+    p.confermaMenoEstrazioni = [&](int testo, int archivio) {
+        domande.emplace_back(testo, archivio);
+        return false;
+    };
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
+    EXPECT_TRUE(ricostruisciArchivi(t.cartella(), p).ok());
+    EXPECT_TRUE(domande.empty());
 }
 
 TEST(Ricostruzione, FileMancantiNonToccanoNulla)

@@ -71,12 +71,12 @@ Estrazioni archivioPiccolo()
     return archivioDi(e);
 }
 
+// The small archives of these tests start in 2026: their files are written
+// as they are, since no road in accepts such an archive.
 void preparaCartella(const CartellaTemporanea &t, const Estrazioni &a)
 {
-    t.preparaStatistiche();
+    t.preparaArchivio(a);
     t.scrivi(CartellaProgramma::ArchivioTesto, scriviArchivioTesto(a, rigaVersione()));
-    const EsitoRicostruzione e = ricostruisciArchivi(t.cartella());
-    ASSERT_TRUE(e.ok()) << e.dettaglio.toStdString();
 }
 
 void mostra(Form01 &f)

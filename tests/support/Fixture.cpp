@@ -2,6 +2,7 @@
 
 #include "core/FileRecord.h"
 #include "core/GruppiClassici.h"
+#include "core/Statistiche.h"
 
 #include <QDate>
 #include <QFile>
@@ -75,6 +76,21 @@ void CartellaTemporanea::preparaStatistiche() const
 {
     scrivi(CartellaProgramma::StatisticheGruppi, codificaTutti(recordGruppiClassici()));
     scrivi(CartellaProgramma::StatisticheAmbi, {});
+}
+
+void CartellaTemporanea::preparaArchivio(const Estrazioni &archivio) const
+{
+    const int n = static_cast<int>(archivio.size());
+    scrivi(CartellaProgramma::Archivio, codificaTutti(archivio));
+    scrivi(CartellaProgramma::IndiceEstrazioni, codificaTutti(costruisciIndiceEstrazioni(archivio)));
+    scrivi(CartellaProgramma::TabellaMesi, codificaTutti(costruisciTabellaMesi(archivio)));
+    scrivi(CartellaProgramma::IndiceAnni, codificaTutti(costruisciIndiceAnni(archivio)));
+    std::vector<RecordGruppo> gruppi = recordGruppiClassici();
+    aggiornaGruppi(gruppi, archivio, 1, n);
+    scrivi(CartellaProgramma::StatisticheGruppi, codificaTutti(gruppi));
+    std::vector<RecordAmbo> ambi = ambiAzzerati();
+    aggiornaAmbi(ambi, archivio, 1, n);
+    scrivi(CartellaProgramma::StatisticheAmbi, codificaTutti(ambi));
 }
 
 QByteArray archivioReale()

@@ -37,6 +37,10 @@ public:
     QByteArray leggi(const QString &nome) const;
     // The shipped group file and an empty pair file, ready for a rebuild.
     void preparaStatistiche() const;
+    // The six data files of `archivio` written as they are, with no check:
+    // for windows tried on small archives that no road in would accept (a
+    // first year other than 1939, NAZIONALE numbers from the first draw).
+    void preparaArchivio(const Estrazioni &archivio) const;
 
 private:
     QTemporaryDir dir_;

@@ -231,6 +231,15 @@ void Form91::eseguiRicostruzione()
 
     ParametriRicostruzione parametri;
     parametri.avanzamento = [this](const AvanzamentoRicostruzione &a) { avanza(a); };
+    parametri.confermaMenoEstrazioni = [this](int testo, int archivio) {
+        // "NO" is the first button: Enter, Esc and a close keep the archive.
+        Form04::Pubblica = 0;
+        return domanda(this,
+                       {QStringLiteral("Il file ARCHIVIO.TXT contiene %1 estrazioni, l'archivio attuale %2.").arg(testo).arg(archivio),
+                        QStringLiteral("Con la ricostruzione le ultime %1 estrazioni andranno perse.").arg(archivio - testo),
+                        QStringLiteral("Continuare con la ricostruzione?")},
+                       {QStringLiteral("NO"), QStringLiteral("SI")}) == 1;
+    };
     const EsitoRicostruzione esito = ricostruisciArchivi(cartella_, parametri);
 
     inCorso_ = false;
@@ -300,6 +309,16 @@ void Form91::mostraEsito(const EsitoRicostruzione &esito)
         azzeraAvanzamento();
         avviso(this, QStringLiteral("Il file ARCHIVIO.TXT contiene un errore e non può essere utilizzato."), esito.dettaglio,
                QStringLiteral("Gli archivi non sono stati modificati. Correggere il file e riprovare."));
+        return;
+    case EsitoRicostruzione::ArchivioTestoIlleggibile:
+    case EsitoRicostruzione::ArchivioTestoVuoto:
+        azzeraAvanzamento();
+        avviso(this, QStringLiteral("Il file ARCHIVIO.TXT non può essere utilizzato."), esito.dettaglio,
+               QStringLiteral("Gli archivi non sono stati modificati."));
+        return;
+    case EsitoRicostruzione::Annullata:
+        azzeraAvanzamento();
+        avviso(this, QStringLiteral("Ricostruzione annullata."), QString(), QStringLiteral("Gli archivi non sono stati modificati."));
         return;
     case EsitoRicostruzione::ErroreScrittura: {
         // The files are replaced together: after a failure they are all as before.

@@ -106,16 +106,21 @@ TEST(ArchiviazioneEstrazione, ComeUnaRicostruzioneCompleta)
     EXPECT_EQ(ambi[4005].chiave, " " + QByteArray::number(k + 1) + " ");
 }
 
-TEST(ArchiviazioneEstrazione, UnaCasellaVuotaArchiviaZero)
+// A wheel with four numbers and a zero, or a number twice, is a draw no other
+// road accepts and the text archive could not hold: refused, nothing written.
+TEST(ArchiviazioneEstrazione, RuotaIncompletaONumeroDoppioRifiutati)
 {
     const Estrazioni tutto = archivioSintetico(12);
-    CartellaTemporanea t;
-    preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
-    ParametriArchiviazione p = parametriDi(tutto.back());
-    p.numeri[3] = 0;
-    const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), p);
-    ASSERT_TRUE(e.ok());
-    EXPECT_EQ(caricaArchivio(t.cartella()).back().numero(1, 4), 0);
+    for (const int caso : {0, 1}) {
+        CartellaTemporanea t;
+        preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
+        const QByteArray prima = t.leggi(CartellaProgramma::Archivio);
+        ParametriArchiviazione p = parametriDi(tutto.back());
+        p.numeri[3] = caso == 0 ? 0 : p.numeri[2];
+        const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), p);
+        EXPECT_EQ(e.codice, EsitoArchiviazione::DatiNonValidi) << caso;
+        EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), prima) << caso;
+    }
 }
 
 TEST(ArchiviazioneEstrazione, UnGuastoInOgniPassoNonCambiaNulla)
