@@ -8,6 +8,7 @@
 #include "shell/motore/FileVersione.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -115,6 +116,9 @@ public:
 
     // Settings of the downloads and of the program-version file.
     ParametriScaricamento &parametriScaricamento() { return parametriScaricamento_; }
+    // The network checks of the load step (archive copy and program version)
+    // take at most this long together, however slow the server.
+    int &limiteReteAvvioMs() { return limiteReteAvvioMs_; }
     void impostaSpostamentoIncorporato(int spostamento) { spostamentoIncorporato_ = spostamento; }
 
     // Controls, by the names of the window's design ("mnuVoce5(12)", "CmdBarra(3)", ...).
@@ -174,11 +178,15 @@ private:
     void ControllaAggiornamentoProgramma();
     void ControllaFilezilla();
     bool scaricaDalServer(const QString &percorsoServer, const QString &file);
+    void controllaArchivi();
+    void svuotaPannello(int Index);
     void avvisoErroreAvvio(const QString &programma);
 
     CartellaProgramma cartella_;
     std::map<Finestra, Apertura> aperture_;
     ParametriScaricamento parametriScaricamento_;
+    int limiteReteAvvioMs_ = 10000;
+    QDeadlineTimer scadenzaRete_{QDeadlineTimer::Forever};
     int spostamentoIncorporato_ = SpostamentoIncorporatoPredefinito;
 
     bool inLinea_ = false;

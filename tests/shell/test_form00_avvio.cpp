@@ -287,10 +287,13 @@ TEST(Form00Avvio, IndiceVuotoLasciaLaCaptionDiProgetto)
 {
     ProgrammaProva p;
     p.t.scrivi(CartellaProgramma::IndiceEstrazioni, QByteArray());
-    Risponditore r;
+    Risponditore r({1});
     Form00 f(p.t.cartella());
     ASSERT_TRUE(f.caricamento());
-    EXPECT_TRUE(r.visti().empty());  // the index exists: no rebuild
+    // The index exists but disagrees with the archive: said, the rebuild offered and declined.
+    ASSERT_EQ(r.visti().size(), 1u);
+    EXPECT_TRUE(r.visti()[0].righe.value(0).contains("Karvel01.Dat")) << r.visti()[0].righe.value(0).toStdString();
+    EXPECT_EQ(r.visti()[0].pulsanti, (QStringList{"RICOSTRUZIONE", "ANNULLA"}));
     EXPECT_EQ(f.windowTitle(), "Karvel Versione 1.00");
     EXPECT_EQ(f.testoPannello(1), "Connessione internet: OFF-LINE");
 }

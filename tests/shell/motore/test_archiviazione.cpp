@@ -3,6 +3,8 @@
 #include "core/Statistiche.h"
 #include "shell/motore/ArchiviazioneEstrazione.h"
 #include "support/Fixture.h"
+#include "support/Interruzione.h"
+#include "core/ControlloCoerenza.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -31,17 +33,7 @@ std::map<QString, QByteArray> cartellaIntera(const CartellaTemporanea &t)
 // indexes and statistics computed from the first draw.
 void preparaCartella(const CartellaTemporanea &t, const Estrazioni &a)
 {
-    const int n = static_cast<int>(a.size());
-    t.scrivi(CartellaProgramma::Archivio, codificaTutti(a));
-    t.scrivi(CartellaProgramma::IndiceEstrazioni, codificaTutti(costruisciIndiceEstrazioni(a)));
-    t.scrivi(CartellaProgramma::TabellaMesi, codificaTutti(costruisciTabellaMesi(a)));
-    t.scrivi(CartellaProgramma::IndiceAnni, codificaTutti(costruisciIndiceAnni(a)));
-    std::vector<RecordGruppo> gruppi = recordGruppiClassici();
-    aggiornaGruppi(gruppi, a, 1, n);
-    t.scrivi(CartellaProgramma::StatisticheGruppi, codificaTutti(gruppi));
-    std::vector<RecordAmbo> ambi = ambiAzzerati();
-    aggiornaAmbi(ambi, a, 1, n);
-    t.scrivi(CartellaProgramma::StatisticheAmbi, codificaTutti(ambi));
+    t.preparaArchivio(a);
 }
 
 ParametriArchiviazione parametriDi(const RecordEstrazione &r)
@@ -210,4 +202,46 @@ TEST(ArchiviazioneEstrazione, SenzaFileDeiGruppiAggiornaIlResto)
     EXPECT_FALSE(t.cartella().esiste(CartellaProgramma::StatisticheGruppi));
     EXPECT_EQ(t.leggi(CartellaProgramma::StatisticheAmbi), riferimento.leggi(CartellaProgramma::StatisticheAmbi));
     EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), riferimento.leggi(CartellaProgramma::Archivio));
+}
+
+// The archiving replaces six files with twelve renames. Whichever rename the
+// process dies after, the next start finds the six files all new: the
+// journal written before the first rename completes the change. Before, a
+// stop after rename 1 left Karvel02.Dat missing, after rename 2 the draws
+// counted one more than the index and statistics, and so on.
+TEST(ArchiviazioneEstrazione, InterrottaDopoOgniRinominaAllAvvioTuttoNuovo)
+{
+    const Estrazioni tutto = archivioSintetico(12);
+    const Estrazioni prima(tutto.begin(), tutto.end() - 1);
+    const ParametriArchiviazione p = parametriDi(tutto.back());
+
+    CartellaTemporanea riferimento;
+    preparaCartella(riferimento, prima);
+    const auto vecchio = cartellaIntera(riferimento);
+    ASSERT_TRUE(archiviaEstrazione(riferimento.cartella(), p).ok());
+    const auto nuovo = cartellaIntera(riferimento);
+    ASSERT_NE(vecchio, nuovo);
+
+    for (int k = 0; k <= 13; ++k) {
+        CartellaTemporanea t;
+        preparaCartella(t, prima);
+        const test::FineFiglio fine =
+            test::eseguiInterrotto(k, [&] { return archiviaEstrazione(t.cartella(), p).ok(); });
+        ASSERT_EQ(fine, k <= 12 ? test::FineFiglio::Fermato : test::FineFiglio::Completato) << k;
+        // The next start.
+        EXPECT_TRUE(ScritturaAtomica::completaInterrotta(t.cartella().radice())) << k;
+        EXPECT_EQ(cartellaIntera(t), nuovo) << k;
+        EXPECT_TRUE(test::residui(t.cartella().radice()).isEmpty()) << k;
+        EXPECT_TRUE(controllaCoerenza(t.cartella()).ok()) << k;
+    }
+
+    // The same stop, then a new archiving straight away: it completes the first change before its own.
+    CartellaTemporanea t;
+    preparaCartella(t, prima);
+    ASSERT_EQ(test::eseguiInterrotto(5, [&] { return archiviaEstrazione(t.cartella(), p).ok(); }), test::FineFiglio::Fermato);
+    ParametriArchiviazione dopo = p;
+    dopo.data = QDate::fromString(p.data, QStringLiteral("dd/MM/yyyy")).addDays(2).toString(QStringLiteral("dd/MM/yyyy"));
+    const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), dopo);
+    ASSERT_TRUE(e.ok()) << e.dettaglio.toStdString();
+    EXPECT_EQ(caricaArchivio(t.cartella()).size(), 13u);
 }
