@@ -173,6 +173,29 @@ TEST(AggiornamentoArchivio, SorgentiGuastiRifiutatiSenzaToccareNulla)
          "Riga 7304 di Archivio.Txt (data \"31/02/2026\")", "non è una data esistente"},
         {"testo con un salto di storico", false, QByteArray(testoSano).replace(riga(7301) + 10, 5, " 7302"),
          "Riga 7303 di Archivio.Txt", "storico 7302 non segue"},
+        {"copia con tutti i numeri a zero", true,
+         [&] {
+             QByteArray b = copiaSana;
+             b.replace(posizione(7304, 12), 110, QByteArray(110, '\0'));
+             return b;
+         }(),
+         "Estrazione 7304 di Karvel02w.Dat", "non ha numeri su nessuna ruota"},
+        {"copia con una ruota vuota", true,
+         numeroCopia(numeroCopia(numeroCopia(numeroCopia(numeroCopia(copiaSana, 7303, 5, 1, 0), 7303, 5, 2, 0), 7303, 5, 3, 0),
+                                 7303, 5, 4, 0),
+                     7303, 5, 5, 0),
+         "Estrazione 7303 di Karvel02w.Dat", "MILANO non ha numeri"},
+        {"testo con una ruota vuota", false,
+         QByteArray(testoSano).replace(riga(7305) + 20 + 15 * 3, 14, " 0  0  0  0  0"), "Riga 7307 di Archivio.Txt",
+         "GENOVA non ha numeri"},
+        {"testo con tutti i numeri a zero", false,
+         [&] {
+             QByteArray b = testoSano;
+             for (int w = 0; w < 11; ++w)
+                 b.replace(riga(7302) + 20 + 15 * w, 14, " 0  0  0  0  0");
+             return b;
+         }(),
+         "Riga 7304 di Archivio.Txt", "non ha numeri su nessuna ruota"},
         {"testo con una riga tagliata", false, QByteArray(testoSano).remove(riga(7307) + 120, 65), "Riga 7309 di Archivio.Txt",
          "troppo corta"},
     };
@@ -245,6 +268,25 @@ TEST(AggiornamentoArchivio, ControlloDiUnaEstrazione)
              }),
          3896, &prima, "NAZIONALE non può avere numeri"},
         {"numero annuo zero", con(sana, [](auto &r) { r.numeroAnno = 0; }), 3896, &prima, "numero annuo 0"},
+        {"numero annuo 1000", con(sana, [](auto &r) { r.numeroAnno = 1000; }), 3896, &prima, "numero annuo 1000"},
+        {"numero annuo fuori sequenza", con(sana, [&](auto &r) { r.numeroAnno = static_cast<int16_t>(prima.numeroAnno + 2); }),
+         3896, &prima, "atteso"},
+        {"tutte le ruote a zero", con(sana, [](auto &r) { r.numeri.fill(0); }), 3896, &prima,
+         "non ha numeri su nessuna ruota"},
+        {"NAZIONALE vuota dal 3897",
+         con(nazionale,
+             [](auto &r) {
+                 for (int p = 1; p <= 5; ++p)
+                     r.setNumero(11, p, 0);
+             }),
+         3897, &sana, "NAZIONALE deve avere"},
+        {"ruota non estratta dopo il 3896",
+         con(nazionale,
+             [](auto &r) {
+                 for (int p = 1; p <= 5; ++p)
+                     r.setNumero(4, p, 0);
+             }),
+         3897, &sana, "GENOVA non ha numeri"},
     };
     for (const Caso &c : casi) {
         const QString errore = controllaEstrazioneNuova(c.r, c.atteso, c.precedente);

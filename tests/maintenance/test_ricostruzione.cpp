@@ -12,6 +12,7 @@ using namespace karvel;
 using karvel::test::archivioReale;
 using karvel::test::archivioSintetico;
 using karvel::test::CartellaTemporanea;
+using karvel::test::archivioDi;
 
 namespace {
 const QStringList kFileArchivio = {CartellaProgramma::Archivio,     CartellaProgramma::IndiceEstrazioni,
@@ -215,4 +216,59 @@ TEST(Ricostruzione, ArchivioReale)
         for (int w = 1; w <= 10; ++w)
             attese += r.numero(w, 1) != 0 ? 5 : 0;
     EXPECT_EQ(ambate, attese);
+}
+
+// Text archives the other roads in refuse were rebuilt: a whole year missing
+// (the year index then off by one from that year on), NAZIONALE numbers
+// before 3897, a number in year of 0 or above 999, a first year other than
+// 1939, a draw with no number at all. Each is refused now, naming the draw.
+TEST(Ricostruzione, ArchivioTestoCheNessunaAltraViaAccetterebbeRifiutato)
+{
+    auto estrazioni = [](std::initializer_list<const char *> date) {
+        std::vector<test::Estrazione> e;
+        int seme = 0;
+        for (const char *d : date) {
+            test::Estrazione x;
+            x.data = QString::fromLatin1(d);
+            for (int w = 1; w <= 10; ++w)
+                x.ruote[w] = {w + seme % 5, w + 10 + seme % 5, w + 20, w + 30, w + 40};
+            ++seme;
+            e.push_back(x);
+        }
+        return e;
+    };
+    const Estrazioni sano = archivioDi(estrazioni({"07/01/1939", "14/01/1939", "06/01/1940", "13/01/1940", "04/01/1941"}));
+    auto con = [&](auto modifica) {
+        Estrazioni a = sano;
+        modifica(a);
+        return a;
+    };
+    const struct {
+        const char *nome;
+        Estrazioni archivio;
+        const char *motivo;
+    } casi[] = {
+        {"un anno mancante", archivioDi(estrazioni({"07/01/1939", "14/01/1939", "04/01/1941", "11/01/1941"})),
+         "lascia l'anno 1940 senza estrazioni"},
+        {"NAZIONALE prima del 3897", con([](Estrazioni &a) { a[2].setNumero(11, 1, 5), a[2].setNumero(11, 2, 6), a[2].setNumero(11, 3, 7),
+                                                             a[2].setNumero(11, 4, 8), a[2].setNumero(11, 5, 9); }),
+         "NAZIONALE non può avere numeri"},
+        {"numero annuo 0", con([](Estrazioni &a) { a[1].numeroAnno = 0; }), "numero annuo 0"},
+        {"numero annuo 1000", con([](Estrazioni &a) { a[1].numeroAnno = 1000; }), "numero annuo 1000"},
+        {"numero annuo fuori sequenza", con([](Estrazioni &a) { a[3].numeroAnno = 3; }), "numero annuo 3 non segue"},
+        {"primo anno non 1939", archivioDi(estrazioni({"05/01/1946", "12/01/1946"})), "deve essere del 1939"},
+        {"estrazione tutta a zero", con([](Estrazioni &a) { a[4].numeri.fill(0); }), "non ha numeri su nessuna ruota"},
+    };
+    for (const auto &c : casi) {
+        CartellaTemporanea t;
+        t.preparaStatistiche();
+        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(sano));
+        ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+        const auto prima = contenuti(t);
+        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(c.archivio));
+        const EsitoRicostruzione e = ricostruisciArchivi(t.cartella());
+        EXPECT_EQ(e.codice, EsitoRicostruzione::ArchivioTestoErrato) << c.nome;
+        EXPECT_TRUE(e.dettaglio.contains(QString::fromUtf8(c.motivo))) << c.nome << ": " << e.dettaglio.toStdString();
+        EXPECT_EQ(contenuti(t), prima) << c.nome;
+    }
 }
