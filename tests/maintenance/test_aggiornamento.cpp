@@ -4,6 +4,8 @@
 #include "maintenance/AggiornamentoArchivio.h"
 
 #include <QDir>
+#include <QFile>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -375,4 +377,61 @@ TEST(AggiornamentoArchivio, TestiDelleFinestre)
     EXPECT_EQ(dataUltimaArchivioTesto(t.cartella()), a[2].dataTesto());
     t.scrivi(CartellaProgramma::ArchivioTesto, testoDi({}));
     EXPECT_EQ(dataUltimaArchivioTesto(t.cartella()), "");
+}
+
+// Nothing is added on top of damaged files. Before: an archive that lost its
+// last bytes got draw 7301 again, counted twice in the statistics; a garbage
+// last record let years of "\xff\xff\xff\xff" into the indexes; group values
+// near the 32-bit limit overflowed; a 1 GB pair file was loaded whole.
+TEST(AggiornamentoArchivio, SuFileDanneggiatiNessunAggiornamento)
+{
+    const Estrazioni tutte = primi(estrazioniReali(), 7310);
+    using Danno = std::function<void(const CartellaTemporanea &)>;
+    auto modifica = [](const QString &nome, std::function<void(QByteArray &)> f) -> Danno {
+        return [nome, f](const CartellaTemporanea &t) {
+            QByteArray b = t.leggi(nome);
+            f(b);
+            t.scrivi(nome, b);
+        };
+    };
+    const struct {
+        const char *nome;
+        Danno danno;
+    } casi[] = {
+        {"archivio senza gli ultimi byte", modifica(CartellaProgramma::Archivio, [](QByteArray &b) { b.chop(40); })},
+        {"ultimo record illeggibile",
+         modifica(CartellaProgramma::Archivio, [](QByteArray &b) { b.replace(b.size() - 128, 128, QByteArray(128, '\xff')); })},
+        {"gruppi al limite",
+         modifica(CartellaProgramma::StatisticheGruppi,
+                  [](QByteArray &b) {
+                      for (int k = 0; k < 180; ++k)
+                          b.replace(62 + 4 * k, 4, QByteArray("\xfe\xff\xff\x7f", 4));
+                  })},
+        {"ambi da 1 GB",
+         [](const CartellaTemporanea &t) {
+             QFile f(t.percorso(CartellaProgramma::StatisticheAmbi));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.resize(qint64(1) << 30));
+         }},
+        {"indice danneggiato",
+         modifica(CartellaProgramma::IndiceEstrazioni, [](QByteArray &b) { b.replace(b.size() - 14, 14, QByteArray(14, '\xff')); })},
+    };
+    for (const auto &c : casi) {
+        for (const bool daCopia : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (daCopia ? " (copia)" : " (testo)"));
+            CartellaTemporanea t;
+            ricostruisci(t, primi(estrazioniReali(), kLocali), testoDi(tutte));
+            t.scrivi(CartellaProgramma::CopiaArchivio, codificaTutti(tutte));
+            c.danno(t);
+            const auto prima = istantanea(t);
+            const EsitoAggiornamento e = daCopia ? aggiornaDaCopia(t.cartella()) : aggiornaDaArchivioTesto(t.cartella());
+            EXPECT_EQ(e.codice, EsitoAggiornamento::ArchivioIncoerente);
+            EXPECT_FALSE(e.dettaglio.isEmpty());
+            EXPECT_EQ(istantanea(t), prima);
+            // Refused as well when the draws come already read.
+            EXPECT_EQ(accodaEstrazioni(t.cartella(), Estrazioni(tutte.end() - 10, tutte.end())).codice,
+                      EsitoAggiornamento::ArchivioIncoerente);
+            EXPECT_EQ(istantanea(t), prima);
+        }
+    }
 }

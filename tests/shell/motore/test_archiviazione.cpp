@@ -7,6 +7,9 @@
 #include "core/ControlloCoerenza.h"
 
 #include <QDir>
+#include <QFile>
+#include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -244,4 +247,43 @@ TEST(ArchiviazioneEstrazione, InterrottaDopoOgniRinominaAllAvvioTuttoNuovo)
     const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), dopo);
     ASSERT_TRUE(e.ok()) << e.dettaglio.toStdString();
     EXPECT_EQ(caricaArchivio(t.cartella()).size(), 13u);
+}
+
+// An archiving on damaged files is refused and writes nothing. Before: a
+// 1 GB pair file was loaded whole (seconds, gigabytes), group values near
+// the 32-bit limit overflowed, a short archive got its last draw twice.
+TEST(ArchiviazioneEstrazione, SuFileDanneggiatiRifiutata)
+{
+    const Estrazioni tutto = archivioSintetico(30);
+    const ParametriArchiviazione p = parametriDi(tutto.back());
+    const struct {
+        const char *nome;
+        std::function<void(const CartellaTemporanea &)> danno;
+    } casi[] = {
+        {"ambi da 1 GB",
+         [](const CartellaTemporanea &t) {
+             QFile f(t.percorso(CartellaProgramma::StatisticheAmbi));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.resize(qint64(1) << 30));
+         }},
+        {"gruppi al limite",
+         [](const CartellaTemporanea &t) {
+             QByteArray b = t.leggi(CartellaProgramma::StatisticheGruppi);
+             for (int k = 0; k < 180; ++k)
+                 b.replace(62 + 4 * k, 4, QByteArray("\xfe\xff\xff\x7f", 4));
+             t.scrivi(CartellaProgramma::StatisticheGruppi, b);
+         }},
+        {"archivio senza gli ultimi byte",
+         [](const CartellaTemporanea &t) { t.scrivi(CartellaProgramma::Archivio, t.leggi(CartellaProgramma::Archivio).chopped(3)); }},
+    };
+    for (const auto &c : casi) {
+        CartellaTemporanea t;
+        preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
+        c.danno(t);
+        const auto prima = cartellaIntera(t);
+        const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), p);
+        EXPECT_EQ(e.codice, EsitoArchiviazione::ArchivioIncoerente) << c.nome;
+        EXPECT_EQ(messaggioArchiviazione(e).value(2), "Eseguire la ricostruzione completa degli archivi.") << c.nome;
+        EXPECT_EQ(cartellaIntera(t), prima) << c.nome;
+    }
 }
