@@ -841,8 +841,9 @@ bool Form00::scaricaDalServer(const QString &percorsoServer, const QString &file
     ParametriScaricamento parametri = parametriScaricamento_;
     if (!scadenzaRete_.isForever()) {
         // The start-up's network checks share one time limit.
+        // A download is not started in the last quarter of a second.
         const qint64 restante = scadenzaRete_.remainingTime();
-        if (restante <= 0)
+        if (restante < 250)
             return false;
         parametri.totaleMs = static_cast<int>(std::min<qint64>(parametri.totaleMs, restante));
         parametri.inattivitaMs = std::min(parametri.inattivitaMs, parametri.totaleMs);

@@ -407,11 +407,12 @@ TEST(AggiornamentoArchivio, SuFileDanneggiatiNessunAggiornamento)
                       for (int k = 0; k < 180; ++k)
                           b.replace(62 + 4 * k, 4, QByteArray("\xfe\xff\xff\x7f", 4));
                   })},
-        {"ambi da 1 GB",
+        // (a 1 GB pair file is refused by its length alone: see the consistency check's tests)
+        {"ambi con un byte in più",
          [](const CartellaTemporanea &t) {
              QFile f(t.percorso(CartellaProgramma::StatisticheAmbi));
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(f.resize(qint64(1) << 30));
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             ASSERT_EQ(f.write("x", 1), 1);
          }},
         {"indice danneggiato",
          modifica(CartellaProgramma::IndiceEstrazioni, [](QByteArray &b) { b.replace(b.size() - 14, 14, QByteArray(14, '\xff')); })},

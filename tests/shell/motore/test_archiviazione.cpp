@@ -260,11 +260,12 @@ TEST(ArchiviazioneEstrazione, SuFileDanneggiatiRifiutata)
         const char *nome;
         std::function<void(const CartellaTemporanea &)> danno;
     } casi[] = {
-        {"ambi da 1 GB",
+        // (a 1 GB pair file is refused by its length alone: see the consistency check's tests)
+        {"ambi con un byte in più",
          [](const CartellaTemporanea &t) {
              QFile f(t.percorso(CartellaProgramma::StatisticheAmbi));
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(f.resize(qint64(1) << 30));
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             ASSERT_EQ(f.write("x", 1), 1);
          }},
         {"gruppi al limite",
          [](const CartellaTemporanea &t) {
