@@ -28,14 +28,11 @@ qint64 controllaLunghezza(const CartellaProgramma &cartella, const QString &nome
     }
     const qint64 dimensione = fi.size();
     if (dimensione % lunghezza != 0) {
-        problemi << QStringLiteral("Il file %1 è danneggiato: %2 byte non sono un numero intero di record da %3 byte.")
-                        .arg(nome)
-                        .arg(dimensione)
-                        .arg(lunghezza);
+        problemi << QStringLiteral("%1 danneggiato: lunghezza non valida (%2 byte).").arg(nome).arg(dimensione);
         return -1;
     }
     if (dimensione / lunghezza > massimo) {
-        problemi << QStringLiteral("Il file %1 è danneggiato: %2 byte sono troppi.").arg(nome).arg(dimensione);
+        problemi << QStringLiteral("%1 danneggiato: troppo grande (%2 byte).").arg(nome).arg(dimensione);
         return -1;
     }
     return dimensione / lunghezza;
@@ -50,10 +47,7 @@ void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &proble
     if (!fi.exists())
         return;  // made again by the installation or the rebuild; the writers say so themselves
     if (!fi.isFile() || fi.size() != static_cast<qint64>(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza) {
-        problemi << QStringLiteral("Il file %1 è danneggiato: è lungo %2 byte invece di %3.")
-                        .arg(nome)
-                        .arg(fi.size())
-                        .arg(static_cast<qint64>(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza);
+        problemi << QStringLiteral("%1 danneggiato: lunghezza non valida (%2 byte).").arg(nome).arg(fi.size());
         return;
     }
     const auto ambi = fileDi<RecordAmbo>(fi.filePath()).leggiRecords<RecordAmbo>();
@@ -65,7 +59,7 @@ void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &proble
             const int limite = w == 11 ? nNazionale : n;
             if (!entro(v.ultimaUscita, 0, limite) || !entro(v.frequenza, 0, limite) || !entro(v.ritardoMassimo, 0, limite) ||
                 !entro(v.numeroAnno, 0, 999)) {
-                problemi << QStringLiteral("Il file %1 è danneggiato: l'ambo %2 ha valori impossibili.")
+                problemi << QStringLiteral("%1 danneggiato: valori impossibili per l'ambo %2.")
                                 .arg(nome, QString::fromLatin1(r.chiave).simplified());
                 return;
             }
@@ -73,9 +67,7 @@ void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &proble
     }
     const RecordAmbo &conteggio = ambi[RecordAmbo::RecordConteggio - 1];
     if (conteggio.chiave != RecordAmbo::chiaveConteggio(n))
-        problemi << QStringLiteral("Le statistiche degli ambi (%1) non corrispondono all'archivio di %2 estrazioni.")
-                        .arg(nome)
-                        .arg(n);
+        problemi << QStringLiteral("%1 non corrisponde alle %2 estrazioni dell'archivio.").arg(nome).arg(n);
 }
 
 void controllaGruppi(const CartellaProgramma &cartella, int n, QStringList &problemi)
@@ -96,9 +88,7 @@ void controllaGruppi(const CartellaProgramma &cartella, int n, QStringList &prob
                 if (!entro(gruppi[g].valore(w, t, RecordGruppo::Frequenza), 0, vinciteMassime) ||
                     !entro(gruppi[g].valore(w, t, RecordGruppo::UltimaUscita), 0, limite) ||
                     !entro(gruppi[g].valore(w, t, RecordGruppo::RitardoMassimo), 0, limite)) {
-                    problemi << QStringLiteral("Il file %1 è danneggiato: il gruppo %2 ha valori impossibili.")
-                                    .arg(nome)
-                                    .arg(g + 1);
+                    problemi << QStringLiteral("%1 danneggiato: valori impossibili nel gruppo %2.").arg(nome).arg(g + 1);
                     return;
                 }
         }
@@ -125,7 +115,7 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella)
     if (n == 0) {
         // An empty archive (a missing file reads as empty) has an empty draw index.
         if (nIndice > 0)
-            problemi << QStringLiteral("L'indice delle estrazioni (%1) ha %2 estrazioni, l'archivio nessuna.")
+            problemi << QStringLiteral("L'indice %1 ha %2 estrazioni, l'archivio nessuna.")
                             .arg(CartellaProgramma::IndiceEstrazioni)
                             .arg(nIndice);
         return out;
@@ -135,7 +125,8 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella)
     const int totale = static_cast<int>(archivio.size());
     for (int k = 0; k < totale; ++k)
         if (archivio[static_cast<std::size_t>(k)].storico != k + 1) {
-            problemi << QStringLiteral("L'archivio delle estrazioni è danneggiato: il record %1 porta il numero storico %2.")
+            problemi << QStringLiteral("%1 danneggiato: il record %2 ha lo storico %3.")
+                            .arg(CartellaProgramma::Archivio)
                             .arg(k + 1)
                             .arg(archivio[static_cast<std::size_t>(k)].storico);
             return out;
@@ -144,7 +135,10 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella)
     const QString errore =
         controllaEstrazione(ultima, totale, totale > 1 ? &archivio[archivio.size() - 2] : nullptr, Provenienza::ArchivioTesto);
     if (!errore.isEmpty()) {
-        problemi << QStringLiteral("L'ultima estrazione dell'archivio (storica %1) è danneggiata: %2").arg(totale).arg(errore);
+        problemi << QStringLiteral("%1: ultima estrazione (storica %2) non valida.").arg(CartellaProgramma::Archivio).arg(totale);
+        QString dettaglio = errore;
+        dettaglio[0] = dettaglio[0].toUpper();
+        problemi << dettaglio;
         return out;
     }
 
@@ -153,20 +147,17 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella)
         const auto indice =
             fileDi<RecordIndiceEstrazione>(cartella.percorso(CartellaProgramma::IndiceEstrazioni)).leggiRecords<RecordIndiceEstrazione>();
         if (indice != costruisciIndiceEstrazioni(archivio))
-            problemi << QStringLiteral("L'indice delle estrazioni (%1) non corrisponde all'archivio (%2 estrazioni nell'indice, %3 "
-                                       "nell'archivio).")
-                            .arg(CartellaProgramma::IndiceEstrazioni)
-                            .arg(nIndice)
-                            .arg(totale);
+            problemi << QStringLiteral("L'indice %1 non corrisponde all'archivio %2.")
+                            .arg(CartellaProgramma::IndiceEstrazioni, CartellaProgramma::Archivio);
     }
     if (nMesi >= 0 &&
         fileDi<RecordMesiAnno>(cartella.percorso(CartellaProgramma::TabellaMesi)).leggiRecords<RecordMesiAnno>() !=
             costruisciTabellaMesi(archivio))
-        problemi << QStringLiteral("La tabella dei mesi (%1) non corrisponde all'archivio.").arg(CartellaProgramma::TabellaMesi);
+        problemi << QStringLiteral("La tabella dei mesi %1 non corrisponde all'archivio.").arg(CartellaProgramma::TabellaMesi);
     if (nAnni >= 0 &&
         fileDi<RecordAnno>(cartella.percorso(CartellaProgramma::IndiceAnni)).leggiRecords<RecordAnno>() !=
             costruisciIndiceAnni(archivio))
-        problemi << QStringLiteral("L'indice degli anni (%1) non corrisponde all'archivio.").arg(CartellaProgramma::IndiceAnni);
+        problemi << QStringLiteral("L'indice degli anni %1 non corrisponde all'archivio.").arg(CartellaProgramma::IndiceAnni);
 
     controllaAmbi(cartella, totale, problemi);
     controllaGruppi(cartella, totale, problemi);
@@ -175,8 +166,7 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella)
 
 QStringList righeIncoerenza(const Coerenza &coerenza)
 {
-    return {QStringLiteral("Gli archivi sono danneggiati: ") + coerenza.problemi.value(0),
-            coerenza.problemi.size() > 1 ? coerenza.problemi.mid(1).join(QLatin1Char(' ')) : QString(),
+    return {QStringLiteral("Gli archivi sono danneggiati:"), coerenza.problemi.value(0),
             QStringLiteral("E' necessario eseguire la funzione <Ricostruzione base dati>.")};
 }
 

@@ -14,14 +14,15 @@
 namespace karvel {
 
 struct Coerenza {
-    QStringList problemi;  // Italian sentences, one per fault found
+    QStringList problemi;  // short Italian sentences, the first fault first
     bool ok() const { return problemi.isEmpty(); }
 };
 
 // An interrupted change is completed first (see ScritturaAtomica).
 Coerenza controllaCoerenza(const CartellaProgramma &cartella);
 
-// The lines of the notice that reports an inconsistent folder.
+// The three lines of the notice that reports an inconsistent folder: what,
+// the first fault, and the remedy.
 QStringList righeIncoerenza(const Coerenza &coerenza);
 
 }  // namespace karvel

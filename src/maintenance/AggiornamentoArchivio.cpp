@@ -109,7 +109,7 @@ EsitoAggiornamento accodaEstrazioni(const CartellaProgramma &cartella, const Est
     EsitoAggiornamento esito;
     if (const Coerenza coerenza = controllaCoerenza(cartella); !coerenza.ok()) {
         esito.codice = EsitoAggiornamento::ArchivioIncoerente;
-        esito.dettaglio = coerenza.problemi.join(QLatin1Char(' '));
+        esito.dettaglio = coerenza.problemi.value(0);
         return esito;
     }
     const FileRecord fileArchivio = fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::Archivio));
@@ -188,7 +188,7 @@ bool controllaFile(const CartellaProgramma &cartella, const QString &sorgente, E
     // Nothing is added on top of damaged files.
     if (const Coerenza coerenza = controllaCoerenza(cartella); !coerenza.ok()) {
         esito.codice = EsitoAggiornamento::ArchivioIncoerente;
-        esito.dettaglio = coerenza.problemi.join(QLatin1Char(' '));
+        esito.dettaglio = coerenza.problemi.value(0);
         return false;
     }
     return true;

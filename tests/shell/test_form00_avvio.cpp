@@ -4,6 +4,7 @@
 
 #include "ProgrammaProva.h"
 #include "ServerHttpProva.h"
+#include "support/Schermata.h"
 #include "core/ArchivioTesto.h"
 #include "core/ScritturaAtomica.h"
 #include "maintenance/RicostruzioneArchivi.h"
@@ -294,7 +295,7 @@ TEST(Form00Avvio, IndiceVuotoLasciaLaCaptionDiProgetto)
     ASSERT_TRUE(f.caricamento());
     // The index exists but disagrees with the archive: said, the rebuild offered and declined.
     ASSERT_EQ(r.visti().size(), 1u);
-    EXPECT_TRUE(r.visti()[0].righe.value(0).contains("Karvel01.Dat")) << r.visti()[0].righe.value(0).toStdString();
+    EXPECT_TRUE(r.visti()[0].righe.value(1).contains("Karvel01.Dat")) << r.visti()[0].righe.value(1).toStdString();
     EXPECT_EQ(r.visti()[0].pulsanti, (QStringList{"RICOSTRUZIONE", "ANNULLA"}));
     EXPECT_EQ(f.windowTitle(), "Karvel Versione 1.00");
     EXPECT_EQ(f.testoPannello(1), "Connessione internet: OFF-LINE");
@@ -410,8 +411,13 @@ TEST(Form00Avvio, IndiceDanneggiatoSiDiceESiOffreLaRicostruzione)
     Form00 f(p.t.cartella());
     ASSERT_TRUE(f.caricamento());
     ASSERT_GE(r.visti().size(), 2u);
-    EXPECT_TRUE(r.visti()[0].righe.value(0).startsWith("Gli archivi sono danneggiati: ")) << r.visti()[0].righe.value(0).toStdString();
+    EXPECT_EQ(r.visti()[0].righe.value(0), "Gli archivi sono danneggiati:");
+    EXPECT_EQ(r.visti()[0].righe.value(1), "L'indice Karvel01.Dat non corrisponde all'archivio Karvel02.Dat.");
     EXPECT_EQ(r.visti()[0].righe.value(2), "E' necessario eseguire la funzione <Ricostruzione base dati>.");
     EXPECT_TRUE(r.classi().contains("Form91")) << r.classi().join(' ').toStdString();
     EXPECT_EQ(f.windowTitle(), "Karvel Versione 1.00");
+    Form04 box;
+    box.impostaRighe(r.visti()[0].righe);
+    box.impostaPulsanti(r.visti()[0].pulsanti);
+    test::schermata(box, QStringLiteral("avviso_archivi_danneggiati"));
 }

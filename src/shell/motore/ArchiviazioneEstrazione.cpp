@@ -57,7 +57,7 @@ EsitoArchiviazione archiviaEstrazione(const CartellaProgramma &cartella, const P
 
     // Nothing is added on top of damaged files.
     if (const Coerenza coerenza = controllaCoerenza(cartella); !coerenza.ok())
-        return rifiuto(EsitoArchiviazione::ArchivioIncoerente, coerenza.problemi.join(QLatin1Char(' ')));
+        return rifiuto(EsitoArchiviazione::ArchivioIncoerente, coerenza.problemi.value(0));
 
     // The archive as it is: draw archive and draw index must agree.
     Estrazioni archivio = caricaArchivio(cartella);
