@@ -57,7 +57,9 @@ void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &proble
         for (int w = 0; w < 12; ++w) {
             const RecordAmbo::Valori &v = r.ruote[static_cast<std::size_t>(w)];
             const int limite = w == 11 ? nNazionale : n;
-            if (!entro(v.ultimaUscita, 0, limite) || !entro(v.frequenza, 0, limite) || !entro(v.ritardoMassimo, 0, limite) ||
+            // Wheel 0 counts the pair once for every wheel it came out on.
+            const int frequenzaMassima = w == 0 ? 10 * limite : limite;
+            if (!entro(v.ultimaUscita, 0, limite) || !entro(v.frequenza, 0, frequenzaMassima) || !entro(v.ritardoMassimo, 0, limite) ||
                 !entro(v.numeroAnno, 0, 999)) {
                 problemi << QStringLiteral("%1 danneggiato: valori impossibili per l'ambo %2.")
                                 .arg(nome, QString::fromLatin1(r.chiave).simplified());

@@ -62,7 +62,7 @@ TEST(ControlloCoerenza, DanniDeiFileTrovatiENominati)
          modifica(CartellaProgramma::StatisticheGruppi, [](QByteArray &b) { scriviI32(b, 782 * 7 + 62 + 4 * 100, INT_MIN); }),
          "Karvel05.Dat"},
         {"ambi con una frequenza impossibile",
-         modifica(CartellaProgramma::StatisticheAmbi, [](QByteArray &b) { b[102 * 10 + 6 + 4] = 0x7f; }), "Karvel07.Dat"},
+         modifica(CartellaProgramma::StatisticheAmbi, [](QByteArray &b) { b[102 * 10 + 6 + 5] = 0x7f; }), "Karvel07.Dat"},
         {"ambi con il conteggio di un altro archivio",
          modifica(CartellaProgramma::StatisticheAmbi, [](QByteArray &b) { b.replace(102 * 4005, 6, " 59   "); }), "Karvel07.Dat"},
         {"ambi da 1 GB",
@@ -108,4 +108,19 @@ TEST(ControlloCoerenza, ArchivioVuoto)
     EXPECT_TRUE(controllaCoerenza(t.cartella()).ok());
     t.scrivi(CartellaProgramma::IndiceEstrazioni, codificaTutti(costruisciIndiceEstrazioni(archivioSintetico(3))));
     EXPECT_FALSE(controllaCoerenza(t.cartella()).ok());
+}
+
+// Found by fuzzing the rebuild: a pair out on two wheels of the same draw
+// counts twice on wheel 0, so a one-draw archive has a frequency of 2 there.
+TEST(ControlloCoerenza, AmboSuPiuRuoteNellaStessaEstrazione)
+{
+    Estrazioni a = archivioSintetico(1);
+    for (int w : {1, 2, 3}) {
+        const int numeri[] = {27, 43, 50 + w, 60 + w, 70 + w};
+        for (int p = 1; p <= 5; ++p)
+            a[0].setNumero(w, p, numeri[p - 1]);
+    }
+    CartellaTemporanea t;
+    t.preparaArchivio(a);
+    EXPECT_TRUE(controllaCoerenza(t.cartella()).ok()) << controllaCoerenza(t.cartella()).problemi.join(' ').toStdString();
 }

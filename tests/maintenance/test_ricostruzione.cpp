@@ -46,7 +46,10 @@ TEST(Ricostruzione, ArchivioTestoSenzaEstrazioniOIlleggibileRifiutato)
         {"solo intestazioni e piede", conPiede, EsitoRicostruzione::ArchivioTestoVuoto},
         {"pagina HTML", QByteArray("<html>\r\n<head><title>404 Not Found</title></head>\r\n<body>Not Found</body>\r\n</html>\r\n"),
          EsitoRicostruzione::ArchivioTestoVuoto},
-        {"byte a caso", QByteArray("\x01\xff\xfe garbage \x7f\r\n\r\nzz\x80\x81\n", 27), EsitoRicostruzione::ArchivioTestoVuoto},
+        {"byte a caso", [] {
+             static const char bytes[] = "\x01\xff\xfe garbage \x7f\r\n\r\nzz\x80\x81\n";
+             return QByteArray(bytes, sizeof bytes - 1);
+         }(), EsitoRicostruzione::ArchivioTestoVuoto},
         {"cartella", QByteArray(), EsitoRicostruzione::ArchivioTestoIlleggibile},
     };
     for (const auto &c : casi) {
