@@ -4,7 +4,12 @@
 // split into the six data files and never trusts what it read.
 #include "Comune.h"
 #include "core/ControlloCoerenza.h"
+#include "core/Appunti.h"
 #include "core/Record.h"
+#include "maintenance/EsportazioneAnno.h"
+#include "shell/motore/FileVersione.h"
+#include "statistics/motore/AnalisiNumero.h"
+#include "statistics/motore/TabelloneAnalitico.h"
 
 using namespace karvel;
 
@@ -30,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     andataRitorno<RecordOpzioni>(b);
     andataRitorno<RecordAmbo>(b);
     andataRitorno<RecordGruppo>(b);
+    andataRitorno<RecordAppunti>(b);
+    andataRitorno<RecordVersione>(b);
+    andataRitorno<RecordAnnata>(b);
+    andataRitorno<RecordSortita>(b);
+    andataRitorno<RigaTabellone>(b);
     for (const RecordEstrazione &r : decodificaTutti<RecordEstrazione>(b)) {
         const int g = r.giorno(), m = r.mese(), a = r.anno();
         VERIFICA(g >= 0 && g <= 99 && m >= 0 && m <= 99 && a >= 0 && a <= 9999);
