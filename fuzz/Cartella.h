@@ -10,7 +10,8 @@
 #include <QDate>
 #include <map>
 
-namespace karvel::fuzz {
+namespace karvel::fuzz
+{
 
 inline Estrazioni archivioIniziale()
 {
@@ -68,4 +69,4 @@ inline File fileDi(const CartellaProgramma &c)
     return out;
 }
 
-}  // namespace karvel::fuzz
+} // namespace karvel::fuzz

@@ -11,15 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define VERIFICA(condizione)                                                                   \
-    do {                                                                                       \
-        if (!(condizione)) {                                                                   \
-            std::fprintf(stderr, "%s:%d: non vale: %s\n", __FILE__, __LINE__, #condizione); \
-            std::abort();                                                                      \
-        }                                                                                      \
+#define VERIFICA(condizione)                                                                                                     \
+    do {                                                                                                                         \
+        if (!(condizione)) {                                                                                                     \
+            std::fprintf(stderr, "%s:%d: non vale: %s\n", __FILE__, __LINE__, #condizione);                                      \
+            std::abort();                                                                                                        \
+        }                                                                                                                        \
     } while (0)
 
-namespace karvel::fuzz {
+namespace karvel::fuzz
+{
 
 inline QByteArray byteDi(const uint8_t *dati, size_t n)
 {
@@ -50,4 +51,4 @@ inline QByteArray leggi(const CartellaProgramma &c, const QString &nome)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-}  // namespace karvel::fuzz
+} // namespace karvel::fuzz

@@ -3,8 +3,8 @@
 // found in it. The consistency check reads a folder made of the input
 // split into the six data files and never trusts what it read.
 #include "Comune.h"
-#include "core/ControlloCoerenza.h"
 #include "core/Appunti.h"
+#include "core/ControlloCoerenza.h"
 #include "core/Record.h"
 #include "maintenance/EsportazioneAnno.h"
 #include "shell/motore/FileVersione.h"
@@ -13,17 +13,17 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
-template <typename R>
-void andataRitorno(const QByteArray &b)
+template <typename R> void andataRitorno(const QByteArray &b)
 {
     const std::vector<R> records = decodificaTutti<R>(b);
     VERIFICA(records.size() == static_cast<std::size_t>(b.size() / R::Lunghezza));
     VERIFICA(codificaTutti(records) == b.left(static_cast<qsizetype>(records.size()) * R::Lunghezza));
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 {
@@ -52,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 
     // The input as a folder: six parts, each the start of a data file.
     const CartellaProgramma &c = fuzz::cartellaVuota();
-    const QString nomi[] = {CartellaProgramma::Archivio,    CartellaProgramma::IndiceEstrazioni,  CartellaProgramma::TabellaMesi,
-                            CartellaProgramma::IndiceAnni,  CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
+    const QString nomi[] = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
+                            CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
+                            CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
     qsizetype da = 0;
     for (int k = 0; k < 6 && da < b.size(); ++k) {
         const int lunghezza = static_cast<unsigned char>(b[da]) * 8;

@@ -7,9 +7,11 @@
 
 #include <QFileInfo>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 // The largest group file the classic tables can make, with room to spare.
 constexpr qint64 MassimoGruppi = 20000;
@@ -21,7 +23,7 @@ qint64 controllaLunghezza(const CartellaProgramma &cartella, const QString &nome
 {
     const QFileInfo fi(cartella.percorso(nome));
     if (!fi.exists())
-        return 0;  // read as an empty file; the archive against the index tells whether one is missing
+        return 0; // read as an empty file; the archive against the index tells whether one is missing
     if (!fi.isFile()) {
         problemi << QStringLiteral("%1 non è un file.").arg(nome);
         return -1;
@@ -38,14 +40,17 @@ qint64 controllaLunghezza(const CartellaProgramma &cartella, const QString &nome
     return dimensione / lunghezza;
 }
 
-bool entro(qint64 v, qint64 minimo, qint64 massimo) { return v >= minimo && v <= massimo; }
+bool entro(qint64 v, qint64 minimo, qint64 massimo)
+{
+    return v >= minimo && v <= massimo;
+}
 
 void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &problemi)
 {
     const QString nome = CartellaProgramma::StatisticheAmbi;
     const QFileInfo fi(cartella.percorso(nome));
     if (!fi.exists())
-        return;  // made again by the installation or the rebuild; the writers say so themselves
+        return; // made again by the installation or the rebuild; the writers say so themselves
     if (!fi.isFile() || fi.size() != static_cast<qint64>(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza) {
         problemi << QStringLiteral("%1 danneggiato: lunghezza non valida (%2 byte).").arg(nome).arg(fi.size());
         return;
@@ -59,8 +64,8 @@ void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &proble
             const int limite = w == 11 ? nNazionale : n;
             // Wheel 0 counts the pair once for every wheel it came out on.
             const int frequenzaMassima = w == 0 ? 10 * limite : limite;
-            if (!entro(v.ultimaUscita, 0, limite) || !entro(v.frequenza, 0, frequenzaMassima) || !entro(v.ritardoMassimo, 0, limite) ||
-                !entro(v.numeroAnno, 0, 999)) {
+            if (!entro(v.ultimaUscita, 0, limite) || !entro(v.frequenza, 0, frequenzaMassima) ||
+                !entro(v.ritardoMassimo, 0, limite) || !entro(v.numeroAnno, 0, 999)) {
                 problemi << QStringLiteral("%1 danneggiato: valori impossibili per l'ambo %2.")
                                 .arg(nome, QString::fromLatin1(r.chiave).simplified());
                 return;
@@ -96,7 +101,7 @@ void controllaGruppi(const CartellaProgramma &cartella, int n, QStringList &prob
         }
 }
 
-}  // namespace
+} // namespace
 
 Coerenza controllaCoerenza(const CartellaProgramma &cartella)
 {
@@ -107,8 +112,8 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella)
 
     // Lengths first: nothing is loaded from a file of the wrong size.
     const qint64 n = controllaLunghezza(cartella, CartellaProgramma::Archivio, RecordEstrazione::Lunghezza, MaxStorico, problemi);
-    const qint64 nIndice =
-        controllaLunghezza(cartella, CartellaProgramma::IndiceEstrazioni, RecordIndiceEstrazione::Lunghezza, MaxStorico, problemi);
+    const qint64 nIndice = controllaLunghezza(cartella, CartellaProgramma::IndiceEstrazioni, RecordIndiceEstrazione::Lunghezza,
+                                              MaxStorico, problemi);
     const qint64 anni = 9999 - AnnoIniziale + 1;
     const qint64 nMesi = controllaLunghezza(cartella, CartellaProgramma::TabellaMesi, RecordMesiAnno::Lunghezza, anni, problemi);
     const qint64 nAnni = controllaLunghezza(cartella, CartellaProgramma::IndiceAnni, RecordAnno::Lunghezza, anni, problemi);
@@ -146,19 +151,17 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella)
 
     // The index files, exactly as they are made from the archive.
     if (nIndice >= 0) {
-        const auto indice =
-            fileDi<RecordIndiceEstrazione>(cartella.percorso(CartellaProgramma::IndiceEstrazioni)).leggiRecords<RecordIndiceEstrazione>();
+        const auto indice = fileDi<RecordIndiceEstrazione>(cartella.percorso(CartellaProgramma::IndiceEstrazioni))
+                                .leggiRecords<RecordIndiceEstrazione>();
         if (indice != costruisciIndiceEstrazioni(archivio))
             problemi << QStringLiteral("L'indice %1 non corrisponde all'archivio %2.")
                             .arg(CartellaProgramma::IndiceEstrazioni, CartellaProgramma::Archivio);
     }
-    if (nMesi >= 0 &&
-        fileDi<RecordMesiAnno>(cartella.percorso(CartellaProgramma::TabellaMesi)).leggiRecords<RecordMesiAnno>() !=
-            costruisciTabellaMesi(archivio))
+    if (nMesi >= 0 && fileDi<RecordMesiAnno>(cartella.percorso(CartellaProgramma::TabellaMesi)).leggiRecords<RecordMesiAnno>() !=
+                          costruisciTabellaMesi(archivio))
         problemi << QStringLiteral("La tabella dei mesi %1 non corrisponde all'archivio.").arg(CartellaProgramma::TabellaMesi);
-    if (nAnni >= 0 &&
-        fileDi<RecordAnno>(cartella.percorso(CartellaProgramma::IndiceAnni)).leggiRecords<RecordAnno>() !=
-            costruisciIndiceAnni(archivio))
+    if (nAnni >= 0 && fileDi<RecordAnno>(cartella.percorso(CartellaProgramma::IndiceAnni)).leggiRecords<RecordAnno>() !=
+                          costruisciIndiceAnni(archivio))
         problemi << QStringLiteral("L'indice degli anni %1 non corrisponde all'archivio.").arg(CartellaProgramma::IndiceAnni);
 
     controllaAmbi(cartella, totale, problemi);
@@ -172,4 +175,4 @@ QStringList righeIncoerenza(const Coerenza &coerenza)
             QStringLiteral("E' necessario eseguire la funzione <Ricostruzione base dati>.")};
 }
 
-}  // namespace karvel
+} // namespace karvel

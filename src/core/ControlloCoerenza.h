@@ -11,10 +11,11 @@
 
 #include <QStringList>
 
-namespace karvel {
+namespace karvel
+{
 
 struct Coerenza {
-    QStringList problemi;  // short Italian sentences, the first fault first
+    QStringList problemi; // short Italian sentences, the first fault first
     bool ok() const { return problemi.isEmpty(); }
 };
 
@@ -25,4 +26,4 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella);
 // the first fault, and the remedy.
 QStringList righeIncoerenza(const Coerenza &coerenza);
 
-}  // namespace karvel
+} // namespace karvel

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 #include <cstdlib>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace karvel {
@@ -31,7 +31,10 @@ void puntoDiArresto(int k)
         std::_Exit(0);
 }
 
-bool sincronizzaDescrittore(int fd) { return fd >= 0 && ::fsync(fd) == 0; }
+bool sincronizzaDescrittore(int fd)
+{
+    return fd >= 0 && ::fsync(fd) == 0;
+}
 
 bool sincronizzaCartella(const QString &cartella)
 {
@@ -62,7 +65,7 @@ bool rinomina(const QString &da, const QString &a)
 }
 
 struct VoceGiornale {
-    QString percorso;  // absolute
+    QString percorso; // absolute
     bool esisteva = false;
 };
 
@@ -99,7 +102,7 @@ std::optional<Giornale> leggiGiornale(const QString &cartella)
             return std::nullopt;
         g.voci.push_back({QDir::cleanPath(dir.absoluteFilePath(QString::fromUtf8(r.mid(2)))), r[0] == '1'});
     }
-    return std::nullopt;  // no end line: not a journal this program wrote whole
+    return std::nullopt; // no end line: not a journal this program wrote whole
 }
 
 // The journal appears whole or not at all: written beside, flushed, renamed.
@@ -174,7 +177,7 @@ bool ScritturaAtomica::completaInterrotta(const QString &cartella)
         return true;
     const std::optional<Giornale> g = leggiGiornale(cartella);
     if (!g)
-        return rimuoviGiornale(cartella);  // not ours, or written in part: no rename was made after it
+        return rimuoviGiornale(cartella); // not ours, or written in part: no rename was made after it
     const bool ok = g->avanti ? completaAvanti(*g) : completaIndietro(*g);
     if (!ok)
         return false;

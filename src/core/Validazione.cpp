@@ -2,7 +2,8 @@
 
 #include "ArchivioTesto.h"
 
-namespace karvel {
+namespace karvel
+{
 
 QDate dataEstrazione(const QByteArray &testo)
 {
@@ -25,9 +26,13 @@ QString testoMostrabile(const QByteArray &testo)
     return s;
 }
 
-namespace {
+namespace
+{
 
-QString dataTesto(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+QString dataTesto(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 bool ruotaVuota(const RecordEstrazione &r, int w)
 {
@@ -37,7 +42,7 @@ bool ruotaVuota(const RecordEstrazione &r, int w)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const RecordEstrazione *precedente,
                             Provenienza provenienza)
@@ -55,7 +60,8 @@ QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const 
     if (precedente) {
         prima = dataEstrazione(precedente->data);
         if (!prima.isValid())
-            return QStringLiteral("la data dell'estrazione precedente (\"%1\") non è valida.").arg(testoMostrabile(precedente->data));
+            return QStringLiteral("la data dell'estrazione precedente (\"%1\") non è valida.")
+                .arg(testoMostrabile(precedente->data));
         if (data <= prima)
             return QStringLiteral("la data %1 non è successiva a quella dell'estrazione precedente (%2).")
                 .arg(dataTesto(data), dataTesto(prima));
@@ -107,9 +113,8 @@ ControlloArchivio controllaArchivio(const Estrazioni &archivio, Provenienza prov
         if (!motivo.isEmpty()) {
             out.storico = static_cast<int>(k) + 1;
             out.motivo = motivo;
-            out.errore = QStringLiteral("Estrazione storica %1 (data \"%2\"): %3")
-                             .arg(out.storico)
-                             .arg(testoMostrabile(r.data), motivo);
+            out.errore =
+                QStringLiteral("Estrazione storica %1 (data \"%2\"): %3").arg(out.storico).arg(testoMostrabile(r.data), motivo);
             return out;
         }
         precedente = &r;
@@ -117,4 +122,4 @@ ControlloArchivio controllaArchivio(const Estrazioni &archivio, Provenienza prov
     return out;
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -19,12 +19,13 @@
 #include <QDate>
 #include <QString>
 
-namespace karvel {
+namespace karvel
+{
 
 enum class Provenienza {
-    ArchivioTesto,  // the complete rebuild
-    Aggiornamento,  // the updates from the copy or from a text archive
-    Archiviazione,  // a draw typed or pasted in the insertion window
+    ArchivioTesto, // the complete rebuild
+    Aggiornamento, // the updates from the copy or from a text archive
+    Archiviazione, // a draw typed or pasted in the insertion window
 };
 
 // The date of a record's text when it is a real date written dd/mm/yyyy.
@@ -39,11 +40,11 @@ QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const 
 
 // Every draw of a whole archive, in order. `errore` names the first bad draw.
 struct ControlloArchivio {
-    int storico = 0;  // the first bad draw, 0 when all are sound
+    int storico = 0; // the first bad draw, 0 when all are sound
     QString motivo;
-    QString errore;  // "Estrazione storica 12 (data "..."): motivo"
+    QString errore; // "Estrazione storica 12 (data "..."): motivo"
     bool ok() const { return errore.isEmpty(); }
 };
 ControlloArchivio controllaArchivio(const Estrazioni &archivio, Provenienza provenienza);
 
-}  // namespace karvel
+} // namespace karvel

@@ -1,11 +1,11 @@
 #include "AggiornamentoArchivio.h"
 
 #include "core/ArchivioTesto.h"
+#include "core/ControlloCoerenza.h"
 #include "core/FileRecord.h"
 #include "core/RigheEstrazione.h"
 #include "core/ScritturaAtomica.h"
 #include "core/Statistiche.h"
-#include "core/ControlloCoerenza.h"
 #include "core/Validazione.h"
 
 #include <QDate>

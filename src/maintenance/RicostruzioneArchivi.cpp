@@ -56,9 +56,9 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
         return {EsitoRicostruzione::ArchivioTestoErrato, controllo.errore, 0};
     // Fewer draws than now: asked first, whatever the state of the archive.
     const QFileInfo infoArchivio(cartella.percorso(CartellaProgramma::Archivio));
-    const int attuali = infoArchivio.isFile() ? static_cast<int>(std::min<qint64>(infoArchivio.size() / RecordEstrazione::Lunghezza,
-                                                                                    MaxStorico))
-                                               : 0;
+    const int attuali = infoArchivio.isFile()
+                            ? static_cast<int>(std::min<qint64>(infoArchivio.size() / RecordEstrazione::Lunghezza, MaxStorico))
+                            : 0;
     if (n < attuali && !(parametri.confermaMenoEstrazioni && parametri.confermaMenoEstrazioni(n, attuali)))
         return {EsitoRicostruzione::Annullata, {}, 0};
     passo(2);

@@ -12,7 +12,8 @@ using namespace karvel;
 using karvel::test::archivioSintetico;
 using karvel::test::CartellaTemporanea;
 
-namespace {
+namespace
+{
 
 void scriviI32(QByteArray &b, qsizetype p, int32_t v)
 {
@@ -20,7 +21,7 @@ void scriviI32(QByteArray &b, qsizetype p, int32_t v)
         b[p + k] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xff);
 }
 
-}  // namespace
+} // namespace
 
 // Each kind of damage found in the files, named in the notice; a sound folder passes.
 TEST(ControlloCoerenza, DanniDeiFileTrovatiENominati)
@@ -37,7 +38,7 @@ TEST(ControlloCoerenza, DanniDeiFileTrovatiENominati)
     const struct {
         const char *nome;
         Danno danno;
-        const char *parola;  // in the first problem; empty: sound
+        const char *parola; // in the first problem; empty: sound
     } casi[] = {
         {"sana", [](const CartellaTemporanea &) {}, ""},
         {"archivio senza gli ultimi byte", modifica(CartellaProgramma::Archivio, [](QByteArray &b) { b.chop(50); }),
@@ -51,7 +52,8 @@ TEST(ControlloCoerenza, DanniDeiFileTrovatiENominati)
          modifica(CartellaProgramma::Archivio, [](QByteArray &b) { b.replace(b.size() - 128 + 2, 10, "31/02/1939"); }),
          "ultima estrazione (storica 60) non valida"},
         {"ultimo record dell'indice illeggibile",
-         modifica(CartellaProgramma::IndiceEstrazioni, [](QByteArray &b) { b.replace(b.size() - 14, 14, QByteArray(14, '\xff')); }),
+         modifica(CartellaProgramma::IndiceEstrazioni,
+                  [](QByteArray &b) { b.replace(b.size() - 14, 14, QByteArray(14, '\xff')); }),
          "Karvel01.Dat"},
         {"indice degli anni guasto", modifica(CartellaProgramma::IndiceAnni, [](QByteArray &b) { b[4] = 9; }), "Karvel04.Dat"},
         {"tabella dei mesi corta", modifica(CartellaProgramma::TabellaMesi, [](QByteArray &b) { b.chop(48); }), "Karvel03.Dat"},
@@ -69,7 +71,7 @@ TEST(ControlloCoerenza, DanniDeiFileTrovatiENominati)
          [](const CartellaTemporanea &t) {
              QFile f(t.percorso(CartellaProgramma::StatisticheAmbi));
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(f.resize(qint64(1) << 30));  // sparse: nothing is written
+             ASSERT_TRUE(f.resize(qint64(1) << 30)); // sparse: nothing is written
          },
          "Karvel07.Dat"},
         {"gruppi da 1 GB",

@@ -85,11 +85,11 @@ TEST(ScritturaAtomica, InterrottaAllAvvioTuttoNuovo)
 TEST(ScritturaAtomica, GiornaleDiRitornoRipristinaIVecchi)
 {
     CartellaTemporanea t;
-    t.scrivi("a.dat", "nuovo a");  // already swapped
+    t.scrivi("a.dat", "nuovo a"); // already swapped
     t.scrivi("a.dat.vecchio", "vecchio a");
-    t.scrivi("b.dat.vecchio", "vecchio b");  // moved aside, the new one not yet in
+    t.scrivi("b.dat.vecchio", "vecchio b"); // moved aside, the new one not yet in
     t.scrivi("b.dat.nuovo", "nuovo b");
-    t.scrivi("c.dat", "nuovo c");  // a file that did not exist before
+    t.scrivi("c.dat", "nuovo c"); // a file that did not exist before
     t.scrivi(ScritturaAtomica::NomeGiornale, "KARVEL SCRITTURA 1\nINDIETRO\n1 a.dat\n1 b.dat\n0 c.dat\nFINE\n");
     ASSERT_TRUE(ScritturaAtomica::completaInterrotta(t.cartella().radice()));
     EXPECT_EQ(QDir(t.cartella().radice()).entryList(QDir::Files), (QStringList{"a.dat", "b.dat"}));

@@ -29,14 +29,16 @@ TEST(Validazione, RuotaVuotaDopoIl3896SoloDaUnAggiornamentoRifiutata)
     EXPECT_TRUE(controllaArchivio(a, Provenienza::Archiviazione).ok());
     const ControlloArchivio c = controllaArchivio(a, Provenienza::Aggiornamento);
     EXPECT_EQ(c.storico, BaseNazionale + 2);
-    EXPECT_TRUE(c.errore.startsWith(QStringLiteral("Estrazione storica %1 (data \"").arg(BaseNazionale + 2))) << c.errore.toStdString();
+    EXPECT_TRUE(c.errore.startsWith(QStringLiteral("Estrazione storica %1 (data \"").arg(BaseNazionale + 2)))
+        << c.errore.toStdString();
     EXPECT_TRUE(c.motivo.contains("PALERMO non ha numeri")) << c.motivo.toStdString();
 }
 
 TEST(Validazione, DataEstrazione)
 {
     EXPECT_EQ(dataEstrazione("29/02/2000"), QDate(2000, 2, 29));
-    for (const char *t : {"29/02/1900", "31/04/2020", "00/01/2020", "1/01/2020 ", "01-01-2020", "", "01/01/20201", "\xff\xff/01/2020"})
+    for (const char *t :
+         {"29/02/1900", "31/04/2020", "00/01/2020", "1/01/2020 ", "01-01-2020", "", "01/01/20201", "\xff\xff/01/2020"})
         EXPECT_FALSE(dataEstrazione(t).isValid()) << t;
     EXPECT_EQ(testoMostrabile("a\xff\x01z"), "a??z");
 }

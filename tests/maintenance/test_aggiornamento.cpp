@@ -187,9 +187,8 @@ TEST(AggiornamentoArchivio, SorgentiGuastiRifiutatiSenzaToccareNulla)
                                  7303, 5, 4, 0),
                      7303, 5, 5, 0),
          "Estrazione 7303 di Karvel02w.Dat", "MILANO non ha numeri"},
-        {"testo con una ruota vuota", false,
-         QByteArray(testoSano).replace(riga(7305) + 20 + 15 * 3, 14, " 0  0  0  0  0"), "Riga 7307 di Archivio.Txt",
-         "GENOVA non ha numeri"},
+        {"testo con una ruota vuota", false, QByteArray(testoSano).replace(riga(7305) + 20 + 15 * 3, 14, " 0  0  0  0  0"),
+         "Riga 7307 di Archivio.Txt", "GENOVA non ha numeri"},
         {"testo con tutti i numeri a zero", false,
          [&] {
              QByteArray b = testoSano;
@@ -273,8 +272,7 @@ TEST(AggiornamentoArchivio, ControlloDiUnaEstrazione)
         {"numero annuo 1000", con(sana, [](auto &r) { r.numeroAnno = 1000; }), 3896, &prima, "numero annuo 1000"},
         {"numero annuo fuori sequenza", con(sana, [&](auto &r) { r.numeroAnno = static_cast<int16_t>(prima.numeroAnno + 2); }),
          3896, &prima, "atteso"},
-        {"tutte le ruote a zero", con(sana, [](auto &r) { r.numeri.fill(0); }), 3896, &prima,
-         "non ha numeri su nessuna ruota"},
+        {"tutte le ruote a zero", con(sana, [](auto &r) { r.numeri.fill(0); }), 3896, &prima, "non ha numeri su nessuna ruota"},
         {"NAZIONALE vuota dal 3897",
          con(nazionale,
              [](auto &r) {
@@ -401,12 +399,11 @@ TEST(AggiornamentoArchivio, SuFileDanneggiatiNessunAggiornamento)
         {"archivio senza gli ultimi byte", modifica(CartellaProgramma::Archivio, [](QByteArray &b) { b.chop(40); })},
         {"ultimo record illeggibile",
          modifica(CartellaProgramma::Archivio, [](QByteArray &b) { b.replace(b.size() - 128, 128, QByteArray(128, '\xff')); })},
-        {"gruppi al limite",
-         modifica(CartellaProgramma::StatisticheGruppi,
-                  [](QByteArray &b) {
-                      for (int k = 0; k < 180; ++k)
-                          b.replace(62 + 4 * k, 4, QByteArray("\xfe\xff\xff\x7f", 4));
-                  })},
+        {"gruppi al limite", modifica(CartellaProgramma::StatisticheGruppi,
+                                      [](QByteArray &b) {
+                                          for (int k = 0; k < 180; ++k)
+                                              b.replace(62 + 4 * k, 4, QByteArray("\xfe\xff\xff\x7f", 4));
+                                      })},
         // (a 1 GB pair file is refused by its length alone: see the consistency check's tests)
         {"ambi con un byte in più",
          [](const CartellaTemporanea &t) {
@@ -414,8 +411,8 @@ TEST(AggiornamentoArchivio, SuFileDanneggiatiNessunAggiornamento)
              ASSERT_TRUE(f.open(QIODevice::Append));
              ASSERT_EQ(f.write("x", 1), 1);
          }},
-        {"indice danneggiato",
-         modifica(CartellaProgramma::IndiceEstrazioni, [](QByteArray &b) { b.replace(b.size() - 14, 14, QByteArray(14, '\xff')); })},
+        {"indice danneggiato", modifica(CartellaProgramma::IndiceEstrazioni,
+                                        [](QByteArray &b) { b.replace(b.size() - 14, 14, QByteArray(14, '\xff')); })},
     };
     for (const auto &c : casi) {
         for (const bool daCopia : {true, false}) {

@@ -274,9 +274,9 @@ TEST(Form91, ArchivioTestoSenzaEstrazioniRifiutato)
     Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
     QTest::mouseClick(f.Command1(), Qt::LeftButton);
     ASSERT_EQ(utente.avvisi.size(), 1);
-    EXPECT_EQ(utente.avvisi[0], (QStringList{"Il file ARCHIVIO.TXT non può essere utilizzato.",
-                                              "Il file Archivio.Txt non contiene alcuna estrazione.",
-                                              "Gli archivi non sono stati modificati."}));
+    EXPECT_EQ(utente.avvisi[0],
+              (QStringList{"Il file ARCHIVIO.TXT non può essere utilizzato.",
+                           "Il file Archivio.Txt non contiene alcuna estrazione.", "Gli archivi non sono stati modificati."}));
     EXPECT_EQ(contenuti(t), prima);
     EXPECT_TRUE(f.Label3()->text().isEmpty());
 }

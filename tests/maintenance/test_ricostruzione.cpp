@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 using namespace karvel;
+using karvel::test::archivioDi;
 using karvel::test::archivioReale;
 using karvel::test::archivioSintetico;
 using karvel::test::CartellaTemporanea;
-using karvel::test::archivioDi;
 
 namespace {
 const QStringList kFileArchivio = {CartellaProgramma::Archivio,     CartellaProgramma::IndiceEstrazioni,
@@ -36,20 +36,23 @@ QByteArray testoDi(const Estrazioni &a) { return scriviArchivioTesto(a, rigaVers
 TEST(Ricostruzione, ArchivioTestoSenzaEstrazioniOIlleggibileRifiutato)
 {
     const Estrazioni a = archivioSintetico(30);
-    const QByteArray conPiede = testoDi({});  // headings and footers only
+    const QByteArray conPiede = testoDi({}); // headings and footers only
     const struct {
         const char *nome;
-        QByteArray testo;  // null: a folder named Archivio.Txt
+        QByteArray testo; // null: a folder named Archivio.Txt
         EsitoRicostruzione::Codice codice;
     } casi[] = {
         {"vuoto", QByteArray(""), EsitoRicostruzione::ArchivioTestoVuoto},
         {"solo intestazioni e piede", conPiede, EsitoRicostruzione::ArchivioTestoVuoto},
-        {"pagina HTML", QByteArray("<html>\r\n<head><title>404 Not Found</title></head>\r\n<body>Not Found</body>\r\n</html>\r\n"),
+        {"pagina HTML",
+         QByteArray("<html>\r\n<head><title>404 Not Found</title></head>\r\n<body>Not Found</body>\r\n</html>\r\n"),
          EsitoRicostruzione::ArchivioTestoVuoto},
-        {"byte a caso", [] {
+        {"byte a caso",
+         [] {
              static const char bytes[] = "\x01\xff\xfe garbage \x7f\r\n\r\nzz\x80\x81\n";
              return QByteArray(bytes, sizeof bytes - 1);
-         }(), EsitoRicostruzione::ArchivioTestoVuoto},
+         }(),
+         EsitoRicostruzione::ArchivioTestoVuoto},
         {"cartella", QByteArray(), EsitoRicostruzione::ArchivioTestoIlleggibile},
     };
     for (const auto &c : casi) {
@@ -253,8 +256,10 @@ TEST(Ricostruzione, ArchivioTestoCheNessunaAltraViaAccetterebbeRifiutato)
     } casi[] = {
         {"un anno mancante", archivioDi(estrazioni({"07/01/1939", "14/01/1939", "04/01/1941", "11/01/1941"})),
          "lascia l'anno 1940 senza estrazioni"},
-        {"NAZIONALE prima del 3897", con([](Estrazioni &a) { a[2].setNumero(11, 1, 5), a[2].setNumero(11, 2, 6), a[2].setNumero(11, 3, 7),
-                                                             a[2].setNumero(11, 4, 8), a[2].setNumero(11, 5, 9); }),
+        {"NAZIONALE prima del 3897", con([](Estrazioni &a) {
+             a[2].setNumero(11, 1, 5), a[2].setNumero(11, 2, 6), a[2].setNumero(11, 3, 7), a[2].setNumero(11, 4, 8),
+                 a[2].setNumero(11, 5, 9);
+         }),
          "NAZIONALE non può avere numeri"},
         {"numero annuo 0", con([](Estrazioni &a) { a[1].numeroAnno = 0; }), "numero annuo 0"},
         {"numero annuo 1000", con([](Estrazioni &a) { a[1].numeroAnno = 1000; }), "numero annuo 1000"},

@@ -4,11 +4,11 @@
 
 #include "ProgrammaProva.h"
 #include "ServerHttpProva.h"
-#include "support/Schermata.h"
 #include "core/ArchivioTesto.h"
 #include "core/ScritturaAtomica.h"
 #include "maintenance/RicostruzioneArchivi.h"
 #include "shell/motore/FileVersione.h"
+#include "support/Schermata.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -381,7 +381,8 @@ TEST(Form00Avvio, ScritturaInterrottaCompletataAllAvvio)
     // Stopped after the archive was swapped and the index moved aside.
     QFile::rename(p.t.percorso(CartellaProgramma::Archivio), p.t.percorso(CartellaProgramma::Archivio) + ".vecchio");
     p.t.scrivi(CartellaProgramma::Archivio, archivioNuovo);
-    QFile::rename(p.t.percorso(CartellaProgramma::IndiceEstrazioni), p.t.percorso(CartellaProgramma::IndiceEstrazioni) + ".vecchio");
+    QFile::rename(p.t.percorso(CartellaProgramma::IndiceEstrazioni),
+                  p.t.percorso(CartellaProgramma::IndiceEstrazioni) + ".vecchio");
     p.t.scrivi(CartellaProgramma::IndiceEstrazioni + ".nuovo", indiceNuovo);
     for (const QString &nome : {CartellaProgramma::TabellaMesi, CartellaProgramma::IndiceAnni})
         p.t.scrivi(nome + ".nuovo", nuovo.t.leggi(nome));

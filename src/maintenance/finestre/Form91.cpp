@@ -235,7 +235,9 @@ void Form91::eseguiRicostruzione()
         // "NO" is the first button: Enter, Esc and a close keep the archive.
         Form04::Pubblica = 0;
         return domanda(this,
-                       {QStringLiteral("Il file ARCHIVIO.TXT contiene %1 estrazioni, l'archivio attuale %2.").arg(testo).arg(archivio),
+                       {QStringLiteral("Il file ARCHIVIO.TXT contiene %1 estrazioni, l'archivio attuale %2.")
+                            .arg(testo)
+                            .arg(archivio),
                         QStringLiteral("Con la ricostruzione le ultime %1 estrazioni andranno perse.").arg(archivio - testo),
                         QStringLiteral("Continuare con la ricostruzione?")},
                        {QStringLiteral("NO"), QStringLiteral("SI")}) == 1;
@@ -318,7 +320,8 @@ void Form91::mostraEsito(const EsitoRicostruzione &esito)
         return;
     case EsitoRicostruzione::Annullata:
         azzeraAvanzamento();
-        avviso(this, QStringLiteral("Ricostruzione annullata."), QString(), QStringLiteral("Gli archivi non sono stati modificati."));
+        avviso(this, QStringLiteral("Ricostruzione annullata."), QString(),
+               QStringLiteral("Gli archivi non sono stati modificati."));
         return;
     case EsitoRicostruzione::ErroreScrittura: {
         // The files are replaced together: after a failure they are all as before.

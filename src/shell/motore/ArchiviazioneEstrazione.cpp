@@ -2,10 +2,10 @@
 
 #include "core/Archivio.h"
 #include "core/ControlloCoerenza.h"
-#include "core/Validazione.h"
 #include "core/FileRecord.h"
 #include "core/ScritturaAtomica.h"
 #include "core/Statistiche.h"
+#include "core/Validazione.h"
 
 #include <QDate>
 #include <QFileInfo>

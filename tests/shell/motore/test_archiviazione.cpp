@@ -1,10 +1,10 @@
 #include "core/Archivio.h"
+#include "core/ControlloCoerenza.h"
 #include "core/GruppiClassici.h"
 #include "core/Statistiche.h"
 #include "shell/motore/ArchiviazioneEstrazione.h"
 #include "support/Fixture.h"
 #include "support/Interruzione.h"
-#include "core/ControlloCoerenza.h"
 
 #include <QDir>
 #include <QFile>
@@ -228,8 +228,7 @@ TEST(ArchiviazioneEstrazione, InterrottaDopoOgniRinominaAllAvvioTuttoNuovo)
     for (int k = 0; k <= 13; ++k) {
         CartellaTemporanea t;
         preparaCartella(t, prima);
-        const test::FineFiglio fine =
-            test::eseguiInterrotto(k, [&] { return archiviaEstrazione(t.cartella(), p).ok(); });
+        const test::FineFiglio fine = test::eseguiInterrotto(k, [&] { return archiviaEstrazione(t.cartella(), p).ok(); });
         ASSERT_EQ(fine, k <= 12 ? test::FineFiglio::Fermato : test::FineFiglio::Completato) << k;
         // The next start.
         EXPECT_TRUE(ScritturaAtomica::completaInterrotta(t.cartella().radice())) << k;
@@ -275,7 +274,9 @@ TEST(ArchiviazioneEstrazione, SuFileDanneggiatiRifiutata)
              t.scrivi(CartellaProgramma::StatisticheGruppi, b);
          }},
         {"archivio senza gli ultimi byte",
-         [](const CartellaTemporanea &t) { t.scrivi(CartellaProgramma::Archivio, t.leggi(CartellaProgramma::Archivio).chopped(3)); }},
+         [](const CartellaTemporanea &t) {
+             t.scrivi(CartellaProgramma::Archivio, t.leggi(CartellaProgramma::Archivio).chopped(3));
+         }},
     };
     for (const auto &c : casi) {
         CartellaTemporanea t;
