@@ -27,14 +27,8 @@ void scriviI32(QByteArray &b, qsizetype p, int32_t v)
 TEST(ControlloCoerenza, DanniDeiFileTrovatiENominati)
 {
     const Estrazioni a = archivioSintetico(60);
-    using Danno = std::function<void(const CartellaTemporanea &)>;
-    auto modifica = [](const QString &nome, std::function<void(QByteArray &)> f) -> Danno {
-        return [nome, f](const CartellaTemporanea &t) {
-            QByteArray b = t.leggi(nome);
-            f(b);
-            t.scrivi(nome, b);
-        };
-    };
+    using test::Danno;
+    const auto modifica = test::modificaFile;
     const struct {
         const char *nome;
         Danno danno;
@@ -67,20 +61,8 @@ TEST(ControlloCoerenza, DanniDeiFileTrovatiENominati)
          modifica(CartellaProgramma::StatisticheAmbi, [](QByteArray &b) { b[102 * 10 + 6 + 5] = 0x7f; }), "Karvel07.Dat"},
         {"ambi con il conteggio di un altro archivio",
          modifica(CartellaProgramma::StatisticheAmbi, [](QByteArray &b) { b.replace(102 * 4005, 6, " 59   "); }), "Karvel07.Dat"},
-        {"ambi da 1 GB",
-         [](const CartellaTemporanea &t) {
-             QFile f(t.percorso(CartellaProgramma::StatisticheAmbi));
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(f.resize(qint64(1) << 30)); // sparse: nothing is written
-         },
-         "Karvel07.Dat"},
-        {"gruppi da 1 GB",
-         [](const CartellaTemporanea &t) {
-             QFile f(t.percorso(CartellaProgramma::StatisticheGruppi));
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(f.resize(qint64(782) << 20));
-         },
-         "Karvel05.Dat"},
+        {"ambi da 1 GB", test::dimensioneFile(CartellaProgramma::StatisticheAmbi, qint64(1) << 30), "Karvel07.Dat"},
+        {"gruppi da 1 GB", test::dimensioneFile(CartellaProgramma::StatisticheGruppi, qint64(782) << 20), "Karvel05.Dat"},
     };
     for (const auto &c : casi) {
         CartellaTemporanea t;

@@ -28,6 +28,14 @@ std::map<QString, QByteArray> contenuti(const CartellaTemporanea &t)
 }
 
 QByteArray testoDi(const Estrazioni &a) { return scriviArchivioTesto(a, rigaVersione()); }
+
+// A folder rebuilt from the text archive of `a`.
+void ricostruita(const CartellaTemporanea &t, const Estrazioni &a)
+{
+    t.preparaStatistiche();
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
+    ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+}
 }  // namespace
 
 // A text archive that holds no draw, or that cannot be read, never replaces
@@ -57,9 +65,7 @@ TEST(Ricostruzione, ArchivioTestoSenzaEstrazioniOIlleggibileRifiutato)
     };
     for (const auto &c : casi) {
         CartellaTemporanea t;
-        t.preparaStatistiche();
-        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
-        ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+        ricostruita(t, a);
         const auto prima = contenuti(t);
         QFile::remove(t.percorso(CartellaProgramma::ArchivioTesto));
         if (c.testo.isNull())
@@ -79,9 +85,7 @@ TEST(Ricostruzione, MenoEstrazioniDellArchivioChiedePrima)
 {
     const Estrazioni a = archivioSintetico(40);
     CartellaTemporanea t;
-    t.preparaStatistiche();
-    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
-    ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+    ricostruita(t, a);
     const auto prima = contenuti(t);
     t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(Estrazioni(a.begin(), a.begin() + 25)));
 
@@ -269,9 +273,7 @@ TEST(Ricostruzione, ArchivioTestoCheNessunaAltraViaAccetterebbeRifiutato)
     };
     for (const auto &c : casi) {
         CartellaTemporanea t;
-        t.preparaStatistiche();
-        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(sano));
-        ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+        ricostruita(t, sano);
         const auto prima = contenuti(t);
         t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(c.archivio));
         const EsitoRicostruzione e = ricostruisciArchivi(t.cartella());

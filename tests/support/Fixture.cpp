@@ -93,6 +93,32 @@ void CartellaTemporanea::preparaArchivio(const Estrazioni &archivio) const
     scrivi(CartellaProgramma::StatisticheAmbi, codificaTutti(ambi));
 }
 
+Danno modificaFile(const QString &nome, std::function<void(QByteArray &)> modifica)
+{
+    return [nome, modifica](const CartellaTemporanea &t) {
+        QByteArray b = t.leggi(nome);
+        modifica(b);
+        t.scrivi(nome, b);
+    };
+}
+
+Danno dimensioneFile(const QString &nome, qint64 dimensione)
+{
+    return [nome, dimensione](const CartellaTemporanea &t) {
+        QFile f(t.percorso(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(dimensione));
+    };
+}
+
+Danno gruppiAlLimite()
+{
+    return modificaFile(CartellaProgramma::StatisticheGruppi, [](QByteArray &b) {
+        for (int k = 0; k < 180; ++k)
+            b.replace(62 + 4 * k, 4, QByteArray("\xfe\xff\xff\x7f", 4));
+    });
+}
+
 QByteArray archivioReale()
 {
     QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));

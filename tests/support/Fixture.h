@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -46,6 +47,15 @@ private:
     QTemporaryDir dir_;
     CartellaProgramma cartella_;
 };
+
+// Damage done to a file of a folder, for the tests of damaged folders.
+using Danno = std::function<void(const CartellaTemporanea &)>;
+// The file's bytes changed by `modifica`.
+Danno modificaFile(const QString &nome, std::function<void(QByteArray &)> modifica);
+// The file lengthened (with zero bytes, written sparse) or cut to `dimensione` bytes.
+Danno dimensioneFile(const QString &nome, qint64 dimensione);
+// Every value of group record 1 set next to the largest 32-bit integer.
+Danno gruppiAlLimite();
 
 // The real archive shipped with the program.
 QByteArray archivioReale();

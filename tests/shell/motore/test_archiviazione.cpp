@@ -257,26 +257,13 @@ TEST(ArchiviazioneEstrazione, SuFileDanneggiatiRifiutata)
     const ParametriArchiviazione p = parametriDi(tutto.back());
     const struct {
         const char *nome;
-        std::function<void(const CartellaTemporanea &)> danno;
+        test::Danno danno;
     } casi[] = {
         // (a 1 GB pair file is refused by its length alone: see the consistency check's tests)
         {"ambi con un byte in più",
-         [](const CartellaTemporanea &t) {
-             QFile f(t.percorso(CartellaProgramma::StatisticheAmbi));
-             ASSERT_TRUE(f.open(QIODevice::Append));
-             ASSERT_EQ(f.write("x", 1), 1);
-         }},
-        {"gruppi al limite",
-         [](const CartellaTemporanea &t) {
-             QByteArray b = t.leggi(CartellaProgramma::StatisticheGruppi);
-             for (int k = 0; k < 180; ++k)
-                 b.replace(62 + 4 * k, 4, QByteArray("\xfe\xff\xff\x7f", 4));
-             t.scrivi(CartellaProgramma::StatisticheGruppi, b);
-         }},
-        {"archivio senza gli ultimi byte",
-         [](const CartellaTemporanea &t) {
-             t.scrivi(CartellaProgramma::Archivio, t.leggi(CartellaProgramma::Archivio).chopped(3));
-         }},
+         test::dimensioneFile(CartellaProgramma::StatisticheAmbi, qint64(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza + 1)},
+        {"gruppi al limite", test::gruppiAlLimite()},
+        {"archivio senza gli ultimi byte", test::modificaFile(CartellaProgramma::Archivio, [](QByteArray &b) { b.chop(3); })},
     };
     for (const auto &c : casi) {
         CartellaTemporanea t;
