@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -360,7 +361,11 @@ TEST(Form00Avvio, ControlliDiReteEntroUnLimiteComplessivo)
     f.parametriScaricamento().inattivitaMs = 400;
     f.parametriScaricamento().totaleMs = 60000;
     f.limiteReteAvvioMs() = 800;
+    // What the status bar says while the copy trickles in.
+    QString durante;
+    QTimer::singleShot(200, [&] { durante = f.testoPannello(1); });
     ASSERT_TRUE(f.caricamento());
+    EXPECT_EQ(durante, "Verifica della connessione in corso...");
     EXPECT_FALSE(f.InLinea());
     EXPECT_EQ(f.testoPannello(1), "Connessione internet: OFF-LINE");
     EXPECT_FALSE(p.t.cartella().esiste(CartellaProgramma::CopiaArchivio));

@@ -98,8 +98,7 @@ EsitoArchiviazione archiviaEstrazione(const CartellaProgramma &cartella, const P
     nuova.riservato = 0;
     if (const QString errore = controllaEstrazione(nuova, n + 1, ultima, Provenienza::Archiviazione); !errore.isEmpty()) {
         QString frase = errore;
-        if (!frase.isEmpty())
-            frase[0] = frase[0].toUpper();
+        frase[0] = frase[0].toUpper();
         return rifiuto(EsitoArchiviazione::DatiNonValidi, frase);
     }
 
