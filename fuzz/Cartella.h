@@ -1,6 +1,6 @@
 #pragma once
 // A small sound program folder kept in memory: 20 draws from January 1939
-// with their indexes and statistics. Each input starts from it again.
+// with their indexes and statistics (a dozen groups). Each input starts from it again.
 
 #include "Comune.h"
 #include "core/Archivio.h"
@@ -39,7 +39,9 @@ inline const File &fileIniziali()
     static const File file = [] {
         const Estrazioni a = archivioIniziale();
         const int n = static_cast<int>(a.size());
+        // A few groups are enough, and keep each input quick.
         std::vector<RecordGruppo> gruppi = recordGruppiClassici();
+        gruppi.resize(std::min<std::size_t>(gruppi.size(), 12));
         aggiornaGruppi(gruppi, a, 1, n);
         std::vector<RecordAmbo> ambi = ambiAzzerati();
         aggiornaAmbi(ambi, a, 1, n);
