@@ -11,7 +11,7 @@
 #include "core/FileRecord.h"
 #include "core/GruppiClassici.h"
 #include "core/Statistiche.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 
 #include <QCoreApplication>
 #include <QFile>

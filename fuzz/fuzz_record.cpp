@@ -6,7 +6,7 @@
 #include "core/Appunti.h"
 #include "core/ControlloCoerenza.h"
 #include "core/Record.h"
-#include "maintenance/EsportazioneAnno.h"
+#include "maintenance/motore/EsportazioneAnno.h"
 #include "shell/motore/FileVersione.h"
 #include "statistics/motore/AnalisiNumero.h"
 #include "statistics/motore/TabelloneAnalitico.h"

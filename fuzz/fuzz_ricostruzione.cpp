@@ -4,7 +4,7 @@
 #include "Cartella.h"
 #include "core/ArchivioTesto.h"
 #include "core/ControlloCoerenza.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 
 using namespace karvel;
 

@@ -5,7 +5,7 @@
 #include "Cartella.h"
 #include "core/ControlloCoerenza.h"
 #include "core/Validazione.h"
-#include "maintenance/AggiornamentoArchivio.h"
+#include "maintenance/motore/AggiornamentoArchivio.h"
 
 using namespace karvel;
 

@@ -1,4 +1,7 @@
-#include "shell/Form00.h"
+#include "app/Aree.h"
+#include "widgets/Controlli.h"
+#include "shell/finestre/Form00.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QApplication>
 #include <QFont>
@@ -7,7 +10,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Karvel"));
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    QApplication::setFont(QFont(karvel::FamigliaTesto, 9));
+    karvel::registraFinestreProgramma(karvel::registroFinestre());
     karvel::Form00 finestra{karvel::CartellaProgramma(QCoreApplication::applicationDirPath())};
     if (!finestra.caricamento())
         return 0;

@@ -1,9 +1,10 @@
 #include "Form91.h"
+#include "widgets/Controlli.h"
 
 #include "core/ArchivioTesto.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Immagini.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
+#include "widgets/Modale.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ Form91::Form91(const CartellaProgramma &cartella, std::function<void()> aggiorna
 {
     setWindowTitle(QStringLiteral("Ricostruzione completa base dati archivi"));
     setWindowIcon(iconaProgramma());
-    const QFont arial(QStringLiteral("Liberation Sans"), 10);
+    const QFont arial(FamigliaTesto, 10);
     QFont arialGrassetto = arial;
     arialGrassetto.setBold(true);
     setFont(arial);
@@ -99,7 +100,7 @@ Form91::Form91(const CartellaProgramma &cartella, std::function<void()> aggiorna
     }
     label4_[0]->setText(QStringLiteral("Il file ARCHIVIO.TXT presente nella"));
     label4_[1]->setText(QStringLiteral("cartella di lavoro è aggiornato al: "));
-    label4_[2]->setFont(QFont(QStringLiteral("Liberation Sans"), 12, QFont::Bold));
+    label4_[2]->setFont(QFont(FamigliaTesto, 12, QFont::Bold));
     label4_[2]->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     label4_[2]->setMinimumWidth(110);
     testi->addStretch();
@@ -232,15 +233,14 @@ void Form91::eseguiRicostruzione()
     ParametriRicostruzione parametri;
     parametri.avanzamento = [this](const AvanzamentoRicostruzione &a) { avanza(a); };
     parametri.confermaMenoEstrazioni = [this](int testo, int archivio) {
-        // "NO" is the first button: Enter, Esc and a close keep the archive.
-        Form04::Pubblica = 0;
-        return domanda(this,
-                       {QStringLiteral("Il file ARCHIVIO.TXT contiene %1 estrazioni, l'archivio attuale %2.")
-                            .arg(testo)
-                            .arg(archivio),
-                        QStringLiteral("Con la ricostruzione le ultime %1 estrazioni andranno perse.").arg(archivio - testo),
-                        QStringLiteral("Continuare con la ricostruzione?")},
-                       {QStringLiteral("NO"), QStringLiteral("SI")}) == 1;
+        Form04 box(this);
+        box.impostaRighe({QStringLiteral("Il file ARCHIVIO.TXT contiene %1 estrazioni, l'archivio attuale %2.").arg(testo).arg(archivio),
+                          QStringLiteral("Con la ricostruzione le ultime %1 estrazioni andranno perse.").arg(archivio - testo),
+                          QStringLiteral("Continuare con la ricostruzione?")});
+        box.impostaPulsanti({QStringLiteral("NO"), QStringLiteral("SI")});
+        box.mostra();
+        // "NO" has the focus, and a box closed without a button keeps the archive.
+        return box.premuto(0) == 1;
     };
     const EsitoRicostruzione esito = ricostruisciArchivi(cartella_, parametri);
 
