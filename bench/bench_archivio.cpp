@@ -22,7 +22,8 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 QByteArray leggiFile(const QString &p)
 {
@@ -48,8 +49,9 @@ struct Cartella {
     }
 };
 
-const QStringList kUscite = {CartellaProgramma::Archivio,   CartellaProgramma::IndiceEstrazioni, CartellaProgramma::TabellaMesi,
-                             CartellaProgramma::IndiceAnni, CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
+const QStringList kUscite = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
+                             CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
+                             CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
 
 void BM_Ricostruzione(benchmark::State &state)
 {
@@ -79,7 +81,8 @@ void BM_Pavimento(benchmark::State &state)
 }
 
 // One record at a time through an open file, as a plain reading of the steps would do.
-class FileAperto {
+class FileAperto
+{
 public:
     FileAperto(const QString &p, int l) : f_(p), l_(l) { f_.open(QIODevice::ReadWrite); }
     QByteArray leggi(int n)
@@ -147,7 +150,7 @@ void letteraleAmbi(const CartellaProgramma &c, int n)
 {
     FileAperto archivio(c.percorso(CartellaProgramma::Archivio), RecordEstrazione::Lunghezza);
     FileAperto ambi(c.percorso(CartellaProgramma::StatisticheAmbi), RecordAmbo::Lunghezza);
-    for (int r = 1; r <= kAmbiCampione; ++r) {  // pairs 1-2 .. 1-61
+    for (int r = 1; r <= kAmbiCampione; ++r) { // pairs 1-2 .. 1-61
         for (int s = 1; s <= n; ++s) {
             const RecordEstrazione e = RecordEstrazione::leggi(archivio.leggi(s).constData());
             for (int w = 1; w <= (s > BaseNazionale ? 11 : 10); ++w) {
@@ -195,18 +198,19 @@ void BM_AggiornaTabelle(benchmark::State &state)
         AggiornaTabelle(c.cartella);
 }
 
-class Raccoglitore : public benchmark::ConsoleReporter {
+class Raccoglitore : public benchmark::ConsoleReporter
+{
 public:
-    std::map<std::string, double> tempi;  // seconds per iteration
+    std::map<std::string, double> tempi; // seconds per iteration
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs)
-            tempi[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;  // reported in ms
+            tempi[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3; // reported in ms
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_Ricostruzione)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,14 @@
 #include "Aree.h"
 
+#include "analyses/finestre/FinestreAnalisi.h"
 #include "maintenance/finestre/FinestreManutenzione.h"
+#include "methods/common/finestre/FinestreMetodi.h"
+#include "methods/common/finestre/ServiziMetodi.h"
+#include "methods/fantasma/finestre/FinestreFantasma.h"
 #include "shell/finestre/FinestreShell.h"
+#include "shell/finestre/Form98.h"
 #include "statistics/finestre/FinestreStatistiche.h"
+#include "tables_systems/finestre/FinestreTabelle.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -13,6 +19,14 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreShell(registro);
     registraFinestreManutenzione(registro);
     registraFinestreStatistiche(registro);
+    registraFinestreAnalisi(registro);
+    registraFinestreTabelle(registro);
+    // The method windows: every frame first, then each method's own window over it.
+    registraFinestreMetodi(registro);
+    registraFinestreFantasma(registro);
+    ServiziMetodi servizi;
+    servizi.aiuto = [](int k, QWidget *genitore) { Form98::mostraAiuto(k, genitore); };
+    impostaServiziMetodi(std::move(servizi));
     registro.fissaPredefinite();
 }
 
