@@ -11,6 +11,7 @@
 #include "core/FileRecord.h"
 #include "core/GruppiClassici.h"
 #include "core/Statistiche.h"
+#include "core/StatisticheRicostruite.h"
 #include "maintenance/RicostruzioneArchivi.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,37 @@ void BM_Ricostruzione(benchmark::State &state)
         if (!e.ok())
             state.SkipWithError("rebuild failed");
     }
+}
+
+// The parts of the rebuild: reading the text archive, the two statistics files.
+void BM_LetturaTesto(benchmark::State &state)
+{
+    const QByteArray testo = leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(leggiArchivioTesto(testo).archivio.size());
+}
+
+void BM_StatisticheRicostruite(benchmark::State &state)
+{
+    const Estrazioni archivio = leggiArchivioTesto(leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt")).archivio;
+    const QByteArray gruppi = codificaTutti(recordGruppiClassici());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ricostruisciStatistiche(gruppi, archivio).ambi.size());
+}
+
+void BM_GruppiRicostruiti(benchmark::State &state)
+{
+    const Estrazioni archivio = leggiArchivioTesto(leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt")).archivio;
+    const QByteArray gruppi = codificaTutti(recordGruppiClassici());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gruppiRicostruiti(gruppi, archivio).size());
+}
+
+void BM_AmbiRicostruiti(benchmark::State &state)
+{
+    const Estrazioni archivio = leggiArchivioTesto(leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt")).archivio;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ambiRicostruiti(archivio).size());
 }
 
 void BM_Pavimento(benchmark::State &state)
@@ -210,6 +242,10 @@ public:
 
 BENCHMARK(BM_Ricostruzione)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetturaTesto)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_StatisticheRicostruite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_GruppiRicostruiti)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_AmbiRicostruiti)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LetteraleGruppi)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LetteraleAmbi)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AggiornaTabelle)->Unit(benchmark::kMillisecond);

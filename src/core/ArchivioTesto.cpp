@@ -1,7 +1,8 @@
 #include "ArchivioTesto.h"
 
-#include <QDate>
+#include <QList>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace karvel {
 
@@ -51,20 +52,45 @@ int campoNumerico(const QByteArray &riga, int da, int lunghezza)
     return cifre ? v : -1;
 }
 
-QDate dataDi(const QByteArray &testo)
+// A date "dd/mm/yyyy" of the proleptic Gregorian calendar as yyyymmdd; 0 when
+// the text is not one (no year 0, month 1..12, day within the month).
+int dataIntera(const char *t, qsizetype lunghezza)
 {
-    if (testo.size() != 10 || testo[2] != '/' || testo[5] != '/')
-        return {};
+    if (lunghezza != 10 || t[2] != '/' || t[5] != '/')
+        return 0;
     for (int k : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (testo[k] < '0' || testo[k] > '9')
-            return {};
-    auto cifre = [&testo](int da, int n) {
+        if (t[k] < '0' || t[k] > '9')
+            return 0;
+    auto cifre = [t](int da, int n) {
         int v = 0;
         for (int k = da; k < da + n; ++k)
-            v = v * 10 + (testo[k] - '0');
+            v = v * 10 + (t[k] - '0');
         return v;
     };
-    return QDate(cifre(6, 4), cifre(3, 2), cifre(0, 2));
+    const int anno = cifre(6, 4), mese = cifre(3, 2), giorno = cifre(0, 2);
+    if (anno < 1 || mese < 1 || mese > 12 || giorno < 1)
+        return 0;
+    static constexpr int giorni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+    if (giorno > giorni[mese - 1] + (mese == 2 && bisestile ? 1 : 0))
+        return 0;
+    return anno * 10000 + mese * 100 + giorno;
+}
+
+int dataIntera(const QByteArray &testo) { return dataIntera(testo.constData(), testo.size()); }
+
+QString testoData(int data)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(data % 100, 2, 10, QLatin1Char('0'))
+        .arg(data / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(data / 10000, 4, 10, QLatin1Char('0'));
+}
+
+// A draw line: the numeric value of its first 10 characters is above 0.
+bool eRigaEstrazione(const char *riga, qsizetype lunghezza)
+{
+    return valoreIniziale(QByteArray::fromRawData(riga, std::min<qsizetype>(lunghezza, 10))) > 0;
 }
 
 }  // namespace
@@ -135,7 +161,7 @@ int valoreIniziale(const QByteArray &testo)
     return static_cast<int>(negativo ? -v : v);
 }
 
-bool eRigaEstrazione(const QByteArray &riga) { return valoreIniziale(riga.left(10)) > 0; }
+bool eRigaEstrazione(const QByteArray &riga) { return eRigaEstrazione(riga.constData(), riga.size()); }
 
 QList<QByteArray> righeDi(const QByteArray &contenuto)
 {
@@ -177,8 +203,7 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
     }
     RecordEstrazione &r = out.record;
     r.data = riga.left(10);
-    const QDate data = dataDi(r.data);
-    if (!data.isValid()) {
+    if (dataIntera(r.data) == 0) {
         out.errore = QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.")
                          .arg(QString::fromLatin1(r.data));
         return out;
@@ -244,26 +269,34 @@ QString erroreNumeriRuote(const RecordEstrazione &r)
 
 LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto)
 {
+    // One pass over the bytes: lines end at CR LF, LF or CR, as righeDi splits them.
     LetturaArchivioTesto out;
-    const QList<QByteArray> righe = righeDi(contenuto);
-    out.archivio.reserve(static_cast<std::size_t>(righe.size()));
-    QDate precedente;
-    for (qsizetype k = 2; k < righe.size(); ++k) {
-        const QByteArray &riga = righe[k];
-        if (!eRigaEstrazione(riga))
+    const char *testo = contenuto.constData();
+    const qsizetype n = contenuto.size();
+    out.archivio.reserve(static_cast<std::size_t>(n / (LunghezzaRigaTesto + 2) + 1));
+    int precedente = 0;
+    int numeroRiga = 0;
+    for (qsizetype inizio = 0; inizio < n;) {
+        qsizetype fine = inizio;
+        while (fine < n && testo[fine] != '\r' && testo[fine] != '\n')
+            ++fine;
+        const char *riga = testo + inizio;
+        const qsizetype lunghezza = fine - inizio;
+        inizio = fine + (fine + 1 < n && testo[fine] == '\r' && testo[fine + 1] == '\n' ? 2 : 1);
+        if (++numeroRiga <= 2 || !eRigaEstrazione(riga, lunghezza))
             continue;
         auto rifiuta = [&](const QString &motivo) {
             out.archivio.clear();
-            out.errore = QStringLiteral("Riga %1 di Archivio.Txt: %2").arg(k + 1).arg(motivo);
+            out.errore = QStringLiteral("Riga %1 di Archivio.Txt: %2").arg(numeroRiga).arg(motivo);
             return out;
         };
-        RigaLetta letta = leggiRigaEstrazione(riga);
+        RigaLetta letta = leggiRigaEstrazione(QByteArray::fromRawData(riga, lunghezza));
         if (!letta.errore.isEmpty())
             return rifiuta(letta.errore);
-        const QDate data = dataDi(letta.record.data);
-        if (precedente.isValid() && data <= precedente)
+        const int data = dataIntera(letta.record.data);
+        if (precedente != 0 && data <= precedente)
             return rifiuta(QStringLiteral("la data %1 non è successiva a quella dell'estrazione precedente (%2).")
-                               .arg(data.toString(QStringLiteral("dd/MM/yyyy")), precedente.toString(QStringLiteral("dd/MM/yyyy"))));
+                               .arg(testoData(data), testoData(precedente)));
         if (out.archivio.size() >= static_cast<std::size_t>(MaxStorico))
             return rifiuta(QStringLiteral("l'archivio non può contenere più di %1 estrazioni.").arg(MaxStorico));
         const int atteso = static_cast<int>(out.archivio.size()) + 1;
@@ -271,10 +304,12 @@ LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto)
             return rifiuta(QStringLiteral("il numero storico %1 non segue quello dell'estrazione precedente (atteso %2).")
                                .arg(letta.record.storico)
                                .arg(atteso));
+        const int mese = data / 100 % 100;
+        const int mesePrecedente = precedente / 100 % 100;
         precedente = data;
         RecordEstrazione &r = letta.record;
-        r.ordinaleMese = static_cast<int16_t>(ordinaleMeseDopo(out.archivio.empty() ? nullptr : &out.archivio.back(), data.month()));
-        out.archivio.push_back(r);
+        r.ordinaleMese = static_cast<int16_t>(out.archivio.empty() || mesePrecedente != mese ? 1 : out.archivio.back().ordinaleMese + 1);
+        out.archivio.push_back(std::move(r));
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "Statistiche.h"
 
 #include "FileRecord.h"
+#include "RegoleStatistiche.h"
 #include "ScritturaAtomica.h"
 
 #include <algorithm>
@@ -28,19 +29,8 @@ void azzeraGruppi(std::vector<RecordGruppo> &gruppi)
         g.valori.fill(0);
 }
 
-namespace {
-
-void esitoAmbo(RecordAmbo::Valori &v, int estrazione, int numeroAnno)
-{
-    v.numeroAnno = static_cast<int16_t>(numeroAnno);
-    v.frequenza = static_cast<int16_t>(v.frequenza + 1);
-    v.ritardoMassimo = static_cast<int16_t>(std::max<int>(v.ritardoMassimo, estrazione - v.ultimaUscita - 1));
-    v.ultimaUscita = static_cast<int16_t>(estrazione);
-}
-
-int ultimaRuota(int storico) { return storico > BaseNazionale ? RuotaNazionale : 10; }
-
-}  // namespace
+using regole::esitoAmbo;
+using regole::ultimaRuota;
 
 void aggiornaAmbi(std::vector<RecordAmbo> &ambi, const Estrazioni &archivio, int primo, int ultimo)
 {

@@ -4,7 +4,7 @@
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
 #include "core/ScritturaAtomica.h"
-#include "core/Statistiche.h"
+#include "core/StatisticheRicostruite.h"
 
 namespace karvel {
 
@@ -43,26 +43,19 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
     scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceAnni), codificaTutti(costruisciIndiceAnni(archivio)));
     passo(4);
 
-    // Group statistics: counters cleared, texts and counts kept.
+    // Group statistics (counters recomputed, texts and counts kept) and the
+    // pair statistics with their keys, both from zero.
     const QByteArray bytesGruppi = fileGruppi.leggiTutto();
-    std::vector<RecordGruppo> gruppi = decodificaTutti<RecordGruppo>(bytesGruppi);
-    azzeraGruppi(gruppi);
-    aggiornaGruppi(gruppi, archivio, 1, n);
-    const int g = static_cast<int>(gruppi.size());
+    StatisticheRicostruite statistiche = ricostruisciStatistiche(bytesGruppi, archivio);
+    const int g = static_cast<int>(bytesGruppi.size() / RecordGruppo::Lunghezza);
     for (int r = 1; r <= g; ++r)
         avvisa(AvanzamentoRicostruzione::BarraGruppi, r, g);
-    QByteArray nuoviGruppi = codificaTutti(gruppi);
-    nuoviGruppi += bytesGruppi.mid(nuoviGruppi.size());
-    scrittura.prepara(fileGruppi.percorso(), nuoviGruppi);
+    scrittura.prepara(fileGruppi.percorso(), std::move(statistiche.gruppi));
     passo(5);
     passo(6);
-
-    // Pair statistics: new keys, then the counters.
-    std::vector<RecordAmbo> ambi = ambiAzzerati();
-    aggiornaAmbi(ambi, archivio, 1, n);
     for (int r = 1; r <= RecordAmbo::NumeroAmbi; ++r)
         avvisa(AvanzamentoRicostruzione::BarraAmbi, r, RecordAmbo::NumeroAmbi);
-    scrittura.prepara(cartella.percorso(CartellaProgramma::StatisticheAmbi), codificaTutti(ambi));
+    scrittura.prepara(cartella.percorso(CartellaProgramma::StatisticheAmbi), std::move(statistiche.ambi));
 
     QString fallito;
     if (!scrittura.esegui(&fallito))
