@@ -1,14 +1,19 @@
 // Speed of the complete rebuild on the real archive, against:
-//  - the floor: reading Archivio.Txt and writing the same output bytes, no computation;
+//  - the floor: reading Archivio.Txt and writing the same output bytes through
+//    the same atomic writer as the rebuild (new file beside, then swapped in),
+//    no computation;
 //  - the record-by-record algorithm read literally (one record read or written
 //    at a time through an open file), timed on a slice of the groups and pairs
 //    and scaled to all of them;
 //  - the statistics update for one new draw.
-// Prints rebuild/floor and literal/rebuild at the end.
+// Prints rebuild/floor (wall and CPU time of the whole process, worker threads
+// included) and literal/rebuild at the end; with --benchmark_repetitions the
+// ratios are taken from the medians.
 
 #include "core/Archivio.h"
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
+#include "core/ScritturaAtomica.h"
 #include "core/GruppiClassici.h"
 #include "core/Statistiche.h"
 #include "core/StatisticheRicostruite.h"
@@ -20,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <set>
 
 using namespace karvel;
 
@@ -103,10 +109,11 @@ void BM_Pavimento(benchmark::State &state)
     for (auto _ : state) {
         const QByteArray testo = leggiFile(c.cartella.percorso(CartellaProgramma::ArchivioTesto));
         benchmark::DoNotOptimize(testo.data());
-        for (const auto &[nome, bytes] : uscite) {
-            scriviFile(c.cartella.percorso(nome + ".out"), bytes);
-            QFile::rename(c.cartella.percorso(nome + ".out"), c.cartella.percorso(nome));
-        }
+        ScritturaAtomica scrittura;
+        for (const auto &[nome, bytes] : uscite)
+            scrittura.prepara(c.cartella.percorso(nome), bytes);
+        if (!scrittura.esegui())
+            state.SkipWithError("write failed");
     }
 }
 
@@ -227,28 +234,45 @@ void BM_AggiornaTabelle(benchmark::State &state)
         AggiornaTabelle(c.cartella);
 }
 
+// Keeps wall and CPU time per benchmark: the single run, or the median when
+// repetitions are on.
 class Raccoglitore : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> tempi;  // seconds per iteration
+    struct Tempi {
+        double reale = 0, cpu = 0;  // ms per iteration
+    };
+    std::map<std::string, Tempi> tempi;
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &r : runs)
-            tempi[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;  // reported in ms
+        for (const Run &r : runs) {
+            const std::string nome = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate) {
+                if (r.aggregate_name != "median")
+                    continue;
+                mediane_.insert(nome);
+            } else if (mediane_.count(nome)) {
+                continue;
+            }
+            tempi[nome] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};  // reported in ms
+        }
         ConsoleReporter::ReportRuns(runs);
     }
+
+private:
+    std::set<std::string> mediane_;
 };
 
 }  // namespace
 
-BENCHMARK(BM_Ricostruzione)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ricostruzione)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LetturaTesto)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_StatisticheRicostruite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_GruppiRicostruiti)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_AmbiRicostruiti)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LetteraleGruppi)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LetteraleAmbi)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_AggiornaTabelle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AggiornaTabelle)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {
@@ -256,15 +280,18 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     Raccoglitore r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    const double ricostruzione = r.tempi["BM_Ricostruzione"];
-    const double pavimento = r.tempi["BM_Pavimento"];
+    const auto ricostruzione = r.tempi["BM_Ricostruzione"];
+    const auto pavimento = r.tempi["BM_Pavimento"];
+    if (ricostruzione.reale > 0 && pavimento.reale > 0 && pavimento.cpu > 0) {
+        std::printf("\nrebuild / floor, wall time = %.2f\n", ricostruzione.reale / pavimento.reale);
+        std::printf("rebuild / floor, CPU time  = %.2f  (target: at most 5)\n", ricostruzione.cpu / pavimento.cpu);
+    }
     // The literal parts ran on slices of the groups and pairs: scale each to all records.
-    const double letterale = r.tempi["BM_LetteraleGruppi/iterations:1"] * (290.0 / kGruppiCampione) +
-                             r.tempi["BM_LetteraleAmbi/iterations:1"] * (4005.0 / kAmbiCampione);
-    if (ricostruzione > 0 && pavimento > 0) {
-        std::printf("\nrebuild / floor   = %.2f  (target: at most 5)\n", ricostruzione / pavimento);
-        std::printf("literal, scaled from %d groups and %d pairs = %.1f s\n", kGruppiCampione, kAmbiCampione, letterale);
-        std::printf("literal / rebuild = %.0f\n", letterale / ricostruzione);
+    const double gruppi = r.tempi["BM_LetteraleGruppi"].reale, ambi = r.tempi["BM_LetteraleAmbi"].reale;
+    if (ricostruzione.reale > 0 && gruppi > 0 && ambi > 0) {
+        const double letterale = gruppi * (290.0 / kGruppiCampione) + ambi * (4005.0 / kAmbiCampione);
+        std::printf("literal, scaled from %d groups and %d pairs = %.1f s\n", kGruppiCampione, kAmbiCampione, letterale / 1e3);
+        std::printf("literal / rebuild = %.0f\n", letterale / ricostruzione.reale);
     }
     benchmark::Shutdown();
     return 0;
