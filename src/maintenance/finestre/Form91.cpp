@@ -32,6 +32,8 @@ constexpr int LatoSpunta = 20;
 // The window yields to the interface every so many group records and pairs.
 constexpr int OgniGruppi = 7;
 constexpr int OgniAmbi = 90;
+// The bars and ticks are drawn at most this often (about 20 times a second).
+constexpr int MillisecondiTraDisegni = 50;
 
 QFrame *riquadro(QWidget *parent)
 {
@@ -228,6 +230,7 @@ void Form91::eseguiRicostruzione()
     command2_->setEnabled(false);
     azzeraAvanzamento();
     repaint();
+    ultimoDisegno_.start();
 
     ParametriRicostruzione parametri;
     parametri.avanzamento = [this](const AvanzamentoRicostruzione &a) { avanza(a); };
@@ -254,7 +257,8 @@ void Form91::avanza(const AvanzamentoRicostruzione &a)
             barraAmbi_->setValue(1);
             barraAmbi_->show();
         }
-        repaint();
+        if (tempoDiDisegnare())
+            repaint();
         break;
     case AvanzamentoRicostruzione::BarraGruppi:
     case AvanzamentoRicostruzione::BarraAmbi: {
@@ -264,12 +268,22 @@ void Form91::avanza(const AvanzamentoRicostruzione &a)
             b->setRange(1, std::max(1, a.massimo));
             b->show();
         }
-        b->setValue(a.valore);
+        // The last value always; the others when it is time to draw again.
+        if (a.valore >= a.massimo || tempoDiDisegnare())
+            b->setValue(a.valore);
         if (a.valore % (gruppi ? OgniGruppi : OgniAmbi) == 0)
             QCoreApplication::processEvents();
         break;
     }
     }
+}
+
+bool Form91::tempoDiDisegnare()
+{
+    if (ultimoDisegno_.isValid() && ultimoDisegno_.elapsed() < MillisecondiTraDisegni)
+        return false;
+    ultimoDisegno_.start();
+    return true;
 }
 
 void Form91::mostraEsito(const EsitoRicostruzione &esito)

@@ -7,6 +7,7 @@
 #include "maintenance/RicostruzioneArchivi.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <array>
 #include <functional>
 
@@ -46,12 +47,14 @@ private:
     void eseguiRicostruzione();
     void avanza(const AvanzamentoRicostruzione &a);
     void azzeraAvanzamento();
+    bool tempoDiDisegnare();
     void mostraEsito(const EsitoRicostruzione &esito);
     void avvisoManca(const QString &file);
 
     CartellaProgramma cartella_;
     std::function<void()> aggiornaCaption_;
     bool inCorso_ = false;
+    QElapsedTimer ultimoDisegno_;
 
     QTextEdit *text1_ = nullptr;
     std::array<QLabel *, 3> label4_{};
