@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QtMath>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -46,16 +47,19 @@ public:
     void imposta(int k)
     {
         indice_ = k;
-        rigenera();
+        immagine_ = QPixmap();
         update();
     }
     std::optional<int> indice() const { return indice_; }
     std::function<void()> doppioClick;
 
 protected:
-    void resizeEvent(QResizeEvent *) override { rigenera(); }
+    // Drawn when first painted at a new size: a window that is resized
+    // several times before it shows draws its picture once.
     void paintEvent(QPaintEvent *) override
     {
+        if (indice_ && immagine_.size() != size())
+            rigenera();
         QPainter p(this);
         if (!immagine_.isNull()) {
             p.drawPixmap(0, 0, immagine_);
@@ -86,12 +90,21 @@ const QColor RossoStato(255, 0, 0);
 const QColor VerdeStato(0, 128, 0);
 const QColor RossoVersione(225, 0, 0);
 
-QIcon iconaDi(Icona quale)
+// An icon drawn once, at the size its button shows it (in device pixels).
+QIcon iconaAllaMisura(const std::function<QPixmap(int)> &disegna, int lato)
 {
-    QIcon out;
-    for (int lato : {24, 32, 48, 64})
-        out.addPixmap(icona(quale, lato));
-    return out;
+    const qreal rapporto = qApp->devicePixelRatio();
+    QPixmap px = disegna(qCeil(lato * rapporto));
+    px.setDevicePixelRatio(rapporto);
+    return QIcon(px);
+}
+
+constexpr int LatoIconeGrandi = 32;
+constexpr int LatoIconeBarra = 26;
+
+QIcon iconaDi(Icona quale, int lato)
+{
+    return iconaAllaMisura([quale](int l) { return icona(quale, l); }, lato);
 }
 
 // Method windows by index of mnuMet / CmdBarraMetodi; 10 and 11 have none.
@@ -362,8 +375,8 @@ void Form00::costruisciBarre()
         auto *b = new QToolButton(barraGrandi);
         b->setObjectName(QStringLiteral("CmdBar1(%1)").arg(i));
         b->setText(QString::fromLatin1(captionGrandi[i]));
-        b->setIcon(iconaDi(iconeGrandi[i]));
-        b->setIconSize(QSize(32, 32));
+        b->setIcon(iconaDi(iconeGrandi[i], LatoIconeGrandi));
+        b->setIconSize(QSize(LatoIconeGrandi, LatoIconeGrandi));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setMinimumHeight(48);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -432,14 +445,14 @@ void Form00::costruisciBarre()
         b->setObjectName(nome);
         b->setToolTip(tooltip);
         b->setIcon(icona);
-        b->setIconSize(QSize(26, 26));
+        b->setIconSize(QSize(LatoIconeBarra, LatoIconeBarra));
         b->setFixedSize(32, 32);
         b->setAutoRaise(true);
         return b;
     };
     for (std::size_t i = 0; i < barra.size(); ++i) {
         cmdBarra_[i] =
-            pulsanteBarra(QStringLiteral("CmdBarra(%1)").arg(i), QString::fromLatin1(barra[i].tooltip), iconaDi(barra[i].icona));
+            pulsanteBarra(QStringLiteral("CmdBarra(%1)").arg(i), QString::fromLatin1(barra[i].tooltip), iconaDi(barra[i].icona, LatoIconeBarra));
     }
     legaPulsante(
         cmdBarra_[0], [this] { apri(Finestra::Form01); }, Finestra::Form01);
@@ -456,9 +469,8 @@ void Form00::costruisciBarre()
 
     for (int k = 0; k <= 12; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        QIcon ic;
-        for (int lato : {24, 32, 48})
-            ic.addPixmap(pallina(QString::fromLatin1(SigleMetodi[i]), ColoriMetodi[i], lato));
+        const QIcon ic = iconaAllaMisura(
+            [i](int lato) { return pallina(QString::fromLatin1(SigleMetodi[i]), ColoriMetodi[i], lato); }, LatoIconeBarra);
         cmdBarraMetodi_[i] =
             pulsanteBarra(QStringLiteral("CmdBarraMetodi(%1)").arg(k), QString::fromLatin1(CaptionMetodi[i]), ic);
         legaPulsante(
