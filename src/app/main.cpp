@@ -1,3 +1,4 @@
+#include "UscitaAlPrimoDisegno.h"
 #include "shell/Form00.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     karvel::Form00 finestra{karvel::CartellaProgramma(QCoreApplication::applicationDirPath())};
     if (!finestra.caricamento())
         return 0;
+    karvel::UscitaAlPrimoDisegno::installaSeRichiesta(finestra);
     finestra.show();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "Immagini.h"
 
+#include <QCoreApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,6 +9,7 @@
 #include <QtMath>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace karvel {
 
@@ -944,13 +947,61 @@ QPixmap logoKarvel(const QSize &d)
     return px;
 }
 
-QIcon iconaProgramma()
-{
-    QIcon icona;
-    for (int lato : {16, 24, 32, 48, 64, 128})
-        icona.addPixmap(pallina(lato >= 24 ? QStringLiteral("K") : QString(), QColor(200, 40, 40), lato));
-    return icona;
-}
+namespace {
+
+// The program's icon: each size drawn the first time something asks for it,
+// once per run, and shared by every window.
+class IconaProgramma : public QIconEngine {
+public:
+    void paint(QPainter *p, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        p->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int l = lato(size);
+        return {l, l};
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        static std::map<int, QPixmap> *fatte = [] {
+            auto *m = new std::map<int, QPixmap>;
+            // Freed before the application object goes, as pixmaps must be.
+            qAddPostRoutine([] { fatte->clear(); });
+            return m;
+        }();
+        const int l = lato(size);
+        auto it = fatte->find(l);
+        if (it == fatte->end())
+            it = fatte->emplace(l, pallina(l >= 24 ? QStringLiteral("K") : QString(), QColor(200, 40, 40), l)).first;
+        return it->second;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> out;
+        for (int l : Lati)
+            out.append({l, l});
+        return out;
+    }
+    QIconEngine *clone() const override { return new IconaProgramma; }
+    QString key() const override { return QStringLiteral("IconaProgramma"); }
+
+private:
+    static constexpr std::array<int, 6> Lati = {16, 24, 32, 48, 64, 128};
+    // The smallest drawn size that covers the request, else the largest.
+    static int lato(const QSize &size)
+    {
+        const int chiesto = std::min(size.width(), size.height());
+        for (int l : Lati)
+            if (l >= chiesto)
+                return l;
+        return Lati.back();
+    }
+};
+
+}  // namespace
+
+QIcon iconaProgramma() { return QIcon(new IconaProgramma); }
 
 QString nomeSfondo(int k)
 {
