@@ -1,0 +1,244 @@
+// How long each window of the program takes to open on the real archive:
+// built, shown and painted once (offscreen), the notices it may raise
+// answered at once. Also the complete rebuild started from its window,
+// click to done, against the engine alone. Prints every figure at the end;
+// with --benchmark_repetitions the medians.
+
+#include "core/ArchivioTesto.h"
+#include "core/FileRecord.h"
+#include "core/GruppiClassici.h"
+#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/finestre/Form07.h"
+#include "maintenance/finestre/Form08.h"
+#include "maintenance/finestre/Form17.h"
+#include "maintenance/finestre/Form90.h"
+#include "maintenance/finestre/Form91.h"
+#include "maintenance/finestre/Form92.h"
+#include "maintenance/finestre/Form93.h"
+#include "shell/Form00.h"
+#include "shell/Form01.h"
+#include "shell/Form02.h"
+#include "shell/Form03.h"
+#include "shell/Form05.h"
+#include "shell/Form12.h"
+#include "shell/Form15.h"
+#include "shell/Form16.h"
+#include "shell/Form98.h"
+#include "shell/Form99.h"
+#include "shell/comune/Form04.h"
+#include "shell/comune/Form95.h"
+#include "shell/comune/Form96.h"
+#include "shell/comune/Modale.h"
+#include "statistics/Form80.h"
+#include "statistics/Form82.h"
+#include "statistics/Form83.h"
+#include "statistics/Form84.h"
+#include "statistics/Form86.h"
+#include "statistics/Form87.h"
+#include "statistics/Form88.h"
+#include "statistics/Form89.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace karvel;
+
+namespace {
+
+QByteArray leggiFile(const QString &p)
+{
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void scriviFile(const QString &p, const QByteArray &b)
+{
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(b);
+}
+
+// A program folder rebuilt from the real archive, installed, off-line.
+struct Cartella {
+    QTemporaryDir dir;
+    CartellaProgramma cartella{dir.path()};
+    Cartella()
+    {
+        scriviFile(cartella.percorso(CartellaProgramma::ArchivioTesto), leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
+        scriviFile(cartella.percorso(CartellaProgramma::StatisticheGruppi), codificaTutti(recordGruppiClassici()));
+        scriviFile(cartella.percorso(CartellaProgramma::StatisticheAmbi), {});
+        ricostruisciArchivi(cartella);
+        scriviFile(cartella.percorso(CartellaProgramma::Opzioni), QByteArray(16 * 100, '\0'));
+    }
+};
+
+Cartella &cartellaComune()
+{
+    static Cartella *c = new Cartella;
+    return *c;
+}
+
+using Costruttore = std::function<std::unique_ptr<QWidget>(const CartellaProgramma &)>;
+
+// Built, shown and painted; the time stops before the window is destroyed.
+void apriFinestra(benchmark::State &state, const Costruttore &costruisci)
+{
+    const CartellaProgramma &c = cartellaComune().cartella;
+    for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
+        std::unique_ptr<QWidget> w = costruisci(c);
+        w->show();
+        QCoreApplication::processEvents();
+        const auto fine = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(fine - inizio).count());
+        w->hide();
+    }
+}
+
+template <typename F>
+Costruttore semplice()
+{
+    return [](const CartellaProgramma &c) { return std::make_unique<F>(c); };
+}
+
+template <typename F>
+Costruttore conCaption()
+{
+    return [](const CartellaProgramma &c) { return std::make_unique<F>(c, [] {}); };
+}
+
+const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
+    {"Form00", [](const CartellaProgramma &c) -> std::unique_ptr<QWidget> {
+         auto f = std::make_unique<Form00>(c);
+         f->caricamento();
+         return f;
+     }},
+    {"Form01", conCaption<Form01>()},
+    {"Form02", semplice<Form02>()},
+    {"Form03", semplice<Form03>()},
+    {"Form04", [](const CartellaProgramma &) -> std::unique_ptr<QWidget> { return std::make_unique<Form04>(); }},
+    {"Form05", semplice<Form05>()},
+    {"Form07", semplice<Form07>()},
+    {"Form08", [](const CartellaProgramma &) -> std::unique_ptr<QWidget> { return std::make_unique<Form08>(); }},
+    {"Form12", semplice<Form12>()},
+    {"Form15", semplice<Form15>()},
+    {"Form16", semplice<Form16>()},
+    {"Form17", semplice<Form17>()},
+    {"Form80", semplice<Form80>()},
+    {"Form82", semplice<Form82>()},
+    {"Form83", semplice<Form83>()},
+    {"Form84", semplice<Form84>()},
+    {"Form86", semplice<Form86>()},
+    {"Form87", semplice<Form87>()},
+    {"Form88", semplice<Form88>()},
+    {"Form89", semplice<Form89>()},
+    {"Form90", semplice<Form90>()},
+    {"Form91", conCaption<Form91>()},
+    {"Form92", conCaption<Form92>()},
+    {"Form93", conCaption<Form93>()},
+    {"Form95", semplice<Form95>()},
+    {"Form96", semplice<Form96>()},
+    {"Form98", [](const CartellaProgramma &) -> std::unique_ptr<QWidget> { return std::make_unique<Form98>(); }},
+    {"Form99", semplice<Form99>()},
+};
+
+// The complete rebuild from its window, click to done, on its own folder.
+void BM_RicostruzioneDallaFinestra(benchmark::State &state)
+{
+    Cartella c;
+    Form91 f(c.cartella, [] {});
+    f.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        f.Command1()->setEnabled(true);
+        f.Command1()->click();
+        if (f.Label3()->text().isEmpty())
+            state.SkipWithError("rebuild failed");
+    }
+}
+
+void BM_RicostruzioneMotore(benchmark::State &state)
+{
+    Cartella c;
+    for (auto _ : state)
+        if (!ricostruisciArchivi(c.cartella).ok())
+            state.SkipWithError("rebuild failed");
+}
+
+// Wall time per benchmark: the single run, or the median with repetitions.
+class Raccoglitore : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> tempi;  // ms
+    std::vector<std::string> ordine;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs) {
+            const std::string nome = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate) {
+                if (r.aggregate_name != "median")
+                    continue;
+                mediane_.insert(nome);
+            } else if (mediane_.count(nome)) {
+                continue;
+            }
+            if (!tempi.count(nome))
+                ordine.push_back(nome);
+            tempi[nome] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+private:
+    std::set<std::string> mediane_;
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // The offscreen platform's note on every window shown would bury the figures.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &testo) {
+        if (!testo.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qPrintable(testo));
+    });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    impostaInterceptore([](QDialog &) { return 0; });  // every notice answered at once
+    for (const auto &[nome, costruisci] : kFinestre)
+        benchmark::RegisterBenchmark(nome, [c = costruisci](benchmark::State &s) { apriFinestra(s, c); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_RicostruzioneDallaFinestra", BM_RicostruzioneDallaFinestra)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_RicostruzioneMotore", BM_RicostruzioneMotore)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    Raccoglitore r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+
+    std::printf("\nopening of each window (built, shown, painted), target within 100 ms:\n");
+    double peggiore = 0;
+    for (const std::string &nome : r.ordine)
+        if (nome.rfind("Form", 0) == 0) {
+            std::printf("  %-8s %7.1f ms\n", nome.c_str(), r.tempi[nome]);
+            peggiore = std::max(peggiore, r.tempi[nome]);
+        }
+    if (peggiore > 0)
+        std::printf("  slowest  %7.1f ms\n", peggiore);
+    const double finestra = r.tempi["BM_RicostruzioneDallaFinestra"], motore = r.tempi["BM_RicostruzioneMotore"];
+    if (finestra > 0 && motore > 0)
+        std::printf("rebuild from the window / engine = %.2f  (target: at most 1.5)\n", finestra / motore);
+    benchmark::Shutdown();
+    impostaInterceptore({});
+    return 0;
+}
