@@ -17,13 +17,29 @@ using regole::ultimaRuota;
 
 // ---- Pairs: one pass per wheel, each on its own values.
 
-using ValoriAmbi = std::vector<RecordAmbo::Valori>;  // pair record r at r-1
+// The values of one wheel, pair record r at r-1; the number in year of the
+// last hit is read from its draw when the records are written.
+struct ValoriAmbi {
+    std::vector<int32_t> ultima, ritardo, frequenza;
+};
 
-// Wheel 0 gathers the hits of wheels 1..10; wheel 11 counts NAZIONALE draws.
+// Record number - 1 of the pair (i, j), i < j: riga[i] + j.
+constexpr auto kRigaAmbo = [] {
+    std::array<int16_t, 91> r{};
+    for (int i = 1; i <= 90; ++i)
+        r[static_cast<std::size_t>(i)] = static_cast<int16_t>(RecordAmbo::numeroRecord(i, i) - i - 1);
+    return r;
+}();
+
+// Wheel 0 gathers the hits of wheels 1..10 (a pair out on two wheels of a
+// draw counts twice, its delay once); wheel 11 counts NAZIONALE draws.
 // Every wheel read holds five distinct numbers 1..90, or zeros.
 void passoAmbi(const Estrazioni &archivio, int ruota, ValoriAmbi &valori)
 {
-    valori.assign(RecordAmbo::NumeroAmbi, {});
+    valori.ultima.assign(RecordAmbo::NumeroAmbi, 0);
+    valori.ritardo.assign(RecordAmbo::NumeroAmbi, 0);
+    valori.frequenza.assign(RecordAmbo::NumeroAmbi, 0);
+    int32_t *ultima = valori.ultima.data(), *ritardo = valori.ritardo.data(), *frequenza = valori.frequenza.data();
     const int n = static_cast<int>(archivio.size());
     const int da = ruota == RuotaNazionale ? BaseNazionale + 1 : 1;
     const int ruotaDa = ruota == 0 ? 1 : ruota;
@@ -38,15 +54,16 @@ void passoAmbi(const Estrazioni &archivio, int ruota, ValoriAmbi &valori)
             for (int a = 0; a < 4; ++a)
                 for (int b = a + 1; b < 5; ++b) {
                     const int i = std::min(c[a], c[b]);
-                    const int j = std::max(c[a], c[b]);
-                    regole::esitoAmbo(valori[static_cast<std::size_t>(RecordAmbo::numeroRecord(i, j) - 1)], estrazione,
-                                      e.numeroAnno);
+                    const auto k = static_cast<std::size_t>(kRigaAmbo[static_cast<std::size_t>(i)] + std::max(c[a], c[b]));
+                    ritardo[k] = std::max(ritardo[k], estrazione - ultima[k] - 1);
+                    ultima[k] = estrazione;
+                    ++frequenza[k];
                 }
         }
     }
 }
 
-void scriviAmbi(char *out, const std::array<ValoriAmbi, 12> &valori, int estrazioni)
+void scriviAmbi(char *out, const std::array<ValoriAmbi, 12> &valori, const Estrazioni &archivio)
 {
     auto numero3 = [](char *p, int v) {
         p[0] = ' ';
@@ -60,15 +77,17 @@ void scriviAmbi(char *out, const std::array<ValoriAmbi, 12> &valori, int estrazi
             numero3(p, i);
             numero3(p + 3, j);
             for (int w = 0; w < 12; ++w) {
-                const RecordAmbo::Valori &v = valori[static_cast<std::size_t>(w)][r];
+                const ValoriAmbi &v = valori[static_cast<std::size_t>(w)];
+                const int ultima = v.ultima[r];
+                const int storico = w == RuotaNazionale && ultima > 0 ? ultima + BaseNazionale : ultima;
                 char *q = p + 6 + 8 * w;
-                bytes::scriviI16(q, v.ultimaUscita);
-                bytes::scriviI16(q + 2, v.numeroAnno);
-                bytes::scriviI16(q + 4, v.frequenza);
-                bytes::scriviI16(q + 6, v.ritardoMassimo);
+                bytes::scriviI16(q, ultima);
+                bytes::scriviI16(q + 2, storico > 0 ? archivio[static_cast<std::size_t>(storico - 1)].numeroAnno : 0);
+                bytes::scriviI16(q + 4, v.frequenza[r]);
+                bytes::scriviI16(q + 6, v.ritardo[r]);
             }
         }
-    bytes::scriviTesto(p, 6, RecordAmbo::chiaveConteggio(estrazioni));
+    bytes::scriviTesto(p, 6, RecordAmbo::chiaveConteggio(static_cast<int>(archivio.size())));
 }
 
 // ---- Groups: one bit per draw for each wheel and number.
@@ -319,10 +338,10 @@ std::vector<std::function<void()>> compitiAmbi(const Estrazioni &archivio, std::
     return {ruote(0, 0), ruote(1, 5), ruote(6, 11)};
 }
 
-QByteArray ambiScritti(const std::array<ValoriAmbi, 12> &valori, int estrazioni)
+QByteArray ambiScritti(const std::array<ValoriAmbi, 12> &valori, const Estrazioni &archivio)
 {
     QByteArray out(static_cast<qsizetype>(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza, '\0');
-    scriviAmbi(out.data(), valori, estrazioni);
+    scriviAmbi(out.data(), valori, archivio);
     return out;
 }
 
@@ -358,7 +377,6 @@ StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &
     StatisticheRicostruite out;
     bool regolare = true;
     const BitEstrazioni bit = bitEstrazioni(archivio, regolare);
-    const int n = static_cast<int>(archivio.size());
     if (!regolare) {
         if (bytesGruppi)
             out.gruppi = gruppiPassoPasso(*bytesGruppi, archivio);
@@ -379,7 +397,7 @@ StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &
     }
     inParallelo(compiti);
     if (ambi)
-        out.ambi = ambiScritti(valori, n);
+        out.ambi = ambiScritti(valori, archivio);
     return out;
 }
 
