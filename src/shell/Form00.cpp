@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QtMath>
+#include <future>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,15 @@ public:
     {
         indice_ = k;
         immagine_ = QPixmap();
+        inArrivo_ = {};
+        // Before the window first shows, the picture is drawn on another
+        // thread at the size the layout gives, while the start-up goes on.
+        if (!isVisible()) {
+            if (QLayout *l = window()->layout())
+                l->activate();
+            if (!size().isEmpty())
+                inArrivo_ = std::async(std::launch::async, [k, d = size()] { return immagineSfondoDesktop(k, d); });
+        }
         update();
     }
     std::optional<int> indice() const { return indice_; }
@@ -58,6 +68,11 @@ protected:
     // several times before it shows draws its picture once.
     void paintEvent(QPaintEvent *) override
     {
+        if (indice_ && immagine_.size() != size() && inArrivo_.valid()) {
+            QImage pronta = inArrivo_.get();
+            if (pronta.size() == size())
+                immagine_ = QPixmap::fromImage(std::move(pronta));
+        }
         if (indice_ && immagine_.size() != size())
             rigenera();
         QPainter p(this);
@@ -81,6 +96,7 @@ private:
 
     std::optional<int> indice_;
     QPixmap immagine_;
+    std::future<QImage> inArrivo_;
 };
 
 namespace

@@ -1012,11 +1012,14 @@ QString nomeSfondo(int k)
     return QString::fromUtf8(nomi[static_cast<std::size_t>(k)]);
 }
 
-QPixmap sfondoDesktop(int k, const QSize &d)
+QPixmap sfondoDesktop(int k, const QSize &d) { return QPixmap::fromImage(immagineSfondoDesktop(k, d)); }
+
+QImage immagineSfondoDesktop(int k, const QSize &d)
 {
     if (k < 0 || k >= NumeroSfondi || d.isEmpty())
         return {};
-    QPixmap px = tela(d, Qt::black);
+    QImage px(d, QImage::Format_RGB32);
+    px.fill(Qt::black);
     QPainter p(&px);
     prepara(p);
     const QRectF r(QPointF(0, 0), QSizeF(d));
