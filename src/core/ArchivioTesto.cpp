@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cstring>
 
 namespace karvel {
 
@@ -36,7 +37,7 @@ QByteArray completa(QByteArray riga) { return riga.leftJustified(LunghezzaRigaTe
 constexpr int colonnaNumero(int w, int p) { return 20 + 15 * (w - 1) + 3 * (p - 1); }
 
 // A field of blanks then digits (at least one). -1 otherwise.
-int campoNumerico(const QByteArray &riga, int da, int lunghezza)
+int campoNumerico(const char *riga, int da, int lunghezza)
 {
     int v = 0;
     bool cifre = false;
@@ -50,6 +51,16 @@ int campoNumerico(const QByteArray &riga, int da, int lunghezza)
         v = v * 10 + (c - '0');
     }
     return cifre ? v : -1;
+}
+
+// campoNumerico of a two-character field, without a branch per character.
+inline int campoDueCifre(const char *p)
+{
+    const bool cifra0 = p[0] >= '0' && p[0] <= '9';
+    const bool cifra1 = p[1] >= '0' && p[1] <= '9';
+    if (!cifra1 || (!cifra0 && p[0] != ' '))
+        return -1;
+    return (cifra0 ? (p[0] - '0') * 10 : 0) + (p[1] - '0');
 }
 
 // A date "dd/mm/yyyy" of the proleptic Gregorian calendar as yyyymmdd; 0 when
@@ -208,12 +219,13 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
                          .arg(QString::fromLatin1(r.data));
         return out;
     }
-    const int storico = campoNumerico(riga, 10, 5);
+    const char *testo = riga.constData();
+    const int storico = campoNumerico(testo, 10, 5);
     if (storico < 0) {
         out.errore = QStringLiteral("il numero storico (colonne 11-15) non è un numero.");
         return out;
     }
-    const int annua = campoNumerico(riga, 15, 4);
+    const int annua = campoNumerico(testo, 15, 4);
     if (annua < 0) {
         out.errore = QStringLiteral("il numero annuo (colonne 16-19) non è un numero.");
         return out;
@@ -222,14 +234,14 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
     r.numeroAnno = static_cast<int16_t>(annua);
     for (int w = 1; w <= NumeroRuote; ++w) {
         const int inizio = 19 + 15 * (w - 1);
-        if (riga[inizio] != '|' || riga[inizio + 15] != '|') {
+        if (testo[inizio] != '|' || testo[inizio + 15] != '|') {
             out.errore = QStringLiteral("le colonne della ruota di %1 non sono al loro posto.").arg(nomeRuota(w));
             return out;
         }
         for (int p = 1; p <= NumeriPerRuota; ++p) {
             const int c = colonnaNumero(w, p);
-            const int n = campoNumerico(riga, c, 2);
-            if (n < 0 || (p < NumeriPerRuota && riga[c + 2] != ' ')) {
+            const int n = campoDueCifre(testo + c);
+            if (n < 0 || (p < NumeriPerRuota && testo[c + 2] != ' ')) {
                 out.errore = QStringLiteral("sulla ruota di %1 il %2° numero (\"%3\") non è un numero.")
                                  .arg(nomeRuota(w))
                                  .arg(p)
@@ -247,6 +259,7 @@ QString erroreNumeriRuote(const RecordEstrazione &r)
 {
     for (int w = 1; w <= NumeroRuote; ++w) {
         int zeri = 0;
+        uint64_t visti[2] = {0, 0};  // the numbers 1..90 met so far on the wheel
         for (int p = 1; p <= NumeriPerRuota; ++p) {
             const int n = r.numero(w, p);
             if (n > 90)
@@ -257,9 +270,10 @@ QString erroreNumeriRuote(const RecordEstrazione &r)
                 ++zeri;
                 continue;
             }
-            for (int q = 1; q < p; ++q)
-                if (r.numero(w, q) == n)
-                    return QStringLiteral("sulla ruota di %1 il numero %2 compare due volte.").arg(nomeRuota(w)).arg(n);
+            const uint64_t bit = uint64_t{1} << (n & 63);
+            if (visti[n >> 6] & bit)
+                return QStringLiteral("sulla ruota di %1 il numero %2 compare due volte.").arg(nomeRuota(w)).arg(n);
+            visti[n >> 6] |= bit;
         }
         if (zeri != 0 && zeri != NumeriPerRuota)
             return QStringLiteral("la ruota di %1 deve avere cinque numeri da 1 a 90 oppure cinque zeri.").arg(nomeRuota(w));
@@ -277,9 +291,11 @@ LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto)
     int precedente = 0;
     int numeroRiga = 0;
     for (qsizetype inizio = 0; inizio < n;) {
-        qsizetype fine = inizio;
-        while (fine < n && testo[fine] != '\r' && testo[fine] != '\n')
-            ++fine;
+        // The end of the line: the first CR or LF.
+        const auto *lf = static_cast<const char *>(std::memchr(testo + inizio, '\n', static_cast<std::size_t>(n - inizio)));
+        const qsizetype finoA = lf ? lf - testo : n;
+        const auto *cr = static_cast<const char *>(std::memchr(testo + inizio, '\r', static_cast<std::size_t>(finoA - inizio)));
+        const qsizetype fine = cr ? cr - testo : finoA;
         const char *riga = testo + inizio;
         const qsizetype lunghezza = fine - inizio;
         inizio = fine + (fine + 1 < n && testo[fine] == '\r' && testo[fine + 1] == '\n' ? 2 : 1);
