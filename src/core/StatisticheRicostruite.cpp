@@ -138,8 +138,9 @@ struct Uscite {
 // Whether `x` holds a run of at least `lunghezza` (1..64) set bits.
 inline bool haCorsa(uint64_t x, int lunghezza)
 {
+    // The number of steps depends on the length alone, which changes seldom.
     int fatta = 1;
-    while (x != 0 && fatta * 2 <= lunghezza) {
+    while (fatta * 2 <= lunghezza) {
         x &= x >> fatta;
         fatta *= 2;
     }
@@ -151,19 +152,24 @@ inline bool haCorsa(uint64_t x, int lunghezza)
 // Bit b stands for draw b+1; draws are counted from `origine` (the draw before
 // the first one of the wheel). Bits are walked one by one only in words whose
 // inner gaps could beat the longest delay found so far.
-Uscite usciteDi(const uint64_t *m, int parole, int origine)
+// `uscite` is how many bits are set: masks with fewer set bits than words
+// skip their empty words, the others go through every word without a branch
+// on emptiness, which would come and go at random.
+Uscite usciteDi(const uint64_t *m, int parole, int origine, int64_t uscite)
 {
     int precedente = origine;
     int ritardo = 0;
+    const bool rada = uscite < parole;
     for (int i = 0; i < parole; ++i) {
         const uint64_t a = m[i];
-        if (a == 0)
+        if (rada && a == 0)
             continue;
         const int base = 64 * i + 1;
-        const int basso = std::countr_zero(a);
-        const int alto = 63 - std::countl_zero(a);
-        ritardo = std::max(ritardo, base + basso - precedente - 1);
-        precedente = base + alto;
+        const int basso = std::countr_zero(a);       // 64 for an empty word
+        const int alto = 63 - std::countl_zero(a);   // -1 for an empty word
+        const int prima = std::max(ritardo, base + basso - precedente - 1);
+        ritardo = a != 0 ? prima : ritardo;
+        precedente = a != 0 ? base + alto : precedente;
         // The blanks between the lowest and the highest hit of the word.
         if (alto - basso - 1 <= ritardo)
             continue;
@@ -216,8 +222,11 @@ public:
                 int64_t frequenza = 0;
                 for (int k = t; k <= 5; ++k)
                     frequenza += kVincite[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] * quante[static_cast<std::size_t>(k)];
+                int64_t estrazioni = 0;  // draws with k >= t
+                for (int k = t; k <= 5; ++k)
+                    estrazioni += quante[static_cast<std::size_t>(k)];
                 const Uscite u = usciteDi(almeno_[static_cast<std::size_t>(t - 1)].data(), bit_.parole,
-                                          w == RuotaNazionale ? BaseNazionale : 0);
+                                          w == RuotaNazionale ? BaseNazionale : 0, estrazioni);
                 metti(out, w, t, frequenza, u);
                 if (w != RuotaNazionale)
                     frequenzeZero[static_cast<std::size_t>(t)] += frequenza;
@@ -225,7 +234,7 @@ public:
         }
         for (int t = 1; t <= sorti; ++t)
             metti(out, 0, t, frequenzeZero[static_cast<std::size_t>(t)],
-                  usciteDi(unione_[static_cast<std::size_t>(t - 1)].data(), bit_.parole, 0));
+                  usciteDi(unione_[static_cast<std::size_t>(t - 1)].data(), bit_.parole, 0, bit_.parole));
         return out;
     }
 
@@ -248,10 +257,28 @@ private:
         const std::size_t m = membri.size();
         for (std::size_t k = 0; k < m; ++k)
             righe[k] = bit_.riga(w, membri[k]);
-        const bool unisci = w != RuotaNazionale;
         if (w == 1)
             for (int t = 0; t < sorti; ++t)
                 std::fill(unione_[static_cast<std::size_t>(t)].begin(), unione_[static_cast<std::size_t>(t)].end(), 0);
+        const bool unisci = w != RuotaNazionale;
+        switch (sorti) {
+        case 1:
+            return unisci ? conta<1, true>(righe, m) : conta<1, false>(righe, m);
+        case 2:
+            return unisci ? conta<2, true>(righe, m) : conta<2, false>(righe, m);
+        case 3:
+            return unisci ? conta<3, true>(righe, m) : conta<3, false>(righe, m);
+        case 4:
+            return unisci ? conta<4, true>(righe, m) : conta<4, false>(righe, m);
+        default:
+            return unisci ? conta<5, true>(righe, m) : conta<5, false>(righe, m);
+        }
+    }
+
+    // The kinds up to `Sorti` only; `Unisci` adds the masks to the traditional wheels' union.
+    template <int Sorti, bool Unisci>
+    std::array<int64_t, 6> conta(const uint64_t *const *righe, std::size_t m)
+    {
         std::array<int64_t, 6> quante{};
         for (std::size_t i = 0; i < n_; ++i) {
             uint64_t c0 = righe[0][i], c1 = 0, c2 = 0;
@@ -263,15 +290,13 @@ private:
                 c1 ^= riporto;
             }
             const uint64_t almeno[5] = {c0 | c1 | c2, c1 | c2, (c0 & c1) | c2, c2, c2 & c0};
-            for (int t = 0; t < sorti; ++t) {
+            for (int t = 0; t < Sorti; ++t) {
                 almeno_[static_cast<std::size_t>(t)][i] = almeno[t];
-                if (unisci)
+                if constexpr (Unisci)
                     unione_[static_cast<std::size_t>(t)][i] |= almeno[t];
             }
-            if (almeno[0] == 0)
-                continue;
             const uint64_t esatto[6] = {0, c0 & ~c1 & ~c2, ~c0 & c1, c0 & c1, ~c0 & c2, c0 & c2};
-            for (int k = 1; k <= sorti; ++k)
+            for (int k = 1; k <= Sorti; ++k)
                 quante[static_cast<std::size_t>(k)] += std::popcount(esatto[k]);
         }
         return quante;
