@@ -31,34 +31,71 @@ constexpr auto kRigaAmbo = [] {
     return r;
 }();
 
+// The five numbers of every wheel of every draw in ascending order, as bytes
+// (a wheel not drawn holds zeros): draw s, wheel w at (s-1)*11 + w-1.
+using NumeriOrdinati = std::vector<std::array<uint8_t, 5>>;
+
+NumeriOrdinati numeriOrdinati(const Estrazioni &archivio)
+{
+    NumeriOrdinati out(archivio.size() * NumeroRuote);
+    auto scambia = [](int &x, int &y) {
+        const int a = std::min(x, y), b = std::max(x, y);
+        x = a;
+        y = b;
+    };
+    for (std::size_t k = 0; k < archivio.size(); ++k)
+        for (int w = 0; w < NumeroRuote; ++w) {
+            const int16_t *c = archivio[k].numeri.data() + 5 * w;
+            int n0 = c[0], n1 = c[1], n2 = c[2], n3 = c[3], n4 = c[4];
+            // A sorting network of nine exchanges.
+            scambia(n0, n1);
+            scambia(n3, n4);
+            scambia(n2, n4);
+            scambia(n2, n3);
+            scambia(n0, n3);
+            scambia(n0, n2);
+            scambia(n1, n4);
+            scambia(n1, n3);
+            scambia(n1, n2);
+            out[k * NumeroRuote + static_cast<std::size_t>(w)] = {static_cast<uint8_t>(n0), static_cast<uint8_t>(n1),
+                                                                   static_cast<uint8_t>(n2), static_cast<uint8_t>(n3),
+                                                                   static_cast<uint8_t>(n4)};
+        }
+    return out;
+}
+
 // Wheel 0 gathers the hits of wheels 1..10 (a pair out on two wheels of a
 // draw counts twice, its delay once); wheel 11 counts NAZIONALE draws.
 // Every wheel read holds five distinct numbers 1..90, or zeros.
-void passoAmbi(const Estrazioni &archivio, int ruota, ValoriAmbi &valori)
+void passoAmbi(const NumeriOrdinati &numeri, int estrazioni, int ruota, ValoriAmbi &valori)
 {
     valori.ultima.assign(RecordAmbo::NumeroAmbi, 0);
     valori.ritardo.assign(RecordAmbo::NumeroAmbi, 0);
     valori.frequenza.assign(RecordAmbo::NumeroAmbi, 0);
-    int32_t *ultima = valori.ultima.data(), *ritardo = valori.ritardo.data(), *frequenza = valori.frequenza.data();
-    const int n = static_cast<int>(archivio.size());
+    int32_t *__restrict ultima = valori.ultima.data();
+    int32_t *__restrict ritardo = valori.ritardo.data();
+    int32_t *__restrict frequenza = valori.frequenza.data();
     const int da = ruota == RuotaNazionale ? BaseNazionale + 1 : 1;
     const int ruotaDa = ruota == 0 ? 1 : ruota;
     const int ruotaA = ruota == 0 ? 10 : ruota;
-    for (int s = da; s <= n; ++s) {
-        const RecordEstrazione &e = archivio[static_cast<std::size_t>(s - 1)];
+    for (int s = da; s <= estrazioni; ++s) {
         const int estrazione = ruota == RuotaNazionale ? estrazioneNazionale(s) : s;
+        const std::array<uint8_t, 5> *riga = numeri.data() + static_cast<std::size_t>(s - 1) * NumeroRuote;
         for (int w = ruotaDa; w <= ruotaA; ++w) {
-            const int16_t *c = e.numeri.data() + 5 * (w - 1);
+            // Copied out first: the stores below could otherwise be taken to change them.
+            const int c[5] = {riga[w - 1][0], riga[w - 1][1], riga[w - 1][2], riga[w - 1][3], riga[w - 1][4]};
             if (c[0] == 0)
                 continue;
-            for (int a = 0; a < 4; ++a)
+            for (int a = 0; a < 4; ++a) {
+                const int base = kRigaAmbo[static_cast<std::size_t>(c[a])];
                 for (int b = a + 1; b < 5; ++b) {
-                    const int i = std::min(c[a], c[b]);
-                    const auto k = static_cast<std::size_t>(kRigaAmbo[static_cast<std::size_t>(i)] + std::max(c[a], c[b]));
-                    ritardo[k] = std::max(ritardo[k], estrazione - ultima[k] - 1);
+                    const auto k = static_cast<std::size_t>(base + c[b]);
+                    const int32_t u = ultima[k];
+                    ritardo[k] = std::max(ritardo[k], estrazione - u - 1);
                     ultima[k] = estrazione;
                     ++frequenza[k];
                 }
+            }
         }
     }
 }
@@ -351,13 +388,13 @@ void inParallelo(const std::vector<std::function<void()>> &compiti)
         f.join();
 }
 
-std::vector<std::function<void()>> compitiAmbi(const Estrazioni &archivio, std::array<ValoriAmbi, 12> &valori)
+std::vector<std::function<void()>> compitiAmbi(const NumeriOrdinati &numeri, int estrazioni, std::array<ValoriAmbi, 12> &valori)
 {
     // Wheel 0 reads ten wheels: it alone weighs about as much as the others together.
-    auto ruote = [&](int da, int a) {
-        return [&, da, a] {
+    auto ruote = [&, estrazioni](int da, int a) {
+        return [&, estrazioni, da, a] {
             for (int w = da; w <= a; ++w)
-                passoAmbi(archivio, w, valori[static_cast<std::size_t>(w)]);
+                passoAmbi(numeri, estrazioni, w, valori[static_cast<std::size_t>(w)]);
         };
     };
     return {ruote(0, 0), ruote(1, 5), ruote(6, 11)};
@@ -411,8 +448,11 @@ StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &
     }
     std::array<ValoriAmbi, 12> valori;
     std::vector<std::function<void()>> compiti;
-    if (ambi)
-        compiti = compitiAmbi(archivio, valori);
+    NumeriOrdinati numeri;
+    if (ambi) {
+        numeri = numeriOrdinati(archivio);
+        compiti = compitiAmbi(numeri, static_cast<int>(archivio.size()), valori);
+    }
     std::vector<std::vector<int>> membri;
     if (bytesGruppi) {
         membri = membriDeiGruppi(*bytesGruppi);
