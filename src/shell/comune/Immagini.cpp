@@ -987,7 +987,8 @@ public:
     QString key() const override { return QStringLiteral("IconaProgramma"); }
 
 private:
-    static constexpr std::array<int, 6> Lati = {16, 24, 32, 48, 64, 128};
+    // Enough for title bars and task bars; the larger sizes cost most to draw.
+    static constexpr std::array<int, 5> Lati = {16, 24, 32, 48, 64};
     // The smallest drawn size that covers the request, else the largest.
     static int lato(const QSize &size)
     {
