@@ -28,6 +28,7 @@
 #include "shell/comune/Form04.h"
 #include "shell/comune/Form95.h"
 #include "shell/comune/Form96.h"
+#include "shell/comune/Immagini.h"
 #include "shell/comune/Modale.h"
 #include "statistics/Form80.h"
 #include "statistics/Form82.h"
@@ -175,6 +176,13 @@ void BM_RicostruzioneMotore(benchmark::State &state)
             state.SkipWithError("rebuild failed");
 }
 
+// The main window's default background at its usual size.
+void BM_Sfondo(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(immagineSfondoDesktop(0, QSize(898, 716)).constBits());
+}
+
 // Wall time per benchmark: the single run, or the median with repetitions.
 class Raccoglitore : public benchmark::ConsoleReporter {
 public:
@@ -220,6 +228,7 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(nome, [c = costruisci](benchmark::State &s) { apriFinestra(s, c); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Sfondo", BM_Sfondo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark("BM_RicostruzioneDallaFinestra", BM_RicostruzioneDallaFinestra)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RicostruzioneMotore", BM_RicostruzioneMotore)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 #include "Immagini.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace karvel {
 
@@ -56,7 +58,11 @@ QFont carattere(qreal pixel, bool grassetto = true, const QString &famiglia = Sa
 }
 
 // A ball: shaded sphere, white centre with the text, a soft highlight.
-void disegnaPallina(QPainter &p, QPointF c, qreal r, const QColor &colore, const QString &testo, qreal opacita = 1.0)
+// With `tracciato` the text is drawn as an outline scaled from one font size:
+// many balls of different sizes then share one font instead of setting up
+// one each (for the backgrounds; small balls keep the hinted text).
+void disegnaPallina(QPainter &p, QPointF c, qreal r, const QColor &colore, const QString &testo, qreal opacita = 1.0,
+                    bool tracciato = false)
 {
     p.save();
     p.setOpacity(opacita);
@@ -74,11 +80,28 @@ void disegnaPallina(QPainter &p, QPointF c, qreal r, const QColor &colore, const
         centro.setColorAt(1, QColor(222, 222, 222));
         p.setBrush(centro);
         p.drawEllipse(c, rc, rc);
-        p.setPen(QColor(30, 30, 40));
+        const QColor inchiostro(30, 30, 40);
         const qreal dimensione = testo.size() <= 1 ? rc * 1.15 : testo.size() == 2 ? rc * 0.95 : rc * 0.7;
-        p.setFont(carattere(dimensione));
-        p.drawText(QRectF(c.x() - rc, c.y() - rc, 2 * rc, 2 * rc), Qt::AlignCenter, testo);
-        p.setPen(Qt::NoPen);
+        if (tracciato) {
+            constexpr qreal Riferimento = 64;
+            const QFont f = carattere(Riferimento);
+            const QFontMetricsF m(f);
+            QPainterPath contorno;
+            // Centred as drawText centres it: on the advance and on ascent plus descent.
+            contorno.addText(-m.horizontalAdvance(testo) / 2, (m.ascent() - m.descent()) / 2, f, testo);
+            const qreal scala = qMax(1, qRound(dimensione)) / Riferimento;
+            p.save();
+            p.translate(c);
+            p.scale(scala, scala);
+            p.setBrush(inchiostro);
+            p.drawPath(contorno);
+            p.restore();
+        } else {
+            p.setPen(inchiostro);
+            p.setFont(carattere(dimensione));
+            p.drawText(QRectF(c.x() - rc, c.y() - rc, 2 * rc, 2 * rc), Qt::AlignCenter, testo);
+            p.setPen(Qt::NoPen);
+        }
     }
     QRadialGradient luce(c - QPointF(r * 0.42, r * 0.48), r * 0.42);
     luce.setColorAt(0, QColor(255, 255, 255, 170));
@@ -149,7 +172,7 @@ void sfondoNotte(QPainter &p, const QRectF &r)
         const QPointF c(r.left() + s.prossimo() * r.width(), r.top() + s.prossimo() * r.height());
         const qreal raggio = base * (0.02 + 0.05 * s.prossimo());
         disegnaPallina(p, c, raggio, ColoriPalline[static_cast<std::size_t>(s.intero(0, 5))], QString::number(s.intero(1, 90)),
-                       0.16 + 0.2 * s.prossimo());
+                       0.16 + 0.2 * s.prossimo(), true);
     }
 }
 
@@ -1015,11 +1038,11 @@ QString nomeSfondo(int k)
 
 QPixmap sfondoDesktop(int k, const QSize &d) { return QPixmap::fromImage(immagineSfondoDesktop(k, d)); }
 
-QImage immagineSfondoDesktop(int k, const QSize &d)
+namespace {
+
+// Background k drawn into `px` of size d.
+void disegnaSfondo(QImage &px, int k, const QSize &d)
 {
-    if (k < 0 || k >= NumeroSfondi || d.isEmpty())
-        return {};
-    QImage px(d, QImage::Format_RGB32);
     px.fill(Qt::black);
     QPainter p(&px);
     prepara(p);
@@ -1050,6 +1073,16 @@ QImage immagineSfondoDesktop(int k, const QSize &d)
         sfondoSchedina(p, r);
         break;
     }
+}
+
+}  // namespace
+
+QImage immagineSfondoDesktop(int k, const QSize &d)
+{
+    if (k < 0 || k >= NumeroSfondi || d.isEmpty())
+        return {};
+    QImage px(d, QImage::Format_RGB32);
+    disegnaSfondo(px, k, d);
     return px;
 }
 
