@@ -84,6 +84,23 @@ void BM_StatisticheRicostruite(benchmark::State &state)
         benchmark::DoNotOptimize(ricostruisciStatistiche(gruppi, archivio).ambi.size());
 }
 
+// The same two files through the draw-by-draw update from cleared counters,
+// as the archiving and the updates apply it (and as the rebuild did before).
+void BM_StatistichePassoPasso(benchmark::State &state)
+{
+    const Estrazioni archivio = leggiArchivioTesto(leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt")).archivio;
+    const std::vector<RecordGruppo> classici = recordGruppiClassici();
+    const int n = static_cast<int>(archivio.size());
+    for (auto _ : state) {
+        std::vector<RecordGruppo> gruppi = classici;
+        azzeraGruppi(gruppi);
+        aggiornaGruppi(gruppi, archivio, 1, n);
+        std::vector<RecordAmbo> ambi = ambiAzzerati();
+        aggiornaAmbi(ambi, archivio, 1, n);
+        benchmark::DoNotOptimize(codificaTutti(gruppi).size() + codificaTutti(ambi).size());
+    }
+}
+
 void BM_GruppiRicostruiti(benchmark::State &state)
 {
     const Estrazioni archivio = leggiArchivioTesto(leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt")).archivio;
@@ -268,6 +285,7 @@ BENCHMARK(BM_Ricostruzione)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTim
 BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LetturaTesto)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_StatisticheRicostruite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_StatistichePassoPasso)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_GruppiRicostruiti)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_AmbiRicostruiti)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LetteraleGruppi)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -286,6 +304,10 @@ int main(int argc, char **argv)
         std::printf("\nrebuild / floor, wall time = %.2f\n", ricostruzione.reale / pavimento.reale);
         std::printf("rebuild / floor, CPU time  = %.2f  (target: at most 5)\n", ricostruzione.cpu / pavimento.cpu);
     }
+    const auto bit = r.tempi["BM_StatisticheRicostruite"], passo = r.tempi["BM_StatistichePassoPasso"];
+    if (bit.reale > 0 && passo.reale > 0)
+        std::printf("statistics draw by draw / from bits, wall time = %.1f, CPU time = %.1f\n", passo.reale / bit.reale,
+                    passo.cpu / bit.cpu);
     // The literal parts ran on slices of the groups and pairs: scale each to all records.
     const double gruppi = r.tempi["BM_LetteraleGruppi"].reale, ambi = r.tempi["BM_LetteraleAmbi"].reale;
     if (ricostruzione.reale > 0 && gruppi > 0 && ambi > 0) {

@@ -49,4 +49,7 @@ r = {x["command"]: x for x in json.load(open(sys.argv[1]))["results"]}
 p, v = r["programma"], r["finestra vuota"]
 print(f"\nstart-up, median: program {p['median']*1e3:.1f} ms, empty window {v['median']*1e3:.1f} ms")
 print(f"program / empty window = {p['median'] / v['median']:.2f}  (target: at most 1.6)")
+# On a shared machine the fastest runs are the least disturbed ones.
+print(f"fastest runs: program {min(p['times'])*1e3:.1f} ms, empty window {min(v['times'])*1e3:.1f} ms, "
+      f"ratio {min(p['times']) / min(v['times']):.2f}")
 PY
