@@ -17,6 +17,7 @@
 #include "core/GruppiClassici.h"
 #include "core/Statistiche.h"
 #include "core/StatisticheRicostruite.h"
+#include "SupportoBench.h"
 #include "maintenance/RicostruzioneArchivi.h"
 
 #include <QCoreApplication>
@@ -31,29 +32,7 @@ using namespace karvel;
 
 namespace {
 
-QByteArray leggiFile(const QString &p)
-{
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void scriviFile(const QString &p, const QByteArray &b)
-{
-    QFile f(p);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(b);
-}
-
-struct Cartella {
-    QTemporaryDir dir;
-    CartellaProgramma cartella{dir.path()};
-    Cartella()
-    {
-        scriviFile(cartella.percorso(CartellaProgramma::ArchivioTesto), leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        scriviFile(cartella.percorso(CartellaProgramma::StatisticheGruppi), codificaTutti(recordGruppiClassici()));
-        scriviFile(cartella.percorso(CartellaProgramma::StatisticheAmbi), {});
-    }
-};
+using Cartella = bench::CartellaDaRicostruire;
 
 const QStringList kUscite = {CartellaProgramma::Archivio,   CartellaProgramma::IndiceEstrazioni, CartellaProgramma::TabellaMesi,
                              CartellaProgramma::IndiceAnni, CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
@@ -71,14 +50,14 @@ void BM_Ricostruzione(benchmark::State &state)
 // The parts of the rebuild: reading the text archive, the two statistics files.
 void BM_LetturaTesto(benchmark::State &state)
 {
-    const QByteArray testo = leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt");
+    const QByteArray testo = bench::testoArchivioReale();
     for (auto _ : state)
         benchmark::DoNotOptimize(leggiArchivioTesto(testo).archivio.size());
 }
 
 void BM_StatisticheRicostruite(benchmark::State &state)
 {
-    const Estrazioni archivio = leggiArchivioTesto(leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt")).archivio;
+    const Estrazioni archivio = leggiArchivioTesto(bench::testoArchivioReale()).archivio;
     const QByteArray gruppi = codificaTutti(recordGruppiClassici());
     for (auto _ : state)
         benchmark::DoNotOptimize(ricostruisciStatistiche(gruppi, archivio).ambi.size());
@@ -88,7 +67,7 @@ void BM_StatisticheRicostruite(benchmark::State &state)
 // as the archiving and the updates apply it (and as the rebuild did before).
 void BM_StatistichePassoPasso(benchmark::State &state)
 {
-    const Estrazioni archivio = leggiArchivioTesto(leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt")).archivio;
+    const Estrazioni archivio = leggiArchivioTesto(bench::testoArchivioReale()).archivio;
     const std::vector<RecordGruppo> classici = recordGruppiClassici();
     const int n = static_cast<int>(archivio.size());
     for (auto _ : state) {
@@ -103,7 +82,7 @@ void BM_StatistichePassoPasso(benchmark::State &state)
 
 void BM_GruppiRicostruiti(benchmark::State &state)
 {
-    const Estrazioni archivio = leggiArchivioTesto(leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt")).archivio;
+    const Estrazioni archivio = leggiArchivioTesto(bench::testoArchivioReale()).archivio;
     const QByteArray gruppi = codificaTutti(recordGruppiClassici());
     for (auto _ : state)
         benchmark::DoNotOptimize(gruppiRicostruiti(gruppi, archivio).size());
@@ -111,7 +90,7 @@ void BM_GruppiRicostruiti(benchmark::State &state)
 
 void BM_AmbiRicostruiti(benchmark::State &state)
 {
-    const Estrazioni archivio = leggiArchivioTesto(leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt")).archivio;
+    const Estrazioni archivio = leggiArchivioTesto(bench::testoArchivioReale()).archivio;
     for (auto _ : state)
         benchmark::DoNotOptimize(ambiRicostruiti(archivio).size());
 }
@@ -122,9 +101,9 @@ void BM_Pavimento(benchmark::State &state)
     ricostruisciArchivi(c.cartella);
     std::map<QString, QByteArray> uscite;
     for (const QString &f : kUscite)
-        uscite[f] = leggiFile(c.cartella.percorso(f));
+        uscite[f] = bench::leggiFile(c.cartella.percorso(f));
     for (auto _ : state) {
-        const QByteArray testo = leggiFile(c.cartella.percorso(CartellaProgramma::ArchivioTesto));
+        const QByteArray testo = bench::leggiFile(c.cartella.percorso(CartellaProgramma::ArchivioTesto));
         benchmark::DoNotOptimize(testo.data());
         ScritturaAtomica scrittura;
         for (const auto &[nome, bytes] : uscite)
@@ -251,34 +230,6 @@ void BM_AggiornaTabelle(benchmark::State &state)
         AggiornaTabelle(c.cartella);
 }
 
-// Keeps wall and CPU time per benchmark: the single run, or the median when
-// repetitions are on.
-class Raccoglitore : public benchmark::ConsoleReporter {
-public:
-    struct Tempi {
-        double reale = 0, cpu = 0;  // ms per iteration
-    };
-    std::map<std::string, Tempi> tempi;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            const std::string nome = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate) {
-                if (r.aggregate_name != "median")
-                    continue;
-                mediane_.insert(nome);
-            } else if (mediane_.count(nome)) {
-                continue;
-            }
-            tempi[nome] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};  // reported in ms
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    std::set<std::string> mediane_;
-};
-
 }  // namespace
 
 BENCHMARK(BM_Ricostruzione)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -296,7 +247,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Raccoglitore r;
+    bench::Raccoglitore r;
     benchmark::RunSpecifiedBenchmarks(&r);
     const auto ricostruzione = r.tempi["BM_Ricostruzione"];
     const auto pavimento = r.tempi["BM_Pavimento"];

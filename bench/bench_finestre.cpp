@@ -4,6 +4,7 @@
 // click to done, against the engine alone. Prints every figure at the end;
 // with --benchmark_repetitions the medians.
 
+#include "SupportoBench.h"
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
 #include "core/GruppiClassici.h"
@@ -56,30 +57,12 @@ using namespace karvel;
 
 namespace {
 
-QByteArray leggiFile(const QString &p)
-{
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void scriviFile(const QString &p, const QByteArray &b)
-{
-    QFile f(p);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(b);
-}
-
 // A program folder rebuilt from the real archive, installed, off-line.
-struct Cartella {
-    QTemporaryDir dir;
-    CartellaProgramma cartella{dir.path()};
+struct Cartella : bench::CartellaDaRicostruire {
     Cartella()
     {
-        scriviFile(cartella.percorso(CartellaProgramma::ArchivioTesto), leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        scriviFile(cartella.percorso(CartellaProgramma::StatisticheGruppi), codificaTutti(recordGruppiClassici()));
-        scriviFile(cartella.percorso(CartellaProgramma::StatisticheAmbi), {});
         ricostruisciArchivi(cartella);
-        scriviFile(cartella.percorso(CartellaProgramma::Opzioni), QByteArray(16 * 100, '\0'));
+        bench::scriviFile(cartella.percorso(CartellaProgramma::Opzioni), QByteArray(16 * 100, '\0'));
     }
 };
 
@@ -183,33 +166,6 @@ void BM_Sfondo(benchmark::State &state)
         benchmark::DoNotOptimize(immagineSfondoDesktop(0, QSize(898, 716)).constBits());
 }
 
-// Wall time per benchmark: the single run, or the median with repetitions.
-class Raccoglitore : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tempi;  // ms
-    std::vector<std::string> ordine;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            const std::string nome = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate) {
-                if (r.aggregate_name != "median")
-                    continue;
-                mediane_.insert(nome);
-            } else if (mediane_.count(nome)) {
-                continue;
-            }
-            if (!tempi.count(nome))
-                ordine.push_back(nome);
-            tempi[nome] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    std::set<std::string> mediane_;
-};
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -232,19 +188,19 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_RicostruzioneDallaFinestra", BM_RicostruzioneDallaFinestra)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RicostruzioneMotore", BM_RicostruzioneMotore)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    Raccoglitore r;
+    bench::Raccoglitore r;
     benchmark::RunSpecifiedBenchmarks(&r);
 
     std::printf("\nopening of each window (built, shown, painted), target within 100 ms:\n");
     double peggiore = 0;
     for (const std::string &nome : r.ordine)
         if (nome.rfind("Form", 0) == 0) {
-            std::printf("  %-8s %7.1f ms\n", nome.c_str(), r.tempi[nome]);
-            peggiore = std::max(peggiore, r.tempi[nome]);
+            std::printf("  %-8s %7.1f ms\n", nome.c_str(), r.tempi[nome].reale);
+            peggiore = std::max(peggiore, r.tempi[nome].reale);
         }
     if (peggiore > 0)
         std::printf("  slowest  %7.1f ms\n", peggiore);
-    const double finestra = r.tempi["BM_RicostruzioneDallaFinestra"], motore = r.tempi["BM_RicostruzioneMotore"];
+    const double finestra = r.tempi["BM_RicostruzioneDallaFinestra"].reale, motore = r.tempi["BM_RicostruzioneMotore"].reale;
     if (finestra > 0 && motore > 0)
         std::printf("rebuild from the window / engine = %.2f  (target: at most 1.5)\n", finestra / motore);
     benchmark::Shutdown();

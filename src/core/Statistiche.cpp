@@ -83,17 +83,7 @@ void aggiornaAmbi(std::vector<RecordAmbo> &ambi, const Estrazioni &archivio, int
 
 void aggiornaGruppi(std::vector<RecordGruppo> &gruppi, const Estrazioni &archivio, int primo, int ultimo)
 {
-    // Wins C(k, t) for k numbers out together, k and t 0..5.
-    static constexpr auto vincite = [] {
-        std::array<std::array<int, 6>, 6> c{};
-        for (int k = 0; k <= 5; ++k) {
-            c[static_cast<std::size_t>(k)][0] = 1;
-            for (int t = 1; t <= k; ++t)
-                c[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] =
-                    c[static_cast<std::size_t>(k)][static_cast<std::size_t>(t - 1)] * (k - t + 1) / t;
-        }
-        return c;
-    }();
+    constexpr const auto &vincite = regole::Vincite;
 
     // The groups each number belongs to, read from the groups' own texts
     // (numbers 1..90; the groups of number x are gruppi[inizio[x] .. inizio[x+1]-1]).

@@ -223,17 +223,7 @@ Uscite usciteDi(const uint64_t *m, int parole, int origine, int64_t uscite)
     return {precedente - origine, ritardo};
 }
 
-// C(k, t) for k, t 0..5.
-constexpr auto kVincite = [] {
-    std::array<std::array<int, 6>, 6> c{};
-    for (int k = 0; k <= 5; ++k) {
-        c[static_cast<std::size_t>(k)][0] = 1;
-        for (int t = 1; t <= k; ++t)
-            c[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] =
-                c[static_cast<std::size_t>(k)][static_cast<std::size_t>(t - 1)] * (k - t + 1) / t;
-    }
-    return c;
-}();
+constexpr const auto &kVincite = regole::Vincite;
 
 class CalcoloGruppi {
 public:
