@@ -84,7 +84,9 @@ void disegnaPallina(QPainter &p, QPointF c, qreal r, const QColor &colore, const
         const qreal dimensione = testo.size() <= 1 ? rc * 1.15 : testo.size() == 2 ? rc * 0.95 : rc * 0.7;
         if (tracciato) {
             constexpr qreal Riferimento = 64;
-            const QFont f = carattere(Riferimento);
+            QFont f = carattere(Riferimento);
+            // Scaled afterwards: hinting at the reference size would only cost time.
+            f.setHintingPreference(QFont::PreferNoHinting);
             const QFontMetricsF m(f);
             QPainterPath contorno;
             // Centred as drawText centres it: on the advance and on ascent plus descent.
