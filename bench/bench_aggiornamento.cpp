@@ -9,8 +9,8 @@
 #include "core/Archivio.h"
 #include "core/ArchivioTesto.h"
 #include "core/GruppiClassici.h"
-#include "maintenance/AggiornamentoArchivio.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/AggiornamentoArchivio.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -18,7 +18,7 @@
 #include "core/Statistiche.h"
 #include "core/StatisticheRicostruite.h"
 #include "SupportoBench.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,10 +5,12 @@
 // with --benchmark_repetitions the medians.
 
 #include "SupportoBench.h"
+#include "app/Aree.h"
+#include "widgets/RegistroFinestre.h"
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
 #include "core/GruppiClassici.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 #include "maintenance/finestre/Form07.h"
 #include "maintenance/finestre/Form08.h"
 #include "maintenance/finestre/Form17.h"
@@ -16,29 +18,29 @@
 #include "maintenance/finestre/Form91.h"
 #include "maintenance/finestre/Form92.h"
 #include "maintenance/finestre/Form93.h"
-#include "shell/Form00.h"
-#include "shell/Form01.h"
-#include "shell/Form02.h"
-#include "shell/Form03.h"
-#include "shell/Form05.h"
-#include "shell/Form12.h"
-#include "shell/Form15.h"
-#include "shell/Form16.h"
-#include "shell/Form98.h"
-#include "shell/Form99.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Form95.h"
-#include "shell/comune/Form96.h"
-#include "shell/comune/Immagini.h"
-#include "shell/comune/Modale.h"
-#include "statistics/Form80.h"
-#include "statistics/Form82.h"
-#include "statistics/Form83.h"
-#include "statistics/Form84.h"
-#include "statistics/Form86.h"
-#include "statistics/Form87.h"
-#include "statistics/Form88.h"
-#include "statistics/Form89.h"
+#include "shell/finestre/Form00.h"
+#include "shell/finestre/Form01.h"
+#include "shell/finestre/Form02.h"
+#include "shell/finestre/Form03.h"
+#include "shell/finestre/Form05.h"
+#include "shell/finestre/Form12.h"
+#include "shell/finestre/Form15.h"
+#include "shell/finestre/Form16.h"
+#include "shell/finestre/Form98.h"
+#include "shell/finestre/Form99.h"
+#include "widgets/Form04.h"
+#include "widgets/Form95.h"
+#include "widgets/Form96.h"
+#include "widgets/Immagini.h"
+#include "widgets/Modale.h"
+#include "statistics/finestre/Form80.h"
+#include "statistics/finestre/Form82.h"
+#include "statistics/finestre/Form83.h"
+#include "statistics/finestre/Form84.h"
+#include "statistics/finestre/Form86.h"
+#include "statistics/finestre/Form87.h"
+#include "statistics/finestre/Form88.h"
+#include "statistics/finestre/Form89.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -179,6 +181,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    registraFinestreProgramma(registroFinestre());
     impostaInterceptore([](QDialog &) { return 0; });  // every notice answered at once
     for (const auto &[nome, costruisci] : kFinestre)
         benchmark::RegisterBenchmark(nome, [c = costruisci](benchmark::State &s) { apriFinestra(s, c); })

@@ -5,7 +5,7 @@
 //
 //   karvel_disegni <folder>
 
-#include "shell/DisegniForm00.h"
+#include "shell/finestre/DisegniForm00.h"
 
 #include <QDir>
 #include <QFile>

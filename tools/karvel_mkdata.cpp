@@ -7,7 +7,7 @@
 #include "core/CartellaProgramma.h"
 #include "core/FileRecord.h"
 #include "core/GruppiClassici.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 
 #include <QCoreApplication>
 #include <QDir>

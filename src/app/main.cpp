@@ -1,5 +1,8 @@
-#include "UscitaAlPrimoDisegno.h"
-#include "shell/Form00.h"
+#include "app/Aree.h"
+#include "app/UscitaAlPrimoDisegno.h"
+#include "widgets/Controlli.h"
+#include "shell/finestre/Form00.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,7 +11,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Karvel"));
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    QApplication::setFont(QFont(karvel::FamigliaTesto, 9));
+    karvel::registraFinestreProgramma(karvel::registroFinestre());
     karvel::Form00 finestra{karvel::CartellaProgramma(QCoreApplication::applicationDirPath())};
     if (!finestra.caricamento())
         return 0;

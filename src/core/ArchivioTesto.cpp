@@ -1,4 +1,5 @@
 #include "ArchivioTesto.h"
+#include "Dominio.h"
 
 #include <QList>
 #include <QStringEncoder>
@@ -10,8 +11,6 @@ namespace karvel {
 namespace {
 
 const QByteArray kTrattini = QByteArray("|") + QByteArray(14, '-');
-const char *const kNomiColonne[] = {"BARI",   "CAGLIARI", "FIRENZE", "GENOVA", "MILANO",   "NAPOLI",
-                                    "PALERMO", "ROMA",    "TORINO",  "VENEZIA", "NAZIONALE"};
 
 QByteArray barreTrattini()
 {
@@ -24,8 +23,8 @@ QByteArray barreTrattini()
 QByteArray barreNomi()
 {
     QByteArray t;
-    for (const char *nome : kNomiColonne)
-        t += '|' + QByteArray(nome).leftJustified(14, ' ');
+    for (int ruota = 1; ruota <= NumeroRuote; ++ruota)
+        t += '|' + nomeRuota(ruota).toLatin1().leftJustified(14, ' ');
     return t + '|';
 }
 

@@ -5,13 +5,23 @@
 namespace karvel {
 
 namespace {
-constexpr std::array<const char *, 12> kNomi = {"",       "BARI",    "CAGLIARI", "FIRENZE",
-                                                "GENOVA", "MILANO",  "NAPOLI",   "PALERMO",
-                                                "ROMA",   "TORINO",  "VENEZIA",  "NAZIONALE"};
-constexpr std::array<const char *, 12> kSigle2 = {"",   "BA", "CA", "FI", "GE", "MI",
-                                                  "NA", "PA", "RO", "TO", "VE", "RN"};
-constexpr std::array<const char *, 12> kSigle3 = {"",    "BAR", "CAG", "FIR", "GEN", "MIL",
-                                                  "NAP", "PAL", "ROM", "TOR", "VEN", "NAZ"};
+// The wheels: name, two- and three-letter abbreviations, and the two
+// letters of the position tables (RM for ROMA there).
+struct VoceRuota {
+    const char *nome, *sigla2, *sigla3, *siglaPosizione;
+};
+constexpr std::array<VoceRuota, 12> kRuote = {{{"", "", "", ""},
+                                               {"BARI", "BA", "BAR", "BA"},
+                                               {"CAGLIARI", "CA", "CAG", "CA"},
+                                               {"FIRENZE", "FI", "FIR", "FI"},
+                                               {"GENOVA", "GE", "GEN", "GE"},
+                                               {"MILANO", "MI", "MIL", "MI"},
+                                               {"NAPOLI", "NA", "NAP", "NA"},
+                                               {"PALERMO", "PA", "PAL", "PA"},
+                                               {"ROMA", "RO", "ROM", "RM"},
+                                               {"TORINO", "TO", "TOR", "TO"},
+                                               {"VENEZIA", "VE", "VEN", "VE"},
+                                               {"NAZIONALE", "RN", "NAZ", "RN"}}};
 constexpr std::array<const char *, 14> kMesi = {
     "",       "GENNAIO", "FEBBRAIO",  "MARZO",   "APRILE",   "MAGGIO",   "GIUGNO",
     "LUGLIO", "AGOSTO",  "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE", "TUTTI I MESI"};
@@ -41,11 +51,30 @@ QString voce(const std::array<const char *, N> &tabella, int i)
         return {};
     return QString::fromLatin1(tabella[static_cast<std::size_t>(i)]);
 }
+
+
+QString campoRuota(int ruota, const char *VoceRuota::*campo)
+{
+    if (ruota < 1 || ruota > NumeroRuote)
+        return {};
+    return QString::fromLatin1(kRuote[static_cast<std::size_t>(ruota)].*campo);
+}
 }  // namespace
 
-QString nomeRuota(int ruota) { return ruota == 0 ? QString() : voce(kNomi, ruota); }
-QString siglaRuota2(int ruota) { return voce(kSigle2, ruota); }
-QString siglaRuota3(int ruota) { return voce(kSigle3, ruota); }
+QString nomeRuota(int ruota) { return campoRuota(ruota, &VoceRuota::nome); }
+QString siglaRuota2(int ruota) { return campoRuota(ruota, &VoceRuota::sigla2); }
+QString siglaRuota3(int ruota) { return campoRuota(ruota, &VoceRuota::sigla3); }
+QString siglaRuotaPosizione(int ruota) { return campoRuota(ruota, &VoceRuota::siglaPosizione); }
+QString nomeRuotaAnnata(int ruota) { return nomeRuota(ruota).leftJustified(9, QLatin1Char(' '), true); }
+QString nomeRuotaAnalizzata(int ruota)
+{
+    if (ruota == RuotaNazionale)
+        return QStringLiteral("RUOTA NAZIONALE");
+    if (ruota >= 1 && ruota < RuotaNazionale)
+        return nomeRuota(ruota);
+    return QStringLiteral("TUTTE LE RUOTE");
+}
+QString nomeRuotaOTutte(int ruota) { return ruota == RuotaTutte ? QStringLiteral("TUTTE") : nomeRuota(ruota); }
 QString nomeMese(int mese) { return voce(kMesi, mese); }
 QString nomeSorte(int sorte) { return voce(kSorti, sorte); }
 

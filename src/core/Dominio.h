@@ -25,9 +25,18 @@ inline constexpr int BaseNazionale = 3896;
 inline constexpr int AnnoIniziale = 1939;
 inline constexpr int MaxStorico = 32767;
 
-QString nomeRuota(int ruota);          // "BARI" .. "NAZIONALE"; empty outside 1..11
-QString siglaRuota2(int ruota);        // "BA" .. "RN"
-QString siglaRuota3(int ruota);        // "BAR" .. "NAZ"
+// The highest Lotto number.
+inline constexpr int NumeroMassimo = 90;
+
+// The names of the wheels, all from one table; empty outside 1..11 unless said.
+QString nomeRuota(int ruota);           // "BARI" .. "NAZIONALE"
+QString siglaRuota2(int ruota);         // "BA" .. "RN"
+QString siglaRuota3(int ruota);         // "BAR" .. "NAZ"
+QString siglaRuotaPosizione(int ruota); // "BA" .. "VE", "RM" for ROMA and "RN" for NAZIONALE
+QString nomeRuotaAnnata(int ruota);     // "BARI     " .. "NAZIONALE": 9 characters
+// "TUTTE LE RUOTE" (anything but 1..11), "BARI" .. "VENEZIA", "RUOTA NAZIONALE".
+QString nomeRuotaAnalizzata(int ruota);
+QString nomeRuotaOTutte(int ruota);     // "BARI" .. "NAZIONALE", "TUTTE" for 12
 
 // "01" .. "90"; the group statistics test membership by this form.
 QString dueCifre(int numero);

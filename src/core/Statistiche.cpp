@@ -1,6 +1,7 @@
 #include "Statistiche.h"
 
 #include "FileRecord.h"
+#include "PreparazioneStatistiche.h"
 #include "RegoleStatistiche.h"
 #include "ScritturaAtomica.h"
 
@@ -195,29 +196,8 @@ void aggiornaGruppi(std::vector<RecordGruppo> &gruppi, const Estrazioni &archivi
 
 bool aggiornaStatistiche(const CartellaProgramma &cartella, const Estrazioni &archivio, int primo, int ultimo)
 {
-    const QString percorsoAmbi = cartella.percorso(CartellaProgramma::StatisticheAmbi);
-    const QString percorsoGruppi = cartella.percorso(CartellaProgramma::StatisticheGruppi);
-    const FileRecord fileAmbi = fileDi<RecordAmbo>(percorsoAmbi);
-    const FileRecord fileGruppi = fileDi<RecordGruppo>(percorsoGruppi);
-
-    QByteArray bytesAmbi = fileAmbi.leggiTutto();
-    std::vector<RecordAmbo> ambi = decodificaTutti<RecordAmbo>(bytesAmbi);
-    aggiornaAmbi(ambi, archivio, primo, ultimo);
-    QByteArray nuoviAmbi = codificaTutti(ambi);
-    // Records beyond 4006 (none in a sound file) are kept as they were.
-    if (bytesAmbi.size() > nuoviAmbi.size())
-        nuoviAmbi += bytesAmbi.mid(nuoviAmbi.size());
-
     ScritturaAtomica scrittura;
-    scrittura.prepara(percorsoAmbi, nuoviAmbi);
-    if (fileGruppi.esiste()) {
-        QByteArray bytesGruppi = fileGruppi.leggiTutto();
-        std::vector<RecordGruppo> gruppi = decodificaTutti<RecordGruppo>(bytesGruppi);
-        aggiornaGruppi(gruppi, archivio, primo, ultimo);
-        QByteArray nuoviGruppi = codificaTutti(gruppi);
-        nuoviGruppi += bytesGruppi.mid(nuoviGruppi.size());
-        scrittura.prepara(percorsoGruppi, nuoviGruppi);
-    }
+    preparaStatistiche(scrittura, cartella, archivio, primo, ultimo);
     return scrittura.esegui();
 }
 

@@ -3,7 +3,7 @@
 // arguments on a line of its own into a file, and the "KarvelEditor.Txt" of
 // a program folder that names it.
 
-#include "shell/comune/ApriInNotepad.h"
+#include "widgets/ApriInNotepad.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

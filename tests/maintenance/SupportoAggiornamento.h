@@ -4,7 +4,7 @@
 // data files that tell a file rewritten with the same bytes from one left alone.
 
 #include "core/ArchivioTesto.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 #include "support/Fixture.h"
 
 #include <QStringList>

@@ -6,9 +6,9 @@
 #include "core/Archivio.h"
 #include "core/FileRecord.h"
 #include "core/Impostazioni.h"
-#include "shell/Form00.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "shell/finestre/Form00.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 #include "support/Fixture.h"
 
 #include <QDialog>

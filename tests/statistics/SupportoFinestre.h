@@ -4,9 +4,9 @@
 
 #include "core/Archivio.h"
 #include "core/Record.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
-#include "statistics/FinestreCollegate.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 #include "statistics/motore/ParametriAnalisi.h"
 #include "support/Fixture.h"
 
@@ -110,12 +110,11 @@ class SenzaFinestreCollegate {
 public:
     SenzaFinestreCollegate()
     {
-        for (FinestraCollegata f : {FinestraCollegata::DatiStatistici, FinestraCollegata::RitardiNumero,
-                                    FinestraCollegata::PosizioneNumero, FinestraCollegata::Combinazioni,
-                                    FinestraCollegata::Consultazione, FinestraCollegata::Sistemi})
-            registraFinestra(f, QString(), {});
+        for (Finestra f : {Finestra::Form83, Finestra::Form84, Finestra::Form88, Finestra::Form55, Finestra::Form02,
+                           Finestra::Form20, Finestra::Form03})
+            registroFinestre().registra(f, {});
     }
-    ~SenzaFinestreCollegate() { ripristinaFinestrePredefinite(); }
+    ~SenzaFinestreCollegate() { registroFinestre().ripristinaPredefinite(); }
     SenzaFinestreCollegate(const SenzaFinestreCollegate &) = delete;
     SenzaFinestreCollegate &operator=(const SenzaFinestreCollegate &) = delete;
 };

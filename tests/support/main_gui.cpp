@@ -1,7 +1,21 @@
+#include "app/Aree.h"
+#include "widgets/RegistroFinestre.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace
+{
+
+// Every test starts with the program's window registry as at start-up.
+class RegistroPerOgniTest : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo &) override { karvel::registroFinestre().ripristinaPredefinite(); }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -14,5 +28,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    karvel::registraFinestreProgramma(karvel::registroFinestre());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RegistroPerOgniTest);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,9 @@
 #include "FinestraAggiornamento.h"
+#include "widgets/Controlli.h"
 
 #include "core/FileRecord.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Immagini.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -21,7 +22,7 @@ namespace
 
 QFont caratterePannello(int punti, bool grassetto)
 {
-    QFont f(QStringLiteral("Liberation Sans"), punti);
+    QFont f(FamigliaTesto, punti);
     f.setBold(grassetto);
     return f;
 }
@@ -104,7 +105,7 @@ FinestraAggiornamento::FinestraAggiornamento(const CartellaProgramma &cartella, 
     auto *centro = new QHBoxLayout;
     auto *colonnaLista = new QVBoxLayout;
     colonnaLista->setSpacing(2);
-    QFont mono(QStringLiteral("Liberation Mono"), 10);
+    QFont mono(FamigliaFissa, 10);
     mono.setBold(true);
     auto *intestazione = new QLabel(QStringLiteral(" Stor.  Nr Data"), this);
     intestazione->setFont(mono);

@@ -5,7 +5,7 @@
 // update from the web adds its row of step lamps.
 
 #include "core/CartellaProgramma.h"
-#include "maintenance/AggiornamentoArchivio.h"
+#include "maintenance/motore/AggiornamentoArchivio.h"
 
 #include <QDialog>
 #include <array>

@@ -1,13 +1,14 @@
 #include "Form07.h"
+#include "widgets/Controlli.h"
 
 #include "Form92.h"
 #include "Form93.h"
 
 #include "Form08.h"
 #include "core/Archivio.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Immagini.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
+#include "widgets/Modale.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -83,7 +84,7 @@ void Form07::costruisci()
     setWindowIcon(iconaProgramma());
     // Left only through one of its buttons: accepting installs, refusing ends the program.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    const QFont arial(QStringLiteral("Liberation Sans"), 10);
+    const QFont arial(FamigliaTesto, 10);
     QFont grassetto = arial;
     grassetto.setBold(true);
     setFont(arial);
@@ -99,7 +100,7 @@ void Form07::costruisci()
     testata->addWidget(logo);
     label1_ = new QLabel(QStringLiteral("Installazione di Karvel - Disclaimer"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(QFont(QStringLiteral("Liberation Sans"), 16, QFont::Bold));
+    label1_->setFont(QFont(FamigliaTesto, 16, QFont::Bold));
     label1_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     testata->addWidget(label1_, 1);
     layout->addLayout(testata);
@@ -107,7 +108,7 @@ void Form07::costruisci()
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setReadOnly(true);
-    text1_->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+    text1_->setFont(QFont(FamigliaFissa, 10));
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1_->setPlainText(kCondizioni);

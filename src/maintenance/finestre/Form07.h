@@ -5,7 +5,7 @@
 // shipped systems files; refusing ends the program.
 
 #include "core/CartellaProgramma.h"
-#include "maintenance/Installazione.h"
+#include "maintenance/motore/Installazione.h"
 
 #include <QDialog>
 #include <array>

@@ -1,6 +1,7 @@
 #include "Form08.h"
+#include "widgets/Controlli.h"
 
-#include "shell/comune/Immagini.h"
+#include "widgets/Immagini.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -22,7 +23,7 @@ QLabel *testo(const QString &t, QWidget *parent)
     auto *l = new QLabel(t, parent);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setFont(QFont(QStringLiteral("Liberation Sans"), 11));
+    l->setFont(QFont(FamigliaTesto, 11));
     l->setMinimumWidth(330);
     l->setMargin(10);
     l->setFrameShape(QFrame::StyledPanel);
@@ -35,11 +36,8 @@ QLabel *testo(const QString &t, QWidget *parent)
 
 QPushButton *pulsante(const QString &caption, QWidget *parent)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
-    b->setMinimumSize(130, 34);
-    b->setAutoDefault(false);
-    return b;
+    const QFont font(FamigliaTesto, 10, QFont::Bold);
+    return pulsanteComando(caption, parent, 130, 34, &font);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "Form17.h"
+#include "widgets/Controlli.h"
 
 #include "core/FileRecord.h"
-#include "maintenance/EsportazioneAnno.h"
-#include "maintenance/TabellaRuote.h"
-#include "shell/comune/ApriInNotepad.h"
-#include "shell/comune/Convenzioni.h"
-#include "shell/comune/Form04.h"
+#include "maintenance/motore/EsportazioneAnno.h"
+#include "core/TabellaRuote.h"
+#include "widgets/ApriInNotepad.h"
+#include "widgets/Convenzioni.h"
+#include "widgets/Form04.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,8 +26,6 @@ namespace karvel
 namespace
 {
 
-const QColor VerdeChiaro(0, 255, 0);
-const QColor Argento(192, 192, 192);
 constexpr int LarghezzaTesta = 107; // 1600 twips
 
 QTableWidgetItem *cella(const QByteArray &testo, bool testa)
@@ -48,10 +47,10 @@ void coloraPulsante(QPushButton *b, const QColor &colore)
 Form17::Form17(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
     setWindowTitle(QStringLiteral("Esporta annate estrazioni"));
-    QFont sans(QStringLiteral("Liberation Sans"), 10);
+    QFont sans(FamigliaTesto, 10);
     QFont grassetto = sans;
     grassetto.setBold(true);
-    QFont mono(QStringLiteral("Liberation Mono"), 8);
+    QFont mono(FamigliaFissa, 8);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
@@ -100,7 +99,7 @@ Form17::Form17(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         b->setFont(grassetto);
         b->setMinimumSize(250, 32);
     }
-    QFont frecce(QStringLiteral("Liberation Mono"), 12);
+    QFont frecce(FamigliaFissa, 12);
     frecce.setBold(true);
     command3_[0] = new QPushButton(QStringLiteral("▲"), parametri);
     command3_[1] = new QPushButton(QStringLiteral("▼"), parametri);

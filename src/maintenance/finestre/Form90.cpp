@@ -1,10 +1,11 @@
 #include "Form90.h"
+#include "widgets/Controlli.h"
 
 #include "core/ArchivioTesto.h"
-#include "maintenance/EsportazioneAnno.h"
-#include "shell/comune/ApriInNotepad.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Modale.h"
+#include "maintenance/motore/EsportazioneAnno.h"
+#include "widgets/ApriInNotepad.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ Form90::Form90(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
 
-    QFont testo(QStringLiteral("Liberation Sans"), 10);
+    QFont testo(FamigliaTesto, 10);
     text1_ = new QLabel(QStringLiteral("La procedura esporta il file archivio delle estrazioni  in un file di testo (con "
                                        "estensione .txt) leggibile da altri programmi."),
                         this);
@@ -45,7 +46,7 @@ Form90::Form90(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     layout->addWidget(text1_);
 
     list1_ = new QListWidget(this);
-    list1_->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
+    list1_->setFont(QFont(FamigliaFissa, 9));
     list1_->setUniformItemSizes(true);
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(list1_, 1);

@@ -1,9 +1,10 @@
 #include "Form91.h"
+#include "widgets/Controlli.h"
 
 #include "core/ArchivioTesto.h"
-#include "shell/comune/Form04.h"
-#include "shell/comune/Immagini.h"
-#include "shell/comune/Modale.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
+#include "widgets/Modale.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ Form91::Form91(const CartellaProgramma &cartella, std::function<void()> aggiorna
 {
     setWindowTitle(QStringLiteral("Ricostruzione completa base dati archivi"));
     setWindowIcon(iconaProgramma());
-    const QFont arial(QStringLiteral("Liberation Sans"), 10);
+    const QFont arial(FamigliaTesto, 10);
     QFont arialGrassetto = arial;
     arialGrassetto.setBold(true);
     setFont(arial);
@@ -101,7 +102,7 @@ Form91::Form91(const CartellaProgramma &cartella, std::function<void()> aggiorna
     }
     label4_[0]->setText(QStringLiteral("Il file ARCHIVIO.TXT presente nella"));
     label4_[1]->setText(QStringLiteral("cartella di lavoro è aggiornato al: "));
-    label4_[2]->setFont(QFont(QStringLiteral("Liberation Sans"), 12, QFont::Bold));
+    label4_[2]->setFont(QFont(FamigliaTesto, 12, QFont::Bold));
     label4_[2]->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     label4_[2]->setMinimumWidth(110);
     testi->addStretch();

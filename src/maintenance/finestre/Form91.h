@@ -4,7 +4,7 @@
 // two progress bars for the group and pair statistics.
 
 #include "core/CartellaProgramma.h"
-#include "maintenance/RicostruzioneArchivi.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "Form93.h"
 
-#include "shell/comune/Immagini.h"
+#include "widgets/Immagini.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

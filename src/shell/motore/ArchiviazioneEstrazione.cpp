@@ -3,7 +3,7 @@
 #include "core/Archivio.h"
 #include "core/FileRecord.h"
 #include "core/ScritturaAtomica.h"
-#include "core/Statistiche.h"
+#include "core/PreparazioneStatistiche.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -109,30 +109,13 @@ EsitoArchiviazione archiviaEstrazione(const CartellaProgramma &cartella, const P
     // 4. Month table, rebuilt from the whole archive.
     const QByteArray nuoviMesi = codificaTutti(costruisciTabellaMesi(archivio));
 
-    // 5. Pair and group statistics for the new draw.
-    const int s = nuova.storico;
-    const QByteArray bytesAmbi = fileDi<RecordAmbo>(percorsoAmbi).leggiTutto();
-    std::vector<RecordAmbo> ambi = decodificaTutti<RecordAmbo>(bytesAmbi);
-    aggiornaAmbi(ambi, archivio, s, s);
-    QByteArray nuoviAmbi = codificaTutti(ambi);
-    if (bytesAmbi.size() > nuoviAmbi.size())
-        nuoviAmbi += bytesAmbi.mid(nuoviAmbi.size());
-
     ScritturaAtomica scrittura;
     scrittura.prepara(percorsoAnni, codificaTutti(anni));
     scrittura.prepara(percorsoIndice, nuovoIndice);
     scrittura.prepara(percorsoArchivio, codificaTutti(archivio));
     scrittura.prepara(percorsoMesi, nuoviMesi);
-    scrittura.prepara(percorsoAmbi, nuoviAmbi);
-    if (QFileInfo::exists(percorsoGruppi)) {
-        // A missing group file has no group to update.
-        const QByteArray bytesGruppi = fileDi<RecordGruppo>(percorsoGruppi).leggiTutto();
-        std::vector<RecordGruppo> gruppi = decodificaTutti<RecordGruppo>(bytesGruppi);
-        aggiornaGruppi(gruppi, archivio, s, s);
-        QByteArray nuoviGruppi = codificaTutti(gruppi);
-        nuoviGruppi += bytesGruppi.mid(nuoviGruppi.size());
-        scrittura.prepara(percorsoGruppi, nuoviGruppi);
-    }
+    // 5. Pair and group statistics for the new draw.
+    preparaStatistiche(scrittura, cartella, archivio, nuova.storico, nuova.storico);
     if (parametri.guastoSimulato >= 0)
         scrittura.simulaGuasto(parametri.guastoSimulato);
 

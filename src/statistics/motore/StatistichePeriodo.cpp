@@ -3,15 +3,6 @@
 namespace karvel
 {
 
-QString nomeRuotaAnalizzata(int ruota)
-{
-    if (ruota == RuotaNazionale)
-        return QStringLiteral("RUOTA NAZIONALE");
-    if (ruota >= 1 && ruota < RuotaNazionale)
-        return nomeRuota(ruota);
-    return QStringLiteral("TUTTE LE RUOTE");
-}
-
 ParametriAnalisi parametriPeriodo(const ParametriAnalisi &letti, int estrazioni)
 {
     return correggi(letti, parametriPredefiniti(estrazioni), {estrazioni, RuotaTutte});

@@ -16,9 +16,6 @@
 namespace karvel
 {
 
-// "TUTTE LE RUOTE", "BARI" .. "VENEZIA", "RUOTA NAZIONALE".
-QString nomeRuotaAnalizzata(int ruota);
-
 // The parameters as read from a settings record, every value out of range
 // replaced by the default of the analysis windows (all wheels, the whole
 // archive, all months).

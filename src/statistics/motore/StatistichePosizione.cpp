@@ -58,11 +58,6 @@ std::vector<StatisticaNumero> celleRuota(const MatricePosizioni &m, int posizion
     return out;
 }
 
-QString siglaRuotaPosizione(int ruota)
-{
-    return ruota == 8 ? QStringLiteral("RM") : siglaRuota2(ruota);
-}
-
 QString nomePosizione(int posizione)
 {
     return QStringLiteral("%1° estratto").arg(posizione);

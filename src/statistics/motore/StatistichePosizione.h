@@ -39,8 +39,6 @@ std::array<StatisticaNumero, 5> celleGriglia(const MatricePosizioni &m, int posi
 // numbers run 1 to 90), under the other keys from the first row down.
 std::vector<StatisticaNumero> celleRuota(const MatricePosizioni &m, int posizione, int ruota, int chiave);
 
-// The grid and one-wheel buttons: "BA" .. "VE", "RM" for ROMA and "RN" for NAZIONALE.
-QString siglaRuotaPosizione(int ruota);
 // "1° estratto" .. "5° estratto".
 QString nomePosizione(int posizione);
 

@@ -3,7 +3,7 @@
 #include "core/Bytes.h"
 #include "core/FileRecord.h"
 #include "core/RigheEstrazione.h"
-#include "maintenance/EsportazioneAnno.h"
+#include "core/FileTesto.h"
 
 #include <algorithm>
 

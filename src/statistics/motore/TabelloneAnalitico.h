@@ -17,7 +17,7 @@
 
 #include "core/Archivio.h"
 #include "core/CartellaProgramma.h"
-#include "maintenance/TabellaRuote.h"
+#include "core/TabellaRuote.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,6 +9,7 @@
 #include "statistics/motore/StatistichePosizione.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace karvel;
 using karvel::test::archivioCon;
@@ -33,6 +34,12 @@ struct Caso {
     std::vector<int> ritardi; // delays of one number on the wheel, in order of value
     int ritardoAttuale;       // ... and its current delay
 };
+
+// A failing case is reported by its name, not by its bytes.
+void PrintTo(const Caso &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
 
 const std::vector<Caso> kCasi = {
     // One draw: the number drawn there.

@@ -3,6 +3,7 @@
 #include "statistics/motore/FrequenzeRitardi.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace karvel;
 using karvel::test::archivioCon;
@@ -20,6 +21,12 @@ struct Caso {
     int numero;
     int frequenza, ritardo, storico;
 };
+
+// A failing case is reported by its name, not by its bytes.
+void PrintTo(const Caso &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
 
 ParametriRF rf(int ruota, int primo, int ultimo, int mese = TuttiIMesi, bool nazionale = false,
                RegolaStorico regola = RegolaStorico::Assenze, int posizione = 0)

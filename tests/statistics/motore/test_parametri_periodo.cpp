@@ -6,6 +6,7 @@
 #include "statistics/motore/TestoNumeri.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace karvel;
 using karvel::test::CartellaTemporanea;
@@ -33,6 +34,12 @@ struct CasoCorrezione {
     int ruotaMassima;
     ParametriAnalisi attesi;
 };
+
+// A failing case is reported by its name, not by its bytes.
+void PrintTo(const CasoCorrezione &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
 
 // The archive holds 500 draws; the window's default is {9, 1, 500, 13}.
 const ParametriAnalisi kPredefiniti{9, 1, 500, 13, 0, 0, 0, 1};

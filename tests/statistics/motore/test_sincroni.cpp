@@ -2,6 +2,7 @@
 #include "statistics/motore/NumeriSincroni.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace karvel;
 using karvel::test::archivioCon;
@@ -20,6 +21,12 @@ struct Caso {
     int analizzate;
     std::vector<Atteso> attesi;
 };
+
+// A failing case is reported by its name, not by its bytes.
+void PrintTo(const Caso &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
 
 const std::vector<Caso> kCasi = {
     // One draw with the capogioco: it and its four companions 1/0/0, the rest 0/1/0.

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Checks the layers of src/: core and every motore/ use QtCore only and no
+# area; the widget kit uses no area; an area includes no other area; only
+# src/app/ knows every area. Prints each offending include; exit 1 if any.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+QTCORE=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)/QtCore
+[ -d "$QTCORE" ] || { echo "QtCore headers not found at $QTCORE" >&2; exit 2; }
+
+# The areas: every folder holding motore/ or finestre/ (e.g. shell, methods/common).
+mapfile -t aree < <(find . -type d \( -name motore -o -name finestre \) -printf '%h\n' | sed 's#^\./##' | sort -u)
+errori=0
+sbaglio() { echo "$1: $2"; errori=1; }
+
+# The area a path (relative to src/) belongs to, or nothing.
+area_di() {
+    local p=$1 a migliore=""
+    for a in "${aree[@]}"; do
+        case "$p" in "$a"/*) [ ${#a} -gt ${#migliore} ] && migliore=$a ;; esac
+    done
+    echo "$migliore"
+}
+
+while IFS= read -r -d '' f; do
+    f=${f#./}
+    mia=$(area_di "$f")
+    strato=altro
+    case "$f" in
+        core/*) strato=core ;;
+        widgets/*) strato=widgets ;;
+        app/*) strato=app ;;
+        */motore/*) strato=motore ;;
+    esac
+    while IFS= read -r riga; do
+        inc=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">].*/\1/' <<<"$riga")
+        case "$inc" in */../*|../*) sbaglio "$f" "relative include across folders: $inc"; continue ;; esac
+        if [[ "$riga" =~ \< ]]; then
+            # A Qt header: engines and core may use QtCore only.
+            if [[ "$inc" =~ ^Q ]] && [ "$strato" = core -o "$strato" = motore ]; then
+                nome=${inc#QtCore/}
+                [ -e "$QTCORE/$nome" ] || sbaglio "$f" "not a QtCore header: <$inc>"
+            fi
+            continue
+        fi
+        [[ "$inc" == */* ]] || continue # a header of the same folder
+        sua=$(area_di "$inc")
+        case "$strato" in
+            core) [[ "$inc" == core/* ]] || sbaglio "$f" "core includes \"$inc\"" ;;
+            widgets) [[ "$inc" == core/* || "$inc" == widgets/* ]] || sbaglio "$f" "the widget kit includes \"$inc\"" ;;
+            motore) [[ "$inc" == core/* || "$inc" == "$mia"/motore/* ]] || sbaglio "$f" "an engine includes \"$inc\"" ;;
+            app) ;;
+            *)
+                if [[ "$inc" == app/* ]]; then sbaglio "$f" "an area includes the top layer: \"$inc\""
+                elif [ -n "$sua" ] && [ "$sua" != "$mia" ]; then sbaglio "$f" "area $mia includes area $sua: \"$inc\""
+                fi ;;
+        esac
+    done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$f" || true)
+done < <(find . -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+
+[ $errori -eq 0 ] && echo "Dependencies of src/: OK"
+exit $errori

@@ -1,0 +1,311 @@
+#include "AggiornamentoArchivio.h"
+
+#include "core/ArchivioTesto.h"
+#include "core/FileRecord.h"
+#include "core/RigheEstrazione.h"
+#include "core/ScritturaAtomica.h"
+#include "core/PreparazioneStatistiche.h"
+
+#include <QDate>
+#include <QFile>
+#include <utility>
+
+namespace karvel
+{
+
+namespace
+{
+
+// The date of a record when it is a real date written dd/mm/yyyy.
+QDate dataReale(const QByteArray &testo)
+{
+    if (testo.size() != 10 || testo[2] != '/' || testo[5] != '/')
+        return {};
+    int cifre[10] = {};
+    for (int k : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (testo[k] < '0' || testo[k] > '9')
+            return {};
+        cifre[k] = testo[k] - '0';
+    }
+    return QDate(cifre[6] * 1000 + cifre[7] * 100 + cifre[8] * 10 + cifre[9], cifre[3] * 10 + cifre[4], cifre[0] * 10 + cifre[1]);
+}
+
+// The date text as it can be shown: printable characters only.
+QString dataMostrabile(const QByteArray &testo)
+{
+    QString s;
+    for (char c : testo)
+        s += (c >= ' ' && c <= '~') ? QChar::fromLatin1(c) : QChar(u'?');
+    return s;
+}
+
+QString dataTesto(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+QString controllaEstrazioneNuova(const RecordEstrazione &r, int storicoAtteso, const RecordEstrazione *precedente)
+{
+    if (storicoAtteso > MaxStorico)
+        return QStringLiteral("l'archivio non può contenere più di %1 estrazioni.").arg(MaxStorico);
+    if (r.storico != storicoAtteso)
+        return QStringLiteral("il numero storico %1 non segue quello dell'ultima estrazione (atteso %2).")
+            .arg(r.storico)
+            .arg(storicoAtteso);
+    const QDate data = dataReale(r.data);
+    if (!data.isValid())
+        return QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.").arg(dataMostrabile(r.data));
+    if (precedente) {
+        const QDate prima = dataReale(precedente->data);
+        if (prima.isValid() && data <= prima)
+            return QStringLiteral("la data %1 non è successiva a quella dell'estrazione precedente (%2).")
+                .arg(dataTesto(data), dataTesto(prima));
+        if (prima.isValid() && data.year() > prima.year() + 1)
+            return QStringLiteral("la data %1 lascia l'anno %2 senza estrazioni.").arg(dataTesto(data)).arg(prima.year() + 1);
+    } else if (data.year() != AnnoIniziale) {
+        return QStringLiteral("la prima estrazione dell'archivio deve essere del %1, non del %2.")
+            .arg(AnnoIniziale)
+            .arg(data.year());
+    }
+    if (r.numeroAnno < 1 || r.numeroAnno > 999)
+        return QStringLiteral("il numero annuo %1 non è valido.").arg(r.numeroAnno);
+    // A record of the copy can hold any 16-bit value: say so plainly.
+    for (int w = 1; w <= NumeroRuote; ++w)
+        for (int p = 1; p <= NumeriPerRuota; ++p)
+            if (const int n = r.numero(w, p); n < 0 || n > 90)
+                return QStringLiteral("sulla ruota di %1 il numero %2 non è compreso tra 1 e 90.").arg(nomeRuota(w)).arg(n);
+    if (QString errore = erroreNumeriRuote(r); !errore.isEmpty())
+        return errore;
+    if (r.storico <= BaseNazionale && r.numero(RuotaNazionale, 1) != 0)
+        return QStringLiteral("la ruota NAZIONALE non può avere numeri fino all'estrazione storica %1.").arg(BaseNazionale);
+    return {};
+}
+
+EstrazioniNuove nuoveDaCopia(const Estrazioni &archivio, const QByteArray &copia)
+{
+    EstrazioniNuove out;
+    if (copia.size() % RecordEstrazione::Lunghezza != 0) {
+        out.dove = QStringLiteral("Il file %1 è incompleto").arg(CartellaProgramma::CopiaArchivio);
+        out.motivo = QStringLiteral("%1 byte non sono un numero intero di estrazioni da %2 byte.")
+                         .arg(copia.size())
+                         .arg(RecordEstrazione::Lunghezza);
+        out.errore = out.dove + QStringLiteral(": ") + out.motivo;
+        return out;
+    }
+    const auto n = static_cast<qsizetype>(archivio.size());
+    const qsizetype m = copia.size() / RecordEstrazione::Lunghezza;
+    const RecordEstrazione *precedente = archivio.empty() ? nullptr : &archivio.back();
+    for (qsizetype k = n + 1; k <= m; ++k) {
+        RecordEstrazione r = RecordEstrazione::leggi(copia.constData() + (k - 1) * RecordEstrazione::Lunghezza);
+        const QString errore = controllaEstrazioneNuova(r, static_cast<int>(k), precedente);
+        if (!errore.isEmpty()) {
+            out.nuove.clear();
+            out.dove = QStringLiteral("Estrazione %1 di %2 (data \"%3\")")
+                           .arg(k)
+                           .arg(CartellaProgramma::CopiaArchivio, dataMostrabile(r.data));
+            out.motivo = errore;
+            out.errore = out.dove + QStringLiteral(": ") + out.motivo;
+            return out;
+        }
+        out.nuove.push_back(r);
+        precedente = &out.nuove.back();
+    }
+    return out;
+}
+
+EstrazioniNuove nuoveDaArchivioTesto(const Estrazioni &archivio, const QByteArray &testo)
+{
+    EstrazioniNuove out;
+    if (archivio.empty())
+        return out;
+    const QList<QByteArray> righe = righeDi(testo);
+    const QByteArray chiave = archivio.back().data;
+    qsizetype k = 2;
+    while (k < righe.size() && righe[k].left(10) != chiave)
+        ++k;
+    const RecordEstrazione *precedente = &archivio.back();
+    for (++k; k < righe.size(); ++k) {
+        const QByteArray &riga = righe[k];
+        if (!eRigaEstrazione(riga))
+            continue;
+        RigaLetta letta = leggiRigaEstrazione(riga);
+        QString errore = letta.errore;
+        if (errore.isEmpty())
+            errore = controllaEstrazioneNuova(letta.record, precedente->storico + 1, precedente);
+        if (!errore.isEmpty()) {
+            out.nuove.clear();
+            out.dove = QStringLiteral("Riga %1 di %2 (data \"%3\")")
+                           .arg(k + 1)
+                           .arg(CartellaProgramma::ArchivioTesto, dataMostrabile(riga.left(10)));
+            out.motivo = errore;
+            out.errore = out.dove + QStringLiteral(": ") + out.motivo;
+            return out;
+        }
+        RecordEstrazione &r = letta.record;
+        r.ordinaleMese = static_cast<int16_t>(ordinaleMeseDopo(precedente, r.mese()));
+        r.riservato = 0;
+        out.nuove.push_back(r);
+        precedente = &out.nuove.back();
+    }
+    return out;
+}
+
+EsitoAggiornamento accodaEstrazioni(const CartellaProgramma &cartella, const Estrazioni &nuove,
+                                    const ParametriAggiornamento &parametri)
+{
+    auto passo = [&](int p) {
+        if (parametri.avanzamento)
+            parametri.avanzamento(p);
+    };
+    EsitoAggiornamento esito;
+    const FileRecord fileArchivio = fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::Archivio));
+    QByteArray bytesArchivio = fileArchivio.leggiTutto();
+    Estrazioni archivio = decodificaTutti<RecordEstrazione>(bytesArchivio);
+    const int n = static_cast<int>(archivio.size());
+    esito.estrazioniLocali = n;
+    if (nuove.empty()) {
+        esito.codice = EsitoAggiornamento::GiaAggiornato;
+        return esito;
+    }
+    // The local records stay byte for byte; a trailing partial record gives way to the new ones.
+    bytesArchivio.truncate(static_cast<qsizetype>(n) * RecordEstrazione::Lunghezza);
+    bytesArchivio += codificaTutti(nuove);
+    archivio.insert(archivio.end(), nuove.begin(), nuove.end());
+    const int totale = static_cast<int>(archivio.size());
+
+    ScritturaAtomica scrittura;
+    scrittura.prepara(fileArchivio.percorso(), bytesArchivio);
+    passo(0);
+    scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceEstrazioni),
+                      codificaTutti(costruisciIndiceEstrazioni(archivio)));
+    passo(1);
+    scrittura.prepara(cartella.percorso(CartellaProgramma::TabellaMesi), codificaTutti(costruisciTabellaMesi(archivio)));
+    passo(2);
+    scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceAnni), codificaTutti(costruisciIndiceAnni(archivio)));
+
+    // Group and pair statistics for the new draws.
+    preparaStatistiche(scrittura, cartella, archivio, n + 1, totale);
+    passo(3);
+    passo(4);
+    passo(5);
+
+    QString fallito;
+    if (!scrittura.esegui(&fallito)) {
+        esito.codice = EsitoAggiornamento::ErroreScrittura;
+        esito.dettaglio = fallito;
+        return esito;
+    }
+    esito.nuove = nuove;
+    return esito;
+}
+
+namespace
+{
+
+// The checks every update makes before reading its source.
+bool controllaFile(const CartellaProgramma &cartella, const QString &sorgente, EsitoAggiornamento &esito)
+{
+    const std::pair<QString, EsitoAggiornamento::Codice> richiesti[] = {
+        {sorgente, EsitoAggiornamento::MancaSorgente},
+        {CartellaProgramma::StatisticheGruppi, EsitoAggiornamento::MancaGruppi},
+        {CartellaProgramma::StatisticheAmbi, EsitoAggiornamento::MancaAmbi},
+    };
+    for (const auto &[nome, codice] : richiesti)
+        if (!cartella.esiste(nome)) {
+            esito.codice = codice;
+            esito.dettaglio = nome;
+            return false;
+        }
+    return true;
+}
+
+EsitoAggiornamento rifiuta(EsitoAggiornamento esito, const EstrazioniNuove &lettura)
+{
+    esito.codice = EsitoAggiornamento::SorgenteErrata;
+    esito.dettaglio = lettura.errore;
+    esito.dove = lettura.dove;
+    esito.motivo = lettura.motivo;
+    return esito;
+}
+
+} // namespace
+
+EsitoAggiornamento aggiornaDaCopia(const CartellaProgramma &cartella, const ParametriAggiornamento &parametri)
+{
+    EsitoAggiornamento esito;
+    if (!controllaFile(cartella, CartellaProgramma::CopiaArchivio, esito))
+        return esito;
+    FileRecord fileCopia = fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::CopiaArchivio));
+    const Estrazioni archivio = caricaArchivio(cartella);
+    esito.estrazioniLocali = static_cast<int>(archivio.size());
+    const QByteArray copia = fileCopia.leggiTutto();
+    const EstrazioniNuove lettura = nuoveDaCopia(archivio, copia);
+    if (!lettura.ok())
+        return rifiuta(esito, lettura);
+    if (lettura.nuove.empty()) {
+        fileCopia.elimina();
+        esito.codice = EsitoAggiornamento::GiaAggiornato;
+        return esito;
+    }
+    esito = accodaEstrazioni(cartella, lettura.nuove, parametri);
+    if (esito.ok())
+        fileCopia.elimina();
+    return esito;
+}
+
+EsitoAggiornamento aggiornaDaArchivioTesto(const CartellaProgramma &cartella, const ParametriAggiornamento &parametri)
+{
+    EsitoAggiornamento esito;
+    if (!controllaFile(cartella, CartellaProgramma::ArchivioTesto, esito))
+        return esito;
+    const Estrazioni archivio = caricaArchivio(cartella);
+    esito.estrazioniLocali = static_cast<int>(archivio.size());
+    const QByteArray testo = FileRecord(cartella.percorso(CartellaProgramma::ArchivioTesto), 1).leggiTutto();
+    const EstrazioniNuove lettura = nuoveDaArchivioTesto(archivio, testo);
+    if (!lettura.ok())
+        return rifiuta(esito, lettura);
+    if (lettura.nuove.empty()) {
+        esito.codice = EsitoAggiornamento::GiaAggiornato;
+        return esito;
+    }
+    return accodaEstrazioni(cartella, lettura.nuove, parametri);
+}
+
+QString testoUltimaEstrazione(const RecordEstrazione &r)
+{
+    auto str = [](int v) { return v >= 0 ? QStringLiteral(" %1").arg(v) : QString::number(v); };
+    return str(r.numeroAnno) + QStringLiteral(" del ") + dataMostrabile(r.data) + QStringLiteral(" Storica: ") + str(r.storico);
+}
+
+QString rigaListaAggiornamento(const RecordEstrazione &r)
+{
+    return QStringLiteral("%1%2 %3").arg(r.storico, 5).arg(r.numeroAnno, 4).arg(dataMostrabile(r.data), -10);
+}
+
+int storicoDaRigaAggiornamento(const QString &riga)
+{
+    return valoreNumerico(riga.left(5));
+}
+
+QString dataUltimaCopia(const CartellaProgramma &cartella)
+{
+    const FileRecord copia = fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::CopiaArchivio));
+    if (!copia.esiste())
+        return QStringLiteral("--");
+    const int m = copia.conteggio();
+    if (m == 0)
+        return {};
+    return dataMostrabile(RecordEstrazione::leggi(copia.leggi(m).constData()).data);
+}
+
+QString dataUltimaArchivioTesto(const CartellaProgramma &cartella)
+{
+    const FileRecord testo(cartella.percorso(CartellaProgramma::ArchivioTesto), 1);
+    if (!testo.esiste())
+        return QStringLiteral("--");
+    return dataMostrabile(ultimaDataArchivioTesto(testo.leggiTutto()));
+}
+
+} // namespace karvel

@@ -1,0 +1,76 @@
+#include "TabelloneNumeri.h"
+
+#include "Colori.h"
+#include "Controlli.h"
+#include "EtichettaCliccabile.h"
+
+#include <QGridLayout>
+
+namespace karvel
+{
+
+namespace
+{
+constexpr int Colonne = 10;
+std::size_t indice(int n)
+{
+    return static_cast<std::size_t>(n - 1);
+}
+bool valido(int n)
+{
+    return n >= 1 && n <= NumeroMassimo;
+}
+} // namespace
+
+TabelloneNumeri::TabelloneNumeri(QWidget *parent) : QFrame(parent), normale_(colori::GrigioChiaro), segnatoColore_(colori::Giallo)
+{
+    auto *griglia = new QGridLayout(this);
+    griglia->setContentsMargins(2, 2, 2, 2);
+    griglia->setSpacing(2);
+    for (int n = 1; n <= NumeroMassimo; ++n) {
+        auto *c = new EtichettaCliccabile(dueCifre(n), this);
+        c->setObjectName(QStringLiteral("Numero%1").arg(n));
+        c->setFont(fontFisso(10, true));
+        c->setAlignment(Qt::AlignCenter);
+        c->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        c->setFixedSize(28, 24);
+        c->colora(normale_, colori::Nero);
+        connect(c, &EtichettaCliccabile::clicked, this, [this, n] { emit numeroCliccato(n); });
+        griglia->addWidget(c, (n - 1) / Colonne, (n - 1) % Colonne);
+        celle_[indice(n)] = c;
+    }
+}
+
+EtichettaCliccabile *TabelloneNumeri::cella(int n) const
+{
+    return valido(n) ? celle_[indice(n)] : nullptr;
+}
+
+void TabelloneNumeri::segna(int n, bool segnato)
+{
+    if (!valido(n))
+        return;
+    segnati_[indice(n)] = segnato;
+    celle_[indice(n)]->colora(segnato ? segnatoColore_ : normale_);
+}
+
+bool TabelloneNumeri::segnato(int n) const
+{
+    return valido(n) && segnati_[indice(n)];
+}
+
+void TabelloneNumeri::pulisci()
+{
+    for (int n = 1; n <= NumeroMassimo; ++n)
+        segna(n, false);
+}
+
+void TabelloneNumeri::impostaColori(const QColor &normale, const QColor &segnato)
+{
+    normale_ = normale;
+    segnatoColore_ = segnato;
+    for (int n = 1; n <= NumeroMassimo; ++n)
+        segna(n, segnati_[indice(n)]);
+}
+
+} // namespace karvel

@@ -1,0 +1,41 @@
+#pragma once
+// The board of the ninety numbers: nine rows of ten cells, 1..10 on the first
+// row, each cell a clickable label with its number. The windows that let the
+// user pick numbers are built on it.
+
+#include "core/Dominio.h"
+
+#include <QColor>
+#include <QFrame>
+#include <array>
+
+namespace karvel
+{
+
+class EtichettaCliccabile;
+
+class TabelloneNumeri : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TabelloneNumeri(QWidget *parent = nullptr);
+
+    // The cell of number n (1..90).
+    EtichettaCliccabile *cella(int n) const;
+    // Marks or clears number n: marked cells take `coloreSegnato`.
+    void segna(int n, bool segnato);
+    bool segnato(int n) const;
+    void pulisci();
+    void impostaColori(const QColor &normale, const QColor &segnato);
+
+signals:
+    void numeroCliccato(int numero);
+
+private:
+    std::array<EtichettaCliccabile *, NumeroMassimo> celle_{};
+    std::array<bool, NumeroMassimo> segnati_{};
+    QColor normale_;
+    QColor segnatoColore_;
+};
+
+} // namespace karvel

@@ -1,0 +1,239 @@
+#include "core/ArchivioTesto.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
+#include "maintenance/finestre/Form91.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
+#include "support/Fixture.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace karvel;
+using karvel::test::archivioSintetico;
+using karvel::test::CartellaTemporanea;
+
+namespace
+{
+
+const QStringList kFileArchivio = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
+                                   CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
+                                   CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
+
+std::map<QString, QByteArray> contenuti(const CartellaTemporanea &t)
+{
+    std::map<QString, QByteArray> m;
+    for (const QString &f : kFileArchivio)
+        m[f] = t.leggi(f);
+    return m;
+}
+
+QByteArray testoDi(const Estrazioni &a)
+{
+    return scriviArchivioTesto(a, rigaVersione());
+}
+
+// Stands in for the user: answers every notice box with its first button and
+// every message box with OK, and keeps what they said.
+struct Utente {
+    QList<QStringList> avvisi;
+    QStringList messaggi;
+    InterceptoreTemporaneo interceptore{[this](QDialog &d) {
+        if (auto *box = qobject_cast<Form04 *>(&d)) {
+            avvisi.append(box->righe());
+            box->premi(0);
+        } else if (auto *m = qobject_cast<QMessageBox *>(&d)) {
+            messaggi.append(m->text());
+            EXPECT_EQ(m->icon(), QMessageBox::Warning);
+            m->accept();
+        } else {
+            ADD_FAILURE() << "unexpected window " << d.metaObject()->className();
+        }
+        return d.result();
+    }};
+};
+
+// Records the order in which the ticks appear.
+class OrdineSpunte : public QObject
+{
+public:
+    explicit OrdineSpunte(Form91 &f)
+    {
+        for (int k = 1; k <= 7; ++k) {
+            f.Picture1(k)->installEventFilter(this);
+            passo_[f.Picture1(k)] = k;
+        }
+    }
+    std::vector<int> ordine;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            ordine.push_back(passo_.at(o));
+        return false;
+    }
+
+private:
+    std::map<QObject *, int> passo_;
+};
+
+bool nessunaSpunta(const Form91 &f)
+{
+    for (int k = 1; k <= 7; ++k)
+        if (!f.Picture1(k)->isHidden())
+            return false;
+    return f.ProgressBar1()->isHidden() && f.ProgressBar2()->isHidden();
+}
+
+} // namespace
+
+TEST(Form91, RicostruzioneCompletaConPassiBarreEDidascalia)
+{
+    CartellaTemporanea t;
+    t.preparaStatistiche();
+    const Estrazioni a = archivioSintetico(BaseNazionale + 20);
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
+    CartellaTemporanea riferimento;
+    riferimento.preparaStatistiche();
+    riferimento.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
+    ASSERT_TRUE(ricostruisciArchivi(riferimento.cartella()).ok());
+
+    Utente utente;
+    int didascalie = 0;
+    Form91 f(t.cartella(), [&] { ++didascalie; });
+    EXPECT_EQ(f.windowTitle(), "Ricostruzione completa base dati archivi");
+    EXPECT_EQ(f.Label4(2)->text(), QString::fromLatin1(a.back().data));
+    EXPECT_TRUE(nessunaSpunta(f));
+    EXPECT_TRUE(f.Label3()->text().isEmpty());
+    OrdineSpunte spunte(f);
+    f.show();
+
+    // While the rebuild runs the window yields to the interface: it can then
+    // be neither closed nor started again.
+    bool provato = false;
+    QTimer::singleShot(0, &f, [&] {
+        provato = true;
+        EXPECT_TRUE(f.inCorso());
+        EXPECT_FALSE(f.close());
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QTest::mouseClick(f.Command2(), Qt::LeftButton);
+        QTest::mouseClick(f.Command1(), Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+    });
+    QTest::mouseClick(f.Command1(), Qt::LeftButton);
+
+    EXPECT_TRUE(provato);
+    EXPECT_TRUE(utente.avvisi.isEmpty());
+    EXPECT_EQ(spunte.ordine, (std::vector<int>{2, 1, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(f.ProgressBar1()->isHidden());
+    EXPECT_EQ(f.ProgressBar1()->value(), f.ProgressBar1()->maximum());
+    EXPECT_EQ(f.ProgressBar2()->maximum(), 4005);
+    EXPECT_EQ(f.ProgressBar2()->value(), 4005);
+    EXPECT_EQ(f.Label3()->text(), "Ricostruzione eseguita correttamente.");
+    EXPECT_FALSE(f.Command1()->isEnabled());
+    EXPECT_TRUE(f.Command2()->isEnabled());
+    EXPECT_EQ(didascalie, 1);
+    EXPECT_EQ(contenuti(t), contenuti(riferimento));
+
+    QTest::mouseClick(f.Command2(), Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(Form91, SenzaArchivioTestoSoloFine)
+{
+    CartellaTemporanea t;
+    t.preparaStatistiche();
+    Utente utente;
+    Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
+    ASSERT_EQ(utente.avvisi.size(), 1);
+    EXPECT_EQ(utente.avvisi[0],
+              (QStringList{"Il file ARCHIVIO.TXT non è presente", "nella cartella di lavoro.", "Verificare e riprovare."}));
+    EXPECT_TRUE(f.Command1()->isHidden());
+    EXPECT_FALSE(f.Command2()->isHidden());
+    EXPECT_TRUE(f.Label4(2)->text().isEmpty());
+}
+
+TEST(Form91, StatisticheMancantiNonToccanoNulla)
+{
+    for (const QString &manca : {CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi}) {
+        CartellaTemporanea t;
+        t.preparaStatistiche();
+        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(10)));
+        ASSERT_TRUE(QFile::remove(t.percorso(manca)));
+        const auto prima = contenuti(t);
+
+        Utente utente;
+        Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
+        QTest::mouseClick(f.Command1(), Qt::LeftButton);
+        ASSERT_EQ(utente.avvisi.size(), 1) << manca.toStdString();
+        EXPECT_EQ(utente.avvisi[0],
+                  (QStringList{"Il file " + manca + " non è presente", "nella cartella di lavoro.", "Verificare e riprovare."}));
+        EXPECT_EQ(contenuti(t), prima) << manca.toStdString();
+        EXPECT_FALSE(QFile::exists(t.percorso(CartellaProgramma::Archivio)));
+        EXPECT_TRUE(nessunaSpunta(f));
+        EXPECT_TRUE(f.Command1()->isEnabled());
+    }
+}
+
+TEST(Form91, RigaErrataSpiegataEArchiviIntatti)
+{
+    CartellaTemporanea t;
+    t.preparaStatistiche();
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(20)));
+    ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+    const auto prima = contenuti(t);
+
+    QByteArray errato = testoDi(archivioSintetico(30));
+    errato.replace(27 * 187 + 20, 2, "95"); // line 28, first number of BARI
+    t.scrivi(CartellaProgramma::ArchivioTesto, errato);
+
+    Utente utente;
+    Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
+    QTest::mouseClick(f.Command1(), Qt::LeftButton);
+    ASSERT_EQ(utente.avvisi.size(), 1);
+    const QStringList righe = utente.avvisi[0];
+    EXPECT_EQ(righe[0], "Il file ARCHIVIO.TXT contiene un errore e non può essere utilizzato.");
+    EXPECT_TRUE(righe[1].startsWith("Riga 28 di Archivio.Txt")) << righe[1].toStdString();
+    EXPECT_TRUE(righe[1].contains("95")) << righe[1].toStdString();
+    EXPECT_EQ(righe[2], "Gli archivi non sono stati modificati. Correggere il file e riprovare.");
+    EXPECT_TRUE(utente.messaggi.isEmpty());
+    EXPECT_EQ(contenuti(t), prima);
+    EXPECT_TRUE(nessunaSpunta(f));
+    EXPECT_TRUE(f.Label3()->text().isEmpty());
+    EXPECT_TRUE(f.Command1()->isEnabled());
+}
+
+TEST(Form91, ErroreDiScritturaAvvisaELaRicostruzioneSiPuoRipetere)
+{
+    CartellaTemporanea t;
+    t.preparaStatistiche();
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(15)));
+    // The month table's new content cannot be written beside it.
+    const QString ostacolo = t.percorso(CartellaProgramma::TabellaMesi) + ".nuovo";
+    ASSERT_TRUE(QDir().mkdir(ostacolo));
+    const auto prima = contenuti(t);
+
+    Utente utente;
+    int didascalie = 0;
+    Form91 f(t.cartella(), [&] { ++didascalie; });
+    QTest::mouseClick(f.Command1(), Qt::LeftButton);
+    EXPECT_EQ(utente.messaggi, QStringList{"Accesso ai dati non consentito! Eseguire Karvel in qualità di amministratore."});
+    EXPECT_EQ(contenuti(t), prima);
+    EXPECT_EQ(didascalie, 0);
+    EXPECT_TRUE(nessunaSpunta(f));
+    EXPECT_TRUE(f.Command1()->isEnabled());
+
+    ASSERT_TRUE(QDir().rmdir(ostacolo));
+    QTest::mouseClick(f.Command1(), Qt::LeftButton);
+    EXPECT_EQ(utente.messaggi.size(), 1);
+    EXPECT_EQ(didascalie, 1);
+    EXPECT_EQ(f.Label3()->text(), "Ricostruzione eseguita correttamente.");
+    EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), codificaTutti(archivioSintetico(15)));
+}

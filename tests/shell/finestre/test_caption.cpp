@@ -1,0 +1,36 @@
+#include "core/ArchivioTesto.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
+#include "shell/motore/CaptionPrincipale.h"
+#include "shell/finestre/Form00.h"
+#include "support/Fixture.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace karvel;
+using karvel::test::archivioDi;
+using karvel::test::CartellaTemporanea;
+
+TEST(Form00, CaptionDallUltimaEstrazione)
+{
+    CartellaTemporanea t;
+    t.preparaStatistiche();
+    const Estrazioni a = archivioDi({{"07/01/1939", {}}, {"30/12/1939", {}}, {"06/01/1940", {}}, {"13/01/1940", {}},
+                                     {"20/01/1940", {}}, {"27/01/1940", {}}, {"03/02/1940", {}}});
+    t.scrivi(CartellaProgramma::ArchivioTesto, scriviArchivioTesto(a, rigaVersione()));
+    ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+
+    Form00 finestra(t.cartella());
+    const QString atteso = rigaVersione() + QString(15, ' ') +
+                           "Archivi aggiornati alla estrazione storica n° 7 (annua n°  5 del 03/02/1940)" +
+                           QString(15, ' ') + "Cartella di lavoro: " + QDir::toNativeSeparators(t.cartella().radice());
+    EXPECT_EQ(finestra.windowTitle(), atteso);
+}
+
+TEST(Form00, IndiceVuotoLasciaLaCaptionPrecedente)
+{
+    CartellaTemporanea t;
+    EXPECT_FALSE(captionPrincipale(t.cartella()).has_value());
+    Form00 finestra(t.cartella());
+    EXPECT_EQ(finestra.windowTitle(), "Karvel Versione 1.00");
+}

@@ -1,0 +1,341 @@
+// The main window's load step: installation and draw-index checks, the
+// archive copy and the connection panel, the program version, the optional
+// external programs and the background.
+
+#include "shell/ProgrammaProva.h"
+#include "shell/ServerHttpProva.h"
+#include "core/ArchivioTesto.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
+#include "shell/motore/FileVersione.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace karvel;
+using namespace karvel::test;
+
+namespace
+{
+
+const QString Copia = QStringLiteral("/downloads/Karvel02.Dat");
+const QString SulServerVersione = QStringLiteral("/downloads/ZQKOMA00.Dat");
+
+bool haColore(const QImage &img, const QColor &c, int tolleranza = 40)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) <= tolleranza)
+                return true;
+        }
+    return false;
+}
+
+// The panel's picture: its background and whether text of the given colour is drawn on it.
+void controllaPannello(const Form00 &f, int indice, const QString &testo, const QColor &colore, const QColor &fondo)
+{
+    EXPECT_EQ(f.testoPannello(indice), testo);
+    EXPECT_EQ(f.colorePannello(indice), colore);
+    const QImage img = f.pannello(indice)->pixmap().toImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.pixelColor(1, 1), fondo);
+    EXPECT_TRUE(haColore(img, colore)) << testo.toStdString();
+    EXPECT_TRUE(f.pannello(indice)->text().isEmpty());
+}
+
+QByteArray fileVersione(const QString &versione, const QString &indirizzo, int spostamento = 0)
+{
+    const RecordVersione r = codificaVersione(versione, indirizzo, spostamento);
+    QByteArray b(RecordVersione::Lunghezza, '\0');
+    r.scrivi(b.data());
+    return b;
+}
+
+// Receives the addresses that the program asks the desktop to open.
+class Browser : public QObject
+{
+    Q_OBJECT
+public:
+    Browser()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "apri");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "apri");
+    }
+    ~Browser() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+    QStringList aperti;
+public slots:
+    void apri(const QUrl &url) { aperti << url.toString(); }
+};
+
+} // namespace
+
+TEST(Form00Avvio, SenzaServerOffLineSenzaCopia)
+{
+    ProgrammaProva p;
+    p.t.scrivi("karvel02W.dat", p.copia(5)); // left by an earlier run, any letter case
+    Risponditore r;
+    Form00 f(p.t.cartella());
+    ASSERT_TRUE(f.caricamento());
+
+    EXPECT_FALSE(f.InLinea());
+    controllaPannello(f, 1, "Connessione internet: OFF-LINE", QColor(255, 0, 0), f.palette().color(QPalette::Button));
+    EXPECT_TRUE(f.testoPannello(2).isEmpty());
+    EXPECT_TRUE(f.pannello(2)->pixmap().isNull());
+    EXPECT_FALSE(f.NuovaVersione());
+    EXPECT_FALSE(p.t.cartella().esiste(CartellaProgramma::CopiaArchivio));
+    EXPECT_FALSE(p.t.cartella().esiste("ZQKOMA00.Dat"));
+    EXPECT_TRUE(r.visti().empty());
+    EXPECT_TRUE(f.windowTitle().contains("storica n° 20 (annua n° "));
+}
+
+TEST(Form00Avvio, CopiaTenutaSoloConPiuEstrazioni)
+{
+    struct Caso {
+        int piu;
+        bool tenuta;
+    };
+    for (const Caso c : {Caso{0, false}, Caso{1, true}, Caso{-3, false}}) {
+        ServerHttpProva server;
+        ProgrammaProva p;
+        const QByteArray copia = p.copia(c.piu);
+        server.offri(Copia, copia);
+        p.server(server.indirizzo());
+        Form00 f(p.t.cartella());
+        limitiBrevi(f);
+        ASSERT_TRUE(f.caricamento());
+
+        EXPECT_EQ(server.richieste(Copia), 1);
+        EXPECT_TRUE(f.InLinea()) << c.piu;
+        controllaPannello(f, 1, "Connessione internet: ON-LINE", QColor(0, 128, 0), f.palette().color(QPalette::Button));
+        EXPECT_EQ(p.t.cartella().esiste(CartellaProgramma::CopiaArchivio), c.tenuta) << c.piu;
+        if (c.tenuta) {
+            EXPECT_EQ(p.t.leggi(CartellaProgramma::CopiaArchivio), copia);
+        }
+        // The version file is not on the server: no offer and an empty panel.
+        EXPECT_TRUE(f.testoPannello(2).isEmpty());
+    }
+}
+
+TEST(Form00Avvio, ScaricamentoFallitoOffLineSenzaFile)
+{
+    for (const auto modo : {ServerHttpProva::Modo::NonTrovato, ServerHttpProva::Modo::Muto, ServerHttpProva::Modo::Interrotta}) {
+        ServerHttpProva server;
+        ProgrammaProva p;
+        server.offri(Copia, p.copia(10), modo);
+        server.offri(SulServerVersione, fileVersione("9.9", "https://example.org/k.zip"), modo);
+        p.server(server.indirizzo());
+        Form00 f(p.t.cartella());
+        limitiBrevi(f);
+        ASSERT_TRUE(f.caricamento());
+
+        EXPECT_FALSE(f.InLinea());
+        EXPECT_EQ(f.testoPannello(1), "Connessione internet: OFF-LINE");
+        EXPECT_EQ(f.colorePannello(1), QColor(255, 0, 0));
+        EXPECT_TRUE(f.testoPannello(2).isEmpty());
+        EXPECT_FALSE(f.NuovaVersione());
+        const QStringList rimasti = QDir(p.t.cartella().radice()).entryList(QDir::Files);
+        EXPECT_FALSE(rimasti.contains(CartellaProgramma::CopiaArchivio, Qt::CaseInsensitive)) << rimasti.join(' ').toStdString();
+        EXPECT_FALSE(rimasti.contains("ZQKOMA00.Dat", Qt::CaseInsensitive));
+        EXPECT_EQ(rimasti.size(), 6) << rimasti.join(' ').toStdString(); // 4 archive files, settings, server
+    }
+}
+
+TEST(Form00Avvio, VersioneNuovaNelPannelloRossoEOfferta)
+{
+    ServerHttpProva server;
+    ProgrammaProva p;
+    server.offri(Copia, p.copia(0));
+    server.offri(SulServerVersione, fileVersione("9.9", "https://example.org/Karvel-9.9.zip"));
+    p.server(server.indirizzo());
+    Form00 f(p.t.cartella());
+    limitiBrevi(f);
+    ASSERT_TRUE(f.caricamento());
+
+    EXPECT_TRUE(f.NuovaVersione());
+    EXPECT_EQ(f.VersioneDisponibile(), "9.9");
+    EXPECT_EQ(f.IndirizzoAggiornamento(), "https://example.org/Karvel-9.9.zip");
+    EXPECT_EQ(f.ColoreSfondoPannello(), QColor(225, 0, 0));
+    controllaPannello(f, 2, "Karvel 9.9 disponibile. Click qui per il download!", QColor(255, 255, 255), QColor(225, 0, 0));
+    EXPECT_TRUE(p.t.cartella().esiste("ZQKOMA00.Dat")); // the downloaded file stays
+
+    Browser browser;
+    {
+        Risponditore r({1}); // ANNULLA
+        QTest::mouseClick(f.pannello(2), Qt::LeftButton);
+        ASSERT_EQ(r.visti().size(), 1u);
+        const Visto &v = r.visti()[0];
+        EXPECT_EQ(v.caption, "E' disponibile una nuova versione, si consiglia l'aggiornamento.");
+        EXPECT_EQ(v.righe, (QStringList{"Aggiornamento disponibile: 9.9. Versione installata: " + f.VersioneInstallata(),
+                                        "Al termine del download:",
+                                        "1) chiudere Karvel 2) avviare l'aggiornamento (se necessario decomprimerlo)"}));
+        EXPECT_EQ(v.pulsanti, (QStringList{"SCARICA", "ANNULLA"}));
+        EXPECT_TRUE(browser.aperti.isEmpty());
+    }
+    {
+        Risponditore r({0}); // SCARICA
+        QTest::mouseClick(f.pannello(2), Qt::LeftButton);
+        EXPECT_EQ(browser.aperti, QStringList{"https://example.org/Karvel-9.9.zip"});
+    }
+    {
+        Risponditore r;
+        QTest::mouseClick(f.pannello(1), Qt::LeftButton); // the other panel does nothing
+        EXPECT_TRUE(r.visti().empty());
+    }
+}
+
+TEST(Form00Avvio, VersioneNonNuovaOIllegibile)
+{
+    struct Caso {
+        const char *nome;
+        QByteArray file;
+        QString testo; // empty: the panel stays empty
+    };
+    RecordVersione lungo = codificaVersione("9.9", "https://example.org/x", 0);
+    lungo.versione[0] = 6;
+    QByteArray fileLungo(RecordVersione::Lunghezza, '\0');
+    lungo.scrivi(fileLungo.data());
+    const QString nessuno = "Nessun aggiornamento del programma disponibile.";
+    const std::vector<Caso> casi = {
+        {"same version", fileVersione(numeroVersione(versioneProgramma()), "https://example.org/x"), nessuno},
+        {"older", fileVersione("0.9", "https://example.org/x"), nessuno},
+        {"own shift", fileVersione("0.5", "https://example.org/x", 21), nessuno},
+        {"length above 5", fileLungo, {}},
+        {"empty answer", QByteArray(), {}},
+        {"newer, offered as a local program", fileVersione("9.9", "file:///usr/bin/xterm"), {}},
+        {"newer, offered as a path", fileVersione("9.9", "/tmp/setup.sh"), {}},
+    };
+    for (const Caso &c : casi) {
+        ServerHttpProva server;
+        ProgrammaProva p;
+        server.offri(SulServerVersione, c.file);
+        p.server(server.indirizzo());
+        Form00 f(p.t.cartella());
+        limitiBrevi(f);
+        ASSERT_TRUE(f.caricamento());
+        EXPECT_FALSE(f.NuovaVersione()) << c.nome;
+        EXPECT_EQ(f.testoPannello(2), c.testo) << c.nome;
+        if (!c.testo.isEmpty()) {
+            controllaPannello(f, 2, c.testo, QColor(0, 0, 0), f.palette().color(QPalette::Button));
+        }
+        Risponditore r;
+        QTest::mouseClick(f.pannello(2), Qt::LeftButton);
+        EXPECT_TRUE(r.visti().empty()) << c.nome;
+    }
+}
+
+TEST(Form00Avvio, InstallazioneSoloSeImpostazioniCorte)
+{
+    for (const int lunghezza : {0, 1584, 1600}) {
+        ProgrammaProva p(ProgrammaProva::Estrazioni, false);
+        if (lunghezza > 0)
+            p.t.scrivi(CartellaProgramma::Opzioni, QByteArray(lunghezza, '\0'));
+        Risponditore r;
+        Form00 f(p.t.cartella());
+        ASSERT_TRUE(f.caricamento()); // the start-up goes on, whatever the installation did
+        EXPECT_EQ(r.classi(), lunghezza > 1584 ? QStringList{} : QStringList{"Form07"}) << lunghezza;
+        EXPECT_EQ(f.testoPannello(1), "Connessione internet: OFF-LINE");
+    }
+}
+
+TEST(Form00Avvio, IndiceMancanteRicostruzioneEPoiAvanti)
+{
+    ProgrammaProva p;
+    p.t.preparaStatistiche();
+    p.t.scrivi(CartellaProgramma::ArchivioTesto, scriviArchivioTesto(archivioSintetico(30), rigaVersione()));
+    QFile::remove(p.t.percorso(CartellaProgramma::IndiceEstrazioni));
+
+    Risponditore r({}, [&](QDialog &) {
+        EXPECT_TRUE(ricostruisciArchivi(p.t.cartella()).ok());
+        return int(QDialog::Accepted);
+    });
+    Form00 f(p.t.cartella());
+    ASSERT_TRUE(f.caricamento());
+    EXPECT_EQ(r.classi(), (QStringList{"Form04", "Form91"}));
+    EXPECT_EQ(r.visti()[0].righe, (QStringList{"Errore 001-01", "File di sistema mancante.",
+                                               "E' necessario eseguire la funzione <Ricostruzione base dati>."}));
+    EXPECT_EQ(r.visti()[0].pulsanti, QStringList{"CONTINUA"});
+    EXPECT_TRUE(f.windowTitle().contains("storica n° 30 "));
+    EXPECT_EQ(f.testoPannello(1), "Connessione internet: OFF-LINE"); // the rest of the start-up ran
+}
+
+TEST(Form00Avvio, IndiceAncoraMancanteIlProgrammaFinisce)
+{
+    ProgrammaProva p;
+    p.t.preparaStatistiche();
+    p.t.scrivi(CartellaProgramma::ArchivioTesto, scriviArchivioTesto(archivioSintetico(30), rigaVersione()));
+    QFile::remove(p.t.percorso(CartellaProgramma::IndiceEstrazioni));
+    Risponditore r; // the rebuild window is closed without rebuilding
+    Form00 f(p.t.cartella());
+    EXPECT_FALSE(f.caricamento());
+    EXPECT_EQ(r.classi(), (QStringList{"Form04", "Form91", "Form04"}));
+    EXPECT_EQ(r.visti()[2].righe, (QStringList{"La fase di ricostruzione degli archivi non è stata eseguita correttamente.", "",
+                                               "Se il problema persiste è consigliato disintallare e reinstallare Karvel."}));
+    EXPECT_TRUE(f.testoPannello(1).isEmpty()); // nothing after that step ran
+    EXPECT_EQ(f.windowTitle(), "Karvel Versione 1.00");
+}
+
+TEST(Form00Avvio, IndiceVuotoLasciaLaCaptionDiProgetto)
+{
+    ProgrammaProva p;
+    p.t.scrivi(CartellaProgramma::IndiceEstrazioni, QByteArray());
+    Risponditore r;
+    Form00 f(p.t.cartella());
+    ASSERT_TRUE(f.caricamento());
+    EXPECT_TRUE(r.visti().empty());  // the index exists: no rebuild
+    EXPECT_EQ(f.windowTitle(), "Karvel Versione 1.00");
+    EXPECT_EQ(f.testoPannello(1), "Connessione internet: OFF-LINE");
+}
+
+TEST(Form00Avvio, ProgrammiEsterniSfondoEOrdinali)
+{
+    ProgrammaProva p;
+    // An archive whose ordinals in month went wrong is renumbered.
+    karvel::Estrazioni a = archivioSintetico(ProgrammaProva::Estrazioni);
+    const int16_t giusto = a[5].ordinaleMese;
+    a[5].ordinaleMese = 9;
+    p.scriviArchivio(a);
+    {
+        Form00 f(p.t.cartella());
+        ASSERT_TRUE(f.caricamento());
+        EXPECT_FALSE(f.voce("mnuMan(2)")->isVisible());
+        EXPECT_FALSE(f.voce("mnuVoce5(12)")->isEnabled());
+        EXPECT_EQ(f.sfondoCorrente(), 0); // record 100 I7 = 0
+        EXPECT_EQ(caricaArchivio(p.t.cartella())[5].ordinaleMese, giusto);
+    }
+
+    p.t.scrivi("form0000.exe", "#!/bin/sh\n");
+    p.t.scrivi("KarvelFtp.Txt", "\"/opt/ftp client/ftp\" -s, secondo\r\n");
+    RecordOpzioni schermo;
+    schermo.i[7] = 3;
+    p.impostazioni().scrivi(Impostazioni::DatiSchermo, schermo);
+    {
+        Form00 f(p.t.cartella());
+        ASSERT_TRUE(f.caricamento());
+        EXPECT_TRUE(f.voce("mnuMan(2)")->isVisible());
+        EXPECT_TRUE(f.voce("mnuVoce5(12)")->isEnabled());
+        EXPECT_EQ(f.ComandoFtp(), "/opt/ftp client/ftp");
+        EXPECT_EQ(f.sfondoCorrente(), 3);
+    }
+
+    schermo.i[7] = 8; // outside 0..7: no picture
+    p.impostazioni().scrivi(Impostazioni::DatiSchermo, schermo);
+    p.t.scrivi("KarvelFtp.Txt", "");
+    {
+        Form00 f(p.t.cartella());
+        ASSERT_TRUE(f.caricamento());
+        EXPECT_FALSE(f.sfondoCorrente().has_value());
+        EXPECT_TRUE(f.voce("mnuVoce5(12)")->isEnabled()); // an empty file still enables the item
+        EXPECT_TRUE(f.ComandoFtp().isEmpty());
+    }
+}
+
+#include "test_form00_avvio.moc"

@@ -1,0 +1,122 @@
+// The pieces of the widget kit the windows are built from: the number board,
+// the wheel selector and the pattern of long runs with its progress panel.
+
+#include "widgets/EsecuzioneLunga.h"
+#include "widgets/EtichettaCliccabile.h"
+#include "widgets/PannelloAvanzamento.h"
+#include "widgets/SelettoreRuota.h"
+#include "widgets/TabelloneNumeri.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace karvel;
+
+TEST(TabelloneNumeri, UnClicDiceIlNumeroESegnareColora)
+{
+    TabelloneNumeri t;
+    std::vector<int> cliccati;
+    QObject::connect(&t, &TabelloneNumeri::numeroCliccato, [&](int n) { cliccati.push_back(n); });
+    for (int n : {1, 37, 90})
+        QTest::mouseClick(t.cella(n), Qt::LeftButton);
+    EXPECT_EQ(cliccati, (std::vector<int>{1, 37, 90}));
+    EXPECT_EQ(t.cella(7)->text(), "07");
+    EXPECT_EQ(t.cella(0), nullptr);
+    EXPECT_EQ(t.cella(91), nullptr);
+
+    // Ninety cells, ten a row: 11 stands under 1, 90 at the end of the ninth row.
+    t.show();
+    EXPECT_EQ(t.cella(11)->x(), t.cella(1)->x());
+    EXPECT_GT(t.cella(11)->y(), t.cella(1)->y());
+    EXPECT_EQ(t.cella(90)->y(), t.cella(81)->y());
+
+    const QColor normale = t.cella(5)->sfondo();
+    t.segna(5, true);
+    t.segna(91, true); // ignored
+    EXPECT_TRUE(t.segnato(5));
+    EXPECT_NE(t.cella(5)->sfondo(), normale);
+    t.pulisci();
+    EXPECT_FALSE(t.segnato(5));
+    EXPECT_EQ(t.cella(5)->sfondo(), normale);
+}
+
+TEST(SelettoreRuota, UnaRuotaAllaVolta)
+{
+    SelettoreRuota senzaTutte(false);
+    EXPECT_EQ(senzaTutte.pulsante(RuotaTutte), nullptr);
+    EXPECT_EQ(senzaTutte.pulsante(RuotaNazionale)->text(), "NAZIONALE");
+
+    SelettoreRuota s(true);
+    std::vector<int> scelte;
+    QObject::connect(&s, &SelettoreRuota::ruotaScelta, [&](int r) { scelte.push_back(r); });
+    EXPECT_EQ(s.ruota(), 0);
+    QTest::mouseClick(s.pulsante(8), Qt::LeftButton);
+    QTest::mouseClick(s.pulsante(RuotaTutte), Qt::LeftButton);
+    EXPECT_EQ(scelte, (std::vector<int>{8, RuotaTutte}));
+    EXPECT_EQ(s.ruota(), RuotaTutte);
+    EXPECT_FALSE(s.pulsante(8)->isChecked());
+    EXPECT_EQ(s.pulsante(RuotaTutte)->text(), "TUTTE");
+    s.impostaRuota(1);
+    EXPECT_EQ(s.ruota(), 1);
+}
+
+TEST(EsecuzioneLunga, FuoriDalThreadConGuardiaEAvanzamento)
+{
+    EsecuzioneLunga e;
+    PannelloAvanzamento pannello(QStringLiteral("Calcolo:"));
+    pannello.segui(e);
+    QSemaphore via; // the work waits for it, so the test decides when it ends
+    const QThread *interfaccia = QThread::currentThread();
+    const QThread *lavoratore = nullptr;
+    const QThread *consegna = nullptr;
+    int risultato = 0;
+
+    ASSERT_TRUE(e.avvia<int>(
+        [&](Avanzamento &a) {
+            lavoratore = QThread::currentThread();
+            via.acquire();
+            for (int i = 1; i <= 1000; ++i)
+                a.imposta(i, 1000);
+            return 42;
+        },
+        [&](int r) {
+            consegna = QThread::currentThread();
+            risultato = r;
+        }));
+    EXPECT_TRUE(e.inCorso());
+
+    // A second run, and the close of the window, are refused meanwhile.
+    bool secondaPartita = false;
+    EXPECT_FALSE(e.avvia<int>(
+        [&](Avanzamento &) {
+            secondaPartita = true;
+            return 0;
+        },
+        {}));
+    QCloseEvent chiusura;
+    EXPECT_TRUE(e.rifiutaChiusura(&chiusura));
+    EXPECT_FALSE(chiusura.isAccepted());
+
+    via.release();
+    e.attendi();
+    EXPECT_FALSE(e.inCorso());
+    EXPECT_FALSE(secondaPartita);
+    EXPECT_EQ(risultato, 42);
+    EXPECT_NE(lavoratore, interfaccia);
+    EXPECT_EQ(consegna, interfaccia);
+    // The last figures always reach the panel.
+    EXPECT_EQ(pannello.conteggio()->text(), "1000 / 1000");
+    QCloseEvent dopo;
+    EXPECT_FALSE(e.rifiutaChiusura(&dopo));
+
+    // Once it has ended, another run may start.
+    EXPECT_TRUE(e.avvia<int>([](Avanzamento &) { return 7; }, [&](int r) { risultato = r; }));
+    e.attendi();
+    EXPECT_EQ(risultato, 7);
+}
