@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-namespace karvel::bench {
+namespace karvel::bench
+{
 
 inline QByteArray leggiFile(const QString &p)
 {
@@ -30,7 +31,10 @@ inline void scriviFile(const QString &p, const QByteArray &b)
         f.write(b);
 }
 
-inline QByteArray testoArchivioReale() { return leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt"); }
+inline QByteArray testoArchivioReale()
+{
+    return leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt");
+}
 
 // A temporary program folder with the real text archive, the shipped groups
 // and an empty pair file: what a complete rebuild needs.
@@ -45,13 +49,14 @@ struct CartellaDaRicostruire {
     }
 };
 
-class Raccoglitore : public benchmark::ConsoleReporter {
+class Raccoglitore : public benchmark::ConsoleReporter
+{
 public:
     struct Tempi {
-        double reale = 0, cpu = 0;  // per iteration, in the benchmark's unit
+        double reale = 0, cpu = 0; // per iteration, in the benchmark's unit
     };
-    std::map<std::string, Tempi> tempi;  // by benchmark name
-    std::vector<std::string> ordine;     // names in the order they ran
+    std::map<std::string, Tempi> tempi; // by benchmark name
+    std::vector<std::string> ordine;    // names in the order they ran
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -75,4 +80,4 @@ private:
     std::set<std::string> mediane_;
 };
 
-}  // namespace karvel::bench
+} // namespace karvel::bench

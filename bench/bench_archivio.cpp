@@ -10,14 +10,14 @@
 // included) and literal/rebuild at the end; with --benchmark_repetitions the
 // ratios are taken from the medians.
 
+#include "SupportoBench.h"
 #include "core/Archivio.h"
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
-#include "core/ScritturaAtomica.h"
 #include "core/GruppiClassici.h"
+#include "core/ScritturaAtomica.h"
 #include "core/Statistiche.h"
 #include "core/StatisticheRicostruite.h"
-#include "SupportoBench.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
 
 #include <QCoreApplication>

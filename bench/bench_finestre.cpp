@@ -6,11 +6,9 @@
 
 #include "SupportoBench.h"
 #include "app/Aree.h"
-#include "widgets/RegistroFinestre.h"
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
 #include "core/GruppiClassici.h"
-#include "maintenance/motore/RicostruzioneArchivi.h"
 #include "maintenance/finestre/Form07.h"
 #include "maintenance/finestre/Form08.h"
 #include "maintenance/finestre/Form17.h"
@@ -18,6 +16,7 @@
 #include "maintenance/finestre/Form91.h"
 #include "maintenance/finestre/Form92.h"
 #include "maintenance/finestre/Form93.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
 #include "shell/finestre/Form00.h"
 #include "shell/finestre/Form01.h"
 #include "shell/finestre/Form02.h"
@@ -28,11 +27,6 @@
 #include "shell/finestre/Form16.h"
 #include "shell/finestre/Form98.h"
 #include "shell/finestre/Form99.h"
-#include "widgets/Form04.h"
-#include "widgets/Form95.h"
-#include "widgets/Form96.h"
-#include "widgets/Immagini.h"
-#include "widgets/Modale.h"
 #include "statistics/finestre/Form80.h"
 #include "statistics/finestre/Form82.h"
 #include "statistics/finestre/Form83.h"
@@ -41,6 +35,12 @@
 #include "statistics/finestre/Form87.h"
 #include "statistics/finestre/Form88.h"
 #include "statistics/finestre/Form89.h"
+#include "widgets/Form04.h"
+#include "widgets/Form95.h"
+#include "widgets/Form96.h"
+#include "widgets/Immagini.h"
+#include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,7 +57,8 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 // A program folder rebuilt from the real archive, installed, off-line.
 struct Cartella : bench::CartellaDaRicostruire {
@@ -91,20 +92,19 @@ void apriFinestra(benchmark::State &state, const Costruttore &costruisci)
     }
 }
 
-template <typename F>
-Costruttore semplice()
+template <typename F> Costruttore semplice()
 {
     return [](const CartellaProgramma &c) { return std::make_unique<F>(c); };
 }
 
-template <typename F>
-Costruttore conCaption()
+template <typename F> Costruttore conCaption()
 {
     return [](const CartellaProgramma &c) { return std::make_unique<F>(c, [] {}); };
 }
 
 const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
-    {"Form00", [](const CartellaProgramma &c) -> std::unique_ptr<QWidget> {
+    {"Form00",
+     [](const CartellaProgramma &c) -> std::unique_ptr<QWidget> {
          auto f = std::make_unique<Form00>(c);
          f->caricamento();
          return f;
@@ -168,7 +168,7 @@ void BM_Sfondo(benchmark::State &state)
         benchmark::DoNotOptimize(immagineSfondoDesktop(0, QSize(898, 716)).constBits());
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -182,7 +182,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     registraFinestreProgramma(registroFinestre());
-    impostaInterceptore([](QDialog &) { return 0; });  // every notice answered at once
+    impostaInterceptore([](QDialog &) { return 0; }); // every notice answered at once
     for (const auto &[nome, costruisci] : kFinestre)
         benchmark::RegisterBenchmark(nome, [c = costruisci](benchmark::State &s) { apriFinestra(s, c); })
             ->UseManualTime()

@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace karvel {
+namespace karvel
+{
 
-class UscitaAlPrimoDisegno : public QObject {
+class UscitaAlPrimoDisegno : public QObject
+{
 public:
     static void installaSeRichiesta(QWidget &finestra)
     {
@@ -35,4 +37,4 @@ private:
     bool disegnata_ = false;
 };
 
-}  // namespace karvel
+} // namespace karvel

@@ -1,7 +1,7 @@
 #include "app/Aree.h"
 #include "app/UscitaAlPrimoDisegno.h"
-#include "widgets/Controlli.h"
 #include "shell/finestre/Form00.h"
+#include "widgets/Controlli.h"
 #include "widgets/RegistroFinestre.h"
 
 #include <QApplication>

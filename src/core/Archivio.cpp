@@ -114,14 +114,15 @@ bool ricostruisciIndici(const CartellaProgramma &cartella)
     return scrittura.esegui();
 }
 
-namespace {
+namespace
+{
 
 // The renumbering of rinumeraOrdinaliMese on the draw archive's bytes as read:
 // only the month of each date and the ordinal field are looked at.
 bool rinumeraOrdinaliMese(QByteArray &contenuto)
 {
-    constexpr int Mese = 2 + 3;     // month digits of the date
-    constexpr int Ordinale = 124;   // ordinal in month
+    constexpr int Mese = 2 + 3;   // month digits of the date
+    constexpr int Ordinale = 124; // ordinal in month
     const qsizetype n = contenuto.size() / RecordEstrazione::Lunghezza;
     char *p = contenuto.data();
     if (n == 0 || bytes::leggiI16(p + Ordinale) != 1)
@@ -152,7 +153,7 @@ bool rinumeraOrdinaliMese(QByteArray &contenuto)
     return cambiato;
 }
 
-}  // namespace
+} // namespace
 
 bool ControllaNrEstrMensili(const CartellaProgramma &cartella)
 {

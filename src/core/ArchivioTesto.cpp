@@ -87,7 +87,10 @@ int dataIntera(const char *t, qsizetype lunghezza)
     return anno * 10000 + mese * 100 + giorno;
 }
 
-int dataIntera(const QByteArray &testo) { return dataIntera(testo.constData(), testo.size()); }
+int dataIntera(const QByteArray &testo)
+{
+    return dataIntera(testo.constData(), testo.size());
+}
 
 QString testoData(int data)
 {
@@ -171,7 +174,10 @@ int valoreIniziale(const QByteArray &testo)
     return static_cast<int>(negativo ? -v : v);
 }
 
-bool eRigaEstrazione(const QByteArray &riga) { return eRigaEstrazione(riga.constData(), riga.size()); }
+bool eRigaEstrazione(const QByteArray &riga)
+{
+    return eRigaEstrazione(riga.constData(), riga.size());
+}
 
 QList<QByteArray> righeDi(const QByteArray &contenuto)
 {
@@ -258,7 +264,7 @@ QString erroreNumeriRuote(const RecordEstrazione &r)
 {
     for (int w = 1; w <= NumeroRuote; ++w) {
         int zeri = 0;
-        uint64_t visti[2] = {0, 0};  // the numbers 1..90 met so far on the wheel
+        uint64_t visti[2] = {0, 0}; // the numbers 1..90 met so far on the wheel
         for (int p = 1; p <= NumeriPerRuota; ++p) {
             const int n = r.numero(w, p);
             if (n > 90)
@@ -323,7 +329,8 @@ LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto)
         const int mesePrecedente = precedente / 100 % 100;
         precedente = data;
         RecordEstrazione &r = letta.record;
-        r.ordinaleMese = static_cast<int16_t>(out.archivio.empty() || mesePrecedente != mese ? 1 : out.archivio.back().ordinaleMese + 1);
+        r.ordinaleMese =
+            static_cast<int16_t>(out.archivio.empty() || mesePrecedente != mese ? 1 : out.archivio.back().ordinaleMese + 1);
         out.archivio.push_back(std::move(r));
     }
     return out;

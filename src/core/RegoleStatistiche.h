@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <array>
 
-namespace karvel::regole {
+namespace karvel::regole
+{
 
 // A hit of a pair in draw `estrazione` (the NAZIONALE draw number on wheel 11).
 inline void esitoAmbo(RecordAmbo::Valori &v, int estrazione, int numeroAnno)
@@ -33,6 +34,9 @@ inline constexpr auto Vincite = [] {
 }();
 
 // The last wheel of a draw: NAZIONALE only after its base.
-inline int ultimaRuota(int storico) { return storico > BaseNazionale ? RuotaNazionale : 10; }
+inline int ultimaRuota(int storico)
+{
+    return storico > BaseNazionale ? RuotaNazionale : 10;
+}
 
-}  // namespace karvel::regole
+} // namespace karvel::regole

@@ -9,9 +9,11 @@
 #include <functional>
 #include <thread>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 using regole::ultimaRuota;
 
@@ -58,8 +60,8 @@ NumeriOrdinati numeriOrdinati(const Estrazioni &archivio)
             scambia(n1, n3);
             scambia(n1, n2);
             out[k * NumeroRuote + static_cast<std::size_t>(w)] = {static_cast<uint8_t>(n0), static_cast<uint8_t>(n1),
-                                                                   static_cast<uint8_t>(n2), static_cast<uint8_t>(n3),
-                                                                   static_cast<uint8_t>(n4)};
+                                                                  static_cast<uint8_t>(n2), static_cast<uint8_t>(n3),
+                                                                  static_cast<uint8_t>(n4)};
         }
     return out;
 }
@@ -130,9 +132,12 @@ void scriviAmbi(char *out, const std::array<ValoriAmbi, 12> &valori, const Estra
 // ---- Groups: one bit per draw for each wheel and number.
 
 struct BitEstrazioni {
-    int parole = 0;              // 64-draw words per row
-    std::vector<uint64_t> bit;   // row of wheel w (1..11), number x (1..90)
-    const uint64_t *riga(int w, int x) const { return bit.data() + static_cast<std::size_t>((w - 1) * 91 + x) * static_cast<std::size_t>(parole); }
+    int parole = 0;            // 64-draw words per row
+    std::vector<uint64_t> bit; // row of wheel w (1..11), number x (1..90)
+    const uint64_t *riga(int w, int x) const
+    {
+        return bit.data() + static_cast<std::size_t>((w - 1) * 91 + x) * static_cast<std::size_t>(parole);
+    }
 };
 
 // Also tells whether the fast paths apply: every wheel read holds five
@@ -168,8 +173,8 @@ BitEstrazioni bitEstrazioni(const Estrazioni &archivio, bool &regolare)
 }
 
 struct Uscite {
-    int32_t ultima = 0;   // counted from the origin; 0 when none
-    int32_t ritardo = 0;  // longest run of draws without a hit before a hit
+    int32_t ultima = 0;  // counted from the origin; 0 when none
+    int32_t ritardo = 0; // longest run of draws without a hit before a hit
 };
 
 // Whether `x` holds a run of at least `lunghezza` (1..64) set bits.
@@ -202,8 +207,8 @@ Uscite usciteDi(const uint64_t *m, int parole, int origine, int64_t uscite)
         if (rada && a == 0)
             continue;
         const int base = 64 * i + 1;
-        const int basso = std::countr_zero(a);       // 64 for an empty word
-        const int alto = 63 - std::countl_zero(a);   // -1 for an empty word
+        const int basso = std::countr_zero(a);     // 64 for an empty word
+        const int alto = 63 - std::countl_zero(a); // -1 for an empty word
         const int prima = std::max(ritardo, base + basso - precedente - 1);
         ritardo = a != 0 ? prima : ritardo;
         precedente = a != 0 ? base + alto : precedente;
@@ -225,7 +230,8 @@ Uscite usciteDi(const uint64_t *m, int parole, int origine, int64_t uscite)
 
 constexpr const auto &kVincite = regole::Vincite;
 
-class CalcoloGruppi {
+class CalcoloGruppi
+{
 public:
     explicit CalcoloGruppi(const BitEstrazioni &bit) : bit_(bit), n_(static_cast<std::size_t>(bit.parole))
     {
@@ -248,8 +254,9 @@ public:
             for (int t = 1; t <= sorti; ++t) {
                 int64_t frequenza = 0;
                 for (int k = t; k <= 5; ++k)
-                    frequenza += kVincite[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] * quante[static_cast<std::size_t>(k)];
-                int64_t estrazioni = 0;  // draws with k >= t
+                    frequenza +=
+                        kVincite[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] * quante[static_cast<std::size_t>(k)];
+                int64_t estrazioni = 0; // draws with k >= t
                 for (int k = t; k <= 5; ++k)
                     estrazioni += quante[static_cast<std::size_t>(k)];
                 const Uscite u = usciteDi(almeno_[static_cast<std::size_t>(t - 1)].data(), bit_.parole,
@@ -303,8 +310,7 @@ private:
     }
 
     // The kinds up to `Sorti` only; `Unisci` adds the masks to the traditional wheels' union.
-    template <int Sorti, bool Unisci>
-    std::array<int64_t, 6> conta(const uint64_t *const *righe, std::size_t m)
+    template <int Sorti, bool Unisci> std::array<int64_t, 6> conta(const uint64_t *const *righe, std::size_t m)
     {
         std::array<int64_t, 6> quante{};
         for (std::size_t i = 0; i < n_; ++i) {
@@ -416,7 +422,8 @@ QByteArray gruppiPassoPasso(const QByteArray &bytesGruppi, const Estrazioni &arc
 }
 
 // The group records split in two halves, written into `out` (a copy of the file).
-std::vector<std::function<void()>> compitiGruppi(const BitEstrazioni &bit, const std::vector<std::vector<int>> &membri, QByteArray &out)
+std::vector<std::function<void()>> compitiGruppi(const BitEstrazioni &bit, const std::vector<std::vector<int>> &membri,
+                                                 QByteArray &out)
 {
     char *p = out.data();
     const std::size_t meta = membri.size() / 2;
@@ -456,9 +463,12 @@ StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &
     return out;
 }
 
-}  // namespace
+} // namespace
 
-QByteArray ambiRicostruiti(const Estrazioni &archivio) { return calcola(nullptr, archivio, true).ambi; }
+QByteArray ambiRicostruiti(const Estrazioni &archivio)
+{
+    return calcola(nullptr, archivio, true).ambi;
+}
 
 QByteArray gruppiRicostruiti(const QByteArray &bytesGruppi, const Estrazioni &archivio)
 {
@@ -470,4 +480,4 @@ StatisticheRicostruite ricostruisciStatistiche(const QByteArray &bytesGruppi, co
     return calcola(&bytesGruppi, archivio, true);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -9,7 +9,8 @@
 
 #include <QByteArray>
 
-namespace karvel {
+namespace karvel
+{
 
 // The group statistics file `bytesGruppi` with every statistic recomputed over
 // the whole archive; texts, counts and any trailing partial record kept.
@@ -24,4 +25,4 @@ struct StatisticheRicostruite {
 // Both files, computed in parallel.
 StatisticheRicostruite ricostruisciStatistiche(const QByteArray &bytesGruppi, const Estrazioni &archivio);
 
-}  // namespace karvel
+} // namespace karvel

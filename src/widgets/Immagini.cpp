@@ -973,11 +973,13 @@ QPixmap logoKarvel(const QSize &d)
     return px;
 }
 
-namespace {
+namespace
+{
 
 // The program's icon: each size drawn the first time something asks for it,
 // once per run, and shared by every window.
-class IconaProgramma : public QIconEngine {
+class IconaProgramma : public QIconEngine
+{
 public:
     void paint(QPainter *p, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -1026,9 +1028,12 @@ private:
     }
 };
 
-}  // namespace
+} // namespace
 
-QIcon iconaProgramma() { return QIcon(new IconaProgramma); }
+QIcon iconaProgramma()
+{
+    return QIcon(new IconaProgramma);
+}
 
 QString nomeSfondo(int k)
 {
@@ -1039,9 +1044,13 @@ QString nomeSfondo(int k)
     return QString::fromUtf8(nomi[static_cast<std::size_t>(k)]);
 }
 
-QPixmap sfondoDesktop(int k, const QSize &d) { return QPixmap::fromImage(immagineSfondoDesktop(k, d)); }
+QPixmap sfondoDesktop(int k, const QSize &d)
+{
+    return QPixmap::fromImage(immagineSfondoDesktop(k, d));
+}
 
-namespace {
+namespace
+{
 
 // Background k drawn into `px` of size d.
 void disegnaSfondo(QImage &px, int k, const QSize &d)
@@ -1078,7 +1087,7 @@ void disegnaSfondo(QImage &px, int k, const QSize &d)
     }
 }
 
-}  // namespace
+} // namespace
 
 QImage immagineSfondoDesktop(int k, const QSize &d)
 {

@@ -10,7 +10,8 @@ using namespace karvel;
 using karvel::test::archivioReale;
 using karvel::test::archivioSintetico;
 
-namespace {
+namespace
+{
 
 // The draw-by-draw update from cleared counters, as the archiving and the updates run it.
 StatisticheRicostruite passoPasso(const QByteArray &bytesGruppi, const Estrazioni &archivio)
@@ -31,8 +32,9 @@ StatisticheRicostruite passoPasso(const QByteArray &bytesGruppi, const Estrazion
 QByteArray gruppiDiProva()
 {
     std::vector<RecordGruppo> gruppi = recordGruppiClassici();
-    for (const std::vector<int> &numeri : {std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
-                                          std::vector<int>{90}, std::vector<int>{}}) {
+    for (const std::vector<int> &numeri :
+         {std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, std::vector<int>{90},
+          std::vector<int>{}}) {
         RecordGruppo g;
         g.testo = testoGruppo(numeri);
         g.quantita = static_cast<int16_t>(numeri.size());
@@ -52,7 +54,7 @@ void confronta(const Estrazioni &archivio, const char *caso)
     EXPECT_EQ(ambiRicostruiti(archivio), attese.ambi) << caso;
 }
 
-}  // namespace
+} // namespace
 
 // The computation from zero gives every byte the draw-by-draw update gives,
 // on the real archive (groups of every size, NAZIONALE from its base).

@@ -4,9 +4,11 @@
 #include <QtMath>
 #include <array>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 // Initials and colour of the ball on each method button.
 const std::array<const char *, NumeroMetodi> SigleMetodi = {"O",  "F",  "OC", "DD", "OS", "OT", "ST",
@@ -21,9 +23,18 @@ const QSize DimensioneCollegamenti(210, 46);
 
 constexpr int NumeroIcone = static_cast<int>(Icona::Informazioni) + 1;
 
-QString nomeIcona(Icona quale, int lato) { return QStringLiteral("icona-%1-%2").arg(static_cast<int>(quale)).arg(lato); }
-QString nomePallina(int k, int lato) { return QStringLiteral("metodo-%1-%2").arg(k).arg(lato); }
-QString nomeBanner(int i) { return QStringLiteral("collegamento-%1").arg(i); }
+QString nomeIcona(Icona quale, int lato)
+{
+    return QStringLiteral("icona-%1-%2").arg(static_cast<int>(quale)).arg(lato);
+}
+QString nomePallina(int k, int lato)
+{
+    return QStringLiteral("metodo-%1-%2").arg(k).arg(lato);
+}
+QString nomeBanner(int i)
+{
+    return QStringLiteral("collegamento-%1").arg(i);
+}
 
 QPixmap salvata(const QString &nome)
 {
@@ -45,7 +56,7 @@ QIcon pronta(const QString &nome, int lato, const std::function<QPixmap(int)> &d
     return QIcon(px);
 }
 
-}  // namespace
+} // namespace
 
 QIcon iconaForm00(Icona quale, int lato)
 {
@@ -83,4 +94,4 @@ std::vector<DisegnoForm00> disegniForm00()
     return out;
 }
 
-}  // namespace karvel
+} // namespace karvel

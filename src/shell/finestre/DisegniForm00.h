@@ -12,7 +12,8 @@
 #include <functional>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 inline constexpr int LatoIconeGrandi = 32;
 inline constexpr int LatoIconeBarra = 26;
@@ -33,4 +34,4 @@ struct DisegnoForm00 {
 };
 std::vector<DisegnoForm00> disegniForm00();
 
-}  // namespace karvel
+} // namespace karvel

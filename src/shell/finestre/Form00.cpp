@@ -16,8 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QtMath>
-#include <future>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -34,6 +32,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <future>
 
 namespace karvel
 {
@@ -466,8 +466,8 @@ void Form00::costruisciBarre()
         return b;
     };
     for (std::size_t i = 0; i < barra.size(); ++i) {
-        cmdBarra_[i] =
-            pulsanteBarra(QStringLiteral("CmdBarra(%1)").arg(i), QString::fromLatin1(barra[i].tooltip), iconaForm00(barra[i].icona, LatoIconeBarra));
+        cmdBarra_[i] = pulsanteBarra(QStringLiteral("CmdBarra(%1)").arg(i), QString::fromLatin1(barra[i].tooltip),
+                                     iconaForm00(barra[i].icona, LatoIconeBarra));
     }
     legaPulsante(
         cmdBarra_[0], [this] { apri(Finestra::Form01); }, Finestra::Form01);

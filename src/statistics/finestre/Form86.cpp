@@ -7,12 +7,12 @@
 #include "widgets/Form04.h"
 
 #include <QComboBox>
-#include <QListView>
 #include <QDate>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
