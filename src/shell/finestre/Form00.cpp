@@ -185,18 +185,18 @@ Form00::Form00(CartellaProgramma cartella, QWidget *parent) : QMainWindow(parent
     image2_->doppioClick = [this] { apri(Finestra::Form12); };
     setCentralWidget(image2_);
 
-    // Menu and status bar first: with them the background's size is known,
-    // and the background takes longest to draw. It starts on the one the
-    // settings name, so that it is ready when the load step shows it.
     costruisciMenu();
+    costruisciBarre();
     costruisciStato();
     QSize dimensione(1180, 760);
     if (const QScreen *schermo = screen())
         dimensione = dimensione.boundedTo(schermo->availableGeometry().size());
     resize(dimensione);
+    // The background takes longest to draw: start on the one the settings
+    // name, at the size the layout now gives, so that it is ready when the
+    // load step shows it.
     if (const int k = sfondoImpostato(); k >= 0)
         image2_->prepara(k);
-    costruisciBarre();
 
     connect(&registroFinestre(), &RegistroFinestre::cambiato, this, [this] { aggiornaComandi(); });
     aggiornaComandi();
