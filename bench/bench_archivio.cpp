@@ -10,6 +10,7 @@
 // included) and literal/rebuild at the end; with --benchmark_repetitions the
 // ratios are taken from the medians.
 
+#include "ArchivioReale.h"
 #include "SupportoBench.h"
 #include "core/Archivio.h"
 #include "core/ArchivioTesto.h"
@@ -30,12 +31,14 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 using Cartella = bench::CartellaDaRicostruire;
 
-const QStringList kUscite = {CartellaProgramma::Archivio,   CartellaProgramma::IndiceEstrazioni, CartellaProgramma::TabellaMesi,
-                             CartellaProgramma::IndiceAnni, CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
+const QStringList kUscite = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
+                             CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
+                             CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
 
 void BM_Ricostruzione(benchmark::State &state)
 {
@@ -57,7 +60,7 @@ void BM_LetturaTesto(benchmark::State &state)
 
 void BM_StatisticheRicostruite(benchmark::State &state)
 {
-    const Estrazioni archivio = leggiArchivioTesto(bench::testoArchivioReale()).archivio;
+    const Estrazioni &archivio = bench::archivioReale();
     const QByteArray gruppi = codificaTutti(recordGruppiClassici());
     for (auto _ : state)
         benchmark::DoNotOptimize(ricostruisciStatistiche(gruppi, archivio).ambi.size());
@@ -67,7 +70,7 @@ void BM_StatisticheRicostruite(benchmark::State &state)
 // as the archiving and the updates apply it (and as the rebuild did before).
 void BM_StatistichePassoPasso(benchmark::State &state)
 {
-    const Estrazioni archivio = leggiArchivioTesto(bench::testoArchivioReale()).archivio;
+    const Estrazioni &archivio = bench::archivioReale();
     const std::vector<RecordGruppo> classici = recordGruppiClassici();
     const int n = static_cast<int>(archivio.size());
     for (auto _ : state) {
@@ -82,7 +85,7 @@ void BM_StatistichePassoPasso(benchmark::State &state)
 
 void BM_GruppiRicostruiti(benchmark::State &state)
 {
-    const Estrazioni archivio = leggiArchivioTesto(bench::testoArchivioReale()).archivio;
+    const Estrazioni &archivio = bench::archivioReale();
     const QByteArray gruppi = codificaTutti(recordGruppiClassici());
     for (auto _ : state)
         benchmark::DoNotOptimize(gruppiRicostruiti(gruppi, archivio).size());
@@ -90,7 +93,7 @@ void BM_GruppiRicostruiti(benchmark::State &state)
 
 void BM_AmbiRicostruiti(benchmark::State &state)
 {
-    const Estrazioni archivio = leggiArchivioTesto(bench::testoArchivioReale()).archivio;
+    const Estrazioni &archivio = bench::archivioReale();
     for (auto _ : state)
         benchmark::DoNotOptimize(ambiRicostruiti(archivio).size());
 }
@@ -114,7 +117,8 @@ void BM_Pavimento(benchmark::State &state)
 }
 
 // One record at a time through an open file, as a plain reading of the steps would do.
-class FileAperto {
+class FileAperto
+{
 public:
     FileAperto(const QString &p, int l) : f_(p), l_(l) { f_.open(QIODevice::ReadWrite); }
     QByteArray leggi(int n)
@@ -182,7 +186,7 @@ void letteraleAmbi(const CartellaProgramma &c, int n)
 {
     FileAperto archivio(c.percorso(CartellaProgramma::Archivio), RecordEstrazione::Lunghezza);
     FileAperto ambi(c.percorso(CartellaProgramma::StatisticheAmbi), RecordAmbo::Lunghezza);
-    for (int r = 1; r <= kAmbiCampione; ++r) {  // pairs 1-2 .. 1-61
+    for (int r = 1; r <= kAmbiCampione; ++r) { // pairs 1-2 .. 1-61
         for (int s = 1; s <= n; ++s) {
             const RecordEstrazione e = RecordEstrazione::leggi(archivio.leggi(s).constData());
             for (int w = 1; w <= (s > BaseNazionale ? 11 : 10); ++w) {
@@ -230,7 +234,7 @@ void BM_AggiornaTabelle(benchmark::State &state)
         AggiornaTabelle(c.cartella);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_Ricostruzione)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

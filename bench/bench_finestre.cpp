@@ -138,6 +138,40 @@ const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
     {"Form99", semplice<Form99>()},
 };
 
+// A window known only to the registry (the method windows): opened through it
+// with the modal seam standing in for exec(); the time runs from the opening
+// to the window shown and painted, notices it raises answered at once.
+void apriDalRegistro(benchmark::State &state, Finestra finestra)
+{
+    const CartellaProgramma &c = cartellaComune().cartella;
+    for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
+        auto fine = inizio;
+        bool mostrata = false;
+        impostaInterceptore([&](QDialog &d) {
+            if (!mostrata && !qobject_cast<Form04 *>(&d)) {
+                mostrata = true;
+                d.show();
+                QCoreApplication::processEvents();
+                fine = std::chrono::steady_clock::now();
+                d.hide();
+            }
+            return 0;
+        });
+        registroFinestre().apri(finestra, nullptr, c);
+        impostaInterceptore([](QDialog &) { return 0; });
+        if (!mostrata)
+            state.SkipWithError("the window did not open");
+        state.SetIterationTime(std::chrono::duration<double>(fine - inizio).count());
+    }
+}
+
+const std::vector<std::pair<const char *, Finestra>> kFinestreMetodi = {
+    {"Form66", Finestra::Form66}, {"Form70", Finestra::Form70}, {"Form71", Finestra::Form71}, {"Form72", Finestra::Form72},
+    {"Form73", Finestra::Form73}, {"Form74", Finestra::Form74}, {"Form75", Finestra::Form75}, {"Form76", Finestra::Form76},
+    {"Form77", Finestra::Form77}, {"Form78", Finestra::Form78}, {"Form79", Finestra::Form79},
+};
+
 // The complete rebuild from its window, click to done, on its own folder.
 void BM_RicostruzioneDallaFinestra(benchmark::State &state)
 {
@@ -185,6 +219,10 @@ int main(int argc, char **argv)
     impostaInterceptore([](QDialog &) { return 0; }); // every notice answered at once
     for (const auto &[nome, costruisci] : kFinestre)
         benchmark::RegisterBenchmark(nome, [c = costruisci](benchmark::State &s) { apriFinestra(s, c); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    for (const auto &[nome, finestra] : kFinestreMetodi)
+        benchmark::RegisterBenchmark(nome, [f = finestra](benchmark::State &s) { apriDalRegistro(s, f); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Sfondo", BM_Sfondo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -5,6 +5,7 @@
 //  - the top numbers of every wheel (twelve tables in one pass, sorted);
 //  - the synchronous numbers of one number on one wheel.
 
+#include "ArchivioReale.h"
 #include "core/ArchivioTesto.h"
 #include "statistics/motore/AnalisiParametrica.h"
 #include "statistics/motore/NumeriSincroni.h"
@@ -15,17 +16,12 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 const Estrazioni &archivioReale()
 {
-    static const Estrazioni archivio = [] {
-        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return Estrazioni{};
-        return leggiArchivioTesto(f.readAll()).archivio;
-    }();
-    return archivio;
+    return bench::archivioReale();
 }
 
 ParametriAnalisi interoArchivio()
@@ -86,6 +82,6 @@ void BM_Sincroni(benchmark::State &state)
 }
 BENCHMARK(BM_Sincroni)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The analytic board's backward walk and the tables by extraction position on
 // the real archive, with the work file and the export text of the board.
 
+#include "ArchivioReale.h"
 #include "core/ArchivioTesto.h"
 #include "statistics/motore/StatistichePosizione.h"
 #include "statistics/motore/TabelloneAnalitico.h"
@@ -16,13 +17,7 @@ namespace
 
 const Estrazioni &archivio()
 {
-    static const Estrazioni a = [] {
-        QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return Estrazioni{};
-        return leggiArchivioTesto(f.readAll()).archivio;
-    }();
-    return a;
+    return bench::archivioReale();
 }
 
 int ultimo()

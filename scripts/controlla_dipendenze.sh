@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the layers of src/: core and every motore/ use QtCore only and no
-# area; the widget kit uses no area; an area includes no other area; only
-# src/app/ knows every area. Prints each offending include; exit 1 if any.
+# area; the widget kit uses no area; an area includes no other area, except
+# the areas it names in DEPENDS in src/CMakeLists.txt (its engine their
+# engines, its windows their engines and windows); only src/app/ knows every
+# area. Prints each offending include; exit 1 if any.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -10,6 +12,16 @@ QTCORE=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_6
 
 # The areas: every folder holding motore/ or finestre/ (e.g. shell, methods/common).
 mapfile -t aree < <(find . -type d \( -name motore -o -name finestre \) -printf '%h\n' | sed 's#^\./##' | sort -u)
+# DEPENDS of each area, from its karvel_add_area line: dipende[area]=" dep1 dep2 ".
+declare -A dipende
+while IFS= read -r riga; do
+    nome=$(sed -E 's/^[[:space:]]*karvel_add_area\(([^ )]+).*/\1/' <<<"$riga")
+    deps=$(sed -nE 's/.*DEPENDS[[:space:]]+([^)]*)\).*/\1/p' <<<"$riga" | sed -E 's/[[:space:]]+(LIBS)[[:space:]].*//')
+    dipende[$nome]=" $deps "
+done < <(grep -E '^[[:space:]]*karvel_add_area\(' CMakeLists.txt || true)
+# Whether area $1 names area $2 in its DEPENDS.
+usa() { [[ "${dipende[$1]:-}" == *" $2 "* ]]; }
+
 errori=0
 sbaglio() { echo "$1: $2"; errori=1; }
 
@@ -48,11 +60,15 @@ while IFS= read -r -d '' f; do
         case "$strato" in
             core) [[ "$inc" == core/* ]] || sbaglio "$f" "core includes \"$inc\"" ;;
             widgets) [[ "$inc" == core/* || "$inc" == widgets/* ]] || sbaglio "$f" "the widget kit includes \"$inc\"" ;;
-            motore) [[ "$inc" == core/* || "$inc" == "$mia"/motore/* ]] || sbaglio "$f" "an engine includes \"$inc\"" ;;
+            motore)
+                if [[ "$inc" == core/* || "$inc" == "$mia"/motore/* ]]; then :
+                elif [ -n "$sua" ] && [[ "$inc" == "$sua"/motore/* ]] && usa "$mia" "$sua"; then :
+                else sbaglio "$f" "an engine includes \"$inc\""
+                fi ;;
             app) ;;
             *)
                 if [[ "$inc" == app/* ]]; then sbaglio "$f" "an area includes the top layer: \"$inc\""
-                elif [ -n "$sua" ] && [ "$sua" != "$mia" ]; then sbaglio "$f" "area $mia includes area $sua: \"$inc\""
+                elif [ -n "$sua" ] && [ "$sua" != "$mia" ] && ! usa "$mia" "$sua"; then sbaglio "$f" "area $mia includes area $sua: \"$inc\""
                 fi ;;
         esac
     done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$f" || true)

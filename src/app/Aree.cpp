@@ -1,7 +1,11 @@
 #include "Aree.h"
 
 #include "maintenance/finestre/FinestreManutenzione.h"
+#include "methods/common/finestre/FinestreMetodi.h"
+#include "methods/common/finestre/ServiziMetodi.h"
+#include "methods/fantasma/finestre/FinestreFantasma.h"
 #include "shell/finestre/FinestreShell.h"
+#include "shell/finestre/Form98.h"
 #include "statistics/finestre/FinestreStatistiche.h"
 #include "widgets/RegistroFinestre.h"
 
@@ -13,6 +17,12 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreShell(registro);
     registraFinestreManutenzione(registro);
     registraFinestreStatistiche(registro);
+    // The method windows: every frame first, then each method's own window over it.
+    registraFinestreMetodi(registro);
+    registraFinestreFantasma(registro);
+    ServiziMetodi servizi;
+    servizi.aiuto = [](int k, QWidget *genitore) { Form98::mostraAiuto(k, genitore); };
+    impostaServiziMetodi(std::move(servizi));
     registro.fissaPredefinite();
 }
 

@@ -316,6 +316,9 @@ TEST(Form00Comandi, DisclaimerChiestoUnaVoltaERicordato)
     p.impostazioni().scrivi(Impostazioni::AccettazioneDisclaimer, r3);
     Form00 f(p.t.cartella());
     FinestraFinta ombra, vento;
+    // A method without an opener is shown disabled.
+    f.impostaApertura(W::Form70, {});
+    f.impostaApertura(W::Form72, {});
     EXPECT_FALSE(f.voce("mnuMet(0)")->isEnabled());
     EXPECT_FALSE(f.CmdBarraMetodi(0)->isEnabled());
     f.impostaApertura(W::Form70, ombra.apertura());

@@ -1,0 +1,639 @@
+#include "FinestraMetodo.h"
+
+#include "ServiziMetodi.h"
+#include "methods/common/motore/ReportMetodo.h"
+#include "methods/common/motore/Trasformazioni.h"
+#include "widgets/ApriInNotepad.h"
+#include "widgets/Colori.h"
+#include "widgets/Controlli.h"
+#include "widgets/Convenzioni.h"
+#include "widgets/EtichettaCliccabile.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
+#include "widgets/RegistroFinestre.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace karvel
+{
+
+namespace
+{
+
+// Tab labels: the chosen one yellow, the others light grey.
+const QColor &SchedaScelta = colori::Giallo;
+const QColor &SchedaNonScelta = colori::GrigioChiaro;
+
+QFont fontFissoMetodi()
+{
+    return fontFisso(9);
+}
+
+QListWidget *nuovaLista(QWidget *parent)
+{
+    auto *l = new QListWidget(parent);
+    l->setFont(fontFissoMetodi());
+    l->setUniformItemSizes(true);
+    return l;
+}
+
+QComboBox *nuovaCombo(const ComboNumeri &c, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QStringList voci;
+    for (int n = c.minimo; n <= c.massimo; ++n)
+        voci << QString::number(n).rightJustified(c.larghezza, QLatin1Char(' '));
+    combo->addItems(voci);
+    combo->setEditText(c.testoIniziale);
+    combo->setFont(fontFissoMetodi());
+    FiltroSoloCifre(combo->lineEdit());
+    EvidenziaFocus(combo);
+    return combo;
+}
+
+QPushButton *pulsanteIcona(Icona icona, const QString &suggerimento, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setIcon(QIcon(karvel::icona(icona, 28)));
+    b->setIconSize(QSize(28, 28));
+    b->setFixedSize(40, 40);
+    b->setToolTip(suggerimento);
+    return b;
+}
+
+std::vector<SchedaMetodo> schedeDelLayout(LayoutMetodo layout)
+{
+    switch (layout) {
+    case LayoutMetodo::A:
+        return {{0, QStringLiteral("STATISTICA GENERALE:"), true},
+                {1, QStringLiteral("STATISTICA ANALITICA:"), true},
+                {2, QString(), false}};
+    case LayoutMetodo::B:
+        return {{1, QStringLiteral("CASI CON AMBATA NON SORTITA"), true},
+                {2, QStringLiteral("CASI CON AMBATA SORTITA"), true},
+                {3, QStringLiteral("STATISTICA GENERALE:"), true}};
+    case LayoutMetodo::Proprio:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+ConfigurazioneFinestraMetodo configurazioneBase(Metodo metodo)
+{
+    ConfigurazioneFinestraMetodo c;
+    c.metodo = metodo;
+    return c;
+}
+
+void riempiLista(QListWidget *lista, const QStringList &righe)
+{
+    lista->setUpdatesEnabled(false);
+    lista->clear();
+    lista->addItems(righe);
+    lista->setUpdatesEnabled(true);
+}
+
+QStringList righeLista(const QListWidget *lista)
+{
+    QStringList out;
+    out.reserve(lista->count());
+    for (int i = 0; i < lista->count(); ++i)
+        out << lista->item(i)->text();
+    return out;
+}
+
+FinestraMetodo::FinestraMetodo(const CartellaProgramma &cartella, ConfigurazioneFinestraMetodo configurazione, QWidget *parent)
+    : QDialog(parent), cartella_(cartella), config_(std::move(configurazione)), metodo_(descrizioneMetodo(config_.metodo))
+{
+    if (config_.schede.empty())
+        config_.schede = schedeDelLayout(metodo_.layout);
+    if (!config_.schedaEsegui)
+        config_.schedaEsegui = metodo_.layout == LayoutMetodo::B ? 3 : 0;
+    scheda_ = config_.schede.empty() ? 0 : config_.schede.front().indice;
+    esecuzione_ = new EsecuzioneLunga(this);
+    setObjectName(metodo_.nomeForm);
+    setWindowTitle(metodo_.caption);
+    setWindowIcon(iconaProgramma());
+    costruisci();
+    caricamento();
+    connect(esecuzione_, &EsecuzioneLunga::avanzamento, this, &FinestraMetodo::mostraProgresso);
+}
+
+// A run still under way uses only its own copies; EsecuzioneLunga waits for it.
+FinestraMetodo::~FinestraMetodo() = default;
+
+void FinestraMetodo::costruisci()
+{
+    const bool layoutAB = metodo_.layout != LayoutMetodo::Proprio;
+    auto *radice = new QVBoxLayout(this);
+
+    menu_ = new QMenuBar(this);
+    QMenu *info = menu_->addMenu(QStringLiteral("Informazioni"));
+    QAction *voceAiuto = info->addAction(QStringLiteral("?"));
+    voceAiuto->setObjectName(QStringLiteral("mnuInfo0"));
+    radice->setMenuBar(menu_);
+
+    archivioLabel_ = new QLabel(this);
+    archivioLabel_->setObjectName(QStringLiteral("Label1_0"));
+    QFont grassetto = archivioLabel_->font();
+    grassetto.setBold(true);
+    archivioLabel_->setFont(grassetto);
+    impostaTesto(archivioLabel_, colori::BluScuro);
+    radice->addWidget(archivioLabel_);
+
+    auto *corpo = new QHBoxLayout;
+    radice->addLayout(corpo, 1);
+    auto *sinistra = new QVBoxLayout;
+    corpo->addLayout(sinistra, 2);
+
+    if (!config_.descrizione.isEmpty()) {
+        descrizione_ = new QTextEdit(this);
+        descrizione_->setReadOnly(true);
+        descrizione_->setPlainText(config_.descrizione);
+        descrizione_->setMinimumHeight(120);
+        sinistra->addWidget(descrizione_, 1);
+    }
+
+    const bool haCombo = metodo_.mesi.presente() || metodo_.colpi.presente() || metodo_.spia.presente();
+    if (layoutAB || haCombo) {
+        parametri_ = new QGroupBox(QStringLiteral("Parametri di ricerca:"), this);
+        auto *griglia = new QGridLayout;
+        int riga = 0;
+        if (metodo_.mesi.presente()) {
+            mesi_ = nuovaCombo(metodo_.mesi, parametri_);
+            griglia->addWidget(new QLabel(QStringLiteral("ANALISI PERIODO STORICO:"), parametri_), riga++, 0, 1, 2);
+            griglia->addWidget(new QLabel(QStringLiteral("Mesi da analizzare:"), parametri_), riga, 0);
+            griglia->addWidget(mesi_, riga++, 1);
+        }
+        if (metodo_.spia.presente()) {
+            spia_ = nuovaCombo(metodo_.spia, parametri_);
+            griglia->addWidget(new QLabel(QStringLiteral("NUMERO SPIA"), parametri_), riga++, 0, 1, 2);
+            griglia->addWidget(new QLabel(QStringLiteral("Selezionare il numero spia da analizzare:"), parametri_), riga, 0);
+            griglia->addWidget(spia_, riga++, 1);
+        }
+        if (metodo_.colpi.presente()) {
+            colpi_ = nuovaCombo(metodo_.colpi, parametri_);
+            griglia->addWidget(new QLabel(QStringLiteral("COLPI DI GIOCO:"), parametri_), riga++, 0, 1, 2);
+            auto *testo =
+                new QLabel(QStringLiteral("N° estrazioni da analizzare successive alla data della previsione: "), parametri_);
+            testo->setWordWrap(true);
+            griglia->addWidget(testo, riga, 0);
+            griglia->addWidget(colpi_, riga++, 1);
+        }
+        areaParametri_ = new QVBoxLayout;
+        griglia->addLayout(areaParametri_, riga, 0, 1, 2);
+        parametri_->setLayout(griglia);
+        sinistra->addWidget(parametri_);
+    } else {
+        areaParametri_ = new QVBoxLayout;
+        sinistra->addLayout(areaParametri_);
+    }
+
+    // Picture2: the play list.
+    auto *picture2 = new QFrame(this);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    picture2->setFrameShape(QFrame::StyledPanel);
+    auto *gioco = new QVBoxLayout(picture2);
+    didascaliaGiocoLabel_ = new QLabel(config_.didascaliaGioco, picture2);
+    didascaliaGiocoLabel_->setFont(grassetto);
+    didascaliaGiocoLabel_->setVisible(!config_.didascaliaGioco.isEmpty());
+    gioco->addWidget(didascaliaGiocoLabel_);
+    listaGioco_ = nuovaLista(picture2);
+    listaGioco_->setObjectName(metodo_.layout == LayoutMetodo::B ? QStringLiteral("List3_0") : QStringLiteral("List2_0"));
+    QPalette pal = listaGioco_->palette();
+    pal.setColor(QPalette::Base, colori::VerdeChiaro);
+    listaGioco_->setPalette(pal);
+    gioco->addWidget(listaGioco_);
+    sinistra->addWidget(picture2, 1);
+
+    if (layoutAB) {
+        stato_ = new QLineEdit(this);
+        stato_->setObjectName(QStringLiteral("Text3"));
+        stato_->setReadOnly(true);
+        sinistra->addWidget(stato_);
+    }
+
+    // The result tabs.
+    if (!config_.schede.empty()) {
+        auto *destra = new QVBoxLayout;
+        corpo->addLayout(destra, 3);
+        auto *titolo = new QLabel(config_.titoloRisultati, this);
+        titolo->setFont(grassetto);
+        destra->addWidget(titolo);
+        auto *etichette = new QHBoxLayout;
+        etichette->setSpacing(2);
+        destra->addLayout(etichette);
+        for (const SchedaMetodo &s : config_.schede) {
+            auto *e = new EtichettaCliccabile(s.caption, this, Fondo::Pieno);
+            e->setAlignment(Qt::AlignCenter);
+            e->setFrameShape(QFrame::Box);
+            e->setMinimumHeight(26);
+            e->colora(SchedaNonScelta, Qt::black);
+            e->setVisible(s.visibile);
+            etichette->addWidget(e, 1);
+            const int indice = s.indice;
+            connect(e, &EtichettaCliccabile::clicked, this, [this, indice] { ColoraTab(indice); });
+            etichette_[indice] = e;
+            auto *f = new QFrame(this);
+            f->setFrameShape(QFrame::StyledPanel);
+            auto *fl = new QVBoxLayout(f);
+            fl->setContentsMargins(2, 2, 2, 2);
+            auto *lista = nuovaLista(f);
+            fl->addWidget(lista);
+            destra->addWidget(f, 1);
+            f->setVisible(indice == scheda_);
+            frame_[indice] = f;
+            liste_[indice] = lista;
+        }
+    }
+
+    // Frame1Shadow: the hidden panel of the work lists and counters.
+    pannello_ = new QFrame(this);
+    pannello_->setObjectName(QStringLiteral("Frame1Shadow"));
+    pannello_->setFrameShape(QFrame::Box);
+    auto *pl = new QGridLayout(pannello_);
+    int colonna = 0;
+    for (const QString &nome : config_.listeNascoste) {
+        pl->addWidget(new QLabel(nome, pannello_), 0, colonna);
+        auto *l = nuovaLista(pannello_);
+        l->setObjectName(nome);
+        pl->addWidget(l, 1, colonna++);
+        nascoste_[nome] = l;
+    }
+    int rigaContatori = 2;
+    for (const QString &c : config_.contatori) {
+        pl->addWidget(new QLabel(c, pannello_), rigaContatori, 0);
+        auto *valore = new QLabel(pannello_);
+        pl->addWidget(valore, rigaContatori++, 1);
+        contatori_[c] = valore;
+    }
+    chiudiPannello_ = new QPushButton(QStringLiteral("CHIUDI"), pannello_);
+    pl->addWidget(chiudiPannello_, rigaContatori, 0);
+    pannello_->hide();
+    radice->addWidget(pannello_);
+
+    progresso_ = new QProgressBar(this);
+    progresso_->setObjectName(QStringLiteral("ProgressBar1"));
+    progresso_->setRange(0, 100);
+    progresso_->setValue(0);
+    progresso_->setTextVisible(false);
+    progresso_->setMaximumHeight(14);
+    radice->addWidget(progresso_);
+
+    // The command row.
+    auto *comandi = new QHBoxLayout;
+    radice->addLayout(comandi);
+    esegui_ = new QPushButton(QStringLiteral("ESEGUI LA RICERCA"), this);
+    promemoria_ = new QPushButton(metodo_.metodo == Metodo::DeterminataDiabolica ? QStringLiteral("STAMPA PROMEMORIA DI GIOCO")
+                                                                                 : QStringLiteral("STAMPA PROMEMORIA"),
+                                  this);
+    fine_ = new QPushButton(QStringLiteral("FINE"), this);
+    for (QPushButton *b : {esegui_, promemoria_, fine_})
+        b->setMinimumHeight(40);
+    comandi->addWidget(esegui_);
+    comandi->addWidget(promemoria_);
+    stampaReport_ = pulsanteIcona(Icona::Consultazione, QStringLiteral("Stampa report statistica"), this);
+    stampaReport_->setObjectName(QStringLiteral("CmdStampaReport"));
+    stampaReport_->setVisible(layoutAB);
+    comandi->addWidget(stampaReport_);
+    reportAmministratore_ = new QPushButton(QStringLiteral("STAMPA REPORT STATISTICA"), this);
+    reportAmministratore_->setMinimumHeight(40);
+    comandi->addWidget(reportAmministratore_);
+    mostraPannello_ = new QPushButton(QStringLiteral("Liste"), this);
+    dialogo_ = new QPushButton(QStringLiteral("Parametri"), this);
+    comandi->addWidget(mostraPannello_);
+    comandi->addWidget(dialogo_);
+    auto *frame10 = new QFrame(this);
+    frame10->setObjectName(QStringLiteral("Frame10"));
+    auto *f10 = new QHBoxLayout(frame10);
+    f10->setContentsMargins(0, 0, 0, 0);
+    calendario_ = pulsanteIcona(Icona::Calendario, QStringLiteral("Calendario estrazioni"), frame10);
+    combinazioni_ = pulsanteIcona(Icona::Combinazioni, QStringLiteral("Analisi combinazioni"), frame10);
+    f10->addWidget(calendario_);
+    f10->addWidget(combinazioni_);
+    comandi->addWidget(frame10);
+    aiuto_ = pulsanteIcona(Icona::Informazioni, QStringLiteral("Descrizione del metodo"), this);
+    aiuto_->setObjectName(QStringLiteral("Cmdhelp"));
+    comandi->addWidget(aiuto_);
+    comandi->addStretch(1);
+    comandi->addWidget(fine_);
+
+    connect(esegui_, &QPushButton::clicked, this, &FinestraMetodo::EseguiRicerca);
+    connect(fine_, &QPushButton::clicked, this, [this] {
+        if (!ricercaInCorso())
+            accept();
+    });
+    connect(promemoria_, &QPushButton::clicked, this, &FinestraMetodo::PromemoriaGioco);
+    connect(stampaReport_, &QPushButton::clicked, this, &FinestraMetodo::ReportStatistica);
+    connect(reportAmministratore_, &QPushButton::clicked, this, &FinestraMetodo::ReportStatistica);
+    connect(mostraPannello_, &QPushButton::clicked, pannello_, &QWidget::show);
+    connect(chiudiPannello_, &QPushButton::clicked, pannello_, &QWidget::hide);
+    connect(dialogo_, &QPushButton::clicked, this, [this] {
+        const auto &apri = serviziMetodi().dialogoParametri;
+        if (apri && metodo_.dialogo != DialogoMetodo::Nessuno)
+            apri(metodo_.dialogo, metodo_.recordParametri, cartella_, this);
+    });
+    connect(calendario_, &QPushButton::clicked, this, [this] { registroFinestre().apri(Finestra::Form03, this, cartella_); });
+    connect(combinazioni_, &QPushButton::clicked, this, [this] { registroFinestre().apri(Finestra::Form55, this, cartella_); });
+    auto apriAiuto = [this] {
+        if (serviziMetodi().aiuto)
+            serviziMetodi().aiuto(metodo_.indiceAiuto, this);
+    };
+    connect(aiuto_, &QPushButton::clicked, this, apriAiuto);
+    connect(voceAiuto, &QAction::triggered, this, apriAiuto);
+
+    resize(1100, 760);
+}
+
+void FinestraMetodo::caricamento()
+{
+    amministratore_ = extraAmministratore(cartella_);
+    const bool layoutAB = metodo_.layout != LayoutMetodo::Proprio;
+    reportAmministratore_->setVisible(!layoutAB && amministratore_);
+    mostraPannello_->setVisible(layoutAB && amministratore_);
+    dialogo_->setVisible(layoutAB && amministratore_ && metodo_.dialogo != DialogoMetodo::Nessuno);
+
+    archivio_ = std::make_shared<const Estrazioni>(caricaArchivio(cartella_));
+    if (archivio_->empty()) {
+        archivioLabel_->setText(DidascaliaArchivioVuoto());
+    } else {
+        archivioLabel_->setText(DidascaliaArchivio(archivio_->back()));
+        if (config_.ricostruisciIndice) {
+            if (auto indice = RicostruisciIndiceMesi(cartella_, *archivio_))
+                indice_ = std::move(*indice);
+            else {
+                // The methods work on the index in memory; only the file could not be replaced.
+                indice_ = costruisciIndiceMesi(*archivio_);
+                erroreCaricamento_ =
+                    QStringLiteral("Impossibile aggiornare l'indice dei mesi ") + FileIndiceMesi + QLatin1Char('.');
+            }
+        } else {
+            indice_ = costruisciIndiceMesi(*archivio_);
+        }
+    }
+    aggiornaComandi();
+}
+
+bool FinestraMetodo::ricostruisciIndiceMesi()
+{
+    if (auto indice = RicostruisciIndiceMesi(cartella_, *archivio_)) {
+        indice_ = std::move(*indice);
+        return true;
+    }
+    indice_ = costruisciIndiceMesi(*archivio_);
+    avviso(this, QString(), QStringLiteral("Impossibile aggiornare l'indice dei mesi ") + FileIndiceMesi + QLatin1Char('.'));
+    return false;
+}
+
+void FinestraMetodo::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!erroreCaricamento_.isEmpty() && !erroreMostrato_) {
+        erroreMostrato_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { avviso(this, QString(), erroreCaricamento_); }, Qt::QueuedConnection);
+    }
+}
+
+void FinestraMetodo::aggiornaComandi()
+{
+    const bool libera = !ricercaInCorso();
+    esegui_->setEnabled(config_.motore && libera && !archivio_->empty());
+    fine_->setEnabled(libera);
+    promemoria_->setEnabled(libera);
+    stampaReport_->setEnabled(libera);
+    reportAmministratore_->setEnabled(libera);
+    calendario_->setEnabled(libera && registroFinestre().disponibile(Finestra::Form03));
+    combinazioni_->setEnabled(libera && registroFinestre().disponibile(Finestra::Form55));
+    aiuto_->setEnabled(bool(serviziMetodi().aiuto));
+    dialogo_->setEnabled(libera && bool(serviziMetodi().dialogoParametri));
+}
+
+QListWidget *FinestraMetodo::listaScheda(int indice) const
+{
+    auto it = liste_.find(indice);
+    return it == liste_.end() ? nullptr : it->second;
+}
+
+EtichettaCliccabile *FinestraMetodo::etichettaScheda(int indice) const
+{
+    auto it = etichette_.find(indice);
+    return it == etichette_.end() ? nullptr : it->second;
+}
+
+QFrame *FinestraMetodo::frameScheda(int indice) const
+{
+    auto it = frame_.find(indice);
+    return it == frame_.end() ? nullptr : it->second;
+}
+
+QListWidget *FinestraMetodo::listaNascosta(const QString &nome) const
+{
+    auto it = nascoste_.find(nome);
+    return it == nascoste_.end() ? nullptr : it->second;
+}
+
+QLabel *FinestraMetodo::contatore(const QString &caption) const
+{
+    auto it = contatori_.find(caption);
+    return it == contatori_.end() ? nullptr : it->second;
+}
+
+int FinestraMetodo::valoreMesi() const
+{
+    return mesi_ ? valoreTesto(mesi_->currentText()) : 0;
+}
+int FinestraMetodo::valoreColpi() const
+{
+    return colpi_ ? valoreTesto(colpi_->currentText()) : 0;
+}
+int FinestraMetodo::valoreSpia() const
+{
+    return spia_ ? valoreTesto(spia_->currentText()) : 0;
+}
+
+void FinestraMetodo::ColoraTab(int indice)
+{
+    const auto scelta = std::find_if(config_.schede.begin(), config_.schede.end(),
+                                     [indice](const SchedaMetodo &s) { return s.indice == indice && s.visibile; });
+    if (scelta == config_.schede.end())
+        return;
+    scheda_ = indice;
+    for (auto &[i, e] : etichette_)
+        e->colora(i == indice ? SchedaScelta : SchedaNonScelta, Qt::black);
+    for (auto &[i, f] : frame_)
+        f->setVisible(i == indice);
+}
+
+void FinestraMetodo::EseguiRicerca()
+{
+    if (ricercaInCorso() || !esegui_->isEnabled())
+        return;
+    const bool layoutAB = metodo_.layout != LayoutMetodo::Proprio;
+    ColoraTab(*config_.schedaEsegui);
+    if (layoutAB) {
+        statoPrimaDellaRicerca_ = stato_->text();
+        stato_->setText(QStringLiteral("RICERCA IN CORSO....."));
+        if (colpi_ && valoreColpi() < 1) {
+            stato_->setText(statoPrimaDellaRicerca_);
+            colpi_->setFocus();
+            return;
+        }
+    }
+    std::optional<LavoroMetodo> lavoro = preparaRicerca();
+    if (!lavoro) {
+        if (layoutAB)
+            stato_->setText(statoPrimaDellaRicerca_);
+        return;
+    }
+    avviaLavoro(std::move(*lavoro));
+}
+
+std::optional<LavoroMetodo> FinestraMetodo::preparaRicerca()
+{
+    return std::nullopt;
+}
+
+void FinestraMetodo::avviaLavoro(LavoroMetodo lavoro)
+{
+    progresso_->setRange(0, 100);
+    progresso_->setValue(0);
+    // An engine that fails ends the run with a notice instead of taking the program down.
+    auto protetto = [lavoro = std::move(lavoro)](Avanzamento &a) {
+        try {
+            return lavoro(a);
+        } catch (...) {
+            EsitoMetodo guasto;
+            guasto.avviso = {QString(), QStringLiteral("La ricerca si è interrotta per un errore imprevisto."), QString()};
+            return guasto;
+        }
+    };
+    esecuzione_->avvia<EsitoMetodo>(protetto, [this](EsitoMetodo esito) { fineLavoro(esito); });
+    aggiornaComandi();
+}
+
+void FinestraMetodo::mostraProgresso(int valore, int massimo)
+{
+    if (massimo <= 0)
+        return;
+    progresso_->setRange(0, massimo);
+    progresso_->setValue(std::clamp(valore, 0, massimo));
+}
+
+void FinestraMetodo::fineLavoro(const EsitoMetodo &esito)
+{
+    progresso_->setValue(progresso_->minimum());
+    mostraEsito(esito);
+    if (esito.completata)
+        ricercaEseguita_ = true;
+    aggiornaComandi();
+    if (!esito.avviso.isEmpty())
+        avviso(this, esito.avviso.value(0), esito.avviso.value(1), esito.avviso.value(2));
+    emit ricercaTerminata();
+}
+
+void FinestraMetodo::mostraEsito(const EsitoMetodo &esito)
+{
+    if (esito.listaGioco)
+        riempiLista(listaGioco_, *esito.listaGioco);
+    for (const auto &[indice, righe] : esito.schede)
+        if (QListWidget *l = listaScheda(indice))
+            riempiLista(l, righe);
+    for (const auto &[nome, righe] : esito.listeNascoste)
+        if (QListWidget *l = listaNascosta(nome))
+            riempiLista(l, righe);
+    for (const auto &[caption, testo] : esito.contatori)
+        if (QLabel *c = contatore(caption))
+            c->setText(testo);
+    if (esito.didascaliaGioco) {
+        didascaliaGiocoLabel_->setText(*esito.didascaliaGioco);
+        didascaliaGiocoLabel_->setVisible(!esito.didascaliaGioco->isEmpty());
+    }
+    if (stato_) {
+        if (esito.stato)
+            stato_->setText(*esito.stato);
+        else if (esito.completata)
+            stato_->setText(QStringLiteral("Giocate valide in corso da giocare per le ") + QString::number(valoreColpi()) +
+                            QStringLiteral(" estrazioni successive alla data della previsione."));
+        else
+            stato_->setText(statoPrimaDellaRicerca_);
+    }
+}
+
+QStringList FinestraMetodo::righePromemoria() const
+{
+    const QString extra = metodo_.metodo == Metodo::DeterminataDiabolica
+                              ? QStringLiteral("Per sorte di ambata, ambo e ambetto giocare le seguenti sequenze:")
+                              : QString();
+    return PromemoriaGiocoLayout(metodo_, stato_ ? stato_->text() : QString(), righeLista(listaGioco_), extra);
+}
+
+void FinestraMetodo::PromemoriaGioco()
+{
+    if (!ricercaEseguita_ || ricercaInCorso())
+        return;
+    scriviEApri(FilePromemoria, righePromemoria());
+}
+
+void FinestraMetodo::ReportStatistica()
+{
+    if (ricercaInCorso())
+        return;
+    scriviReportStatistica();
+}
+
+void FinestraMetodo::scriviReportStatistica()
+{
+    const QListWidget *lista = listaScheda(scheda_);
+    if (!lista || lista->count() == 0)
+        return;
+    const auto file = reportStatisticaScheda(metodo_, scheda_);
+    if (!file)
+        return;
+    scriviEApri(file->nomeFile, karvel::ReportStatistica(file->intestazione, righeLista(lista), codaStatistica(metodo_)));
+}
+
+bool FinestraMetodo::scriviEApri(const QString &nome, const QStringList &righe)
+{
+    if (righe.isEmpty())
+        return false;
+    QString errore;
+    if (!scriviReport(cartella_, nome, righe, &errore)) {
+        avviso(this, QString(), errore);
+        return false;
+    }
+    return ApriInNotepad(cartella_, cartella_.percorso(nome), this);
+}
+
+void FinestraMetodo::closeEvent(QCloseEvent *event)
+{
+    if (esecuzione_->rifiutaChiusura(event))
+        return;
+    QDialog::closeEvent(event);
+}
+
+void FinestraMetodo::reject()
+{
+    if (ricercaInCorso())
+        return;
+    QDialog::reject();
+}
+
+} // namespace karvel

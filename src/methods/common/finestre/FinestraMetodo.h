@@ -1,0 +1,242 @@
+#pragma once
+// The common method window: the frame every forecasting method window is made
+// of. One configuration (the method's row of the method table, its fixed
+// description, its tabs and hidden lists) gives the caption, the months, colpi
+// and spy combos with their defaults, the archive caption, the play list, the
+// result tabs, the buttons and the administrator extras.
+//
+// A method window derives from FinestraMetodo and overrides preparaRicerca():
+// on the interface thread it reads and checks the parameters and returns the
+// work to do; the frame runs that work off the interface thread (one run at a
+// time, no closing meanwhile), moves the progress bar as the work reports,
+// then shows the EsitoMetodo it returns (mostraEsito). A window that does not
+// set `motore` in its configuration opens with ESEGUI LA RICERCA disabled.
+//
+// The frame also keeps RicercaEseguita, writes the play reminder and the
+// statistics report (override righePromemoria and scriviReportStatistica for
+// the windows with their own layout) and opens them in the text editor.
+
+#include "core/Archivio.h"
+#include "core/CartellaProgramma.h"
+#include "methods/common/motore/IndiceMesi.h"
+#include "methods/common/motore/Metodi.h"
+
+#include "widgets/EsecuzioneLunga.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+class QVBoxLayout;
+
+namespace karvel
+{
+
+class EtichettaCliccabile;
+
+// What a run hands back: every text the window shows. Fields left unset keep
+// what the window shows.
+struct EsitoMetodo {
+    bool completata = false;                      // normal end: RicercaEseguita becomes true
+    QStringList avviso;                           // shown in the notice box (up to three lines) when not empty
+    std::optional<QStringList> listaGioco;        // the play list
+    std::map<int, QStringList> schede;            // tab index -> the lines of its list
+    std::map<QString, QStringList> listeNascoste; // hidden work list (by name) -> its lines
+    std::map<QString, QString> contatori;         // counter of the hidden panel (by caption) -> its text
+    std::optional<QString> stato;                 // status text Text3 (default after a completed run: "Giocate valide ...")
+    std::optional<QString> didascaliaGioco;       // caption above the play list
+};
+
+// The work of one run, off the interface thread. It reports its progress with
+// Avanzamento::imposta(valore, massimo) (the window shows it about 20 times a
+// second) and may look at Avanzamento::interrotto(). It must use only what it
+// captured (a copy or a shared pointer of the data), never the window's controls.
+// An exception ends the run with a notice; the window stays usable.
+using LavoroMetodo = std::function<EsitoMetodo(Avanzamento &)>;
+
+// A result tab: its index (the label and list index of the window), its
+// caption, and whether it can be chosen (layout A's third tab cannot).
+struct SchedaMetodo {
+    int indice = 0;
+    QString caption;
+    bool visibile = true;
+};
+
+struct ConfigurazioneFinestraMetodo {
+    Metodo metodo = Metodo::Fantasma;
+    QString descrizione;     // the fixed read-only text Text1; empty: none
+    QString didascaliaGioco; // caption above the play list (FANTASMA's Label3)
+    QString titoloRisultati = QStringLiteral("Previsioni e statistiche:");
+    std::vector<SchedaMetodo> schede; // empty: the tabs of the method's layout
+    std::optional<int> schedaEsegui;  // tab chosen by ESEGUI; unset: the layout's
+    QStringList listeNascoste;        // names of the work lists of the hidden panel
+    QStringList contatori;            // captions of the counters of the hidden panel
+    bool ricostruisciIndice = true;   // rebuild Karvel102.Dat when the window opens
+    bool motore = false;              // the window overrides preparaRicerca: ESEGUI enabled
+};
+
+// The configuration of a method from its row of the method table alone: the
+// windows whose engines are not there yet open with it.
+ConfigurazioneFinestraMetodo configurazioneBase(Metodo metodo);
+
+class FinestraMetodo : public QDialog
+{
+    Q_OBJECT
+public:
+    FinestraMetodo(const CartellaProgramma &cartella, ConfigurazioneFinestraMetodo configurazione, QWidget *parent = nullptr);
+    ~FinestraMetodo() override;
+
+    // --- Controls, by the names the windows give them.
+    QPushButton *Command1() const { return esegui_; }                                   // "ESEGUI LA RICERCA"
+    QPushButton *Command2() const { return fine_; }                                     // "FINE"
+    QPushButton *Command3() const { return promemoria_; }                               // "STAMPA PROMEMORIA"
+    QPushButton *Command4(int i) const { return i == 0 ? calendario_ : combinazioni_; } // 0 calendar, 1 combinations
+    QPushButton *Cmdhelp() const { return aiuto_; }
+    QPushButton *CmdStampaReport() const { return stampaReport_; } // layouts A and B
+    // Command5 "STAMPA REPORT STATISTICA" of Form70, Form72 and Form73 (administrator only).
+    QPushButton *pulsanteReportAmministratore() const { return reportAmministratore_; }
+    // Command6(0) shows the hidden panel, Command6(1) opens the parameter dialog (administrator only).
+    QPushButton *Command6(int i) const { return i == 0 ? mostraPannello_ : dialogo_; }
+    QPushButton *pulsanteChiudiPannello() const { return chiudiPannello_; } // "CHIUDI" of Frame1Shadow
+    QLabel *etichettaArchivio() const { return archivioLabel_; }            // Label1(0)
+    QTextEdit *Text1() const { return descrizione_; }
+    QLineEdit *Text3() const { return stato_; }
+    QComboBox *comboMesi() const { return mesi_; }
+    QComboBox *comboColpi() const { return colpi_; }
+    QComboBox *comboSpia() const { return spia_; }
+    QProgressBar *ProgressBar1() const { return progresso_; }
+    QListWidget *listaGioco() const { return listaGioco_; }
+    QLabel *didascaliaGioco() const { return didascaliaGiocoLabel_; }
+    QListWidget *listaScheda(int indice) const;
+    EtichettaCliccabile *etichettaScheda(int indice) const;
+    QFrame *frameScheda(int indice) const;
+    QListWidget *listaNascosta(const QString &nome) const;
+    QLabel *contatore(const QString &caption) const;
+    QFrame *Frame1Shadow() const { return pannello_; }
+    QMenuBar *barraMenu() const { return menu_; }
+    // Where a method puts its own parameter controls (inside "Parametri di ricerca:").
+    QVBoxLayout *areaParametri() const { return areaParametri_; }
+
+    // --- State.
+    const CartellaProgramma &cartella() const { return cartella_; }
+    const DescrizioneMetodo &metodo() const { return metodo_; }
+    const ConfigurazioneFinestraMetodo &configurazione() const { return config_; }
+    bool RicercaEseguita() const { return ricercaEseguita_; }
+    bool ricercaInCorso() const { return esecuzione_->inCorso(); }
+    bool amministratore() const { return amministratore_; }
+    int scheda() const { return scheda_; }
+    // The archive as loaded when the window opened, and its month index.
+    std::shared_ptr<const Estrazioni> archivio() const { return archivio_; }
+    const IndiceMesi &indiceMesi() const { return indice_; }
+    // The combos' values as numbers (Val of their text: 0 for an empty or non-numeric text).
+    int valoreMesi() const;
+    int valoreColpi() const;
+    int valoreSpia() const;
+
+    // Rebuilds Karvel102.Dat from the archive and keeps the new index (the OMBRA
+    // window does it at the start of every search). False, with one notice,
+    // when the file could not be written; the index in memory is rebuilt anyway.
+    bool ricostruisciIndiceMesi();
+
+    // --- Commands, as the buttons run them.
+    void EseguiRicerca();       // ESEGUI LA RICERCA
+    void ColoraTab(int indice); // chooses a tab: yellow label, only its frame visible
+    void PromemoriaGioco();     // STAMPA PROMEMORIA
+    void ReportStatistica();    // the statistics report
+
+signals:
+    // A run ended (normally or not); the results are shown.
+    void ricercaTerminata();
+
+protected:
+    // The run's parameters, read and checked on the interface thread. Nothing
+    // ends the run here (after a notice, or silently). Default: no engine.
+    virtual std::optional<LavoroMetodo> preparaRicerca();
+    // Shows the result; the default fills the play list, the tabs, the hidden
+    // lists, the counters and the status text.
+    virtual void mostraEsito(const EsitoMetodo &esito);
+    // The lines of "Report.Txt"; default: the layout A and B reminder.
+    virtual QStringList righePromemoria() const;
+    // Writes and opens the statistics report; default: the chosen tab of layouts A and B.
+    virtual void scriviReportStatistica();
+    // Writes `righe` into the file `nome` of the program folder and opens it
+    // in the editor; a file that cannot be written gives one notice, and
+    // nothing is opened. An empty `righe` writes nothing.
+    bool scriviEApri(const QString &nome, const QStringList &righe);
+
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void costruisci();
+    void caricamento();
+    void avviaLavoro(LavoroMetodo lavoro);
+    void fineLavoro(const EsitoMetodo &esito);
+    void aggiornaComandi();
+    void mostraProgresso(int valore, int massimo);
+
+    CartellaProgramma cartella_;
+    ConfigurazioneFinestraMetodo config_;
+    const DescrizioneMetodo &metodo_;
+    std::shared_ptr<const Estrazioni> archivio_;
+    IndiceMesi indice_;
+    bool ricercaEseguita_ = false;
+    bool amministratore_ = false;
+    int scheda_ = 0;
+    QString statoPrimaDellaRicerca_;
+    QString erroreCaricamento_;
+    bool erroreMostrato_ = false;
+    EsecuzioneLunga *esecuzione_ = nullptr;
+
+    QMenuBar *menu_ = nullptr;
+    QLabel *archivioLabel_ = nullptr;
+    QTextEdit *descrizione_ = nullptr;
+    QGroupBox *parametri_ = nullptr;
+    QVBoxLayout *areaParametri_ = nullptr;
+    QComboBox *mesi_ = nullptr;
+    QComboBox *colpi_ = nullptr;
+    QComboBox *spia_ = nullptr;
+    QLabel *didascaliaGiocoLabel_ = nullptr;
+    QListWidget *listaGioco_ = nullptr;
+    QLineEdit *stato_ = nullptr;
+    std::map<int, EtichettaCliccabile *> etichette_;
+    std::map<int, QFrame *> frame_;
+    std::map<int, QListWidget *> liste_;
+    std::map<QString, QListWidget *> nascoste_;
+    std::map<QString, QLabel *> contatori_;
+    QFrame *pannello_ = nullptr;
+    QProgressBar *progresso_ = nullptr;
+    QPushButton *esegui_ = nullptr;
+    QPushButton *fine_ = nullptr;
+    QPushButton *promemoria_ = nullptr;
+    QPushButton *calendario_ = nullptr;
+    QPushButton *combinazioni_ = nullptr;
+    QPushButton *aiuto_ = nullptr;
+    QPushButton *stampaReport_ = nullptr;
+    QPushButton *reportAmministratore_ = nullptr;
+    QPushButton *mostraPannello_ = nullptr;
+    QPushButton *dialogo_ = nullptr;
+    QPushButton *chiudiPannello_ = nullptr;
+};
+
+// Fills a list in one go, replacing its lines.
+void riempiLista(QListWidget *lista, const QStringList &righe);
+// The lines of a list.
+QStringList righeLista(const QListWidget *lista);
+
+} // namespace karvel

@@ -1,0 +1,90 @@
+#pragma once
+// The table of the eleven forecasting methods: what their windows, reports and
+// the main window's methods menu share. One row per method window.
+
+#include <QString>
+#include <array>
+
+namespace karvel
+{
+
+// The method windows, by their form number.
+enum class Metodo {
+    Ombra = 70,
+    AmboRealeDiametraleGemella = 71,
+    Fantasma = 72,
+    OmbraCiclica = 73,
+    DeterminataDiabolica = 74,
+    OmbraSomma = 75,
+    OmbraStealth = 76,
+    OmbraTemplare = 77,
+    AmboReale = 78,
+    StealthDiametraleGemella = 79,
+    Vento = 66,
+};
+
+// How the result area is laid out.
+enum class LayoutMetodo {
+    Proprio, // Form70, Form72, Form73: their own lists and tabs
+    A,       // play list List2(0); tabs 0..2, the third never offered
+    B,       // play list List3(0); tabs 1..3
+};
+
+// The parameter dialog opened by the administrator button Command6(1).
+enum class DialogoMetodo { Nessuno, DialogoMetodi, DlgMetodo76 };
+
+// A combo of whole numbers: its items from `minimo` to `massimo`, each
+// right-aligned in `larghezza` characters, and the text it shows at opening.
+struct ComboNumeri {
+    int minimo = 0;
+    int massimo = 0; // 0: no combo
+    int larghezza = 4;
+    QString testoIniziale;
+    bool presente() const { return massimo > 0; }
+};
+
+struct DescrizioneMetodo {
+    Metodo metodo;
+    QString nomeForm; // "Form72"
+    QString caption;  // window caption
+    int indiceMenu;   // the main window's dispatch index
+    int indiceAiuto;  // the help text's index in Form98
+    LayoutMetodo layout;
+    ComboNumeri mesi;
+    ComboNumeri colpi;
+    ComboNumeri spia;    // Form76, Form79: numbers 1..90
+    int recordParametri; // settings record edited by the dialog; 0 none
+    DialogoMetodo dialogo;
+    QString titolo;         // first line of the play reminder
+    QString codaPromemoria; // follows the version text on the reminder's version line
+    QString nome;           // NAME of "Statistica metodo NAME.Txt"
+    QString autore;         // "DOVRENTI" or "Velastri" (statistics footer)
+};
+
+// The eleven rows, in the order of the main window's dispatch index.
+const std::array<DescrizioneMetodo, 11> &tabellaMetodi();
+const DescrizioneMetodo &descrizioneMetodo(Metodo metodo);
+// The row of dispatch index i (0..9, 12); nullptr for any other index.
+const DescrizioneMetodo *metodoDaIndiceMenu(int indice);
+
+} // namespace karvel
+
+#include "core/CartellaProgramma.h"
+
+namespace karvel
+{
+
+// The administrator marker: its presence shows the administrator extras of every method window.
+inline const QString FileAmministratore = QStringLiteral("Admin.Exe.Txt");
+bool extraAmministratore(const CartellaProgramma &cartella);
+
+// Record 70 of the settings file, read by the OMBRA window when it opens.
+struct OpzioniOmbra {
+    static constexpr int Record = 70;
+    bool controlliTest = false; // I0 = 1: the test controls are shown
+    bool ruotaSingola = false;  // I1 not 0: the search may run on one wheel
+    // Reads record 70; a missing or short file reads as zeros.
+    static OpzioniOmbra leggi(const CartellaProgramma &cartella);
+};
+
+} // namespace karvel

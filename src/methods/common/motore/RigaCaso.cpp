@@ -1,0 +1,65 @@
+#include "RigaCaso.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace karvel
+{
+
+QString campoTesto(const QString &testo, int larghezza)
+{
+    if (testo.size() >= larghezza)
+        return testo.left(larghezza);
+    return testo.rightJustified(larghezza, QLatin1Char(' '));
+}
+
+QString campoNumero(int numero, int larghezza)
+{
+    return campoTesto(QString::number(numero), larghezza);
+}
+
+QString testoCampo(const QString &riga, int colonna, int larghezza)
+{
+    if (colonna < 1 || larghezza < 1)
+        return {};
+    return riga.mid(colonna - 1, larghezza);
+}
+
+int valoreCampo(const QString &riga, int colonna, int larghezza)
+{
+    QString t = testoCampo(riga, colonna, larghezza);
+    t.remove(QLatin1Char(' '));
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (ok)
+        return v;
+    // Val semantics: the leading number of the text, 0 when none.
+    int i = 0;
+    const bool negativo = !t.isEmpty() && t[0] == QLatin1Char('-');
+    if (negativo || (!t.isEmpty() && t[0] == QLatin1Char('+')))
+        i = 1;
+    long long valore = 0;
+    for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
+        if (valore < 1'000'000'000)
+            valore = valore * 10 + t[i].digitValue();
+    return static_cast<int>(negativo ? -valore : valore);
+}
+
+QString chiaveData(const QString &riga, int colonna)
+{
+    return testoCampo(riga, colonna + 6, 4) + testoCampo(riga, colonna + 3, 2) + testoCampo(riga, colonna, 2);
+}
+
+void ordinaPerData(QStringList &righe, int colonna)
+{
+    std::vector<std::pair<QString, QString>> coppie;
+    coppie.reserve(static_cast<std::size_t>(righe.size()));
+    for (const QString &r : righe)
+        coppie.emplace_back(chiaveData(r, colonna), r);
+    std::stable_sort(coppie.begin(), coppie.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    righe.clear();
+    for (auto &c : coppie)
+        righe << std::move(c.second);
+}
+
+} // namespace karvel

@@ -1,0 +1,133 @@
+#include "Trasformazioni.h"
+
+#include "core/Dominio.h"
+
+#include <cstdlib>
+
+namespace karvel
+{
+
+int valoreTesto(const QString &testo)
+{
+    int i = 0;
+    const int n = static_cast<int>(testo.size());
+    while (i < n && testo[i] == QLatin1Char(' '))
+        ++i;
+    bool negativo = false;
+    if (i < n && (testo[i] == QLatin1Char('-') || testo[i] == QLatin1Char('+'))) {
+        negativo = testo[i] == QLatin1Char('-');
+        ++i;
+    }
+    long long valore = 0;
+    while (i < n && testo[i] >= QLatin1Char('0') && testo[i] <= QLatin1Char('9')) {
+        if (valore < 1'000'000'000)
+            valore = valore * 10 + (testo[i].unicode() - '0');
+        ++i;
+    }
+    return static_cast<int>(negativo ? -valore : valore);
+}
+
+QString Vertibile(const QString &nr)
+{
+    const QString s = nr.trimmed();
+    if (s.size() == 1)
+        return s + QLatin1Char('0');
+    if (s.size() != 2)
+        return {};
+    const QChar a = s[0];
+    const QChar b = s[1];
+    QString r = QString(b) + a;
+    if (a == b)
+        r = QString(b) + QLatin1Char('9');
+    if (b == QLatin1Char('9'))
+        r = QString(a) + a;
+    return r;
+}
+
+QString Vertibile(int nr)
+{
+    return Vertibile(QString::number(nr));
+}
+
+int valoreVertibile(int nr)
+{
+    return valoreTesto(Vertibile(nr));
+}
+
+QString Figura(const QString &nr)
+{
+    QString s = nr;
+    s.remove(QLatin1Char(' '));
+    if (s.size() == 1)
+        return s;
+    if (s.size() != 2)
+        return {};
+    const int somma = s[0].digitValue() + s[1].digitValue();
+    QString t = QString::number(somma);
+    if (somma > 9)
+        t = QString::number(t.front().digitValue() + t.back().digitValue());
+    return t;
+}
+
+QString Figura(int nr)
+{
+    return Figura(QString::number(nr));
+}
+
+int FigureAccostate(int decine, int unita)
+{
+    return valoreTesto(Figura(decine) + Figura(unita));
+}
+
+int Fuori90(int x, ModoFuori90 modo)
+{
+    switch (modo) {
+    case ModoFuori90::Una:
+        return x > 90 ? x - 90 : x;
+    case ModoFuori90::Ripetuta:
+        while (x > 90)
+            x -= 90;
+        return x;
+    case ModoFuori90::Rialzo:
+        return x <= 0 ? x + 90 : x;
+    }
+    return x;
+}
+
+bool VicinoAmbetto(int a, int b)
+{
+    const int d = std::abs(a - b);
+    return d == 1 || d == 89;
+}
+
+QString NomiRuote(int ruota, FormaNomiRuote forma)
+{
+    const QString nome = nomeRuota(ruota);
+    if (nome.isEmpty())
+        return {};
+    return forma == FormaNomiRuote::Dieci ? nome.leftJustified(10, QLatin1Char(' ')) : nome + QLatin1Char(' ');
+}
+
+QStringList tabellaNomiRuote(FormaNomiRuote forma)
+{
+    QStringList out;
+    for (int r = 1; r <= NumeroRuote; ++r)
+        out << NomiRuote(r, forma);
+    return out;
+}
+
+QString SigleRuote(int ruota)
+{
+    return siglaRuota3(ruota);
+}
+
+int ruotaDaSigla(const QString &riga)
+{
+    const QString testa = riga.left(3);
+    for (int r = 1; r <= NumeroRuote; ++r)
+        if (SigleRuote(r) == testa)
+            return r;
+    return 0;
+}
+
+} // namespace karvel

@@ -1,0 +1,97 @@
+#include "Form72.h"
+
+#include "methods/common/motore/ReportMetodo.h"
+#include "methods/fantasma/motore/Fantasma.h"
+#include "widgets/EtichettaCliccabile.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace karvel
+{
+
+namespace
+{
+
+const QString NomeList1 = QStringLiteral("List1");
+const QString NomeList2Verifica = QStringLiteral("List2(1)");
+
+ConfigurazioneFinestraMetodo configurazioneFantasma()
+{
+    ConfigurazioneFinestraMetodo c = configurazioneBase(Metodo::Fantasma);
+    c.descrizione = Form72::descrizioneFantasma();
+    c.titoloRisultati = QStringLiteral("Verifica casistiche precedenti:");
+    c.schede = {{0, QStringLiteral("STATISTICA SU MI - NA - RN"), true},
+                {1, QStringLiteral("STATISTICA SU TUTTE"), true},
+                {2, QStringLiteral("STATISTICA GENERALE"), true}};
+    c.schedaEsegui = 0;
+    c.listeNascoste = {NomeList1, NomeList2Verifica};
+    c.motore = true;
+    return c;
+}
+
+} // namespace
+
+QString Form72::descrizioneFantasma()
+{
+    return QStringLiteral(
+        "Metodo per ricavare una previsione giocabile per il mese corrente.\n"
+        "Si gioca a partire dalla seconda estrazione del mese.\n"
+        "Ruote di gioco MILANO e NAPOLI.\n"
+        "Ricava:\n"
+        "- 2 ambate\n"
+        "- almeno 12 ambi da giocare anche come ambetto\n"
+        "- una lunghetta per gioco ambo, terno e/o giocate superiori.\n"
+        "Si consiglia gioco di ambetto se si fa gioco di sole ruote secche di MILANO e NAPOLI.\n"
+        "Gli abbinamenti si possono giocare anche a TUTTE per sorte di solo ambo.\n"
+        "La lunghetta può essere giocata a recupero, oltre che su MILANO E NAPOLI, anche sulla RUOTA NAZIONALE.\n");
+}
+
+Form72::Form72(const CartellaProgramma &cartella, QWidget *parent) : FinestraMetodo(cartella, configurazioneFantasma(), parent)
+{
+    if (!archivio()->empty()) {
+        Label3()->setText(didascaliaMeseFantasma(archivio()->back()));
+        Label3()->setVisible(true);
+    }
+}
+
+QListWidget *Form72::List2(int i) const
+{
+    return i == 0 ? listaGioco() : listaNascosta(NomeList2Verifica);
+}
+
+std::optional<LavoroMetodo> Form72::preparaRicerca()
+{
+    std::shared_ptr<const Estrazioni> a = archivio();
+    IndiceMesi indice = indiceMesi();
+    return LavoroMetodo([a, indice](Avanzamento &avanzamento) {
+        RisultatoFantasma r = eseguiFantasma(*a, indice);
+        avanzamento.imposta(1, 1);
+        EsitoMetodo e;
+        e.completata = true;
+        e.listaGioco = r.previsione;
+        for (int k = 0; k < 3; ++k)
+            e.schede[k] = r.schede[static_cast<std::size_t>(k)];
+        e.listeNascoste[NomeList1] = r.mesi;
+        e.listeNascoste[NomeList2Verifica] = r.previsioneUltimaVerifica;
+        return e;
+    });
+}
+
+QStringList Form72::righePromemoria() const
+{
+    return PromemoriaGiocoFantasma(Label3()->text(), righeLista(listaGioco()));
+}
+
+void Form72::scriviReportStatistica()
+{
+    if (List4(0)->count() == 0)
+        return;
+    std::vector<SchedaReport> schede;
+    for (int k = 0; k < 3; ++k)
+        schede.push_back({etichettaScheda(k)->text(), righeLista(List4(k))});
+    scriviEApri(fileStatistica(metodo()),
+                ReportStatisticaSchede(metodo().titolo + Label3()->text(), schede, codaStatistica(metodo())));
+}
+
+} // namespace karvel

@@ -1,0 +1,30 @@
+#pragma once
+// The FANTASMA window: the forecast of the current month in its play list,
+// the check of the last 60 months in three tabs, and their reports.
+
+#include "methods/common/finestre/FinestraMetodo.h"
+
+namespace karvel
+{
+
+class Form72 : public FinestraMetodo
+{
+    Q_OBJECT
+public:
+    explicit Form72(const CartellaProgramma &cartella, QWidget *parent = nullptr);
+
+    // The fixed description of the method (Text1).
+    static QString descrizioneFantasma();
+
+    QLabel *Label3() const { return didascaliaGioco(); }
+    QListWidget *List2(int i) const;
+    QListWidget *List4(int i) const { return listaScheda(i); }
+    QListWidget *List1() const { return listaNascosta(QStringLiteral("List1")); }
+
+protected:
+    std::optional<LavoroMetodo> preparaRicerca() override;
+    QStringList righePromemoria() const override;
+    void scriviReportStatistica() override;
+};
+
+} // namespace karvel
