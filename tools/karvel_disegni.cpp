@@ -1,7 +1,7 @@
 // Run by the build: draws the pictures of the main window's buttons once, at
-// the size they are shown, into PNG files and the resource list disegni.qrc
-// of the given folder, so that the program loads them instead of drawing
-// them at every start.
+// the size they are shown, into files and the resource list disegni.qrc of
+// the given folder, so that the program loads them instead of drawing them
+// at every start.
 //
 //   karvel_disegni <folder>
 
@@ -26,12 +26,13 @@ int main(int argc, char **argv)
         return 1;
     QByteArray qrc = "<RCC>\n  <qresource prefix=\"/disegni\">\n";
     for (const karvel::DisegnoForm00 &d : karvel::disegniForm00()) {
-        const QString file = d.nome + QStringLiteral(".png");
-        if (!d.disegna().save(cartella.filePath(file), "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(cartella.filePath(file)));
+        QFile file(cartella.filePath(d.nome));
+        const QByteArray contenuto = karvel::codificaDisegno(d.disegna());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contenuto) != contenuto.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
-        qrc += "    <file>" + file.toUtf8() + "</file>\n";
+        qrc += "    <file>" + d.nome.toUtf8() + "</file>\n";
     }
     qrc += "  </qresource>\n</RCC>\n";
     QFile f(cartella.filePath(QStringLiteral("disegni.qrc")));

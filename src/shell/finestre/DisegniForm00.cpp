@@ -1,6 +1,8 @@
 #include "DisegniForm00.h"
 
 #include <QGuiApplication>
+#include <QResource>
+#include <QtEndian>
 #include <QtMath>
 #include <array>
 
@@ -36,11 +38,17 @@ QString nomeBanner(int i)
     return QStringLiteral("collegamento-%1").arg(i);
 }
 
+// A saved picture: its width and height (32-bit, little-endian), then its
+// rows of premultiplied ARGB pixels, stored uncompressed so that loading it
+// is a copy, not a decoding.
+constexpr int Testata = 8;
+
 QPixmap salvata(const QString &nome)
 {
-    QPixmap px;
-    px.load(QStringLiteral(":/disegni/%1.png").arg(nome));
-    return px;
+    const QResource r(QStringLiteral(":/disegni/%1").arg(nome));
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QPixmap::fromImage(immagineDisegno(r.data(), r.size()));
 }
 
 // The saved picture when the screen has one device pixel per pixel; else
@@ -74,6 +82,28 @@ QPixmap bannerForm00(int i)
 {
     QPixmap px = salvata(nomeBanner(i));
     return px.isNull() ? bannerCollegamento(TestiCollegamenti[static_cast<std::size_t>(i)], DimensioneCollegamenti) : px;
+}
+
+QImage immagineDisegno(const uchar *dati, qint64 dimensione)
+{
+    if (dimensione < Testata)
+        return {};
+    const int larghezza = static_cast<int>(qFromLittleEndian<qint32>(dati));
+    const int altezza = static_cast<int>(qFromLittleEndian<qint32>(dati + 4));
+    if (larghezza <= 0 || altezza <= 0 || dimensione != Testata + qint64{4} * larghezza * altezza)
+        return {};
+    return QImage(dati + Testata, larghezza, altezza, 4 * larghezza, QImage::Format_ARGB32_Premultiplied);
+}
+
+QByteArray codificaDisegno(const QPixmap &disegno)
+{
+    const QImage im = disegno.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray out(Testata, '\0');
+    qToLittleEndian<qint32>(im.width(), out.data());
+    qToLittleEndian<qint32>(im.height(), out.data() + 4);
+    for (int y = 0; y < im.height(); ++y)
+        out.append(reinterpret_cast<const char *>(im.constScanLine(y)), 4 * im.width());
+    return out;
 }
 
 std::vector<DisegnoForm00> disegniForm00()

@@ -7,6 +7,7 @@
 #include "widgets/Immagini.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <functional>
@@ -33,5 +34,9 @@ struct DisegnoForm00 {
     std::function<QPixmap()> disegna;
 };
 std::vector<DisegnoForm00> disegniForm00();
+// A picture as the program's resources keep it, and back: the image reads
+// `dati` in place (null when they are not such a picture).
+QByteArray codificaDisegno(const QPixmap &disegno);
+QImage immagineDisegno(const uchar *dati, qint64 dimensione);
 
 } // namespace karvel
