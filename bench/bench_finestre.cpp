@@ -5,6 +5,7 @@
 // with --benchmark_repetitions the medians.
 
 #include "SupportoBench.h"
+#include "analyses/finestre/Form50.h"
 #include "app/Aree.h"
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
@@ -35,6 +36,11 @@
 #include "statistics/finestre/Form87.h"
 #include "statistics/finestre/Form88.h"
 #include "statistics/finestre/Form89.h"
+#include "tables_systems/finestre/Form30.h"
+#include "tables_systems/finestre/Form31.h"
+#include "tables_systems/finestre/Form32.h"
+#include "tables_systems/finestre/Form40.h"
+#include "tables_systems/finestre/Form41.h"
 #include "widgets/Form04.h"
 #include "widgets/Form95.h"
 #include "widgets/Form96.h"
@@ -120,6 +126,15 @@ const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
     {"Form15", semplice<Form15>()},
     {"Form16", semplice<Form16>()},
     {"Form17", semplice<Form17>()},
+    {"Form30", semplice<Form30>()},
+    {"Form31",
+     [](const CartellaProgramma &) -> std::unique_ptr<QWidget> {
+         return std::make_unique<Form31>(QStringLiteral("Numero da cercare"));
+     }},
+    {"Form32", [](const CartellaProgramma &) -> std::unique_ptr<QWidget> { return std::make_unique<Form32>(); }},
+    {"Form40", semplice<Form40>()},
+    {"Form41", semplice<Form41>()},
+    {"Form50", semplice<Form50>()},
     {"Form80", semplice<Form80>()},
     {"Form82", semplice<Form82>()},
     {"Form83", semplice<Form83>()},

@@ -1,5 +1,6 @@
 #include "Aree.h"
 
+#include "analyses/finestre/FinestreAnalisi.h"
 #include "maintenance/finestre/FinestreManutenzione.h"
 #include "methods/common/finestre/FinestreMetodi.h"
 #include "methods/common/finestre/ServiziMetodi.h"
@@ -7,6 +8,7 @@
 #include "shell/finestre/FinestreShell.h"
 #include "shell/finestre/Form98.h"
 #include "statistics/finestre/FinestreStatistiche.h"
+#include "tables_systems/finestre/FinestreTabelle.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -17,6 +19,8 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreShell(registro);
     registraFinestreManutenzione(registro);
     registraFinestreStatistiche(registro);
+    registraFinestreAnalisi(registro);
+    registraFinestreTabelle(registro);
     // The method windows: every frame first, then each method's own window over it.
     registraFinestreMetodi(registro);
     registraFinestreFantasma(registro);

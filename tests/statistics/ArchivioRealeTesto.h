@@ -21,22 +21,8 @@ namespace karvel::test
 inline std::vector<std::array<int, 55>> numeriDaArchivioTesto(const QByteArray &testo)
 {
     std::vector<std::array<int, 55>> out;
-    for (QByteArray riga : testo.split('\n')) {
-        riga = riga.trimmed();
-        // A draw line starts with a date dd/mm/yyyy.
-        if (riga.size() < 10 || riga[2] != '/' || riga[5] != '/' || !std::isdigit(static_cast<unsigned char>(riga[0])))
-            continue;
-        const QList<QByteArray> campi = riga.split('|');
-        if (campi.size() < 12)
-            continue;
-        std::array<int, 55> numeri{};
-        for (int w = 1; w <= 11; ++w) {
-            const QList<QByteArray> n = campi[w].simplified().split(' ');
-            for (int p = 0; p < 5 && p < n.size(); ++p)
-                numeri[static_cast<std::size_t>(5 * (w - 1) + p)] = n[p].toInt();
-        }
-        out.push_back(numeri);
-    }
+    for (const EstrazioneTesto &e : estrazioniDaTesto(testo))
+        out.push_back(e.numeri);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/RegistroFinestre.h"
 #include "statistics/motore/ParametriAnalisi.h"
 #include "support/Fixture.h"
+#include "support/UtenteFinto.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,58 +50,6 @@ inline Estrazioni archivioSettimanale(int n, const std::function<std::array<int,
         e.push_back(x);
     }
     return archivioDi(e);
-}
-
-// Records every window shown modal; answers the notice box with the next
-// scripted button (0 when none is left) and every other window by `altre`.
-class UtenteFinto {
-public:
-    struct Finestra {
-        QString classe;
-        QStringList righe;     // the notice box's lines
-        QStringList pulsanti;  // its visible buttons
-    };
-
-    UtenteFinto()
-        : interceptore_([this](QDialog &d) {
-              Finestra f{QString::fromLatin1(d.metaObject()->className()), {}, {}};
-              if (auto *box = qobject_cast<Form04 *>(&d)) {
-                  f.righe = box->righe();
-                  f.pulsanti = box->pulsantiVisibili();
-                  viste.push_back(f);
-                  const int r = risposte.empty() ? 0 : risposte.front();
-                  if (!risposte.empty())
-                      risposte.pop_front();
-                  box->premi(r);
-                  return box->result();
-              }
-              viste.push_back(f);
-              return altre ? altre(d) : 0;
-          })
-    {
-    }
-
-    std::vector<Finestra> viste;
-    std::deque<int> risposte;
-    std::function<int(QDialog &)> altre;
-
-    QStringList classi() const
-    {
-        QStringList c;
-        for (const Finestra &f : viste)
-            c << f.classe;
-        return c;
-    }
-
-private:
-    InterceptoreTemporaneo interceptore_;
-};
-
-// Clicks an option or check button on its indicator (a wide button does not
-// take a click in the middle of its empty part).
-inline void clicca(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
 // While it lives no window of another area is known to the statistics

@@ -4,6 +4,7 @@
 #include "core/GruppiClassici.h"
 
 #include <QDate>
+#include <cctype>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -83,6 +84,29 @@ QByteArray archivioReale()
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+std::vector<EstrazioneTesto> estrazioniDaTesto(const QByteArray &testo)
+{
+    std::vector<EstrazioneTesto> out;
+    for (QByteArray riga : testo.split('\n')) {
+        riga = riga.trimmed();
+        // A draw line starts with a date dd/mm/yyyy.
+        if (riga.size() < 10 || riga[2] != '/' || riga[5] != '/' || !std::isdigit(static_cast<unsigned char>(riga[0])))
+            continue;
+        const QList<QByteArray> campi = riga.split('|');
+        if (campi.size() < 12)
+            continue;
+        EstrazioneTesto e;
+        e.data = QString::fromLatin1(riga.left(10));
+        for (int w = 1; w <= 11; ++w) {
+            const QList<QByteArray> n = campi[w].simplified().split(' ');
+            for (int p = 0; p < 5 && p < n.size(); ++p)
+                e.numeri[static_cast<std::size_t>(5 * (w - 1) + p)] = n[p].toInt();
+        }
+        out.push_back(e);
+    }
+    return out;
 }
 
 }  // namespace karvel::test

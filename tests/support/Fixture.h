@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -45,5 +46,15 @@ private:
 
 // The real archive shipped with the program.
 QByteArray archivioReale();
+
+// A draw of the text archive as a test reads it from the line itself, with
+// none of the program's code: the date and the 55 numbers.
+struct EstrazioneTesto {
+    QString data;
+    std::array<int, 55> numeri{};  // wheel w position p (1..5) at 5(w-1)+p-1
+    int numero(int ruota, int posizione) const { return numeri[static_cast<std::size_t>(5 * (ruota - 1) + posizione - 1)]; }
+};
+// The draw lines of a text archive in order (element k is storico k+1).
+std::vector<EstrazioneTesto> estrazioniDaTesto(const QByteArray &testo);
 
 }  // namespace karvel::test

@@ -8,6 +8,8 @@
 #include "shell/finestre/Collegamenti.h"
 #include "shell/finestre/Form12.h"
 #include "shell/motore/RegoleAvvio.h"
+#include "tables_systems/finestre/Form30.h"
+#include "tables_systems/finestre/Form40.h"
 
 #include <QAction>
 #include <QApplication>
@@ -241,6 +243,19 @@ TEST(Form00Comandi, ComandiSpentiFinoAllaFinestra)
         c.comando();
         EXPECT_EQ(finta.aperture, 1) << static_cast<int>(c.finestra);
     }
+}
+
+TEST(Form00Comandi, NumeriChiamatiDalMenuEDallaBarra)
+{
+    ProgrammaProva p;
+    Form00 f(p.t.cartella());
+    Risponditore r;
+    EXPECT_TRUE(f.voce("MnuVoce2(6)")->isEnabled());
+    EXPECT_TRUE(f.CmdBarra(5)->isEnabled());
+    f.voce("MnuVoce2(6)")->trigger();
+    QTest::mouseClick(f.CmdBarra(5), Qt::LeftButton);
+    EXPECT_EQ(r.classi(), (QStringList{"Form50", "Form50"}));
+    EXPECT_EQ(r.visti().front().caption, QStringLiteral("Numeri chiamati."));
 }
 
 TEST(Form00Comandi, ConsultazioneECorrezioneImpostanoPubblica)
@@ -593,3 +608,37 @@ TEST(Form00Comandi, CollegamentiWeb)
 }
 
 #include "test_form00_comandi.moc"
+
+// The tables menu and toolbar show the ambi table and the classic tables,
+// the latter on the table the menu item names; their shortcut to the browsing
+// of draws is there, the combinations are not yet.
+TEST(Form00Comandi, TabelleApronoLeFinestre)
+{
+    ProgrammaProva p;
+    Form00 f(p.t.cartella());
+    QStringList intestazioni;
+    std::vector<std::pair<bool, bool>> scorciatoie;
+    Risponditore r({}, [&](QDialog &d) {
+        BarraTabelle *barra = nullptr;
+        if (auto *f40 = qobject_cast<Form40 *>(&d)) {
+            intestazioni << f40->Label8()->text();
+            barra = f40->Barra();
+        } else if (auto *f30 = qobject_cast<Form30 *>(&d)) {
+            barra = f30->Barra();
+        }
+        if (barra)
+            scorciatoie.emplace_back(barra->CmdShortCut(0)->isEnabled(), barra->CmdShortCut(1)->isEnabled());
+        return QDialog::Rejected;
+    });
+    f.voce("mnuTab(16)")->trigger();
+    f.CmdBarra(14)->click();
+    f.voce("mnuTab(1)")->trigger();
+    f.voce("mnuAmbi(13)")->trigger();
+    f.CmdBarra(7)->click();
+    EXPECT_EQ(r.classi(), (QStringList{"Form30", "Form30", "Form40", "Form40", "Form40"}));
+    EXPECT_EQ(intestazioni, (QStringList{"Cadenze:", "Ambi gemelli:", "Ambi gemelli:"}));
+    for (const auto &[combinazioni, consultazione] : scorciatoie) {
+        EXPECT_FALSE(combinazioni);
+        EXPECT_TRUE(consultazione);
+    }
+}

@@ -1,0 +1,16 @@
+#include "FinestreTabelle.h"
+
+#include "Form30.h"
+#include "Form40.h"
+#include "widgets/RegistroFinestre.h"
+
+namespace karvel
+{
+
+void registraFinestreTabelle(RegistroFinestre &r)
+{
+    r.registra(Finestra::Form30, aperturaModale<Form30>(), &Form30::staticMetaObject);
+    r.registra(Finestra::Form40, aperturaModale<Form40>(), &Form40::staticMetaObject);
+}
+
+} // namespace karvel
