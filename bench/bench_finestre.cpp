@@ -103,6 +103,12 @@ template <typename F> Costruttore semplice()
     return [](const CartellaProgramma &c) { return std::make_unique<F>(c); };
 }
 
+// A window built from its parent alone.
+template <typename F> Costruttore senzaCartella()
+{
+    return [](const CartellaProgramma &) { return std::make_unique<F>(); };
+}
+
 template <typename F> Costruttore conCaption()
 {
     return [](const CartellaProgramma &c) { return std::make_unique<F>(c, [] {}); };
@@ -118,10 +124,10 @@ const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
     {"Form01", conCaption<Form01>()},
     {"Form02", semplice<Form02>()},
     {"Form03", semplice<Form03>()},
-    {"Form04", [](const CartellaProgramma &) -> std::unique_ptr<QWidget> { return std::make_unique<Form04>(); }},
+    {"Form04", senzaCartella<Form04>()},
     {"Form05", semplice<Form05>()},
     {"Form07", semplice<Form07>()},
-    {"Form08", [](const CartellaProgramma &) -> std::unique_ptr<QWidget> { return std::make_unique<Form08>(); }},
+    {"Form08", senzaCartella<Form08>()},
     {"Form12", semplice<Form12>()},
     {"Form15", semplice<Form15>()},
     {"Form16", semplice<Form16>()},
@@ -131,7 +137,7 @@ const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
      [](const CartellaProgramma &) -> std::unique_ptr<QWidget> {
          return std::make_unique<Form31>(QStringLiteral("Numero da cercare"));
      }},
-    {"Form32", [](const CartellaProgramma &) -> std::unique_ptr<QWidget> { return std::make_unique<Form32>(); }},
+    {"Form32", senzaCartella<Form32>()},
     {"Form40", semplice<Form40>()},
     {"Form41", semplice<Form41>()},
     {"Form50", semplice<Form50>()},
@@ -149,7 +155,7 @@ const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
     {"Form93", conCaption<Form93>()},
     {"Form95", semplice<Form95>()},
     {"Form96", semplice<Form96>()},
-    {"Form98", [](const CartellaProgramma &) -> std::unique_ptr<QWidget> { return std::make_unique<Form98>(); }},
+    {"Form98", senzaCartella<Form98>()},
     {"Form99", semplice<Form99>()},
 };
 
