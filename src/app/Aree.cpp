@@ -4,7 +4,10 @@
 #include "maintenance/finestre/FinestreManutenzione.h"
 #include "methods/common/finestre/FinestreMetodi.h"
 #include "methods/common/finestre/ServiziMetodi.h"
+#include "methods/determinata_diabolica/finestre/FinestreDeterminataDiabolica.h"
 #include "methods/fantasma/finestre/FinestreFantasma.h"
+#include "methods/ombra/finestre/FinestreOmbra.h"
+#include "methods/ombra_ciclica/finestre/FinestreOmbraCiclica.h"
 #include "shell/finestre/FinestreShell.h"
 #include "shell/finestre/Form98.h"
 #include "statistics/finestre/FinestreStatistiche.h"
@@ -23,7 +26,10 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreTabelle(registro);
     // The method windows: every frame first, then each method's own window over it.
     registraFinestreMetodi(registro);
+    registraFinestreOmbra(registro);
     registraFinestreFantasma(registro);
+    registraFinestreOmbraCiclica(registro);
+    registraFinestreDeterminataDiabolica(registro);
     ServiziMetodi servizi;
     servizi.aiuto = [](int k, QWidget *genitore) { Form98::mostraAiuto(k, genitore); };
     impostaServiziMetodi(std::move(servizi));

@@ -1,8 +1,12 @@
 // The main window's methods menu and toolbar open the eleven method windows,
-// each with its caption and its combos' texts.
+// each with its caption and its combos' texts; the methods with an engine
+// open their own window with ESEGUI LA RICERCA enabled.
 
 #include "methods/common/finestre/FinestraMetodo.h"
 #include "methods/common/motore/Metodi.h"
+#include "methods/determinata_diabolica/finestre/Form74.h"
+#include "methods/ombra/finestre/Form70.h"
+#include "methods/ombra_ciclica/finestre/Form73.h"
 #include "shell/ProgrammaProva.h"
 
 #include <QAction>
@@ -14,13 +18,28 @@
 using namespace karvel;
 using namespace karvel::test;
 
-TEST(Form00Metodi, OgniVoceApreLaSuaFinestra)
+namespace
 {
+
+// The program with the methods' disclaimer already accepted, and its main window.
+class Form00Metodi : public ::testing::Test
+{
+protected:
+    static const ProgrammaProva &accettaDisclaimer(const ProgrammaProva &programma)
+    {
+        RecordOpzioni accettato;
+        accettato.i[7] = 1;
+        programma.impostazioni().scrivi(Impostazioni::AccettazioneDisclaimer, accettato);
+        return programma;
+    }
     ProgrammaProva p;
-    RecordOpzioni accettato;
-    accettato.i[7] = 1;
-    p.impostazioni().scrivi(Impostazioni::AccettazioneDisclaimer, accettato);
-    Form00 f(p.t.cartella());
+    Form00 f{accettaDisclaimer(p).t.cartella()};
+};
+
+} // namespace
+
+TEST_F(Form00Metodi, OgniVoceApreLaSuaFinestra)
+{
     for (const DescrizioneMetodo &m : tabellaMetodi()) {
         SCOPED_TRACE(m.nomeForm.toStdString());
         struct Aperta {
@@ -50,4 +69,36 @@ TEST(Form00Metodi, OgniVoceApreLaSuaFinestra)
         f.CmdBarraMetodi(m.indiceMenu)->click();
         EXPECT_EQ(aperta.caption, m.caption);
     }
+}
+
+TEST_F(Form00Metodi, OmbraApreForm70)
+{
+    bool ombra = false;
+    bool esegui = false;
+    Risponditore r({}, [&](QDialog &d) {
+        if (auto *o = qobject_cast<Form70 *>(&d)) {
+            ombra = true;
+            esegui = o->Command1()->isEnabled();
+        }
+        return QDialog::Accepted;
+    });
+    f.voce(QStringLiteral("mnuMet(0)"))->trigger();
+    EXPECT_TRUE(ombra);
+    EXPECT_TRUE(esegui);
+}
+
+TEST_F(Form00Metodi, CiclicaEDiabolicaConIlLoroMotore)
+{
+    bool ciclica = false, diabolica = false;
+    Risponditore r({}, [&](QDialog &d) {
+        if (auto *w = qobject_cast<Form73 *>(&d))
+            ciclica = w->Command1()->isEnabled();
+        if (auto *w = qobject_cast<Form74 *>(&d))
+            diabolica = w->Command1()->isEnabled();
+        return QDialog::Accepted;
+    });
+    f.voce(QStringLiteral("mnuMet(2)"))->trigger();
+    f.voce(QStringLiteral("mnuMet(3)"))->trigger();
+    EXPECT_TRUE(ciclica);
+    EXPECT_TRUE(diabolica);
 }

@@ -158,10 +158,10 @@ void FinestraMetodo::costruisci()
     impostaTesto(archivioLabel_, colori::BluScuro);
     radice->addWidget(archivioLabel_);
 
-    auto *corpo = new QHBoxLayout;
-    radice->addLayout(corpo, 1);
+    corpo_ = new QHBoxLayout;
+    radice->addLayout(corpo_, 1);
     auto *sinistra = new QVBoxLayout;
-    corpo->addLayout(sinistra, 2);
+    corpo_->addLayout(sinistra, config_.pesoSinistra);
 
     if (!config_.descrizione.isEmpty()) {
         descrizione_ = new QTextEdit(this);
@@ -232,8 +232,7 @@ void FinestraMetodo::costruisci()
 
     // The result tabs.
     if (!config_.schede.empty()) {
-        auto *destra = new QVBoxLayout;
-        corpo->addLayout(destra, 3);
+        QVBoxLayout *destra = colonnaDestra();
         auto *titolo = new QLabel(config_.titoloRisultati, this);
         titolo->setFont(grassetto);
         destra->addWidget(titolo);
@@ -426,6 +425,15 @@ void FinestraMetodo::aggiornaComandi()
     dialogo_->setEnabled(libera && bool(serviziMetodi().dialogoParametri));
 }
 
+QVBoxLayout *FinestraMetodo::colonnaDestra()
+{
+    if (!destra_) {
+        destra_ = new QVBoxLayout;
+        corpo_->addLayout(destra_, config_.pesoDestra);
+    }
+    return destra_;
+}
+
 QListWidget *FinestraMetodo::listaScheda(int indice) const
 {
     auto it = liste_.find(indice);
@@ -574,6 +582,9 @@ void FinestraMetodo::mostraEsito(const EsitoMetodo &esito)
                             QStringLiteral(" estrazioni successive alla data della previsione."));
         else
             stato_->setText(statoPrimaDellaRicerca_);
+        // The text is read from its start; the whole of it is in the tooltip.
+        stato_->setCursorPosition(0);
+        stato_->setToolTip(stato_->text());
     }
 }
 
@@ -608,6 +619,20 @@ void FinestraMetodo::scriviReportStatistica()
     if (!file)
         return;
     scriviEApri(file->nomeFile, karvel::ReportStatistica(file->intestazione, righeLista(lista), codaStatistica(metodo_)));
+}
+
+void FinestraMetodo::scriviReportSchede(const QString &intestazione)
+{
+    if (config_.schede.empty())
+        return;
+    const QListWidget *prima = listaScheda(config_.schede.front().indice);
+    if (!prima || prima->count() == 0)
+        return;
+    std::vector<SchedaReport> schede;
+    for (const SchedaMetodo &s : config_.schede)
+        if (s.visibile)
+            schede.push_back({etichettaScheda(s.indice)->text(), righeLista(listaScheda(s.indice))});
+    scriviEApri(fileStatistica(metodo_), ReportStatisticaSchede(intestazione, schede, codaStatistica(metodo_)));
 }
 
 bool FinestraMetodo::scriviEApri(const QString &nome, const QStringList &righe)

@@ -20,6 +20,7 @@
 #include "core/CartellaProgramma.h"
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/common/motore/Metodi.h"
+#include "methods/common/motore/Progresso.h"
 
 #include "widgets/EsecuzioneLunga.h"
 
@@ -34,6 +35,7 @@
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -68,6 +70,12 @@ struct EsitoMetodo {
 // An exception ends the run with a notice; the window stays usable.
 using LavoroMetodo = std::function<EsitoMetodo(Avanzamento &)>;
 
+// The engine's progress callback that writes into the run's Avanzamento.
+inline ProgressoMetodo progressoMetodo(Avanzamento &avanzamento)
+{
+    return [&avanzamento](int valore, int massimo) { avanzamento.imposta(valore, massimo); };
+}
+
 // A result tab: its index (the label and list index of the window), its
 // caption, and whether it can be chosen (layout A's third tab cannot).
 struct SchedaMetodo {
@@ -87,6 +95,10 @@ struct ConfigurazioneFinestraMetodo {
     QStringList contatori;            // captions of the counters of the hidden panel
     bool ricostruisciIndice = true;   // rebuild Karvel102.Dat when the window opens
     bool motore = false;              // the window overrides preparaRicerca: ESEGUI enabled
+    // How the width is shared between the left column (description,
+    // parameters, play list) and the right one (result tabs, colonnaDestra()).
+    int pesoSinistra = 2;
+    int pesoDestra = 3;
 };
 
 // The configuration of a method from its row of the method table alone: the
@@ -130,6 +142,10 @@ public:
     QMenuBar *barraMenu() const { return menu_; }
     // Where a method puts its own parameter controls (inside "Parametri di ricerca:").
     QVBoxLayout *areaParametri() const { return areaParametri_; }
+    // The right-hand column beside the parameters and the play list: the
+    // result tabs, or the views of a window with a layout of its own. Made at
+    // the first call.
+    QVBoxLayout *colonnaDestra();
 
     // --- State.
     const CartellaProgramma &cartella() const { return cartella_; }
@@ -177,6 +193,10 @@ protected:
     // in the editor; a file that cannot be written gives one notice, and
     // nothing is opened. An empty `righe` writes nothing.
     bool scriviEApri(const QString &nome, const QStringList &righe);
+    // The statistics report of every tab that can be chosen, each list under
+    // its tab's caption, after `intestazione`; nothing when the first tab's
+    // list is empty.
+    void scriviReportSchede(const QString &intestazione);
 
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
@@ -208,6 +228,8 @@ private:
     QTextEdit *descrizione_ = nullptr;
     QGroupBox *parametri_ = nullptr;
     QVBoxLayout *areaParametri_ = nullptr;
+    QHBoxLayout *corpo_ = nullptr;
+    QVBoxLayout *destra_ = nullptr;
     QComboBox *mesi_ = nullptr;
     QComboBox *colpi_ = nullptr;
     QComboBox *spia_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/fantasma/motore/Fantasma.h"
-#include "widgets/EtichettaCliccabile.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -85,13 +84,7 @@ QStringList Form72::righePromemoria() const
 
 void Form72::scriviReportStatistica()
 {
-    if (List4(0)->count() == 0)
-        return;
-    std::vector<SchedaReport> schede;
-    for (int k = 0; k < 3; ++k)
-        schede.push_back({etichettaScheda(k)->text(), righeLista(List4(k))});
-    scriviEApri(fileStatistica(metodo()),
-                ReportStatisticaSchede(metodo().titolo + Label3()->text(), schede, codaStatistica(metodo())));
+    scriviReportSchede(metodo().titolo + Label3()->text());
 }
 
 } // namespace karvel

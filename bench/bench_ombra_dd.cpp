@@ -1,0 +1,60 @@
+// The OMBRA DETERMINATA DIABOLICA run on the real archive, at its defaults and
+// over 96 months with 50 colpi, beside its floor: one pass over the same
+// period reading every number once.
+
+#include "ArchivioReale.h"
+#include "methods/determinata_diabolica/motore/OmbraDD.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace karvel;
+
+namespace
+{
+
+const IndiceMesi &indice()
+{
+    static const IndiceMesi i = costruisciIndiceMesi(bench::archivioReale());
+    return i;
+}
+
+// args: months, colpi.
+void BM_OmbraDD(benchmark::State &state)
+{
+    ParametriOmbraDD p;
+    p.mesi = static_cast<int>(state.range(0));
+    p.colpi = static_cast<int>(state.range(1));
+    if (controllaParametriOmbraDD(p, bench::archivioReale(), indice())) {
+        state.SkipWithError("archive not available");
+        return;
+    }
+    for (auto _ : state) {
+        const RisultatoOmbraDD r = EseguiOmbraDD(p, bench::archivioReale(), indice());
+        benchmark::DoNotOptimize(r.analitica.size());
+        state.counters["casi"] = static_cast<double>(r.casi.size());
+        state.counters["righe"] = static_cast<double>(r.analitica.size());
+    }
+}
+BENCHMARK(BM_OmbraDD)->Args({60, 25})->Args({96, 50})->Unit(benchmark::kMillisecond);
+
+// Floor: every number of the period's draws read once.
+void BM_LetturaPeriodo(benchmark::State &state)
+{
+    const std::optional<PeriodoStorico> periodo = PeriodoMetodo(indice(), static_cast<int>(state.range(0)));
+    if (!periodo) {
+        state.SkipWithError("archive not available");
+        return;
+    }
+    for (auto _ : state) {
+        long somma = 0;
+        for (int s = periodo->primo; s <= periodo->ultimo; ++s)
+            for (const int16_t n : bench::archivioReale()[static_cast<std::size_t>(s - 1)].numeri)
+                somma += n;
+        benchmark::DoNotOptimize(somma);
+    }
+}
+BENCHMARK(BM_LetturaPeriodo)->Arg(60)->Arg(96)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

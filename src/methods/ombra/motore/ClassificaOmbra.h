@@ -1,0 +1,30 @@
+#pragma once
+// The ranking of the OMBRA pairs (OrdinaRighe5): every candidate pair scored
+// by the past cases it would have won, sorted by score with equal scores in
+// rule order, each pair kept once, the first five checked against the draws
+// already out after the newest case.
+
+#include "ParametriOmbra.h"
+
+#include <QStringList>
+
+namespace karvel
+{
+
+struct ClassificaOmbra {
+    QStringList punteggi;    // List2: "pair score cells1 cells2" per candidate
+    QStringList coppie;      // List9: distinct pairs, best first
+    QStringList giocata;     // List7: five pair lines, each followed by its outcome line
+    QStringList casiRecenti; // List8: the cases, newest first
+};
+
+// Nothing at all when there are no candidate rows. `mesi` is the months text
+// as the search read it (the case numbered with its value is the newest of a
+// full period and never scores).
+ClassificaOmbra OrdinaRighe5(const Estrazioni &archivio, const ContestoOmbra &contesto, const QStringList &righeFrequenze,
+                             const QStringList &casi, const QString &mesi);
+
+// The 10-character wheel name of the outcome line "Estratta dopo j estrazioni ruota di ...".
+QString rigaEsito(int colpo, int ruota);
+
+} // namespace karvel

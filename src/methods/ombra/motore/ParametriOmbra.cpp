@@ -1,0 +1,58 @@
+#include "ParametriOmbra.h"
+
+#include "methods/common/motore/RigaCaso.h"
+#include "methods/common/motore/Trasformazioni.h"
+
+namespace karvel
+{
+
+namespace
+{
+
+QString codaSoglia(int mesi)
+{
+    return (QLatin1Char('/') + QString::number(mesi)).leftJustified(3, QLatin1Char(' '), true);
+}
+
+} // namespace
+
+ParametriOmbra parametriOmbra(int mesi, int estrazioneScelta, int ruotaA, int ruotaB, int colpi, int estrazioniArchivio)
+{
+    ParametriOmbra p;
+    p.mesi = QString::number(mesi);
+    p.estrazioneScelta = estrazioneScelta;
+    for (const int w : {ruotaA, ruotaB})
+        if (w >= 1 && w <= NumeroRuote)
+            p.ruote[static_cast<std::size_t>(w)] = true;
+    p.colpi = QString::number(colpi);
+    p.soglia = sogliaPredefinita(p.mesi);
+    p.estrazioni = QString::number(estrazioniArchivio);
+    return p;
+}
+
+QStringList vociSoglia(const QString &mesi)
+{
+    const int m = valoreTesto(mesi);
+    QStringList voci;
+    for (int j = 1; j <= std::min(m, 999); ++j)
+        voci << campoNumero(j, 3) + codaSoglia(m);
+    return voci;
+}
+
+QString sogliaPredefinita(const QString &mesi)
+{
+    const int m = valoreTesto(mesi);
+    return campoNumero(m - 1, 3) + QLatin1Char('/') + QString::number(m);
+}
+
+QString captionEstrazioneScelta(int k)
+{
+    if (k == EstrazioneUltima)
+        return QStringLiteral("Ultima");
+    QString t = OrdinaliMese(k);
+    if (!t.isEmpty())
+        t[0] = t[0].toUpper();
+    return t;
+}
+
+} // namespace karvel

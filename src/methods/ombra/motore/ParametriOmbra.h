@@ -1,0 +1,102 @@
+#pragma once
+// What the OMBRA search takes and what it gives back. The texts are the
+// window's boxes as typed (months, colpi, threshold, draw count): the search
+// reads their values itself and writes some of them back into its sentences.
+
+#include "core/Archivio.h"
+#include "methods/common/motore/IndiceMesi.h"
+#include "methods/common/motore/Progresso.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace karvel
+{
+
+// The draw of the month that makes a case: 1..17 the k-th draw, 18 the last.
+inline constexpr int EstrazioneUltima = 18;
+// Rows of the detail and verification grids: the most colpi a search can play.
+inline constexpr int MassimoColpiOmbra = 12;
+
+struct ParametriOmbra {
+    int estrazioneScelta = 1;
+    QString mesi = QStringLiteral("60");
+    QString colpi = QStringLiteral("  9");
+    QString soglia;               // the minimum outcome, "j/M" as in the threshold list
+    std::array<bool, 12> ruote{}; // ticked play wheels, index 1..11
+    QString estrazioni;           // draws the search may see (the draw-count field)
+    bool unaRuotaAmmessa = false; // settings record 70, I1 not 0
+    // Takes the lines of the trace "Filelog.Txt" one by one; none when empty.
+    std::function<void(const QString &riga)> traccia;
+};
+
+// The parameters as OMBRA CICLICA hands them over: months, monthly draw, the
+// two wheels and colpi, the default threshold, the whole archive.
+ParametriOmbra parametriOmbra(int mesi, int estrazioneScelta, int ruotaA, int ruotaB, int colpi, int estrazioniArchivio);
+
+// The threshold list of a months text: item j is j right-aligned in 3 and "/M"
+// left-aligned in 3 (CaricaCombo3); empty for a months value below 1.
+QStringList vociSoglia(const QString &mesi);
+// The default threshold: (M - 1) right-aligned in 3, "/" and M.
+QString sogliaPredefinita(const QString &mesi);
+
+// "Prima" .. "Diciasettesima", "Ultima": the captions of the monthly-draw options.
+QString captionEstrazioneScelta(int k);
+
+// The values a search took, which the window's detail and verification reuse.
+struct ContestoOmbra {
+    int totale = 0; // draws the search saw (the archive, or the draw count)
+    int mesi = 0;   // M
+    int colpi = 0;
+    int estrazioneScelta = 1; // k
+    int ordinaleUltima = 0;   // ordinal in month of the last draw seen
+    std::array<bool, 12> ruote{};
+    std::array<int, 2> ruoteGioco{}; // the ticked wheels in order, 0 when absent
+};
+
+// A rule read from a result row: wheel, position (as the row holds it), increment.
+struct RegolaOmbra {
+    int ruota = 0;
+    QString posizione;
+    int incremento = 0;
+};
+
+enum class EsitoOmbra {
+    Completata, // every list filled
+    Rifiutata,  // bad parameters: the notice says which, nothing computed
+    Interrotta, // the case evaluation cannot run with these parameters
+};
+
+struct RisultatoOmbra {
+    EsitoOmbra esito = EsitoOmbra::Rifiutata;
+    QStringList avviso;     // the notice's three lines when not completed
+    QString pulsanteAvviso; // its button caption, empty for the usual one
+
+    ContestoOmbra contesto;
+    IndiceMesi indiceMesi;        // the month index of the draws seen
+    std::vector<int> tabellaCasi; // storico of each case, slots 1..M+1 (slot 0 unused)
+
+    QStringList casi;           // List1: the cases, oldest first
+    QStringList righeRisultato; // List3: the rules that reached the threshold
+    QStringList righeCoppie;    // List4: those rules with their pair on the newest case
+    QStringList righeFrequenze; // List5 (and its copy List6): with the appearances of the pair
+    QStringList punteggi;       // List2: every candidate pair with its score
+    QStringList coppie;         // List9: the distinct pairs, best first
+    QStringList giocata;        // List7: five pairs, each with its outcome line
+    QStringList casiRecenti;    // List8: the cases, newest first
+
+    QString soglia;                       // the threshold the last evaluation used
+    std::optional<int> righeAbbassamento; // Label15: rows after the last lowering, when lowered
+    QString didascalia;                   // Label4
+    QString rigaGioco;                    // Label2(2)
+    QString casiPossibili;                // Label5
+    QString casoRecente;                  // Label14
+    QString numeroFrequenze;              // Label17
+    QString istruzioni;                   // Label23
+};
+
+} // namespace karvel

@@ -1,0 +1,160 @@
+#include "Form73.h"
+
+#include "methods/common/motore/ReportMetodo.h"
+#include "methods/ombra/motore/ParametriOmbra.h"
+#include "methods/ombra_ciclica/motore/OmbraCiclica.h"
+#include "widgets/Colori.h"
+#include "widgets/Controlli.h"
+#include "widgets/EtichettaCliccabile.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace karvel
+{
+
+namespace
+{
+
+const QString NomeList2[] = {QStringLiteral("List2(0)"), QStringLiteral("List2(1)"), QStringLiteral("List2(2)"),
+                             QStringLiteral("List2(3)")};
+const QString ColpiOmbra = QStringLiteral("9");
+
+ConfigurazioneFinestraMetodo configurazioneCiclica()
+{
+    ConfigurazioneFinestraMetodo c = configurazioneBase(Metodo::OmbraCiclica);
+    c.schede = {{0, QStringLiteral("STATISTICA SU"), true},
+                {1, QStringLiteral("STATISTICA SU TUTTE"), true},
+                {2, QStringLiteral("STATISTICA GENERALE"), true}};
+    c.schedaEsegui = 0;
+    c.listeNascoste = {NomeList2[0], NomeList2[1], NomeList2[2], NomeList2[3]};
+    c.motore = true;
+    return c;
+}
+
+} // namespace
+
+Form73::Form73(const CartellaProgramma &cartella, QWidget *parent) : FinestraMetodo(cartella, configurazioneCiclica(), parent)
+{
+    auto *ruote = new QGroupBox(QStringLiteral("&Ruote su cui effettuare le giocate:"));
+    ruote->setToolTip(QStringLiteral("Selezionare la coppia di ruote su cui effettuare le previsioni delle giocate"));
+    auto *grigliaRuote = new QGridLayout(ruote);
+    auto *gruppoRuote = new QButtonGroup(this);
+    for (int i = 1; i <= 5; ++i) {
+        auto *b = new QRadioButton(captionCoppiaRuote(i));
+        b->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        gruppoRuote->addButton(b, i);
+        grigliaRuote->addWidget(b, (i - 1) / 2, (i - 1) % 2);
+        coppie_[static_cast<std::size_t>(i - 1)] = b;
+    }
+    // No pair is shown selected at opening, yet BARI / CAGLIARI is in force.
+    connect(gruppoRuote, &QButtonGroup::idClicked, this, [this](int i) { coppia_ = i; });
+
+    auto *mese = new QGroupBox(QStringLiteral("&Selezionare l'estrazione da analizzare:"));
+    mese->setToolTip(QStringLiteral("Selezionare l'estrazione mensile da cui iniziare ad effettuare la ricerca"));
+    auto *grigliaMese = new QGridLayout(mese);
+    auto *gruppoMese = new QButtonGroup(this);
+    for (int i = 1; i <= EstrazioneUltima; ++i) {
+        auto *b = new QRadioButton(captionEstrazioneScelta(i));
+        b->setObjectName(QStringLiteral("Option2_%1").arg(i));
+        gruppoMese->addButton(b, i);
+        grigliaMese->addWidget(b, (i - 1) / 3, (i - 1) % 3);
+        estrazioni_[static_cast<std::size_t>(i - 1)] = b;
+    }
+    estrazioni_[0]->setChecked(true);
+    connect(gruppoMese, &QButtonGroup::idClicked, this, [this](int i) { estrazione_ = i; });
+
+    // The status text: a few lines, wrapped, as long as the period's sentence.
+    stato_ = new QLabel(this);
+    stato_->setObjectName(QStringLiteral("Text1"));
+    stato_->setWordWrap(true);
+    stato_->setFrameShape(QFrame::Panel);
+    stato_->setFrameShadow(QFrame::Sunken);
+    stato_->setMargin(3);
+    stato_->setMinimumHeight(2 * stato_->fontMetrics().lineSpacing() + 8);
+    stato_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    impostaSfondo(stato_, colori::Bianco);
+
+    areaParametri()->addWidget(ruote);
+    areaParametri()->addWidget(mese);
+    areaParametri()->addWidget(stato_);
+}
+
+QRadioButton *Form73::Option1(int i) const
+{
+    return i >= 1 && i <= 5 ? coppie_[static_cast<std::size_t>(i - 1)] : nullptr;
+}
+
+QRadioButton *Form73::Option2(int i) const
+{
+    return i >= 1 && i <= EstrazioneUltima ? estrazioni_[static_cast<std::size_t>(i - 1)] : nullptr;
+}
+
+QListWidget *Form73::List2(int i) const
+{
+    return i >= 0 && i < 4 ? listaNascosta(NomeList2[i]) : nullptr;
+}
+
+std::optional<LavoroMetodo> Form73::preparaRicerca()
+{
+    ParametriCiclica p;
+    p.coppiaRuote = coppia_;
+    coppiaRicerca_ = coppia_;
+    p.estrazioneScelta = estrazione_;
+    p.mesi = comboMesi()->currentText();
+    p.colpi = ColpiOmbra;
+    std::shared_ptr<const Estrazioni> a = archivio();
+    statoPrimaDellaRicerca_ = stato_->text();
+    stato_->setText(QStringLiteral("RICERCA IN CORSO........"));
+    return LavoroMetodo([p, a](Avanzamento &avanzamento) {
+        const RisultatoCiclica r = EseguiCiclica(p, *a, progressoMetodo(avanzamento));
+        EsitoMetodo e;
+        if (!r.completata) {
+            e.avviso = r.avviso;
+            return e;
+        }
+        e.completata = true;
+        e.listaGioco = r.giocate;
+        for (int k = 0; k < 3; ++k)
+            e.schede[k] = r.schede[static_cast<std::size_t>(k)];
+        e.listeNascoste[NomeList2[0]] = r.coppieOmbra;
+        e.listeNascoste[NomeList2[1]] = r.quartine;
+        e.listeNascoste[NomeList2[2]] = r.casiOmbra;
+        e.listeNascoste[NomeList2[3]] = r.sestaCoppia;
+        e.stato = r.testoStato;
+        return e;
+    });
+}
+
+void Form73::mostraEsito(const EsitoMetodo &esito)
+{
+    FinestraMetodo::mostraEsito(esito);
+    // A search that could not run leaves the window as it was before.
+    if (!esito.completata) {
+        stato_->setText(statoPrimaDellaRicerca_);
+        return;
+    }
+    stato_->setText(esito.stato.value_or(QString()));
+    coppiaGiocata_ = coppiaRicerca_;
+    etichettaScheda(0)->setText(QStringLiteral("STATISTICA SU ") + captionCoppiaRuote(coppiaGiocata_));
+}
+
+QStringList Form73::righePromemoria() const
+{
+    // The plays are those of the last completed run: they are printed under its
+    // pair of wheels even when another pair has been chosen since.
+    return PromemoriaGiocoCiclica(Text1()->text(), captionCoppiaRuote(coppiaGiocata_), righeLista(List4()));
+}
+
+void Form73::scriviReportStatistica()
+{
+    scriviReportSchede(metodo().titolo + QStringLiteral("Report statistica vincite:"));
+}
+
+} // namespace karvel

@@ -1,0 +1,38 @@
+// The whole OMBRA CICLICA run: the OMBRA search on the chosen pair of wheels,
+// with the months and colpi texts as the window holds them, then the replay of
+// the cases it found.
+
+#include "OmbraCiclica.h"
+
+#include "methods/common/motore/Trasformazioni.h"
+#include "methods/ombra/motore/RicercaOmbra.h"
+
+namespace karvel
+{
+
+RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio, const ProgressoMetodo &avanzamento)
+{
+    if (std::optional<QStringList> avviso = controllaParametriCiclica(parametri)) {
+        RisultatoCiclica r;
+        r.avviso = *avviso;
+        return r;
+    }
+    // Only the two wheels of the pair are ticked; NAZIONALE never is.
+    ParametriOmbra ombra =
+        parametriOmbra(valoreTesto(parametri.mesi), parametri.estrazioneScelta, 2 * parametri.coppiaRuote - 1,
+                       2 * parametri.coppiaRuote, valoreTesto(parametri.colpi), static_cast<int>(archivio.size()));
+    ombra.mesi = parametri.mesi;
+    ombra.colpi = parametri.colpi;
+    ombra.soglia = sogliaPredefinita(parametri.mesi);
+    const RisultatoOmbra trovati = EseguiRicerca(archivio, ombra, avanzamento);
+    if (trovati.esito != EsitoOmbra::Completata) {
+        RisultatoCiclica r;
+        r.avviso = trovati.avviso;
+        return r;
+    }
+    // The cases are those the search listed, however many: the list itself
+    // says how many there are.
+    return RipetiCasiCiclica(parametri, archivio, trovati.coppie.mid(0, 5), trovati.casiRecenti);
+}
+
+} // namespace karvel

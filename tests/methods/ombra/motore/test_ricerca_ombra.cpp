@@ -1,0 +1,334 @@
+// The OMBRA search on small archives whose counts are known by construction:
+// the cases it takes, the rows, pairs and outcome lines it writes, the
+// automatic lowering of the threshold and the parameters it refuses.
+
+#include "FixtureOmbra.h"
+#include "methods/common/motore/RigaCaso.h"
+#include "methods/ombra/motore/RicercaOmbra.h"
+
+#include <gtest/gtest.h>
+
+namespace karvel
+{
+namespace
+{
+
+using test::mesiDiLunghezza;
+using test::mesiOmbra;
+using test::parametriProva;
+
+// 61 months: in each of the 59 cases before the newest, the draw after the
+// case brings 5 on BARI. Every rule whose shadow pair is 5/50 wins 59 times.
+TEST(RicercaOmbra, RigheCoppieEGiocataDiUnArchivioNoto)
+{
+    const Estrazioni archivio = mesiOmbra(61);
+    const RisultatoOmbra r = EseguiRicerca(archivio, parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1")));
+    ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+
+    // 60 cases, the first draw of months 2..61; the newest is the last draw.
+    ASSERT_EQ(r.casi.size(), 60);
+    EXPECT_EQ(r.casi.front(), QStringLiteral("   1    3 05/02/2001"));
+    EXPECT_EQ(r.casi.back(), QStringLiteral("  60  121 05/01/2006"));
+    EXPECT_EQ(r.casoRecente, r.casi.back());
+
+    // Each of the 55 sources (wheel, position) reaches 5 and 50 with one increment each.
+    EXPECT_EQ(r.righeRisultato.size(), 110);
+    EXPECT_EQ(r.righeRisultato.mid(0, 6), QStringList({
+                                              QStringLiteral("BARI        1   4:  59/60"),
+                                              QStringLiteral("BARI        1  49:  59/60"),
+                                              QStringLiteral("BARI        2   3:  59/60"),
+                                              QStringLiteral("BARI        2  48:  59/60"),
+                                              QStringLiteral("BARI        3   5:  59/60"),
+                                              QStringLiteral("BARI        3  50:  59/60"),
+                                          }));
+    EXPECT_EQ(r.righeRisultato.back(), QStringLiteral("NAZIONALE   5  50:  59/60"));
+    EXPECT_EQ(r.casiPossibili, QStringLiteral("Casi possibili: 110"));
+    EXPECT_EQ(r.soglia, QStringLiteral(" 59/60"));
+    EXPECT_FALSE(r.righeAbbassamento.has_value());
+
+    // The pair on the newest case: 45 + 5 = 50 with its partner written "05".
+    EXPECT_EQ(r.righeCoppie[4], QStringLiteral("BARI        3   5:  59/60 50 05"));
+    EXPECT_EQ(r.righeCoppie[5], QStringLiteral("BARI        3  50:  59/60  5 50"));
+    // One 5 in each of the 59 windows; the newest case adds nothing.
+    EXPECT_EQ(r.righeFrequenze[5], QStringLiteral("BARI        3  50:  59/60  5 50  5 50  59"));
+    EXPECT_EQ(r.numeroFrequenze, QStringLiteral("110"));
+
+    EXPECT_EQ(r.punteggi.front(), QStringLiteral("  5 50 59 59 0"));
+    EXPECT_EQ(r.punteggi[4], QStringLiteral(" 50 05 59 59 0"));
+    EXPECT_EQ(r.coppie, QStringList({QStringLiteral("  5  -  50 59 volte su 59")}));
+    const QString nonSortita = QStringLiteral("Non sortita....");
+    const QString vuota = QStringLiteral("Ambate: ");
+    EXPECT_EQ(r.giocata, QStringList({QStringLiteral("Ambate:   5  -  50 "), nonSortita, vuota, nonSortita, vuota, nonSortita,
+                                      vuota, nonSortita, vuota, nonSortita}));
+    ASSERT_EQ(r.casiRecenti.size(), 60);
+    EXPECT_EQ(r.casiRecenti.front(), r.casi.back());
+
+    EXPECT_EQ(r.didascalia,
+              QStringLiteral("Alla Prima estrazione del mese, giocando per estratto per   1 colpi, sulle ruota/e di "
+                             "BARI CAGLIARI , dal 05/01/2006 al 05/02/2001 risultano i seguenti numeri:"));
+    EXPECT_EQ(r.rigaGioco, QStringLiteral("Giocare per estratto per 1 colpi."));
+}
+
+// The newest case's own following draws decide the outcome line: here the
+// archive holds the draw after it, with 50 on CAGLIARI at position 1 and on
+// BARI at position 2 (CAGLIARI is named, it holds the pair first).
+TEST(RicercaOmbra, EsitoDellaCoppiaDopoIlCasoRecente)
+{
+    Estrazioni archivio = mesiOmbra(61);
+    RecordEstrazione dopo = archivio[1];
+    dopo.storico = static_cast<int16_t>(archivio.size() + 1);
+    dopo.data = "20/01/2006";
+    dopo.ordinaleMese = 2;
+    dopo.numeri = {};
+    dopo.setNumero(1, 2, 50);
+    dopo.setNumero(2, 1, 50);
+    archivio.push_back(dopo);
+    ParametriOmbra p = parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1"));
+    const RisultatoOmbra r = EseguiRicerca(archivio, p);
+    ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+    // The last draw is the second of its month: case 60 is the first one, taken before the end, never scored.
+    EXPECT_EQ(r.coppie.front(), QStringLiteral("  5  -  50 59 volte su 59"));
+    EXPECT_EQ(r.giocata[1], QStringLiteral("Estratta dopo 1 estrazioni ruota di CAGLIARI  "));
+}
+
+TEST(RicercaOmbra, CasiScelti)
+{
+    // Months of 4, 4, 4, 4, 3, 4 draws and a current month of 2: storico 1-4, 5-8, 9-12, 13-16, 17-19, 20-23, 24-25.
+    const Estrazioni archivio = mesiDiLunghezza({4, 4, 4, 4, 3, 4, 2});
+    const struct {
+        const char *nome;
+        int k;
+        const char *mesi;
+        std::vector<int> storici; // of the case lines
+        std::vector<int> slot;    // of the case table
+    } casi[] = {
+        {"prima: nessuno spostamento", 1, "3", {17, 20, 24}, {17, 20, 25}},
+        {"seconda, l'ultima estrazione e' la seconda del mese", 2, "3", {18, 21, 25}, {18, 21, 25}},
+        {"terza: mese in corso senza terza, un mese indietro", 3, "3", {15, 19, 22}, {15, 19, 25}},
+        {"quarta: maggio non ne ha, la lista si ferma prima", 4, "3", {16}, {16}},
+        {"ultima: l'ultima di ogni mese chiuso", EstrazioneUltima, "3", {16, 19, 23}, {16, 19, 25}},
+        {"tutti i mesi dell'archivio", 1, "7", {1, 5, 9, 13, 17, 20, 24}, {1, 5, 9, 13, 17, 20, 25}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const RisultatoOmbra r =
+            EseguiRicerca(archivio, parametriProva(archivio, QString::fromLatin1(c.mesi), QStringLiteral("  2"), c.k));
+        ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+        std::vector<int> storici, slot;
+        for (int i = 0; i < r.casi.size(); ++i) {
+            EXPECT_EQ(valoreCampo(r.casi[i], 1, 4), i + 1);
+            storici.push_back(valoreCampo(r.casi[i], 5, 5));
+            slot.push_back(r.tabellaCasi[static_cast<std::size_t>(i + 1)]);
+        }
+        EXPECT_EQ(storici, c.storici);
+        EXPECT_EQ(slot, c.slot);
+        EXPECT_EQ(r.tabellaCasi[c.storici.size() + 1], 0);
+    }
+    const RisultatoOmbra ultima =
+        EseguiRicerca(archivio, parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"), 18));
+    EXPECT_EQ(ultima.casi.front(), QStringLiteral("   1   16 24/04/2001"));
+    EXPECT_TRUE(ultima.didascalia.startsWith(QStringLiteral("Alla Ultima estrazione del mese,")));
+}
+
+TEST(RicercaOmbra, ParametriRifiutati)
+{
+    const Estrazioni archivio = mesiDiLunghezza({4, 4, 4, 4, 3, 4, 2});
+    const QStringList ruote{QString(), QStringLiteral("Selezionare DUE ruote qualsiasi delle 11 previste!"), QString()};
+    const struct {
+        const char *nome;
+        std::function<void(ParametriOmbra &)> cambia;
+        EsitoOmbra esito;
+        QString riga2; // empty: the notice of the interrupted evaluation
+    } casi[] = {
+        {"nessuna ruota", [](ParametriOmbra &p) { p.ruote = {}; }, EsitoOmbra::Rifiutata, ruote[1]},
+        {"una ruota", [](ParametriOmbra &p) { p.ruote[2] = false; }, EsitoOmbra::Rifiutata, ruote[1]},
+        {"tre ruote", [](ParametriOmbra &p) { p.ruote[11] = true; }, EsitoOmbra::Rifiutata, ruote[1]},
+        {"tre ruote anche con una ammessa",
+         [](ParametriOmbra &p) {
+             p.ruote[11] = true;
+             p.unaRuotaAmmessa = true;
+         },
+         EsitoOmbra::Rifiutata, ruote[1]},
+        {"colpi vuoti", [](ParametriOmbra &p) { p.colpi.clear(); }, EsitoOmbra::Rifiutata,
+         QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12.")},
+        {"colpi 0", [](ParametriOmbra &p) { p.colpi = QStringLiteral("0"); }, EsitoOmbra::Rifiutata,
+         QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12.")},
+        {"colpi oltre le righe delle griglie", [](ParametriOmbra &p) { p.colpi = QStringLiteral(" 13"); }, EsitoOmbra::Rifiutata,
+         QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12.")},
+        {"estrazioni vuote", [](ParametriOmbra &p) { p.estrazioni.clear(); }, EsitoOmbra::Rifiutata,
+         QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
+        {"estrazioni negative", [](ParametriOmbra &p) { p.estrazioni = QStringLiteral("-3"); }, EsitoOmbra::Rifiutata,
+         QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
+        {"estrazioni oltre l'archivio", [](ParametriOmbra &p) { p.estrazioni = QStringLiteral("26"); }, EsitoOmbra::Rifiutata,
+         QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
+        {"mesi 0", [](ParametriOmbra &p) { p.mesi = QStringLiteral("0"); }, EsitoOmbra::Interrotta, {}},
+        {"mesi vuoti", [](ParametriOmbra &p) { p.mesi.clear(); }, EsitoOmbra::Interrotta, {}},
+        {"mesi negativi", [](ParametriOmbra &p) { p.mesi = QStringLiteral("-4"); }, EsitoOmbra::Interrotta, {}},
+        {"mesi oltre l'archivio", [](ParametriOmbra &p) { p.mesi = QStringLiteral("8"); }, EsitoOmbra::Interrotta, {}},
+        {"tutti i mesi ma uno indietro",
+         [](ParametriOmbra &p) {
+             p.estrazioneScelta = 3;
+             p.mesi = QStringLiteral("7");
+         },
+         EsitoOmbra::Interrotta,
+         {}},
+        {"nessun mese con la quinta", [](ParametriOmbra &p) { p.estrazioneScelta = 5; }, EsitoOmbra::Interrotta, {}},
+        {"soglia vuota", [](ParametriOmbra &p) { p.soglia = QStringLiteral("   "); }, EsitoOmbra::Rifiutata,
+         QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
+        {"soglia negativa", [](ParametriOmbra &p) { p.soglia = QStringLiteral(" -1/3"); }, EsitoOmbra::Rifiutata,
+         QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
+        {"soglia oltre i mesi", [](ParametriOmbra &p) { p.soglia = QStringLiteral("  4/3"); }, EsitoOmbra::Rifiutata,
+         QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ParametriOmbra p = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"));
+        c.cambia(p);
+        int chiamate = 0;
+        const RisultatoOmbra r = EseguiRicerca(archivio, p, [&](int, int) { ++chiamate; });
+        EXPECT_EQ(r.esito, c.esito);
+        EXPECT_EQ(r.avviso.size(), 3);
+        if (c.esito == EsitoOmbra::Interrotta) {
+            EXPECT_EQ(r.avviso, avvisoRicercaInterrotta());
+            EXPECT_EQ(r.pulsanteAvviso, QStringLiteral("Ok!"));
+        } else {
+            EXPECT_EQ(r.avviso.value(1), c.riga2);
+        }
+        EXPECT_TRUE(r.casi.isEmpty());
+        EXPECT_TRUE(r.coppie.isEmpty());
+        EXPECT_EQ(chiamate, 0);
+    }
+
+    ParametriOmbra una = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"));
+    una.ruote[2] = false;
+    una.unaRuotaAmmessa = true;
+    const RisultatoOmbra r = EseguiRicerca(archivio, una);
+    EXPECT_EQ(r.esito, EsitoOmbra::Completata);
+    EXPECT_EQ(r.contesto.ruoteGioco, (std::array<int, 2>{1, 0}));
+
+    EXPECT_EQ(EseguiRicerca(Estrazioni{}, una).esito, EsitoOmbra::Rifiutata);
+}
+
+TEST(RicercaOmbra, AbbassamentoDellaSoglia)
+{
+    const Estrazioni archivio = mesiOmbra(61);
+    ParametriOmbra p = parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1"));
+
+    // Nothing reaches 60 of 60: one step down gives the 110 rows of 59.
+    p.soglia = QStringLiteral(" 60/60");
+    RisultatoOmbra r = EseguiRicerca(archivio, p);
+    EXPECT_EQ(r.soglia, QStringLiteral(" 59/60"));
+    EXPECT_EQ(r.righeAbbassamento, 110);
+    EXPECT_EQ(r.righeRisultato.size(), 110);
+
+    // A typed threshold compares as text: "0000" lies above every result text
+    // and lowering it would go below 0, so the search ends with no rows.
+    p.soglia = QStringLiteral("0000");
+    r = EseguiRicerca(archivio, p);
+    EXPECT_EQ(r.esito, EsitoOmbra::Completata);
+    EXPECT_EQ(r.soglia, QStringLiteral("0000"));
+    EXPECT_TRUE(r.righeRisultato.isEmpty());
+    EXPECT_TRUE(r.coppie.isEmpty());
+    EXPECT_TRUE(r.giocata.isEmpty());
+
+    // "9" lies above every result text too; lowered it becomes "  8   ",
+    // which the texts of 59 ("  59/60" starts with a blank and a 5) pass.
+    p.soglia = QStringLiteral("9");
+    r = EseguiRicerca(archivio, p);
+    EXPECT_EQ(r.soglia, QStringLiteral("  8   "));
+    EXPECT_EQ(r.righeRisultato.size(), 110);
+}
+
+TEST(RicercaOmbra, AvanzamentoPerCaso)
+{
+    const Estrazioni archivio = mesiOmbra(13);
+    std::vector<std::pair<int, int>> visti;
+    EseguiRicerca(archivio, parametriProva(archivio, QStringLiteral("12"), QStringLiteral("  9")),
+                  [&](int v, int m) { visti.emplace_back(v, m); });
+    // Cases 1..12 and the empty slot 13 that ends the loop.
+    ASSERT_EQ(visti.size(), 13u);
+    for (std::size_t i = 0; i < visti.size(); ++i)
+        EXPECT_EQ(visti[i], std::make_pair(static_cast<int>(i) + 1, 13));
+}
+
+// Draws after the draw count stay out of the search, as if not yet drawn.
+TEST(RicercaOmbra, NumeroDiEstrazioniRidotto)
+{
+    const Estrazioni archivio = mesiOmbra(62);
+    ParametriOmbra p = parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1"));
+    p.estrazioni = QString::number(archivio.size() - 2);
+    const RisultatoOmbra r = EseguiRicerca(archivio, p);
+    ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+    EXPECT_EQ(r.contesto.totale, static_cast<int>(archivio.size()) - 2);
+    const RisultatoOmbra intero =
+        EseguiRicerca(mesiOmbra(61), parametriProva(mesiOmbra(61), QStringLiteral("60"), QStringLiteral("  1")));
+    EXPECT_EQ(r.casi, intero.casi);
+    EXPECT_EQ(r.coppie, intero.coppie);
+}
+
+TEST(RicercaOmbra, Traccia)
+{
+    // The draw after each case brings both 5 and 50: two groups of match
+    // lines, one closing pair of lines, per rule and case.
+    const Estrazioni archivio = mesiOmbra(4, {5, 50, 0, 0, 0});
+    ParametriOmbra p = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  1"));
+    QStringList traccia;
+    p.traccia = [&traccia](const QString &riga) { traccia << riga; };
+    EseguiRicerca(archivio, p);
+    const QString riga1 =
+        QStringLiteral("Estrazione capolista: 3     Estrazione da analizzare:  1 2 45 3 4 Posizione: 3 Incremento: 50");
+    const int i = static_cast<int>(traccia.indexOf(riga1));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(traccia.mid(i, 8), QStringList({
+                                     riga1,
+                                     QStringLiteral("Record: 4 Stringa di numeri: 5 50 0 0 0 0 0 0 0 0"),
+                                     QStringLiteral("Numeri in gioco: 5 50  Estratto il 5"),
+                                     riga1,
+                                     QStringLiteral("Record: 4 Stringa di numeri: 5 50 0 0 0 0 0 0 0 0"),
+                                     QStringLiteral("Numeri in gioco: 5 50  Estratto il 50"),
+                                     QStringLiteral("Ruota: 1  Posizione: 3  Incremento: 50 Frequenza: 1 "),
+                                     QStringLiteral("--Fine riga--"),
+                                 }));
+    // Two cases have a window in the archive; the newest has none.
+    EXPECT_EQ(traccia.count(QStringLiteral("--Fine riga--")), 2 * 110);
+}
+
+// Numbers out of 1..90 in a damaged archive are no Lotto numbers: they never
+// match and never index past the tables (the sanitizer builds would see it).
+TEST(RicercaOmbra, NumeriDanneggiati)
+{
+    Estrazioni archivio = mesiOmbra(25);
+    for (std::size_t s = 0; s < archivio.size(); s += 3) {
+        archivio[s].setNumero(1, 3, 32000);
+        archivio[s].setNumero(2, 1, -40);
+        archivio[s].setNumero(11, 5, 91);
+    }
+    for (int k : {1, 2, EstrazioneUltima}) {
+        ParametriOmbra p = parametriProva(archivio, QStringLiteral("24"), QStringLiteral(" 12"), k);
+        p.ruote[2] = false;
+        p.ruote[11] = true;
+        QStringList traccia;
+        p.traccia = [&traccia](const QString &riga) { traccia << riga; };
+        const RisultatoOmbra r = EseguiRicerca(archivio, p);
+        EXPECT_EQ(r.esito, EsitoOmbra::Completata) << k;
+        EXPECT_EQ(r.giocata.size(), 10) << k;
+    }
+}
+
+TEST(ParametriOmbra, SogliaEDidascalie)
+{
+    const QStringList voci = vociSoglia(QStringLiteral("24"));
+    ASSERT_EQ(voci.size(), 24);
+    EXPECT_EQ(voci.front(), QStringLiteral("  1/24"));
+    EXPECT_EQ(voci.back(), QStringLiteral(" 24/24"));
+    EXPECT_EQ(sogliaPredefinita(QStringLiteral("24")), QStringLiteral(" 23/24"));
+    EXPECT_EQ(vociSoglia(QStringLiteral("9")).front(), QStringLiteral("  1/9 "));
+    EXPECT_EQ(sogliaPredefinita(QStringLiteral("60")), QStringLiteral(" 59/60"));
+    EXPECT_TRUE(vociSoglia(QStringLiteral("0")).isEmpty());
+    EXPECT_EQ(captionEstrazioneScelta(1), QStringLiteral("Prima"));
+    EXPECT_EQ(captionEstrazioneScelta(17), QStringLiteral("Diciasettesima"));
+    EXPECT_EQ(captionEstrazioneScelta(18), QStringLiteral("Ultima"));
+}
+
+} // namespace
+} // namespace karvel
