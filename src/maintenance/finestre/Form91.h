@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -48,6 +49,7 @@ private:
     void avanza(const AvanzamentoRicostruzione &a);
     void azzeraAvanzamento();
     bool tempoDiDisegnare();
+    void applicaAvanzamento();
     void mostraEsito(const EsitoRicostruzione &esito);
     void avvisoManca(const QString &file);
 
@@ -55,6 +57,7 @@ private:
     std::function<void()> aggiornaCaption_;
     bool inCorso_ = false;
     QElapsedTimer ultimoDisegno_;
+    std::vector<AvanzamentoRicostruzione> inAttesa_; // progress not drawn yet
 
     QTextEdit *text1_ = nullptr;
     std::array<QLabel *, 3> label4_{};
