@@ -260,8 +260,34 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
     return out;
 }
 
+namespace {
+
+// Whether every wheel holds five distinct numbers 1..90 or five zeros: the
+// usual case, checked without building any message.
+bool ruoteRegolari(const RecordEstrazione &r)
+{
+    const int16_t *c = r.numeri.data();
+    bool errore = false;
+    for (int w = 0; w < NumeroRuote; ++w, c += NumeriPerRuota) {
+        const int a = c[0], b = c[1], d = c[2], e = c[3], f = c[4];
+        if ((a | b | d | e | f) == 0)
+            continue;
+        const bool fuori = (static_cast<unsigned>(a - 1) >= 90u) | (static_cast<unsigned>(b - 1) >= 90u) |
+                           (static_cast<unsigned>(d - 1) >= 90u) | (static_cast<unsigned>(e - 1) >= 90u) |
+                           (static_cast<unsigned>(f - 1) >= 90u);
+        const bool doppio = (a == b) | (a == d) | (a == e) | (a == f) | (b == d) | (b == e) | (b == f) | (d == e) |
+                            (d == f) | (e == f);
+        errore |= fuori | doppio;
+    }
+    return !errore;
+}
+
+}  // namespace
+
 QString erroreNumeriRuote(const RecordEstrazione &r)
 {
+    if (ruoteRegolari(r))
+        return {};
     for (int w = 1; w <= NumeroRuote; ++w) {
         int zeri = 0;
         uint64_t visti[2] = {0, 0}; // the numbers 1..90 met so far on the wheel

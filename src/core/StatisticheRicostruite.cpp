@@ -17,13 +17,18 @@ namespace
 
 using regole::ultimaRuota;
 
-// ---- Pairs: one pass per wheel, each on its own values.
+// ---- Pairs: one pass over the draws, every wheel at once.
 
-// The values of one wheel, pair record r at r-1; the number in year of the
-// last hit is read from its draw when the records are written.
-struct ValoriAmbi {
-    std::vector<int32_t> ultima, ritardo, frequenza;
+// The three figures of one pair on one wheel.
+// Sixteen bits each, as the file holds them (the count wraps as it would
+// there): a smaller table stays in the cache.
+struct CellaAmbo {
+    int16_t ultima = 0, ritardo = 0;
+    uint16_t frequenza = 0;
 };
+// Pair record r at r-1, its twelve wheels side by side: a hit touches its
+// wheel and wheel 0 in the same few cache lines.
+using ValoriAmbi = std::vector<std::array<CellaAmbo, 12>>;
 
 // Record number - 1 of the pair (i, j), i < j: riga[i] + j.
 constexpr auto kRigaAmbo = [] {
@@ -33,21 +38,31 @@ constexpr auto kRigaAmbo = [] {
     return r;
 }();
 
-// The five numbers of every wheel of every draw in ascending order, as bytes
-// (a wheel not drawn holds zeros): draw s, wheel w at (s-1)*11 + w-1.
-using NumeriOrdinati = std::vector<std::array<uint8_t, 5>>;
-
-NumeriOrdinati numeriOrdinati(const Estrazioni &archivio)
+inline void esitoAmbo(CellaAmbo &c, int estrazione)
 {
-    NumeriOrdinati out(archivio.size() * NumeroRuote);
+    c.ritardo = static_cast<int16_t>(std::max<int>(c.ritardo, estrazione - c.ultima - 1));
+    c.ultima = static_cast<int16_t>(estrazione);
+    ++c.frequenza;
+}
+
+// Wheel 0 gathers the hits of wheels 1..10 (a pair out on two wheels of a
+// draw counts twice, its delay once); wheel 11 counts NAZIONALE draws.
+// Every wheel read holds five distinct numbers 1..90, or zeros.
+void calcolaAmbi(const Estrazioni &archivio, ValoriAmbi &valori)
+{
+    valori.assign(RecordAmbo::NumeroAmbi, {});
+    std::array<CellaAmbo, 12> *v = valori.data();
     auto scambia = [](int &x, int &y) {
         const int a = std::min(x, y), b = std::max(x, y);
         x = a;
         y = b;
     };
-    for (std::size_t k = 0; k < archivio.size(); ++k)
-        for (int w = 0; w < NumeroRuote; ++w) {
-            const int16_t *c = archivio[k].numeri.data() + 5 * w;
+    const int estrazioni = static_cast<int>(archivio.size());
+    for (int s = 1; s <= estrazioni; ++s) {
+        const int16_t *numeri = archivio[static_cast<std::size_t>(s - 1)].numeri.data();
+        const int ultima = ultimaRuota(s);
+        for (int w = 1; w <= ultima; ++w) {
+            const int16_t *c = numeri + 5 * (w - 1);
             int n0 = c[0], n1 = c[1], n2 = c[2], n3 = c[3], n4 = c[4];
             // A sorting network of nine exchanges.
             scambia(n0, n1);
@@ -59,50 +74,26 @@ NumeriOrdinati numeriOrdinati(const Estrazioni &archivio)
             scambia(n1, n4);
             scambia(n1, n3);
             scambia(n1, n2);
-            out[k * NumeroRuote + static_cast<std::size_t>(w)] = {static_cast<uint8_t>(n0), static_cast<uint8_t>(n1),
-                                                                  static_cast<uint8_t>(n2), static_cast<uint8_t>(n3),
-                                                                  static_cast<uint8_t>(n4)};
-        }
-    return out;
-}
-
-// Wheel 0 gathers the hits of wheels 1..10 (a pair out on two wheels of a
-// draw counts twice, its delay once); wheel 11 counts NAZIONALE draws.
-// Every wheel read holds five distinct numbers 1..90, or zeros.
-void passoAmbi(const NumeriOrdinati &numeri, int estrazioni, int ruota, ValoriAmbi &valori)
-{
-    valori.ultima.assign(RecordAmbo::NumeroAmbi, 0);
-    valori.ritardo.assign(RecordAmbo::NumeroAmbi, 0);
-    valori.frequenza.assign(RecordAmbo::NumeroAmbi, 0);
-    int32_t *__restrict ultima = valori.ultima.data();
-    int32_t *__restrict ritardo = valori.ritardo.data();
-    int32_t *__restrict frequenza = valori.frequenza.data();
-    const int da = ruota == RuotaNazionale ? BaseNazionale + 1 : 1;
-    const int ruotaDa = ruota == 0 ? 1 : ruota;
-    const int ruotaA = ruota == 0 ? 10 : ruota;
-    for (int s = da; s <= estrazioni; ++s) {
-        const int estrazione = ruota == RuotaNazionale ? estrazioneNazionale(s) : s;
-        const std::array<uint8_t, 5> *riga = numeri.data() + static_cast<std::size_t>(s - 1) * NumeroRuote;
-        for (int w = ruotaDa; w <= ruotaA; ++w) {
-            // Copied out first: the stores below could otherwise be taken to change them.
-            const int c[5] = {riga[w - 1][0], riga[w - 1][1], riga[w - 1][2], riga[w - 1][3], riga[w - 1][4]};
-            if (c[0] == 0)
+            if (n0 == 0)
                 continue;
-            for (int a = 0; a < 4; ++a) {
-                const int base = kRigaAmbo[static_cast<std::size_t>(c[a])];
-                for (int b = a + 1; b < 5; ++b) {
-                    const auto k = static_cast<std::size_t>(base + c[b]);
-                    const int32_t u = ultima[k];
-                    ritardo[k] = std::max(ritardo[k], estrazione - u - 1);
-                    ultima[k] = estrazione;
-                    ++frequenza[k];
+            const int r0 = kRigaAmbo[static_cast<std::size_t>(n0)], r1 = kRigaAmbo[static_cast<std::size_t>(n1)],
+                      r2 = kRigaAmbo[static_cast<std::size_t>(n2)], r3 = kRigaAmbo[static_cast<std::size_t>(n3)];
+            const int k[10] = {r0 + n1, r0 + n2, r0 + n3, r0 + n4, r1 + n2, r1 + n3, r1 + n4, r2 + n3, r2 + n4, r3 + n4};
+            if (w == RuotaNazionale) {
+                const int estrazione = estrazioneNazionale(s);
+                for (int q : k)
+                    esitoAmbo(v[q][static_cast<std::size_t>(RuotaNazionale)], estrazione);
+            } else {
+                for (int q : k) {
+                    esitoAmbo(v[q][static_cast<std::size_t>(w)], s);
+                    esitoAmbo(v[q][0], s);
                 }
             }
         }
     }
 }
 
-void scriviAmbi(char *out, const std::array<ValoriAmbi, 12> &valori, const Estrazioni &archivio)
+void scriviAmbi(char *out, const ValoriAmbi &valori, const Estrazioni &archivio)
 {
     auto numero3 = [](char *p, int v) {
         p[0] = ' ';
@@ -116,14 +107,14 @@ void scriviAmbi(char *out, const std::array<ValoriAmbi, 12> &valori, const Estra
             numero3(p, i);
             numero3(p + 3, j);
             for (int w = 0; w < 12; ++w) {
-                const ValoriAmbi &v = valori[static_cast<std::size_t>(w)];
-                const int ultima = v.ultima[r];
+                const CellaAmbo &v = valori[r][static_cast<std::size_t>(w)];
+                const int ultima = v.ultima;
                 const int storico = w == RuotaNazionale && ultima > 0 ? ultima + BaseNazionale : ultima;
                 char *q = p + 6 + 8 * w;
                 bytes::scriviI16(q, ultima);
                 bytes::scriviI16(q + 2, storico > 0 ? archivio[static_cast<std::size_t>(storico - 1)].numeroAnno : 0);
-                bytes::scriviI16(q + 4, v.frequenza[r]);
-                bytes::scriviI16(q + 6, v.ritardo[r]);
+                bytes::scriviI16(q + 4, v.frequenza);
+                bytes::scriviI16(q + 6, v.ritardo);
             }
         }
     bytes::scriviTesto(p, 6, RecordAmbo::chiaveConteggio(static_cast<int>(archivio.size())));
@@ -178,7 +169,7 @@ struct Uscite {
 };
 
 // Whether `x` holds a run of at least `lunghezza` (1..64) set bits.
-inline bool haCorsa(uint64_t x, int lunghezza)
+[[gnu::always_inline]] inline bool haCorsa(uint64_t x, int lunghezza)
 {
     // The number of steps depends on the length alone, which changes seldom.
     int fatta = 1;
@@ -197,7 +188,7 @@ inline bool haCorsa(uint64_t x, int lunghezza)
 // `uscite` is how many bits are set: masks with fewer set bits than words
 // skip their empty words, the others go through every word without a branch
 // on emptiness, which would come and go at random.
-Uscite usciteDi(const uint64_t *m, int parole, int origine, int64_t uscite)
+[[gnu::always_inline]] inline Uscite usciteDi(const uint64_t *m, int parole, int origine, int64_t uscite)
 {
     int precedente = origine;
     int ritardo = 0;
@@ -242,7 +233,7 @@ public:
     }
 
     // The 180 values of a group of the given numbers (distinct, 1..90).
-    std::array<int32_t, 180> valori(const std::vector<int> &membri)
+    [[gnu::always_inline]] std::array<int32_t, 180> valori(const std::vector<int> &membri)
     {
         std::array<int32_t, 180> out{};
         const int sorti = std::min<int>(static_cast<int>(membri.size()), 5);
@@ -285,7 +276,7 @@ private:
     // with k >= t (and their union over the traditional wheels) and how many
     // draws have each k. With at most five distinct numbers a wheel never
     // has k above 5: with the third plane set, the second is clear.
-    std::array<int64_t, 6> conta(int w, const std::vector<int> &membri, int sorti)
+    [[gnu::always_inline]] std::array<int64_t, 6> conta(int w, const std::vector<int> &membri, int sorti)
     {
         const uint64_t *righe[90];
         const std::size_t m = membri.size();
@@ -310,7 +301,7 @@ private:
     }
 
     // The kinds up to `Sorti` only; `Unisci` adds the masks to the traditional wheels' union.
-    template <int Sorti, bool Unisci> std::array<int64_t, 6> conta(const uint64_t *const *righe, std::size_t m)
+    template <int Sorti, bool Unisci> [[gnu::always_inline]] std::array<int64_t, 6> conta(const uint64_t *const *righe, std::size_t m)
     {
         std::array<int64_t, 6> quante{};
         for (std::size_t i = 0; i < n_; ++i) {
@@ -360,7 +351,9 @@ std::vector<std::vector<int>> membriDeiGruppi(const QByteArray &bytesGruppi)
     return out;
 }
 
-void scriviGruppi(char *out, const BitEstrazioni &bit, const std::vector<std::vector<int>> &membri, std::size_t da, std::size_t a)
+// Built twice, the machine picks at run time: population counts are one
+// instruction where the processor has it, some twenty otherwise.
+__attribute__((target_clones("popcnt", "default"))) void scriviGruppi(char *out, const BitEstrazioni &bit, const std::vector<std::vector<int>> &membri, std::size_t da, std::size_t a)
 {
     CalcoloGruppi calcolo(bit);
     for (std::size_t g = da; g < a; ++g) {
@@ -384,19 +377,7 @@ void inParallelo(const std::vector<std::function<void()>> &compiti)
         f.join();
 }
 
-std::vector<std::function<void()>> compitiAmbi(const NumeriOrdinati &numeri, int estrazioni, std::array<ValoriAmbi, 12> &valori)
-{
-    // Wheel 0 reads ten wheels: it alone weighs about as much as the others together.
-    auto ruote = [&, estrazioni](int da, int a) {
-        return [&, estrazioni, da, a] {
-            for (int w = da; w <= a; ++w)
-                passoAmbi(numeri, estrazioni, w, valori[static_cast<std::size_t>(w)]);
-        };
-    };
-    return {ruote(0, 0), ruote(1, 5), ruote(6, 11)};
-}
-
-QByteArray ambiScritti(const std::array<ValoriAmbi, 12> &valori, const Estrazioni &archivio)
+QByteArray ambiScritti(const ValoriAmbi &valori, const Estrazioni &archivio)
 {
     QByteArray out(static_cast<qsizetype>(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza, '\0');
     scriviAmbi(out.data(), valori, archivio);
@@ -443,13 +424,10 @@ StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &
             out.ambi = ambiPassoPasso(archivio);
         return out;
     }
-    std::array<ValoriAmbi, 12> valori;
+    ValoriAmbi valori;
     std::vector<std::function<void()>> compiti;
-    NumeriOrdinati numeri;
-    if (ambi) {
-        numeri = numeriOrdinati(archivio);
-        compiti = compitiAmbi(numeri, static_cast<int>(archivio.size()), valori);
-    }
+    if (ambi)
+        compiti.push_back([&valori, &archivio] { calcolaAmbi(archivio, valori); });
     std::vector<std::vector<int>> membri;
     if (bytesGruppi) {
         membri = membriDeiGruppi(*bytesGruppi);
