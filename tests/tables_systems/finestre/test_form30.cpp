@@ -316,3 +316,36 @@ TEST(Form30Reale, Ambo1e2SuBari)
     EXPECT_LE(f.sizeHint().width(), 1280);
     EXPECT_LE(f.sizeHint().height(), 1024);
 }
+
+// The real archive, frequency 5..6 and delay 100..200 on NAZIONALE (counted
+// from the text lines, the delay from the wheel's own draws): 83 pairs, the
+// first 1-65 (6 hits, last the 152nd draw of 2025, storico 7180), the last
+// 83-84 (5 hits, last the 182nd draw of 2025, storico 7210).
+TEST(Form30Reale, IntervalliSullaNazionale)
+{
+    CartellaTemporanea t;
+    preparaCartellaTabelle(t, archivioRealeTabelle());
+    Form30 f(t.cartella());
+    UtenteFinto u;
+    u.altre = [](QDialog &d) {
+        auto *f32 = qobject_cast<Form32 *>(&d);
+        if (!f32)
+            return 0;
+        const char *testi[4] = {"5", "6", "100", "200"};
+        for (int i = 0; i < 4; ++i)
+            f32->Text1(i)->setText(QString::fromLatin1(testi[i]));
+        QTest::mouseClick(f32->Command1(0), Qt::LeftButton);
+        return f32->result();
+    };
+    clicca(f.Option1(RuotaNazionale));
+    clicca(f.Option2(ChiaveIntervalli));
+    f.Command1()->click();
+    EXPECT_EQ(f.Label5(1)->text(), QStringLiteral(" 83"));
+    ASSERT_EQ(f.righe().size(), 83u);
+    const QStringList prima{f.cella(0, 0), f.cella(0, 1), f.cella(0, 2), f.cella(0, 3), f.cella(0, 5)};
+    EXPECT_EQ(prima, (QStringList{"  1 65", " 152 23/09/2025", "    6", "  190", "NAZIONALE"}));
+    const QStringList ultima{f.cella(82, 0), f.cella(82, 1), f.cella(82, 2), f.cella(82, 3), f.cella(82, 5)};
+    EXPECT_EQ(ultima, (QStringList{" 83 84", " 182 14/11/2025", "    5", "  160", "NAZIONALE"}));
+    EXPECT_EQ(f.Label2(1)->text(), QStringLiteral("5/6"));
+    EXPECT_EQ(f.Label2(3)->text(), QStringLiteral("100/200"));
+}

@@ -215,4 +215,21 @@ TEST(Form40Reale, Schermata)
     schermata(f, QStringLiteral("Form40"));
     EXPECT_LE(f.sizeHint().width(), 1280);
     EXPECT_LE(f.sizeHint().height(), 1024);
+
+    // The list of tables, and an ambi table, whose lines are the longest.
+    UtenteFinto u;
+    u.altre = [](QDialog &d) {
+        auto *f41 = qobject_cast<Form41 *>(&d);
+        if (!f41)
+            return 0;
+        schermata(*f41, QStringLiteral("Form41"));
+        cliccaRiga(f41->List1(), 0);
+        f41->Command1()->click();
+        return f41->result();
+    };
+    f.Command2()->click();
+    ASSERT_EQ(f.List1()->count(), 44);
+    cliccaRiga(f.List1(), 43);
+    schermata(f, QStringLiteral("Form40_ambi"));
+    EXPECT_LE(f.sizeHint().width(), 1280);
 }
