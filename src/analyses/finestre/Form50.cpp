@@ -229,6 +229,8 @@ QWidget *Form50::costruisciPrincipale()
         const int modo = i == 0 ? 0 : (i == 10 ? 1 : 2);
         connect(l, &EtichettaCliccabile::clicked, this, [this, modo] { impostaModo(modo); });
     }
+    // The access key of mode 2's caption leads to its mode button (the label shows the "&" without one).
+    label2_[6]->setBuddy(option5_[2]);
     etichetta2(2, QStringLiteral("&Anno finale:"), false);
     etichetta2(1, QStringLiteral("("), false);
     etichetta2(4, QStringLiteral(" estrazioni)"), false);

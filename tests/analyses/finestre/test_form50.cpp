@@ -99,6 +99,23 @@ TEST_F(Form50Prova, CaricamentoConIlRecord50AZero)
     EXPECT_FALSE(f.Command1(0)->isEnabled());
 }
 
+// A label shows its access key underlined only when it has a control to go
+// to; without one the "&" is shown as typed ("Freq&uenza").
+TEST_F(Form50Prova, EtichetteConTastoDiAccessoHannoIlControllo)
+{
+    Form50 f(t.cartella());
+    int conTasto = 0;
+    for (QLabel *l : f.findChildren<QLabel *>()) {
+        QString t = l->text();
+        t.remove(QStringLiteral("&&"));
+        if (!t.contains(QLatin1Char('&')))
+            continue;
+        ++conTasto;
+        EXPECT_NE(l->buddy(), nullptr) << l->objectName().toStdString() << " " << l->text().toStdString();
+    }
+    EXPECT_GE(conTasto, 4); // "&Anno iniziale:", "Freq&uenza del capogioco:", the result headings
+}
+
 TEST_F(Form50Prova, RecordCinquantaDaLeDefinizioni)
 {
     scriviRecordOpzioni(t, 50, {1939, 12, 3, 75, 0, 0, 0, 0});
@@ -453,6 +470,21 @@ TEST(Form50ArchivioReale, TutteSuTuttoLArchivio)
     EXPECT_GT(f.MSFlexGrid1()->rowCount(), 1);
     schermata(f, QStringLiteral("form50_tutte"));
     QTest::mouseClick(f.Command15(), Qt::LeftButton);
+    // The last three draws on ROMA as capigioco (15 numbers), 68% over the
+    // whole archive with 18 draws after each sortita: 48 numbers, counted
+    // separately on the text lines of data/Archivio.Txt.
+    for (int i = 1; i <= 3; ++i)
+        f.Check2(i)->setChecked(true);
+    f.Label9(15)->setText(QStringLiteral("68%"));
+    QTest::mouseClick(f.Command19(), Qt::LeftButton);
+    ASSERT_EQ(f.List5()->count(), 49);
+    const QStringList attese{QStringLiteral("   79    13/15    No                        "),
+                             QStringLiteral("   81    11/15    No                        "),
+                             QStringLiteral("   73     8/15    No                        "),
+                             QStringLiteral("   83     8/15    Si    133 20/08/2026     1")};
+    for (int r = 0; r < attese.size(); ++r)
+        EXPECT_EQ(f.List5()->item(r)->text(), attese[r]);
+    EXPECT_EQ(f.List5()->item(47)->text(), QStringLiteral("   88     1/15    No                        "));
     schermata(f, QStringLiteral("form50_pannello"));
 }
 
