@@ -257,18 +257,24 @@ TEST_F(Form50Prova, IntervalloInvertitoEPrimaCoppiaSenzaSortita)
     UtenteFinto utente;
     Form50 f(t.cartella());
     periodo(f, 1939, 0, 1941, 8);
+    f.Combo1(0)->setEditText(QStringLiteral("  7"));
+    f.Combo1(1)->setEditText(QStringLiteral("  7"));
+    analizza(f);
+    ASSERT_EQ(f.List1()->count(), 1);
+    // A first capogioco above the last: the run ends at once, silently,
+    // leaving the last results and their work file as they are.
     f.Combo1(0)->setEditText(QStringLiteral(" 30"));
     f.Combo1(1)->setEditText(QStringLiteral(" 20"));
     analizza(f);
-    ASSERT_EQ(utente.viste.size(), 1u);
-    EXPECT_EQ(utente.viste[0].righe.value(0), QStringLiteral("Il primo numero capogioco supera l'ultimo."));
-    EXPECT_FALSE(QFile::exists(t.percorso(FileLavoro)));
+    EXPECT_TRUE(utente.viste.empty());
+    EXPECT_EQ(testi(f.List1()), QStringList{QStringLiteral("  7 BA       3   2    1")});
+    EXPECT_EQ(QFile(t.percorso(FileLavoro)).size(), 378);
 
     f.Combo1(0)->setEditText(QStringLiteral("  3"));
     f.Combo1(1)->setEditText(QStringLiteral("  9"));
     analizza(f);
-    ASSERT_EQ(utente.viste.size(), 2u);
-    EXPECT_EQ(utente.viste[1].righe,
+    ASSERT_EQ(utente.viste.size(), 1u);
+    EXPECT_EQ(utente.viste[0].righe,
               (QStringList{QStringLiteral("Non è stato ricavato nessun dato."),
                            QStringLiteral("Si consiglia di variare l'intervallo del periodo di analisi."), QString()}));
     EXPECT_EQ(f.List1()->count(), 0);
