@@ -348,4 +348,14 @@ TEST(Form30Reale, IntervalliSullaNazionale)
     EXPECT_EQ(ultima, (QStringList{" 83 84", " 182 14/11/2025", "    5", "  160", "NAZIONALE"}));
     EXPECT_EQ(f.Label2(1)->text(), QStringLiteral("5/6"));
     EXPECT_EQ(f.Label2(3)->text(), QStringLiteral("100/200"));
+
+    // Every pair has come out on every wheel by now (the same count): no
+    // virgin pair, the notice, the 29 empty rows.
+    clicca(f.Option2(ChiaveVergini));
+    f.Command1()->click();
+    EXPECT_EQ(f.Label5(1)->text(), QStringLiteral(" 0"));
+    ASSERT_FALSE(u.viste.empty());
+    EXPECT_EQ(u.viste.back().righe, (QStringList{QStringLiteral("Nessun elemento trovato con questa chiave di ricerca:"),
+                                                 QStringLiteral("Ambi vergini: 0"), QString()}));
+    EXPECT_TRUE(righeVuote(f));
 }
