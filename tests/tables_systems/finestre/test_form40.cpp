@@ -230,6 +230,15 @@ TEST(Form40Reale, Schermata)
     f.Command2()->click();
     ASSERT_EQ(f.List1()->count(), 44);
     cliccaRiga(f.List1(), 43);
+    EXPECT_EQ(f.Label9()->text(), QStringLiteral("44 46"));
+    // The ambata of 44-46 per wheel, counted on the text lines of
+    // data/Archivio.Txt: the numbers out (hits) and the draws since the last.
+    const int frequenze[12] = {0, 818, 825, 814, 833, 787, 815, 791, 790, 802, 818, 417};
+    const int ritardi[12] = {0, 9, 0, 11, 8, 19, 26, 11, 2, 5, 0, 3};
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(f.Label3(i)->text(), QStringLiteral(" %1").arg(frequenze[i])) << i;
+        EXPECT_EQ(f.Label4(i)->text(), QStringLiteral(" %1").arg(ritardi[i])) << i;
+    }
     schermata(f, QStringLiteral("Form40_ambi"));
     EXPECT_LE(f.sizeHint().width(), 1280);
 }
