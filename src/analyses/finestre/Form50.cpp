@@ -680,7 +680,7 @@ void Form50::capogiocoLasciato(int k)
         if (v < 1 || v > 90)
             combo1_[idx(e)]->setEditText(e == 0 ? QStringLiteral("  1") : QStringLiteral(" 90"));
     }
-    combo1_[idx(k)]->setEditText(aDestra(valoreNumerico(combo1_[idx(k)]->currentText()), 3));
+    combo1_[idx(k)]->setEditText(conBlanco(valoreNumerico(combo1_[idx(k)]->currentText())));
 }
 
 void Form50::sogliaCambiata()

@@ -136,12 +136,18 @@ TEST_F(Form50Prova, AnniCapigiocoESogliaCorrettiAllUscita)
     EXPECT_EQ(f.Combo2(1)->currentText(), QStringLiteral(" 1941"));
     EXPECT_EQ(f.Label2(3)->text(), QStringLiteral("120"));
 
+    // Out of range: "  1" or " 90"; then the combo left gets its value back
+    // with the sign blank, while the other keeps its text.
     scriviELascia(f.Combo1(0), QStringLiteral("0"));
-    EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral("  1"));
+    EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral(" 1"));
     scriviELascia(f.Combo1(1), QStringLiteral("95"));
     EXPECT_EQ(f.Combo1(1)->currentText(), QStringLiteral(" 90"));
     scriviELascia(f.Combo1(0), QStringLiteral("7"));
-    EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral("  7"));
+    EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral(" 7"));
+    f.Combo1(1)->setEditText(QStringLiteral("120"));
+    scriviELascia(f.Combo1(0), QStringLiteral("8"));
+    EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral(" 8"));
+    EXPECT_EQ(f.Combo1(1)->currentText(), QStringLiteral(" 90"));
 
     const std::pair<const char *, const char *> soglie[] = {
         {"150", "  50%"}, {"33.5", "  34%"}, {"34.5", "  34%"}, {"7", "   7%"}};
