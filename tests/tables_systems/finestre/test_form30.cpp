@@ -36,6 +36,20 @@ std::function<int(QDialog &)> digita(const QString &testo, QString *domanda = nu
     };
 }
 
+// Answers the interval dialog: types `testi` (when given) and presses "APPLICA".
+std::function<int(QDialog &)> applicaIntervalli(const QStringList &testi = {})
+{
+    return [testi](QDialog &d) {
+        auto *f32 = qobject_cast<Form32 *>(&d);
+        if (!f32)
+            return 0;
+        for (int i = 0; i < 4 && i < testi.size(); ++i)
+            f32->Text1(i)->setText(testi[i]);
+        QTest::mouseClick(f32->Command1(0), Qt::LeftButton);
+        return f32->result();
+    };
+}
+
 QStringList colonna(const Form30 &f, int c, int quante)
 {
     QStringList out;
@@ -235,11 +249,9 @@ TEST_F(Form30Test, IntervalliPredefiniti)
     Form30 f(t.cartella());
     UtenteFinto u;
     u.altre = [](QDialog &d) {
-        auto *f32 = qobject_cast<Form32 *>(&d);
-        EXPECT_EQ(f32->windowTitle(), QStringLiteral("Tabella degli ambi - Parametri ricerca"));
-        schermata(*f32, QStringLiteral("Form32"));
-        QTest::mouseClick(f32->Command1(0), Qt::LeftButton);
-        return f32->result();
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Tabella degli ambi - Parametri ricerca"));
+        schermata(d, QStringLiteral("Form32"));
+        return applicaIntervalli()(d);
     };
     clicca(f.Option1(RuotaBari));
     clicca(f.Option2(ChiaveIntervalli));
@@ -327,16 +339,7 @@ TEST(Form30Reale, IntervalliSullaNazionale)
     preparaCartellaTabelle(t, archivioRealeTabelle());
     Form30 f(t.cartella());
     UtenteFinto u;
-    u.altre = [](QDialog &d) {
-        auto *f32 = qobject_cast<Form32 *>(&d);
-        if (!f32)
-            return 0;
-        const char *testi[4] = {"5", "6", "100", "200"};
-        for (int i = 0; i < 4; ++i)
-            f32->Text1(i)->setText(QString::fromLatin1(testi[i]));
-        QTest::mouseClick(f32->Command1(0), Qt::LeftButton);
-        return f32->result();
-    };
+    u.altre = applicaIntervalli({QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("100"), QStringLiteral("200")});
     clicca(f.Option1(RuotaNazionale));
     clicca(f.Option2(ChiaveIntervalli));
     f.Command1()->click();
