@@ -3,7 +3,10 @@
 # area; the widget kit uses no area; an area includes no other area, except
 # the areas it names in DEPENDS in src/CMakeLists.txt (its engine their
 # engines, its windows their engines and windows); only src/app/ knows every
-# area. Prints each offending include; exit 1 if any.
+# area. A DEPENDS itself is refused unless it is a method area on
+# methods/common or methods/ombra_ciclica on methods/ombra (whose engine it
+# runs): what two areas share goes down into core/ or widgets/.
+# Prints each offending include and DEPENDS; exit 1 if any.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -24,6 +27,21 @@ usa() { [[ "${dipende[$1]:-}" == *" $2 "* ]]; }
 
 errori=0
 sbaglio() { echo "$1: $2"; errori=1; }
+
+# The only dependencies allowed between areas.
+dipendenza_ammessa() {
+    case "$1 -> $2" in
+        "methods/common -> "*) return 1 ;;
+        "methods/"*" -> methods/common") return 0 ;;
+        "methods/ombra_ciclica -> methods/ombra") return 0 ;;
+    esac
+    return 1
+}
+for nome in "${!dipende[@]}"; do
+    for dep in ${dipende[$nome]}; do
+        dipendenza_ammessa "$nome" "$dep" || sbaglio CMakeLists.txt "area $nome may not depend on area $dep (DEPENDS $dep)"
+    done
+done
 
 # The area a path (relative to src/) belongs to, or nothing.
 area_di() {

@@ -14,8 +14,11 @@ EtichettaCliccabile::EtichettaCliccabile(const QString &testo, QWidget *parent, 
 void EtichettaCliccabile::colora(const QColor &sfondo, const QColor &testo)
 {
     QPalette p = palette();
-    if (sfondo.isValid())
+    if (sfondo.isValid()) {
+        // A label made transparent paints the colour from now on.
         p.setColor(QPalette::Window, sfondo);
+        setAutoFillBackground(true);
+    }
     if (testo.isValid())
         p.setColor(QPalette::WindowText, testo);
     setPalette(p);

@@ -18,7 +18,8 @@ public:
     explicit EtichettaCliccabile(const QString &testo = {}, QWidget *parent = nullptr, Fondo fondo = Fondo::Trasparente);
 
     // Fills the label's background with `sfondo` and writes in `testo`
-    // (an invalid colour keeps the current one).
+    // (an invalid colour keeps the current one); a transparent label given
+    // a background colour paints it from then on.
     void colora(const QColor &sfondo, const QColor &testo = QColor());
     QColor sfondo() const;
     QColor coloreTesto() const;

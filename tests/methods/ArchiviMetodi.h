@@ -5,7 +5,7 @@
 // month of each draw and its 55 numbers), so that the figures the methods show
 // can be checked against a count made without any of the program's code.
 
-#include "statistics/ArchivioRealeTesto.h"
+#include "support/ArchivioRealeTesto.h"
 #include "support/Fixture.h"
 
 #include <QDate>

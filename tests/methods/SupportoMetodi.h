@@ -1,11 +1,12 @@
 #pragma once
 // Helpers of the method window tests: a program folder holding an archive, a
-// stand-in user for the modal windows, a stand-in text editor, and waiting for
-// the end of a run.
+// stand-in text editor, and waiting for the end of a run (the stand-in user
+// of the modal windows is the shared UtenteFinto).
 
 #include "core/Archivio.h"
 #include "methods/common/finestre/FinestraMetodo.h"
 #include "support/Fixture.h"
+#include "support/UtenteFinto.h"
 #include "widgets/ApriInNotepad.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
@@ -24,34 +25,6 @@ inline void preparaCartellaMetodi(const CartellaTemporanea &t, const Estrazioni 
     t.scrivi(CartellaProgramma::Archivio, codificaTutti(a));
     t.scrivi(CartellaProgramma::Opzioni, QByteArray(16 * 100, '\0'));
 }
-
-// Records every modal window; presses the first button of every notice box.
-class UtenteMetodi
-{
-public:
-    struct Vista {
-        QString classe;
-        QStringList righe;
-    };
-    UtenteMetodi()
-        : interceptore_([this](QDialog &d) {
-              Vista v{QString::fromLatin1(d.metaObject()->className()), {}};
-              if (auto *box = qobject_cast<Form04 *>(&d)) {
-                  v.righe = box->righe();
-                  viste.push_back(v);
-                  box->premi(0);
-                  return box->result();
-              }
-              viste.push_back(v);
-              return 0;
-          })
-    {
-    }
-    std::vector<Vista> viste;
-
-private:
-    InterceptoreTemporaneo interceptore_;
-};
 
 // Stands in for the desktop's opener of text files; records the files opened.
 class EditoreMetodi

@@ -8,6 +8,7 @@
 #include "widgets/TabelloneNumeri.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSemaphore>
@@ -41,9 +42,51 @@ TEST(TabelloneNumeri, UnClicDiceIlNumeroESegnareColora)
     t.segna(91, true); // ignored
     EXPECT_TRUE(t.segnato(5));
     EXPECT_NE(t.cella(5)->sfondo(), normale);
+    // The marked cell shows yellow in a picture of the board.
+    const QImage foto = t.grab().toImage();
+    EXPECT_EQ(foto.pixelColor(t.cella(5)->geometry().topLeft() + QPoint(4, 4)).name(), "#ffff00");
     t.pulisci();
     EXPECT_FALSE(t.segnato(5));
     EXPECT_EQ(t.cella(5)->sfondo(), normale);
+}
+
+namespace
+{
+// The colour the label shows at its top left corner (clear of its text) in a
+// picture of its white parent.
+QColor coloreMostrato(QWidget &padre, const QLabel &l)
+{
+    return padre.grab().toImage().pixelColor(l.geometry().topLeft() + QPoint(2, 2));
+}
+} // namespace
+
+// A background colour shows whether the label was made transparent or filled;
+// a text colour alone leaves a transparent label showing its parent.
+TEST(EtichettaCliccabile, IlColoreDiSfondoSiVede)
+{
+    const QColor bianco(255, 255, 255), rosso(255, 0, 0), verde(0, 160, 0);
+    struct Caso {
+        Fondo fondo;
+        QColor sfondo;
+        QColor atteso;
+    };
+    for (const Caso &c :
+         {Caso{Fondo::Trasparente, rosso, rosso}, Caso{Fondo::Pieno, rosso, rosso}, Caso{Fondo::Trasparente, QColor(), bianco}}) {
+        SCOPED_TRACE(c.fondo == Fondo::Pieno ? "pieno" : "trasparente");
+        QWidget padre;
+        padre.setAutoFillBackground(true);
+        QPalette p = padre.palette();
+        p.setColor(QPalette::Window, bianco);
+        padre.setPalette(p);
+        padre.resize(100, 60);
+        auto *l = new EtichettaCliccabile(QStringLiteral("x"), &padre, c.fondo);
+        l->setGeometry(20, 10, 60, 40);
+        l->colora(c.sfondo, verde);
+        EXPECT_EQ(coloreMostrato(padre, *l).name(), c.atteso.name());
+        // A later text colour alone keeps the background.
+        l->colora(QColor(), Qt::black);
+        EXPECT_EQ(coloreMostrato(padre, *l).name(), c.atteso.name());
+    }
 }
 
 TEST(SelettoreRuota, UnaRuotaAllaVolta)

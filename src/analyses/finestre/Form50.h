@@ -8,7 +8,7 @@
 #include "analyses/motore/ParametriChiamati.h"
 #include "analyses/motore/SelezioneEstrazioni.h"
 #include "core/CartellaProgramma.h"
-#include "statistics/motore/PeriodoArchivio.h"
+#include "core/PeriodoArchivio.h"
 #include "widgets/EsecuzioneLunga.h"
 
 #include <QDialog>

@@ -1,14 +1,15 @@
 #pragma once
 // Pieces the statistics windows of the analysed period, the positions and
-// the board share: their colours, the "Parametri" frame that shows the
-// analysed wheel and period, and a label that answers a click and a double
-// click. Fonts and the colouring of controls come from ControlliStatistiche.
+// the board share: the "Parametri" frame that shows the analysed wheel and
+// period. The window frame comes from the widget kit (CorniceFinestra.h),
+// fonts and the colouring of controls from Controlli.h.
 
 #include <QDialog>
 #include <QVBoxLayout>
 #include "widgets/Controlli.h"
+#include "widgets/CorniceFinestra.h"
 #include "statistics/motore/ParametriAnalisi.h"
-#include "statistics/motore/PeriodoArchivio.h"
+#include "core/PeriodoArchivio.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,17 +22,6 @@ class QPushButton;
 
 namespace karvel
 {
-
-// The three figures of a number.
-
-// Light grey window background.
-void sfondoFinestra(QWidget *finestra);
-// The common start of a statistics window: caption, no help button, the
-// background, and the window's column layout, which it returns.
-QVBoxLayout *preparaFinestra(QDialog *finestra, const QString &caption);
-
-// Runs `azione` each time `w` loses the keyboard focus.
-void allaPerditaFocus(QWidget *w, std::function<void()> azione);
 
 // The "Parametri" frame of the windows about an analysed period. Captions at
 // 0 "Ruota analizzata:", 2 "Dal", 3 "al", 4 "Mese analizzato:", 13

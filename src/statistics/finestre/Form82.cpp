@@ -11,7 +11,7 @@
 #include "widgets/Immagini.h"
 #include "widgets/Modale.h"
 #include "widgets/PulsantiAppunti.h"
-#include "statistics/motore/PeriodoArchivio.h"
+#include "core/PeriodoArchivio.h"
 #include "statistics/motore/TestoNumeri.h"
 
 #include <QComboBox>

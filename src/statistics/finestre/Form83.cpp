@@ -8,7 +8,7 @@
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
 #include "widgets/PulsantiAppunti.h"
-#include "statistics/motore/PeriodoArchivio.h"
+#include "core/PeriodoArchivio.h"
 #include "statistics/motore/TestoNumeri.h"
 
 #include <QButtonGroup>

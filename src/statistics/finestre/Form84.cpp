@@ -1,7 +1,7 @@
 #include "Form84.h"
 
 #include "ComuniStatistiche.h"
-#include "statistics/motore/PeriodoArchivio.h"
+#include "core/PeriodoArchivio.h"
 #include "statistics/motore/TestoNumeri.h"
 
 #include <QGridLayout>

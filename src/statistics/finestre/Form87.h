@@ -6,7 +6,7 @@
 
 #include "core/Archivio.h"
 #include "core/CartellaProgramma.h"
-#include "statistics/motore/PeriodoArchivio.h"
+#include "core/PeriodoArchivio.h"
 #include "statistics/motore/StatistichePosizione.h"
 
 #include <QDialog>

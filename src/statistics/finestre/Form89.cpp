@@ -4,7 +4,7 @@
 #include "core/Archivio.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/Immagini.h"
-#include "statistics/motore/PeriodoArchivio.h"
+#include "core/PeriodoArchivio.h"
 #include "statistics/motore/TestoNumeri.h"
 
 #include <QComboBox>

@@ -13,7 +13,7 @@
 // it needs whole.
 
 #include "core/CartellaProgramma.h"
-#include "statistics/motore/PeriodoArchivio.h"
+#include "core/PeriodoArchivio.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -8,7 +8,7 @@
 
 #include "FrequenzeRitardi.h"
 #include "ParametriAnalisi.h"
-#include "PeriodoArchivio.h"
+#include "core/PeriodoArchivio.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "analyses/motore/ArchivioProva.h"
 #include "analyses/motore/RecordChiamati.h"
 #include "core/ArchivioTesto.h"
-#include "statistics/SupportoFinestre.h"
+#include "support/SupportoFinestre.h"
 #include "support/Schermata.h"
 #include "widgets/Controlli.h"
 #include "widgets/PannelloAvanzamento.h"

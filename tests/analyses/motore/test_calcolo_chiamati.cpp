@@ -3,7 +3,7 @@
 
 #include "ArchivioProva.h"
 #include "analyses/motore/CalcoloChiamati.h"
-#include "statistics/ArchivioRealeTesto.h"
+#include "support/ArchivioRealeTesto.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,3 +1,4 @@
+#include "shell/EstrazioneProva.h"
 #include "shell/ProgrammaProva.h"
 #include "support/Schermata.h"
 #include "core/ArchivioTesto.h"
@@ -24,21 +25,12 @@ using namespace karvel;
 using karvel::test::archivioDi;
 using karvel::test::archivioReale;
 using karvel::test::CartellaTemporanea;
+using karvel::test::kNumeri;
+using karvel::test::numero;
 using karvel::test::Risponditore;
 
 namespace
 {
-
-// The draw of 22/08/2026, wheel by wheel.
-const int kNumeri[11][5] = {
-    {12, 45, 67, 3, 88}, {7, 21, 34, 56, 90},  {1, 19, 28, 77, 83},  {5, 14, 41, 62, 70},
-    {9, 33, 48, 51, 86}, {2, 26, 39, 65, 74},  {11, 17, 44, 59, 81}, {8, 23, 36, 68, 79},
-    {4, 30, 47, 53, 89}, {15, 24, 38, 60, 72}, {6, 18, 42, 57, 85},
-};
-int numero(int k)
-{
-    return kNumeri[(k - 1) / 5][(k - 1) % 5];
-}
 
 const QString kOperativo = QStringLiteral("Attenzione. Messaggio Operativo.");
 

@@ -1,22 +1,18 @@
 #include "core/Record.h"
 #include "shell/motore/ControlliGriglia.h"
 #include "shell/motore/IncollaEstrazione.h"
+#include "shell/EstrazioneProva.h"
 #include "support/Fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace karvel;
 using karvel::test::CartellaTemporanea;
+using karvel::test::kNumeri;
 
 namespace
 {
 
-// The draw of 22/08/2026 as the tests know it: wheel by wheel, five numbers.
-const int kNumeri[11][5] = {
-    {12, 45, 67, 3, 88}, {7, 21, 34, 56, 90},  {1, 19, 28, 77, 83},  {5, 14, 41, 62, 70},
-    {9, 33, 48, 51, 86}, {2, 26, 39, 65, 74},  {11, 17, 44, 59, 81}, {8, 23, 36, 68, 79},
-    {4, 30, 47, 53, 89}, {15, 24, 38, 60, 72}, {6, 18, 42, 57, 85},
-};
 
 QStringList numeriAttesi()
 {

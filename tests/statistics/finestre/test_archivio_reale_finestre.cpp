@@ -1,7 +1,7 @@
 // The windows on a folder made from the real archive. With KARVEL_SCHERMATE
 // set to a folder, each window is also saved there as a picture.
 
-#include "statistics/SupportoFinestre.h"
+#include "support/SupportoFinestre.h"
 #include "core/ArchivioTesto.h"
 #include "widgets/Controlli.h"
 #include "statistics/finestre/Form80.h"

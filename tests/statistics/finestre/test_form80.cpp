@@ -1,4 +1,5 @@
-#include "statistics/SupportoFinestre.h"
+#include "support/SupportoFinestre.h"
+#include "statistics/FinestreCollegate.h"
 #include "widgets/RegistroFinestre.h"
 #include "statistics/finestre/Form80.h"
 #include "statistics/finestre/Form83.h"

@@ -1,4 +1,5 @@
-#include "statistics/SupportoFinestre.h"
+#include "support/SupportoFinestre.h"
+#include "statistics/FinestreCollegate.h"
 #include "core/Appunti.h"
 #include "widgets/Controlli.h"
 #include "widgets/RegistroFinestre.h"

@@ -1,4 +1,4 @@
-#include "statistics/SupportoFinestre.h"
+#include "support/SupportoFinestre.h"
 #include "widgets/Controlli.h"
 #include "statistics/finestre/Form89.h"
 #include "statistics/motore/Archivi.h"

@@ -1,7 +1,6 @@
 // The statistics of the analysed period (Form83) and the delays of one number (Form84).
 
-#include "statistics/ArchivioRealeTesto.h"
-#include "statistics/SupportoFinestre.h"
+#include "statistics/CartellaArchivioReale.h"
 #include "core/Appunti.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/PulsantiAppunti.h"
@@ -25,21 +24,7 @@ using namespace karvel::test;
 namespace
 {
 
-class PeriodoReale : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        testo = numeriDaArchivioTesto(archivioReale());
-        archivio = archivioRealeLetto();
-        preparaCartella(t, archivio);
-        n = static_cast<int>(archivio.size());
-    }
-    CartellaTemporanea t;
-    Estrazioni archivio;
-    std::vector<std::array<int, 55>> testo;
-    int n = 0;
-};
+using PeriodoReale = CartellaArchivioReale;
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // Statistics by extraction position (Form87) and the position statistics of one number (Form88).
 
-#include "statistics/ArchivioRealeTesto.h"
-#include "statistics/SupportoFinestre.h"
+#include "statistics/CartellaArchivioReale.h"
+#include "widgets/RegistroFinestre.h"
 #include "core/RigheEstrazione.h"
 #include "statistics/finestre/ComuniStatistiche.h"
 #include "statistics/finestre/Form87.h"
@@ -35,24 +35,13 @@ void attendiFigure(const CellaPosizione *c, const FigureContate &a, const char *
     EXPECT_EQ(c->Label4()->text(), QString::number(a.storicoIntervallo)) << dove;
 }
 
-class PosizioneReale : public ::testing::Test
+class PosizioneReale : public CartellaArchivioReale
 {
 protected:
-    void SetUp() override
-    {
-        testo = numeriDaArchivioTesto(archivioReale());
-        archivio = archivioRealeLetto();
-        preparaCartella(t, archivio);
-        n = static_cast<int>(archivio.size());
-    }
     FigureContate conta(int ruota, int posizione, int numero) const
     {
         return contaDalTesto(testo, {5 * (ruota - 1) + posizione - 1}, numero, ruota == RuotaNazionale ? BaseNazionale : 0);
     }
-    CartellaTemporanea t;
-    Estrazioni archivio;
-    std::vector<std::array<int, 55>> testo;
-    int n = 0;
 };
 
 // BARI draws 1..5 in draw 1 and 6..10 in every other draw; the other wheels nothing.

@@ -1,8 +1,8 @@
 // The analytic board window (Form86): the build on the real archive, the
 // highlights, the order and the export opened in a stand-in editor.
 
-#include "statistics/ArchivioRealeTesto.h"
-#include "statistics/SupportoFinestre.h"
+#include "support/ArchivioRealeTesto.h"
+#include "support/SupportoFinestre.h"
 #include "widgets/ApriInNotepad.h"
 #include "statistics/finestre/Form86.h"
 

@@ -1,4 +1,4 @@
-#include "statistics/SupportoFinestre.h"
+#include "support/SupportoFinestre.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/Controlli.h"
 #include "statistics/finestre/SelettorePeriodo.h"

@@ -1,6 +1,6 @@
 // The statistics engines on the real archive, checked against counts made by
 // the test straight from the lines of data/Archivio.Txt.
-#include "statistics/ArchivioRealeTesto.h"
+#include "support/ArchivioRealeTesto.h"
 #include "statistics/motore/RitardiNumero.h"
 #include "statistics/motore/StatistichePeriodo.h"
 #include "statistics/motore/StatistichePosizione.h"

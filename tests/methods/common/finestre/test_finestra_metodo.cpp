@@ -300,7 +300,7 @@ TEST(FinestraMetodo, PromemoriaDopoUnaRicerca)
 {
     CartellaTemporanea t;
     test::preparaCartellaMetodi(t, archivioProva());
-    test::UtenteMetodi utente;
+    test::UtenteFinto utente;
     test::EditoreMetodi editore;
     FinestraProva f(t.cartella(), Metodo::AmboRealeDiametraleGemella);
     f.PromemoriaGioco(); // before any run: nothing
@@ -412,7 +412,7 @@ TEST(FinestraMetodo, IndiceMesiNonScrivibile)
     const Estrazioni a = test::archivioSintetico(40);
     test::preparaCartellaMetodi(t, a);
     QDir(t.cartella().radice()).mkpath(FileIndiceMesi + QStringLiteral("/occupato"));
-    test::UtenteMetodi utente;
+    test::UtenteFinto utente;
     FinestraMetodo f(t.cartella(), configurazioneBase(Metodo::OmbraSomma));
     // The window works from the index in memory and says once that the file could not be written.
     EXPECT_EQ(f.indiceMesi(), costruisciIndiceMesi(a));

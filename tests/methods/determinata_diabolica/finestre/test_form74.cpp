@@ -90,7 +90,7 @@ TEST(Form74, ParametriNonValidi)
     for (const Caso &c : casi) {
         f.comboMesi()->setEditText(QLatin1String(c.mesi));
         f.comboColpi()->setEditText(QLatin1String(c.colpi));
-        test::UtenteMetodi utente;
+        test::UtenteFinto utente;
         EXPECT_FALSE(test::eseguiEAttendi(f));
         if (c.messaggio) {
             ASSERT_EQ(utente.viste.size(), 1u) << c.mesi << "/" << c.colpi;
@@ -112,7 +112,7 @@ TEST(Form74, ParametriNonValidi)
     const QStringList prima = righeLista(f.List3(0));
     ASSERT_FALSE(prima.isEmpty());
     f.comboMesi()->setEditText(QStringLiteral("2"));
-    test::UtenteMetodi utente;
+    test::UtenteFinto utente;
     EXPECT_FALSE(test::eseguiEAttendi(f));
     EXPECT_TRUE(f.RicercaEseguita());
     EXPECT_EQ(righeLista(f.List3(0)), prima);

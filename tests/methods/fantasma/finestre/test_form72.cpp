@@ -35,7 +35,7 @@ TEST(Form72, ApreEsegueEStampa)
     test::CartellaTemporanea t;
     const Estrazioni a = archivioReale();
     test::preparaCartellaMetodi(t, a);
-    test::UtenteMetodi utente;
+    test::UtenteFinto utente;
     test::EditoreMetodi editore;
     Form72 f(t.cartella());
     EXPECT_EQ(f.windowTitle(), "Metodologia FANTASMA (by Dovrenti)");

@@ -143,7 +143,7 @@ TEST(Form70, RicercheRifiutate)
         SCOPED_TRACE(c.nome);
         Form70 f(t.cartella());
         c.imposta(f);
-        test::UtenteMetodi utente;
+        test::UtenteFinto utente;
         test::EditoreMetodi editore;
         ASSERT_TRUE(test::eseguiEAttendi(f));
         ASSERT_EQ(utente.viste.size(), 1u);
@@ -165,7 +165,7 @@ TEST(Form70, RicercaConPromemoriaReportETraccia)
     prepara(t, test::mesiOmbra(61), 1, 0, true);
     Form70 f(t.cartella());
     unColpo(f, {2, 1});
-    test::UtenteMetodi utente;
+    test::UtenteFinto utente;
     test::EditoreMetodi editore;
     ASSERT_TRUE(test::eseguiEAttendi(f));
     EXPECT_TRUE(utente.viste.empty());
@@ -249,7 +249,7 @@ TEST(Form70, UnaRicercaRifiutataLasciaLaPrecedente)
     prepara(t, test::mesiOmbra(61));
     Form70 f(t.cartella());
     unColpo(f, {1, 2});
-    test::UtenteMetodi utente;
+    test::UtenteFinto utente;
     test::EditoreMetodi editore;
     ASSERT_TRUE(test::eseguiEAttendi(f));
     const QString didascalia = f.Label4()->text();
@@ -269,7 +269,7 @@ TEST(Form70, UnaRuotaConIlRecord70)
     prepara(t, test::mesiOmbra(61), 0, 1);
     Form70 f(t.cartella());
     unColpo(f, {1});
-    test::UtenteMetodi utente;
+    test::UtenteFinto utente;
     ASSERT_TRUE(test::eseguiEAttendi(f));
     EXPECT_TRUE(utente.viste.empty());
     EXPECT_TRUE(f.RicercaEseguita());
@@ -282,7 +282,7 @@ TEST(Form70, RicercaSullArchivioReale)
     prepara(t, leggiArchivioTesto(test::archivioReale()).archivio);
     Form70 f(t.cartella());
     spunta(f, {1, 2});
-    test::UtenteMetodi utente;
+    test::UtenteFinto utente;
     ASSERT_TRUE(test::eseguiEAttendi(f));
     EXPECT_TRUE(utente.viste.empty());
     EXPECT_EQ(f.List7()->count(), 10);

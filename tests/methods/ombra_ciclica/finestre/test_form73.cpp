@@ -128,7 +128,7 @@ TEST(Form73, MesiNonValidi)
     Form73 f(t.cartella());
     for (const char *mesi : {"0", "", "9999"}) {
         f.comboMesi()->setEditText(QLatin1String(mesi));
-        test::UtenteMetodi utente;
+        test::UtenteFinto utente;
         ASSERT_TRUE(test::eseguiEAttendi(f)) << mesi;
         ASSERT_EQ(utente.viste.size(), 1u) << mesi;
         EXPECT_FALSE(utente.viste[0].righe.join(QString()).trimmed().isEmpty()) << mesi;

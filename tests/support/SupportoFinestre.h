@@ -6,8 +6,6 @@
 #include "core/Record.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
-#include "widgets/RegistroFinestre.h"
-#include "statistics/motore/ParametriAnalisi.h"
 #include "support/Fixture.h"
 #include "support/UtenteFinto.h"
 
@@ -51,22 +49,6 @@ inline Estrazioni archivioSettimanale(int n, const std::function<std::array<int,
     }
     return archivioDi(e);
 }
-
-// While it lives no window of another area is known to the statistics
-// windows (their buttons stay disabled) except those a test registers; then
-// the start-up state comes back.
-class SenzaFinestreCollegate {
-public:
-    SenzaFinestreCollegate()
-    {
-        for (Finestra f : {Finestra::Form83, Finestra::Form84, Finestra::Form88, Finestra::Form55, Finestra::Form02,
-                           Finestra::Form20, Finestra::Form03})
-            registroFinestre().registra(f, {});
-    }
-    ~SenzaFinestreCollegate() { registroFinestre().ripristinaPredefinite(); }
-    SenzaFinestreCollegate(const SenzaFinestreCollegate &) = delete;
-    SenzaFinestreCollegate &operator=(const SenzaFinestreCollegate &) = delete;
-};
 
 // Types `testo` into an editable combo box (replacing its text) and takes the focus away.
 inline void scriviELascia(QComboBox *c, const QString &testo)
