@@ -5,6 +5,7 @@
 // the statistics by the 70 draws and replaces the six files together.
 // Target: well under 100 ms, faster than the eye can follow.
 
+#include "SupportoBench.h"
 #include "core/Archivio.h"
 #include "core/ArchivioTesto.h"
 #include "core/GruppiClassici.h"
@@ -22,18 +23,8 @@ using namespace karvel;
 namespace
 {
 
-QByteArray leggiFile(const QString &p)
-{
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void scriviFile(const QString &p, const QByteArray &b)
-{
-    QFile f(p);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(b);
-}
+using bench::leggiFile;
+using bench::scriviFile;
 
 const QStringList kFile = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
                            CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,

@@ -1,16 +1,24 @@
 // Speed of the complete rebuild on the real archive, against:
-//  - the floor: reading Archivio.Txt and writing the same output bytes, no computation;
+//  - the floor: reading Archivio.Txt and writing the same output bytes through
+//    the same atomic writer as the rebuild (new file beside, then swapped in),
+//    no computation;
 //  - the record-by-record algorithm read literally (one record read or written
 //    at a time through an open file), timed on a slice of the groups and pairs
 //    and scaled to all of them;
 //  - the statistics update for one new draw.
-// Prints rebuild/floor and literal/rebuild at the end.
+// Prints rebuild/floor (wall and CPU time of the whole process, worker threads
+// included) and literal/rebuild at the end; with --benchmark_repetitions the
+// ratios are taken from the medians.
 
+#include "ArchivioReale.h"
+#include "SupportoBench.h"
 #include "core/Archivio.h"
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
 #include "core/GruppiClassici.h"
+#include "core/ScritturaAtomica.h"
 #include "core/Statistiche.h"
+#include "core/StatisticheRicostruite.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
 
 #include <QCoreApplication>
@@ -19,35 +27,14 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <set>
 
 using namespace karvel;
 
 namespace
 {
 
-QByteArray leggiFile(const QString &p)
-{
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void scriviFile(const QString &p, const QByteArray &b)
-{
-    QFile f(p);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(b);
-}
-
-struct Cartella {
-    QTemporaryDir dir;
-    CartellaProgramma cartella{dir.path()};
-    Cartella()
-    {
-        scriviFile(cartella.percorso(CartellaProgramma::ArchivioTesto), leggiFile(KARVEL_SOURCE_DIR "/data/Archivio.Txt"));
-        scriviFile(cartella.percorso(CartellaProgramma::StatisticheGruppi), codificaTutti(recordGruppiClassici()));
-        scriviFile(cartella.percorso(CartellaProgramma::StatisticheAmbi), {});
-    }
-};
+using Cartella = bench::CartellaDaRicostruire;
 
 const QStringList kUscite = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
                              CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
@@ -63,20 +50,69 @@ void BM_Ricostruzione(benchmark::State &state)
     }
 }
 
+// The parts of the rebuild: reading the text archive, the two statistics files.
+void BM_LetturaTesto(benchmark::State &state)
+{
+    const QByteArray testo = bench::testoArchivioReale();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(leggiArchivioTesto(testo).archivio.size());
+}
+
+void BM_StatisticheRicostruite(benchmark::State &state)
+{
+    const Estrazioni &archivio = bench::archivioReale();
+    const QByteArray gruppi = codificaTutti(recordGruppiClassici());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ricostruisciStatistiche(gruppi, archivio).ambi.size());
+}
+
+// The same two files through the draw-by-draw update from cleared counters,
+// as the archiving and the updates apply it (and as the rebuild did before).
+void BM_StatistichePassoPasso(benchmark::State &state)
+{
+    const Estrazioni &archivio = bench::archivioReale();
+    const std::vector<RecordGruppo> classici = recordGruppiClassici();
+    const int n = static_cast<int>(archivio.size());
+    for (auto _ : state) {
+        std::vector<RecordGruppo> gruppi = classici;
+        azzeraGruppi(gruppi);
+        aggiornaGruppi(gruppi, archivio, 1, n);
+        std::vector<RecordAmbo> ambi = ambiAzzerati();
+        aggiornaAmbi(ambi, archivio, 1, n);
+        benchmark::DoNotOptimize(codificaTutti(gruppi).size() + codificaTutti(ambi).size());
+    }
+}
+
+void BM_GruppiRicostruiti(benchmark::State &state)
+{
+    const Estrazioni &archivio = bench::archivioReale();
+    const QByteArray gruppi = codificaTutti(recordGruppiClassici());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gruppiRicostruiti(gruppi, archivio).size());
+}
+
+void BM_AmbiRicostruiti(benchmark::State &state)
+{
+    const Estrazioni &archivio = bench::archivioReale();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ambiRicostruiti(archivio).size());
+}
+
 void BM_Pavimento(benchmark::State &state)
 {
     Cartella c;
     ricostruisciArchivi(c.cartella);
     std::map<QString, QByteArray> uscite;
     for (const QString &f : kUscite)
-        uscite[f] = leggiFile(c.cartella.percorso(f));
+        uscite[f] = bench::leggiFile(c.cartella.percorso(f));
     for (auto _ : state) {
-        const QByteArray testo = leggiFile(c.cartella.percorso(CartellaProgramma::ArchivioTesto));
+        const QByteArray testo = bench::leggiFile(c.cartella.percorso(CartellaProgramma::ArchivioTesto));
         benchmark::DoNotOptimize(testo.data());
-        for (const auto &[nome, bytes] : uscite) {
-            scriviFile(c.cartella.percorso(nome + ".out"), bytes);
-            QFile::rename(c.cartella.percorso(nome + ".out"), c.cartella.percorso(nome));
-        }
+        ScritturaAtomica scrittura;
+        for (const auto &[nome, bytes] : uscite)
+            scrittura.prepara(c.cartella.percorso(nome), bytes);
+        if (!scrittura.esegui())
+            state.SkipWithError("write failed");
     }
 }
 
@@ -198,41 +234,41 @@ void BM_AggiornaTabelle(benchmark::State &state)
         AggiornaTabelle(c.cartella);
 }
 
-class Raccoglitore : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> tempi; // seconds per iteration
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            tempi[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3; // reported in ms
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
-BENCHMARK(BM_Ricostruzione)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ricostruzione)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_LetturaTesto)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_StatisticheRicostruite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_StatistichePassoPasso)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_GruppiRicostruiti)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_AmbiRicostruiti)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LetteraleGruppi)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LetteraleAmbi)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_AggiornaTabelle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AggiornaTabelle)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Raccoglitore r;
+    bench::Raccoglitore r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    const double ricostruzione = r.tempi["BM_Ricostruzione"];
-    const double pavimento = r.tempi["BM_Pavimento"];
+    const auto ricostruzione = r.tempi["BM_Ricostruzione"];
+    const auto pavimento = r.tempi["BM_Pavimento"];
+    if (ricostruzione.reale > 0 && pavimento.reale > 0 && pavimento.cpu > 0) {
+        std::printf("\nrebuild / floor, wall time = %.2f\n", ricostruzione.reale / pavimento.reale);
+        std::printf("rebuild / floor, CPU time  = %.2f  (target: at most 5)\n", ricostruzione.cpu / pavimento.cpu);
+    }
+    const auto bit = r.tempi["BM_StatisticheRicostruite"], passo = r.tempi["BM_StatistichePassoPasso"];
+    if (bit.reale > 0 && passo.reale > 0)
+        std::printf("statistics draw by draw / from bits, wall time = %.1f, CPU time = %.1f\n", passo.reale / bit.reale,
+                    passo.cpu / bit.cpu);
     // The literal parts ran on slices of the groups and pairs: scale each to all records.
-    const double letterale = r.tempi["BM_LetteraleGruppi/iterations:1"] * (290.0 / kGruppiCampione) +
-                             r.tempi["BM_LetteraleAmbi/iterations:1"] * (4005.0 / kAmbiCampione);
-    if (ricostruzione > 0 && pavimento > 0) {
-        std::printf("\nrebuild / floor   = %.2f  (target: at most 5)\n", ricostruzione / pavimento);
-        std::printf("literal, scaled from %d groups and %d pairs = %.1f s\n", kGruppiCampione, kAmbiCampione, letterale);
-        std::printf("literal / rebuild = %.0f\n", letterale / ricostruzione);
+    const double gruppi = r.tempi["BM_LetteraleGruppi"].reale, ambi = r.tempi["BM_LetteraleAmbi"].reale;
+    if (ricostruzione.reale > 0 && gruppi > 0 && ambi > 0) {
+        const double letterale = gruppi * (290.0 / kGruppiCampione) + ambi * (4005.0 / kAmbiCampione);
+        std::printf("literal, scaled from %d groups and %d pairs = %.1f s\n", kGruppiCampione, kAmbiCampione, letterale / 1e3);
+        std::printf("literal / rebuild = %.0f\n", letterale / ricostruzione.reale);
     }
     benchmark::Shutdown();
     return 0;

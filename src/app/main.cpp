@@ -1,6 +1,7 @@
 #include "app/Aree.h"
-#include "widgets/Controlli.h"
+#include "app/UscitaAlPrimoDisegno.h"
 #include "shell/finestre/Form00.h"
+#include "widgets/Controlli.h"
 #include "widgets/RegistroFinestre.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     karvel::Form00 finestra{karvel::CartellaProgramma(QCoreApplication::applicationDirPath())};
     if (!finestra.caricamento())
         return 0;
+    karvel::UscitaAlPrimoDisegno::installaSeRichiesta(finestra);
     finestra.show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "Archivio.h"
 
+#include "Bytes.h"
 #include "FileRecord.h"
 #include "ScritturaAtomica.h"
 
@@ -113,16 +114,55 @@ bool ricostruisciIndici(const CartellaProgramma &cartella)
     return scrittura.esegui();
 }
 
+namespace
+{
+
+// The renumbering of rinumeraOrdinaliMese on the draw archive's bytes as read:
+// only the month of each date and the ordinal field are looked at.
+bool rinumeraOrdinaliMese(QByteArray &contenuto)
+{
+    constexpr int Mese = 2 + 3;   // month digits of the date
+    constexpr int Ordinale = 124; // ordinal in month
+    const qsizetype n = contenuto.size() / RecordEstrazione::Lunghezza;
+    char *p = contenuto.data();
+    if (n == 0 || bytes::leggiI16(p + Ordinale) != 1)
+        return false;
+    auto meseDi = [](const char *r) {
+        int v = 0;
+        for (int k = Mese; k < Mese + 2 && r[k] >= '0' && r[k] <= '9'; ++k)
+            v = v * 10 + (r[k] - '0');
+        return v;
+    };
+    bool cambiato = false;
+    int contatore = 0;
+    int mesePrecedente = 1;
+    for (qsizetype k = 0; k < n; ++k) {
+        char *r = p + k * RecordEstrazione::Lunghezza;
+        const int mese = meseDi(r);
+        if (mese == mesePrecedente) {
+            ++contatore;
+        } else {
+            contatore = 1;
+            mesePrecedente = mese;
+        }
+        if (bytes::leggiI16(r + Ordinale) != contatore) {
+            bytes::scriviI16(r + Ordinale, contatore);
+            cambiato = true;
+        }
+    }
+    return cambiato;
+}
+
+} // namespace
+
 bool ControllaNrEstrMensili(const CartellaProgramma &cartella)
 {
+    // One read of the file and no record decoded: the start-up only needs the
+    // months and the ordinals. A trailing partial record stays as it was.
     FileRecord file = fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::Archivio));
-    Estrazioni archivio = file.leggiRecords<RecordEstrazione>();
-    if (!rinumeraOrdinaliMese(archivio))
-        return true;
-    // Keep any trailing partial record exactly as it was.
     QByteArray contenuto = file.leggiTutto();
-    const QByteArray nuovi = codificaTutti(archivio);
-    contenuto.replace(0, nuovi.size(), nuovi);
+    if (!rinumeraOrdinaliMese(contenuto))
+        return true;
     return file.scriviTutto(contenuto);
 }
 

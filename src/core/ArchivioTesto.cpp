@@ -1,8 +1,10 @@
 #include "ArchivioTesto.h"
 #include "Dominio.h"
 
-#include <QDate>
+#include <QList>
 #include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
 
 namespace karvel {
 
@@ -34,7 +36,7 @@ QByteArray completa(QByteArray riga) { return riga.leftJustified(LunghezzaRigaTe
 constexpr int colonnaNumero(int w, int p) { return 20 + 15 * (w - 1) + 3 * (p - 1); }
 
 // A field of blanks then digits (at least one). -1 otherwise.
-int campoNumerico(const QByteArray &riga, int da, int lunghezza)
+int campoNumerico(const char *riga, int da, int lunghezza)
 {
     int v = 0;
     bool cifre = false;
@@ -50,20 +52,58 @@ int campoNumerico(const QByteArray &riga, int da, int lunghezza)
     return cifre ? v : -1;
 }
 
-QDate dataDi(const QByteArray &testo)
+// campoNumerico of a two-character field, without a branch per character.
+inline int campoDueCifre(const char *p)
 {
-    if (testo.size() != 10 || testo[2] != '/' || testo[5] != '/')
-        return {};
+    const bool cifra0 = p[0] >= '0' && p[0] <= '9';
+    const bool cifra1 = p[1] >= '0' && p[1] <= '9';
+    if (!cifra1 || (!cifra0 && p[0] != ' '))
+        return -1;
+    return (cifra0 ? (p[0] - '0') * 10 : 0) + (p[1] - '0');
+}
+
+// A date "dd/mm/yyyy" of the proleptic Gregorian calendar as yyyymmdd; 0 when
+// the text is not one (no year 0, month 1..12, day within the month).
+int dataIntera(const char *t, qsizetype lunghezza)
+{
+    if (lunghezza != 10 || t[2] != '/' || t[5] != '/')
+        return 0;
     for (int k : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (testo[k] < '0' || testo[k] > '9')
-            return {};
-    auto cifre = [&testo](int da, int n) {
+        if (t[k] < '0' || t[k] > '9')
+            return 0;
+    auto cifre = [t](int da, int n) {
         int v = 0;
         for (int k = da; k < da + n; ++k)
-            v = v * 10 + (testo[k] - '0');
+            v = v * 10 + (t[k] - '0');
         return v;
     };
-    return QDate(cifre(6, 4), cifre(3, 2), cifre(0, 2));
+    const int anno = cifre(6, 4), mese = cifre(3, 2), giorno = cifre(0, 2);
+    if (anno < 1 || mese < 1 || mese > 12 || giorno < 1)
+        return 0;
+    static constexpr int giorni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+    if (giorno > giorni[mese - 1] + (mese == 2 && bisestile ? 1 : 0))
+        return 0;
+    return anno * 10000 + mese * 100 + giorno;
+}
+
+int dataIntera(const QByteArray &testo)
+{
+    return dataIntera(testo.constData(), testo.size());
+}
+
+QString testoData(int data)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(data % 100, 2, 10, QLatin1Char('0'))
+        .arg(data / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(data / 10000, 4, 10, QLatin1Char('0'));
+}
+
+// A draw line: the numeric value of its first 10 characters is above 0.
+bool eRigaEstrazione(const char *riga, qsizetype lunghezza)
+{
+    return valoreIniziale(QByteArray::fromRawData(riga, std::min<qsizetype>(lunghezza, 10))) > 0;
 }
 
 }  // namespace
@@ -134,7 +174,10 @@ int valoreIniziale(const QByteArray &testo)
     return static_cast<int>(negativo ? -v : v);
 }
 
-bool eRigaEstrazione(const QByteArray &riga) { return valoreIniziale(riga.left(10)) > 0; }
+bool eRigaEstrazione(const QByteArray &riga)
+{
+    return eRigaEstrazione(riga.constData(), riga.size());
+}
 
 QList<QByteArray> righeDi(const QByteArray &contenuto)
 {
@@ -176,18 +219,18 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
     }
     RecordEstrazione &r = out.record;
     r.data = riga.left(10);
-    const QDate data = dataDi(r.data);
-    if (!data.isValid()) {
+    if (dataIntera(r.data) == 0) {
         out.errore = QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.")
                          .arg(QString::fromLatin1(r.data));
         return out;
     }
-    const int storico = campoNumerico(riga, 10, 5);
+    const char *testo = riga.constData();
+    const int storico = campoNumerico(testo, 10, 5);
     if (storico < 0) {
         out.errore = QStringLiteral("il numero storico (colonne 11-15) non è un numero.");
         return out;
     }
-    const int annua = campoNumerico(riga, 15, 4);
+    const int annua = campoNumerico(testo, 15, 4);
     if (annua < 0) {
         out.errore = QStringLiteral("il numero annuo (colonne 16-19) non è un numero.");
         return out;
@@ -196,14 +239,14 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
     r.numeroAnno = static_cast<int16_t>(annua);
     for (int w = 1; w <= NumeroRuote; ++w) {
         const int inizio = 19 + 15 * (w - 1);
-        if (riga[inizio] != '|' || riga[inizio + 15] != '|') {
+        if (testo[inizio] != '|' || testo[inizio + 15] != '|') {
             out.errore = QStringLiteral("le colonne della ruota di %1 non sono al loro posto.").arg(nomeRuota(w));
             return out;
         }
         for (int p = 1; p <= NumeriPerRuota; ++p) {
             const int c = colonnaNumero(w, p);
-            const int n = campoNumerico(riga, c, 2);
-            if (n < 0 || (p < NumeriPerRuota && riga[c + 2] != ' ')) {
+            const int n = campoDueCifre(testo + c);
+            if (n < 0 || (p < NumeriPerRuota && testo[c + 2] != ' ')) {
                 out.errore = QStringLiteral("sulla ruota di %1 il %2° numero (\"%3\") non è un numero.")
                                  .arg(nomeRuota(w))
                                  .arg(p)
@@ -221,6 +264,7 @@ QString erroreNumeriRuote(const RecordEstrazione &r)
 {
     for (int w = 1; w <= NumeroRuote; ++w) {
         int zeri = 0;
+        uint64_t visti[2] = {0, 0}; // the numbers 1..90 met so far on the wheel
         for (int p = 1; p <= NumeriPerRuota; ++p) {
             const int n = r.numero(w, p);
             if (n > 90)
@@ -231,9 +275,10 @@ QString erroreNumeriRuote(const RecordEstrazione &r)
                 ++zeri;
                 continue;
             }
-            for (int q = 1; q < p; ++q)
-                if (r.numero(w, q) == n)
-                    return QStringLiteral("sulla ruota di %1 il numero %2 compare due volte.").arg(nomeRuota(w)).arg(n);
+            const uint64_t bit = uint64_t{1} << (n & 63);
+            if (visti[n >> 6] & bit)
+                return QStringLiteral("sulla ruota di %1 il numero %2 compare due volte.").arg(nomeRuota(w)).arg(n);
+            visti[n >> 6] |= bit;
         }
         if (zeri != 0 && zeri != NumeriPerRuota)
             return QStringLiteral("la ruota di %1 deve avere cinque numeri da 1 a 90 oppure cinque zeri.").arg(nomeRuota(w));
@@ -243,26 +288,36 @@ QString erroreNumeriRuote(const RecordEstrazione &r)
 
 LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto)
 {
+    // One pass over the bytes: lines end at CR LF, LF or CR, as righeDi splits them.
     LetturaArchivioTesto out;
-    const QList<QByteArray> righe = righeDi(contenuto);
-    out.archivio.reserve(static_cast<std::size_t>(righe.size()));
-    QDate precedente;
-    for (qsizetype k = 2; k < righe.size(); ++k) {
-        const QByteArray &riga = righe[k];
-        if (!eRigaEstrazione(riga))
+    const char *testo = contenuto.constData();
+    const qsizetype n = contenuto.size();
+    out.archivio.reserve(static_cast<std::size_t>(n / (LunghezzaRigaTesto + 2) + 1));
+    int precedente = 0;
+    int numeroRiga = 0;
+    for (qsizetype inizio = 0; inizio < n;) {
+        // The end of the line: the first CR or LF.
+        const auto *lf = static_cast<const char *>(std::memchr(testo + inizio, '\n', static_cast<std::size_t>(n - inizio)));
+        const qsizetype finoA = lf ? lf - testo : n;
+        const auto *cr = static_cast<const char *>(std::memchr(testo + inizio, '\r', static_cast<std::size_t>(finoA - inizio)));
+        const qsizetype fine = cr ? cr - testo : finoA;
+        const char *riga = testo + inizio;
+        const qsizetype lunghezza = fine - inizio;
+        inizio = fine + (fine + 1 < n && testo[fine] == '\r' && testo[fine + 1] == '\n' ? 2 : 1);
+        if (++numeroRiga <= 2 || !eRigaEstrazione(riga, lunghezza))
             continue;
         auto rifiuta = [&](const QString &motivo) {
             out.archivio.clear();
-            out.errore = QStringLiteral("Riga %1 di Archivio.Txt: %2").arg(k + 1).arg(motivo);
+            out.errore = QStringLiteral("Riga %1 di Archivio.Txt: %2").arg(numeroRiga).arg(motivo);
             return out;
         };
-        RigaLetta letta = leggiRigaEstrazione(riga);
+        RigaLetta letta = leggiRigaEstrazione(QByteArray::fromRawData(riga, lunghezza));
         if (!letta.errore.isEmpty())
             return rifiuta(letta.errore);
-        const QDate data = dataDi(letta.record.data);
-        if (precedente.isValid() && data <= precedente)
+        const int data = dataIntera(letta.record.data);
+        if (precedente != 0 && data <= precedente)
             return rifiuta(QStringLiteral("la data %1 non è successiva a quella dell'estrazione precedente (%2).")
-                               .arg(data.toString(QStringLiteral("dd/MM/yyyy")), precedente.toString(QStringLiteral("dd/MM/yyyy"))));
+                               .arg(testoData(data), testoData(precedente)));
         if (out.archivio.size() >= static_cast<std::size_t>(MaxStorico))
             return rifiuta(QStringLiteral("l'archivio non può contenere più di %1 estrazioni.").arg(MaxStorico));
         const int atteso = static_cast<int>(out.archivio.size()) + 1;
@@ -270,10 +325,13 @@ LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto)
             return rifiuta(QStringLiteral("il numero storico %1 non segue quello dell'estrazione precedente (atteso %2).")
                                .arg(letta.record.storico)
                                .arg(atteso));
+        const int mese = data / 100 % 100;
+        const int mesePrecedente = precedente / 100 % 100;
         precedente = data;
         RecordEstrazione &r = letta.record;
-        r.ordinaleMese = static_cast<int16_t>(ordinaleMeseDopo(out.archivio.empty() ? nullptr : &out.archivio.back(), data.month()));
-        out.archivio.push_back(r);
+        r.ordinaleMese =
+            static_cast<int16_t>(out.archivio.empty() || mesePrecedente != mese ? 1 : out.archivio.back().ordinaleMese + 1);
+        out.archivio.push_back(std::move(r));
     }
     return out;
 }

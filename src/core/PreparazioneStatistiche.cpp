@@ -3,6 +3,7 @@
 #include "FileRecord.h"
 #include "Record.h"
 #include "Statistiche.h"
+#include "StatisticheRicostruite.h"
 
 namespace karvel
 {
@@ -13,6 +14,17 @@ void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &ca
     const bool daZero = inizio == InizioStatistiche::DaZero;
     const FileRecord fileAmbi = fileDi<RecordAmbo>(cartella.percorso(CartellaProgramma::StatisticheAmbi));
     const FileRecord fileGruppi = fileDi<RecordGruppo>(cartella.percorso(CartellaProgramma::StatisticheGruppi));
+
+    // The whole archive from zero (the complete rebuild): computed from one bit
+    // per draw, the same bytes as the draw-by-draw update below.
+    if (daZero && primo <= 1 && ultimo >= static_cast<int>(archivio.size())) {
+        const bool gruppi = fileGruppi.esiste();
+        StatisticheRicostruite nuove = ricostruisciStatistiche(gruppi ? fileGruppi.leggiTutto() : QByteArray(), archivio);
+        scrittura.prepara(fileAmbi.percorso(), std::move(nuove.ambi));
+        if (gruppi)
+            scrittura.prepara(fileGruppi.percorso(), std::move(nuove.gruppi));
+        return;
+    }
 
     const QByteArray bytesAmbi = daZero ? QByteArray() : fileAmbi.leggiTutto();
     std::vector<RecordAmbo> ambi = daZero ? ambiAzzerati() : decodificaTutti<RecordAmbo>(bytesAmbi);

@@ -2,6 +2,7 @@
 
 #include "FileRecord.h"
 #include "PreparazioneStatistiche.h"
+#include "RegoleStatistiche.h"
 #include "ScritturaAtomica.h"
 
 #include <algorithm>
@@ -29,19 +30,8 @@ void azzeraGruppi(std::vector<RecordGruppo> &gruppi)
         g.valori.fill(0);
 }
 
-namespace {
-
-void esitoAmbo(RecordAmbo::Valori &v, int estrazione, int numeroAnno)
-{
-    v.numeroAnno = static_cast<int16_t>(numeroAnno);
-    v.frequenza = static_cast<int16_t>(v.frequenza + 1);
-    v.ritardoMassimo = static_cast<int16_t>(std::max<int>(v.ritardoMassimo, estrazione - v.ultimaUscita - 1));
-    v.ultimaUscita = static_cast<int16_t>(estrazione);
-}
-
-int ultimaRuota(int storico) { return storico > BaseNazionale ? RuotaNazionale : 10; }
-
-}  // namespace
+using regole::esitoAmbo;
+using regole::ultimaRuota;
 
 void aggiornaAmbi(std::vector<RecordAmbo> &ambi, const Estrazioni &archivio, int primo, int ultimo)
 {
@@ -94,17 +84,7 @@ void aggiornaAmbi(std::vector<RecordAmbo> &ambi, const Estrazioni &archivio, int
 
 void aggiornaGruppi(std::vector<RecordGruppo> &gruppi, const Estrazioni &archivio, int primo, int ultimo)
 {
-    // Wins C(k, t) for k numbers out together, k and t 0..5.
-    static constexpr auto vincite = [] {
-        std::array<std::array<int, 6>, 6> c{};
-        for (int k = 0; k <= 5; ++k) {
-            c[static_cast<std::size_t>(k)][0] = 1;
-            for (int t = 1; t <= k; ++t)
-                c[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] =
-                    c[static_cast<std::size_t>(k)][static_cast<std::size_t>(t - 1)] * (k - t + 1) / t;
-        }
-        return c;
-    }();
+    constexpr const auto &vincite = regole::Vincite;
 
     // The groups each number belongs to, read from the groups' own texts
     // (numbers 1..90; the groups of number x are gruppi[inizio[x] .. inizio[x+1]-1]).

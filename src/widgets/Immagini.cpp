@@ -1,6 +1,9 @@
 #include "Immagini.h"
 #include "Controlli.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +11,8 @@
 #include <QtMath>
 #include <array>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace karvel {
 
@@ -54,7 +59,11 @@ QFont carattere(qreal pixel, bool grassetto = true, const QString &famiglia = Sa
 }
 
 // A ball: shaded sphere, white centre with the text, a soft highlight.
-void disegnaPallina(QPainter &p, QPointF c, qreal r, const QColor &colore, const QString &testo, qreal opacita = 1.0)
+// With `tracciato` the text is drawn as an outline scaled from one font size:
+// many balls of different sizes then share one font instead of setting up
+// one each (for the backgrounds; small balls keep the hinted text).
+void disegnaPallina(QPainter &p, QPointF c, qreal r, const QColor &colore, const QString &testo, qreal opacita = 1.0,
+                    bool tracciato = false)
 {
     p.save();
     p.setOpacity(opacita);
@@ -72,11 +81,30 @@ void disegnaPallina(QPainter &p, QPointF c, qreal r, const QColor &colore, const
         centro.setColorAt(1, QColor(222, 222, 222));
         p.setBrush(centro);
         p.drawEllipse(c, rc, rc);
-        p.setPen(QColor(30, 30, 40));
+        const QColor inchiostro(30, 30, 40);
         const qreal dimensione = testo.size() <= 1 ? rc * 1.15 : testo.size() == 2 ? rc * 0.95 : rc * 0.7;
-        p.setFont(carattere(dimensione));
-        p.drawText(QRectF(c.x() - rc, c.y() - rc, 2 * rc, 2 * rc), Qt::AlignCenter, testo);
-        p.setPen(Qt::NoPen);
+        if (tracciato) {
+            constexpr qreal Riferimento = 64;
+            QFont f = carattere(Riferimento);
+            // Scaled afterwards: hinting at the reference size would only cost time.
+            f.setHintingPreference(QFont::PreferNoHinting);
+            const QFontMetricsF m(f);
+            QPainterPath contorno;
+            // Centred as drawText centres it: on the advance and on ascent plus descent.
+            contorno.addText(-m.horizontalAdvance(testo) / 2, (m.ascent() - m.descent()) / 2, f, testo);
+            const qreal scala = qMax(1, qRound(dimensione)) / Riferimento;
+            p.save();
+            p.translate(c);
+            p.scale(scala, scala);
+            p.setBrush(inchiostro);
+            p.drawPath(contorno);
+            p.restore();
+        } else {
+            p.setPen(inchiostro);
+            p.setFont(carattere(dimensione));
+            p.drawText(QRectF(c.x() - rc, c.y() - rc, 2 * rc, 2 * rc), Qt::AlignCenter, testo);
+            p.setPen(Qt::NoPen);
+        }
     }
     QRadialGradient luce(c - QPointF(r * 0.42, r * 0.48), r * 0.42);
     luce.setColorAt(0, QColor(255, 255, 255, 170));
@@ -147,7 +175,7 @@ void sfondoNotte(QPainter &p, const QRectF &r)
         const QPointF c(r.left() + s.prossimo() * r.width(), r.top() + s.prossimo() * r.height());
         const qreal raggio = base * (0.02 + 0.05 * s.prossimo());
         disegnaPallina(p, c, raggio, ColoriPalline[static_cast<std::size_t>(s.intero(0, 5))], QString::number(s.intero(1, 90)),
-                       0.16 + 0.2 * s.prossimo());
+                       0.16 + 0.2 * s.prossimo(), true);
     }
 }
 
@@ -945,12 +973,66 @@ QPixmap logoKarvel(const QSize &d)
     return px;
 }
 
+namespace
+{
+
+// The program's icon: each size drawn the first time something asks for it,
+// once per run, and shared by every window.
+class IconaProgramma : public QIconEngine
+{
+public:
+    void paint(QPainter *p, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        p->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int l = lato(size);
+        return {l, l};
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        static std::map<int, QPixmap> *fatte = [] {
+            auto *m = new std::map<int, QPixmap>;
+            // Freed before the application object goes, as pixmaps must be.
+            qAddPostRoutine([] { fatte->clear(); });
+            return m;
+        }();
+        const int l = lato(size);
+        auto it = fatte->find(l);
+        if (it == fatte->end())
+            it = fatte->emplace(l, pallina(l >= 24 ? QStringLiteral("K") : QString(), QColor(200, 40, 40), l)).first;
+        return it->second;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> out;
+        for (int l : Lati)
+            out.append({l, l});
+        return out;
+    }
+    QIconEngine *clone() const override { return new IconaProgramma; }
+    QString key() const override { return QStringLiteral("IconaProgramma"); }
+
+private:
+    // Enough for title bars and task bars; the larger sizes cost most to draw.
+    static constexpr std::array<int, 5> Lati = {16, 24, 32, 48, 64};
+    // The smallest drawn size that covers the request, else the largest.
+    static int lato(const QSize &size)
+    {
+        const int chiesto = std::min(size.width(), size.height());
+        for (int l : Lati)
+            if (l >= chiesto)
+                return l;
+        return Lati.back();
+    }
+};
+
+} // namespace
+
 QIcon iconaProgramma()
 {
-    QIcon icona;
-    for (int lato : {16, 24, 32, 48, 64, 128})
-        icona.addPixmap(pallina(lato >= 24 ? QStringLiteral("K") : QString(), QColor(200, 40, 40), lato));
-    return icona;
+    return QIcon(new IconaProgramma);
 }
 
 QString nomeSfondo(int k)
@@ -964,9 +1046,16 @@ QString nomeSfondo(int k)
 
 QPixmap sfondoDesktop(int k, const QSize &d)
 {
-    if (k < 0 || k >= NumeroSfondi || d.isEmpty())
-        return {};
-    QPixmap px = tela(d, Qt::black);
+    return QPixmap::fromImage(immagineSfondoDesktop(k, d));
+}
+
+namespace
+{
+
+// Background k drawn into `px` of size d.
+void disegnaSfondo(QImage &px, int k, const QSize &d)
+{
+    px.fill(Qt::black);
     QPainter p(&px);
     prepara(p);
     const QRectF r(QPointF(0, 0), QSizeF(d));
@@ -996,6 +1085,16 @@ QPixmap sfondoDesktop(int k, const QSize &d)
         sfondoSchedina(p, r);
         break;
     }
+}
+
+} // namespace
+
+QImage immagineSfondoDesktop(int k, const QSize &d)
+{
+    if (k < 0 || k >= NumeroSfondi || d.isEmpty())
+        return {};
+    QImage px(d, QImage::Format_RGB32);
+    disegnaSfondo(px, k, d);
     return px;
 }
 

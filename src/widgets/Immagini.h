@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -31,6 +32,8 @@ QPixmap pallina(const QString &testo, const QColor &colore, int diametro);
 // the whole size (they scale with it rather than being stretched).
 inline constexpr int NumeroSfondi = 8;
 QPixmap sfondoDesktop(int k, const QSize &dimensione);
+// The same as an image: can be drawn off the interface thread.
+QImage immagineSfondoDesktop(int k, const QSize &dimensione);
 // A short Italian name of background k ("Notte blu", ...), for tooltips; empty outside 0..7.
 QString nomeSfondo(int k);
 

@@ -1,10 +1,12 @@
 #include "core/Archivio.h"
+#include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
 #include "support/Fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace karvel;
+using karvel::test::archivioReale;
 using karvel::test::archivioDi;
 using karvel::test::CartellaTemporanea;
 
@@ -90,6 +92,28 @@ TEST(ControllaNrEstrMensili, RinumeraSoloQuandoIlPrimoRecordHaUno)
     ASSERT_TRUE(file.scriviTutto(intatto));
     ASSERT_TRUE(ControllaNrEstrMensili(t.cartella()));
     EXPECT_EQ(file.leggiTutto(), intatto);
+}
+
+// The start-up works on the file's bytes without decoding the records: on the
+// real archive with scrambled ordinals, dates whose month is not two digits
+// and a trailing partial record, it writes what renumbering the decoded
+// records writes.
+TEST(ControllaNrEstrMensili, SuiByteComeSuiRecordDecodificati)
+{
+    CartellaTemporanea t;
+    Estrazioni a = leggiArchivioTesto(archivioReale()).archivio;
+    ASSERT_EQ(a.size(), 7370u);
+    for (std::size_t k = 1; k < a.size(); k += 97)
+        a[k].ordinaleMese = static_cast<int16_t>(k % 5);
+    a[500].data = "01/x3/1949";
+    a[501].data = "01/4/ 1949";
+    a[502].data = QByteArray(10, '\0');
+    Estrazioni attese = a;
+    ASSERT_TRUE(rinumeraOrdinaliMese(attese));
+    FileRecord file = fileDi<RecordEstrazione>(t.percorso(CartellaProgramma::Archivio));
+    ASSERT_TRUE(file.scriviTutto(codificaTutti(a) + "coda"));
+    ASSERT_TRUE(ControllaNrEstrMensili(t.cartella()));
+    EXPECT_EQ(file.leggiTutto(), codificaTutti(attese) + "coda");
 }
 
 TEST(IndiciArchivio, RicostruzioneDeiTreFileDallArchivio)

@@ -33,6 +33,8 @@ constexpr int LatoSpunta = 20;
 // The window yields to the interface every so many group records and pairs.
 constexpr int OgniGruppi = 7;
 constexpr int OgniAmbi = 90;
+// The bars and ticks are drawn at most this often (about 20 times a second).
+constexpr int MillisecondiTraDisegni = 50;
 
 QFrame *riquadro(QWidget *parent)
 {
@@ -228,7 +230,10 @@ void Form91::eseguiRicostruzione()
     command1_->setEnabled(false);
     command2_->setEnabled(false);
     azzeraAvanzamento();
-    repaint();
+    // While the run lasts the window is drawn at most about 20 times a second
+    // (nothing in between, however often it yields), and once at its end.
+    setUpdatesEnabled(false);
+    ultimoDisegno_.start();
 
     ParametriRicostruzione parametri;
     parametri.avanzamento = [this](const AvanzamentoRicostruzione &a) { avanza(a); };
@@ -243,6 +248,8 @@ void Form91::eseguiRicostruzione()
         return box.premuto(0) == 1;
     };
     const EsitoRicostruzione esito = ricostruisciArchivi(cartella_, parametri);
+    applicaAvanzamento();
+    setUpdatesEnabled(true);
 
     inCorso_ = false;
     command2_->setEnabled(true);
@@ -252,35 +259,56 @@ void Form91::eseguiRicostruzione()
 
 void Form91::avanza(const AvanzamentoRicostruzione &a)
 {
-    switch (a.tipo) {
-    case AvanzamentoRicostruzione::PassoEseguito:
-        if (a.valore >= 1 && a.valore <= 7)
-            Picture1(a.valore)->show();
-        // Every tick and both bars are shown when the run is done, also when
-        // there was nothing to count.
-        if (a.valore == 5 && barraGruppi_->isHidden())
-            barraGruppi_->show();
-        if (a.valore == 7 && barraAmbi_->isHidden()) {
-            barraAmbi_->setRange(0, 1);
-            barraAmbi_->setValue(1);
-            barraAmbi_->show();
-        }
+    // Kept until it is time to draw again (about 20 times a second); of a
+    // bar's run of values only the last is kept.
+    const bool barra = a.tipo != AvanzamentoRicostruzione::PassoEseguito;
+    if (barra && !inAttesa_.empty() && inAttesa_.back().tipo == a.tipo)
+        inAttesa_.back() = a;
+    else
+        inAttesa_.push_back(a);
+    if (tempoDiDisegnare()) {
+        applicaAvanzamento();
+        setUpdatesEnabled(true);
         repaint();
-        break;
-    case AvanzamentoRicostruzione::BarraGruppi:
-    case AvanzamentoRicostruzione::BarraAmbi: {
-        const bool gruppi = a.tipo == AvanzamentoRicostruzione::BarraGruppi;
-        QProgressBar *b = gruppi ? barraGruppi_ : barraAmbi_;
+        setUpdatesEnabled(false);
+    }
+    if (barra && a.valore % (a.tipo == AvanzamentoRicostruzione::BarraGruppi ? OgniGruppi : OgniAmbi) == 0)
+        QCoreApplication::processEvents();
+}
+
+void Form91::applicaAvanzamento()
+{
+    for (const AvanzamentoRicostruzione &a : inAttesa_) {
+        if (a.tipo == AvanzamentoRicostruzione::PassoEseguito) {
+            if (a.valore >= 1 && a.valore <= 7)
+                Picture1(a.valore)->show();
+            // Every tick and both bars are shown when the run is done, also
+            // when there was nothing to count.
+            if (a.valore == 5 && barraGruppi_->isHidden())
+                barraGruppi_->show();
+            if (a.valore == 7 && barraAmbi_->isHidden()) {
+                barraAmbi_->setRange(0, 1);
+                barraAmbi_->setValue(1);
+                barraAmbi_->show();
+            }
+            continue;
+        }
+        QProgressBar *b = a.tipo == AvanzamentoRicostruzione::BarraGruppi ? barraGruppi_ : barraAmbi_;
         if (b->isHidden() || b->maximum() != a.massimo) {
             b->setRange(1, std::max(1, a.massimo));
             b->show();
         }
         b->setValue(a.valore);
-        if (a.valore % (gruppi ? OgniGruppi : OgniAmbi) == 0)
-            QCoreApplication::processEvents();
-        break;
     }
-    }
+    inAttesa_.clear();
+}
+
+bool Form91::tempoDiDisegnare()
+{
+    if (ultimoDisegno_.isValid() && ultimoDisegno_.elapsed() < MillisecondiTraDisegni)
+        return false;
+    ultimoDisegno_.start();
+    return true;
 }
 
 void Form91::mostraEsito(const EsitoRicostruzione &esito)

@@ -7,8 +7,10 @@
 #include "maintenance/motore/RicostruzioneArchivi.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -46,12 +48,16 @@ private:
     void eseguiRicostruzione();
     void avanza(const AvanzamentoRicostruzione &a);
     void azzeraAvanzamento();
+    bool tempoDiDisegnare();
+    void applicaAvanzamento();
     void mostraEsito(const EsitoRicostruzione &esito);
     void avvisoManca(const QString &file);
 
     CartellaProgramma cartella_;
     std::function<void()> aggiornaCaption_;
     bool inCorso_ = false;
+    QElapsedTimer ultimoDisegno_;
+    std::vector<AvanzamentoRicostruzione> inAttesa_; // progress not drawn yet
 
     QTextEdit *text1_ = nullptr;
     std::array<QLabel *, 3> label4_{};

@@ -1,6 +1,7 @@
 #include "Form00.h"
 #include "widgets/Controlli.h"
 
+#include "DisegniForm00.h"
 #include "widgets/Indirizzi.h"
 
 #include "Collegamenti.h"
@@ -33,6 +34,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <future>
 
 namespace karvel
 {
@@ -46,17 +49,44 @@ public:
 
     void imposta(int k)
     {
+        const bool preparata = !isVisible() && inArrivo_.valid() && kInArrivo_ == k && sizeInArrivo_ == dimensioneAttesa();
         indice_ = k;
-        rigenera();
+        immagine_ = QPixmap();
+        if (!preparata) {
+            inArrivo_ = {};
+            prepara(k);
+        }
         update();
+    }
+
+    // Before the window first shows, picture k is drawn on another thread at
+    // the size the layout gives, while the start-up goes on.
+    void prepara(int k)
+    {
+        if (isVisible() || inArrivo_.valid())
+            return;
+        const QSize d = dimensioneAttesa();
+        if (d.isEmpty())
+            return;
+        kInArrivo_ = k;
+        sizeInArrivo_ = d;
+        inArrivo_ = std::async(std::launch::async, [k, d] { return immagineSfondoDesktop(k, d); });
     }
     std::optional<int> indice() const { return indice_; }
     std::function<void()> doppioClick;
 
 protected:
-    void resizeEvent(QResizeEvent *) override { rigenera(); }
+    // Drawn when first painted at a new size: a window that is resized
+    // several times before it shows draws its picture once.
     void paintEvent(QPaintEvent *) override
     {
+        if (indice_ && immagine_.size() != size() && inArrivo_.valid()) {
+            QImage pronta = inArrivo_.get();
+            if (pronta.size() == size() && kInArrivo_ == *indice_)
+                immagine_ = QPixmap::fromImage(std::move(pronta));
+        }
+        if (indice_ && immagine_.size() != size())
+            rigenera();
         QPainter p(this);
         if (!immagine_.isNull()) {
             p.drawPixmap(0, 0, immagine_);
@@ -75,9 +105,18 @@ protected:
 
 private:
     void rigenera() { immagine_ = indice_ ? Form12::sfondo(*indice_, size()) : QPixmap(); }
+    QSize dimensioneAttesa()
+    {
+        if (QLayout *l = window()->layout())
+            l->activate();
+        return size();
+    }
 
     std::optional<int> indice_;
     QPixmap immagine_;
+    std::future<QImage> inArrivo_;
+    int kInArrivo_ = -1;
+    QSize sizeInArrivo_;
 };
 
 namespace
@@ -86,14 +125,6 @@ namespace
 const QColor RossoStato = colori::Rosso;
 const QColor VerdeStato = colori::Verde;
 const QColor RossoVersione(225, 0, 0);
-
-QIcon iconaDi(Icona quale)
-{
-    QIcon out;
-    for (int lato : {24, 32, 48, 64})
-        out.addPixmap(icona(quale, lato));
-    return out;
-}
 
 // Method windows by index of mnuMet / CmdBarraMetodi; 10 and 11 have none.
 const std::array<std::optional<Form00::Finestra>, 13> FinestreMetodi = {Form00::Finestra::Form70,
@@ -123,13 +154,6 @@ const std::array<const char *, 13> CaptionMetodi = {"Metodo OMBRA",
                                                     "Metodo OMBRA TRIO",
                                                     "Metodo OMBRA VENUS",
                                                     "Metodo VEnTO"};
-
-// Initials and colour of the ball on each method button.
-const std::array<const char *, 13> SigleMetodi = {"O", "F", "OC", "DD", "OS", "OT", "ST", "AR", "SD", "AD", "TR", "VN", "V"};
-const std::array<QColor, 13> ColoriMetodi = {
-    QColor(45, 45, 70),    QColor(110, 110, 135), QColor(40, 120, 180), QColor(170, 30, 30), QColor(205, 120, 20),
-    QColor(150, 110, 30),  QColor(60, 70, 95),    QColor(30, 130, 80),  QColor(95, 60, 145), QColor(20, 110, 110),
-    QColor(120, 120, 120), QColor(180, 80, 150),  QColor(35, 145, 200)};
 
 const QString StileGrandi = QStringLiteral(
     "QFrame#barraGrandi { background: rgba(255, 255, 255, 165); border-bottom: 1px solid rgba(60, 80, 120, 120); }"
@@ -170,6 +194,11 @@ Form00::Form00(CartellaProgramma cartella, QWidget *parent) : QMainWindow(parent
     if (const QScreen *schermo = screen())
         dimensione = dimensione.boundedTo(schermo->availableGeometry().size());
     resize(dimensione);
+    // The background takes longest to draw: start on the one the settings
+    // name, at the size the layout now gives, so that it is ready when the
+    // load step shows it.
+    if (const int k = sfondoImpostato(); k >= 0)
+        image2_->prepara(k);
 
     connect(&registroFinestre(), &RegistroFinestre::cambiato, this, [this] { aggiornaComandi(); });
     aggiornaComandi();
@@ -363,8 +392,8 @@ void Form00::costruisciBarre()
         auto *b = new QToolButton(barraGrandi);
         b->setObjectName(QStringLiteral("CmdBar1(%1)").arg(i));
         b->setText(QString::fromLatin1(captionGrandi[i]));
-        b->setIcon(iconaDi(iconeGrandi[i]));
-        b->setIconSize(QSize(32, 32));
+        b->setIcon(iconaForm00(iconeGrandi[i], LatoIconeGrandi));
+        b->setIconSize(QSize(LatoIconeGrandi, LatoIconeGrandi));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setMinimumHeight(48);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -433,14 +462,14 @@ void Form00::costruisciBarre()
         b->setObjectName(nome);
         b->setToolTip(tooltip);
         b->setIcon(icona);
-        b->setIconSize(QSize(26, 26));
+        b->setIconSize(QSize(LatoIconeBarra, LatoIconeBarra));
         b->setFixedSize(32, 32);
         b->setAutoRaise(true);
         return b;
     };
     for (std::size_t i = 0; i < barra.size(); ++i) {
-        cmdBarra_[i] =
-            pulsanteBarra(QStringLiteral("CmdBarra(%1)").arg(i), QString::fromLatin1(barra[i].tooltip), iconaDi(barra[i].icona));
+        cmdBarra_[i] = pulsanteBarra(QStringLiteral("CmdBarra(%1)").arg(i), QString::fromLatin1(barra[i].tooltip),
+                                     iconaForm00(barra[i].icona, LatoIconeBarra));
     }
     legaPulsante(
         cmdBarra_[0], [this] { apri(Finestra::Form01); }, Finestra::Form01);
@@ -457,11 +486,8 @@ void Form00::costruisciBarre()
 
     for (int k = 0; k <= 12; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        QIcon ic;
-        for (int lato : {24, 32, 48})
-            ic.addPixmap(pallina(QString::fromLatin1(SigleMetodi[i]), ColoriMetodi[i], lato));
-        cmdBarraMetodi_[i] =
-            pulsanteBarra(QStringLiteral("CmdBarraMetodi(%1)").arg(k), QString::fromLatin1(CaptionMetodi[i]), ic);
+        cmdBarraMetodi_[i] = pulsanteBarra(QStringLiteral("CmdBarraMetodi(%1)").arg(k), QString::fromLatin1(CaptionMetodi[i]),
+                                           pallinaMetodo(k, LatoIconeBarra));
         legaPulsante(
             cmdBarraMetodi_[i], [this, k] { scegliMetodo(k); }, FinestreMetodi[i]);
         if (!FinestreMetodi[i]) {
@@ -483,14 +509,13 @@ void Form00::costruisciBarre()
     auto *collegamenti = new QVBoxLayout;
     collegamenti->setSpacing(8);
     collegamenti->addStretch(1);
-    const std::array<QString, 2> testi = {QStringLiteral("Estrazioni del Lotto"), QStringLiteral("Il gioco del Lotto")};
     const std::array<QString, 2> suggerimenti = {QStringLiteral("Risultati delle estrazioni del Lotto"),
                                                  QStringLiteral("Il gioco del Lotto sul sito dell'Agenzia")};
     const std::array<QString, 2> indirizzi = {indirizzi::IndirizzoEstrazioni, indirizzi::IndirizzoGiocoLotto};
     for (std::size_t i = 0; i < 2; ++i) {
         auto *l = new QLabel(image2_);
         l->setObjectName(QStringLiteral("Image3(%1)").arg(i));
-        l->setPixmap(bannerCollegamento(testi[i], QSize(210, 46)));
+        l->setPixmap(bannerForm00(static_cast<int>(i)));
         l->setToolTip(suggerimenti[i]);
         l->setCursor(Qt::PointingHandCursor);
         l->setProperty("indirizzo", indirizzi[i]);
@@ -932,10 +957,15 @@ void Form00::ControllaFilezilla()
         comandoFtp_ = primoElemento(file.read(64 * 1024));
 }
 
-void Form00::SfondoDesktop()
+int Form00::sfondoImpostato() const
 {
     const int k = Impostazioni(cartella_).leggi(Impostazioni::DatiSchermo).i[7];
-    if (k >= 0 && k <= 7)
+    return k >= 0 && k <= 7 ? k : -1;
+}
+
+void Form00::SfondoDesktop()
+{
+    if (const int k = sfondoImpostato(); k >= 0)
         image2_->imposta(k);
 }
 

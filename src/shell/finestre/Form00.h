@@ -138,6 +138,9 @@ private:
     void avviaFtp();
     void avviaConfigurazione();
 
+    // The background picture stored in settings record 100, -1 for none.
+    int sfondoImpostato() const;
+
     // Steps of the load step.
     void installazione();
     bool controllaIndice();

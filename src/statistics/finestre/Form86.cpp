@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -65,6 +66,12 @@ Form86::Form86(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     combo1_->setFont(fontFisso(10));
     combo1_->setMinimumWidth(QFontMetrics(fontFisso(10)).horizontalAdvance(QString(20, QLatin1Char('0'))) + 40);
     combo1_->setMaxVisibleItems(20);
+    // Every entry has the same 20 characters of a fixed font: the combo is
+    // sized on that length, not by measuring thousands of entries.
+    combo1_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo1_->setMinimumContentsLength(20);
+    if (auto *vista = qobject_cast<QListView *>(combo1_->view()))
+        vista->setUniformItemSizes(true);
     EvidenziaFocus(combo1_);
     scelta->addWidget(combo1_);
     hp->addLayout(scelta);

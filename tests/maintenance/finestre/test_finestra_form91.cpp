@@ -1,9 +1,10 @@
 #include "core/ArchivioTesto.h"
-#include "maintenance/motore/RicostruzioneArchivi.h"
 #include "maintenance/finestre/Form91.h"
+#include "maintenance/motore/RicostruzioneArchivi.h"
+#include "support/Fixture.h"
+#include "support/Schermata.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
-#include "support/Fixture.h"
 
 #include <QDir>
 #include <QEvent>
@@ -141,6 +142,7 @@ TEST(Form91, RicostruzioneCompletaConPassiBarreEDidascalia)
     EXPECT_TRUE(f.Command2()->isEnabled());
     EXPECT_EQ(didascalie, 1);
     EXPECT_EQ(contenuti(t), contenuti(riferimento));
+    karvel::test::schermata(f, QStringLiteral("Form91_eseguita"));
 
     QTest::mouseClick(f.Command2(), Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());

@@ -1,0 +1,483 @@
+#include "StatisticheRicostruite.h"
+
+#include "Bytes.h"
+#include "RegoleStatistiche.h"
+#include "Statistiche.h"
+
+#include <array>
+#include <bit>
+#include <functional>
+#include <thread>
+
+namespace karvel
+{
+
+namespace
+{
+
+using regole::ultimaRuota;
+
+// ---- Pairs: one pass per wheel, each on its own values.
+
+// The values of one wheel, pair record r at r-1; the number in year of the
+// last hit is read from its draw when the records are written.
+struct ValoriAmbi {
+    std::vector<int32_t> ultima, ritardo, frequenza;
+};
+
+// Record number - 1 of the pair (i, j), i < j: riga[i] + j.
+constexpr auto kRigaAmbo = [] {
+    std::array<int16_t, 91> r{};
+    for (int i = 1; i <= 90; ++i)
+        r[static_cast<std::size_t>(i)] = static_cast<int16_t>(RecordAmbo::numeroRecord(i, i) - i - 1);
+    return r;
+}();
+
+// The five numbers of every wheel of every draw in ascending order, as bytes
+// (a wheel not drawn holds zeros): draw s, wheel w at (s-1)*11 + w-1.
+using NumeriOrdinati = std::vector<std::array<uint8_t, 5>>;
+
+NumeriOrdinati numeriOrdinati(const Estrazioni &archivio)
+{
+    NumeriOrdinati out(archivio.size() * NumeroRuote);
+    auto scambia = [](int &x, int &y) {
+        const int a = std::min(x, y), b = std::max(x, y);
+        x = a;
+        y = b;
+    };
+    for (std::size_t k = 0; k < archivio.size(); ++k)
+        for (int w = 0; w < NumeroRuote; ++w) {
+            const int16_t *c = archivio[k].numeri.data() + 5 * w;
+            int n0 = c[0], n1 = c[1], n2 = c[2], n3 = c[3], n4 = c[4];
+            // A sorting network of nine exchanges.
+            scambia(n0, n1);
+            scambia(n3, n4);
+            scambia(n2, n4);
+            scambia(n2, n3);
+            scambia(n0, n3);
+            scambia(n0, n2);
+            scambia(n1, n4);
+            scambia(n1, n3);
+            scambia(n1, n2);
+            out[k * NumeroRuote + static_cast<std::size_t>(w)] = {static_cast<uint8_t>(n0), static_cast<uint8_t>(n1),
+                                                                  static_cast<uint8_t>(n2), static_cast<uint8_t>(n3),
+                                                                  static_cast<uint8_t>(n4)};
+        }
+    return out;
+}
+
+// Wheel 0 gathers the hits of wheels 1..10 (a pair out on two wheels of a
+// draw counts twice, its delay once); wheel 11 counts NAZIONALE draws.
+// Every wheel read holds five distinct numbers 1..90, or zeros.
+void passoAmbi(const NumeriOrdinati &numeri, int estrazioni, int ruota, ValoriAmbi &valori)
+{
+    valori.ultima.assign(RecordAmbo::NumeroAmbi, 0);
+    valori.ritardo.assign(RecordAmbo::NumeroAmbi, 0);
+    valori.frequenza.assign(RecordAmbo::NumeroAmbi, 0);
+    int32_t *__restrict ultima = valori.ultima.data();
+    int32_t *__restrict ritardo = valori.ritardo.data();
+    int32_t *__restrict frequenza = valori.frequenza.data();
+    const int da = ruota == RuotaNazionale ? BaseNazionale + 1 : 1;
+    const int ruotaDa = ruota == 0 ? 1 : ruota;
+    const int ruotaA = ruota == 0 ? 10 : ruota;
+    for (int s = da; s <= estrazioni; ++s) {
+        const int estrazione = ruota == RuotaNazionale ? estrazioneNazionale(s) : s;
+        const std::array<uint8_t, 5> *riga = numeri.data() + static_cast<std::size_t>(s - 1) * NumeroRuote;
+        for (int w = ruotaDa; w <= ruotaA; ++w) {
+            // Copied out first: the stores below could otherwise be taken to change them.
+            const int c[5] = {riga[w - 1][0], riga[w - 1][1], riga[w - 1][2], riga[w - 1][3], riga[w - 1][4]};
+            if (c[0] == 0)
+                continue;
+            for (int a = 0; a < 4; ++a) {
+                const int base = kRigaAmbo[static_cast<std::size_t>(c[a])];
+                for (int b = a + 1; b < 5; ++b) {
+                    const auto k = static_cast<std::size_t>(base + c[b]);
+                    const int32_t u = ultima[k];
+                    ritardo[k] = std::max(ritardo[k], estrazione - u - 1);
+                    ultima[k] = estrazione;
+                    ++frequenza[k];
+                }
+            }
+        }
+    }
+}
+
+void scriviAmbi(char *out, const std::array<ValoriAmbi, 12> &valori, const Estrazioni &archivio)
+{
+    auto numero3 = [](char *p, int v) {
+        p[0] = ' ';
+        p[1] = v >= 10 ? static_cast<char>('0' + v / 10) : ' ';
+        p[2] = static_cast<char>('0' + v % 10);
+    };
+    char *p = out;
+    std::size_t r = 0;
+    for (int i = 1; i <= 89; ++i)
+        for (int j = i + 1; j <= 90; ++j, ++r, p += RecordAmbo::Lunghezza) {
+            numero3(p, i);
+            numero3(p + 3, j);
+            for (int w = 0; w < 12; ++w) {
+                const ValoriAmbi &v = valori[static_cast<std::size_t>(w)];
+                const int ultima = v.ultima[r];
+                const int storico = w == RuotaNazionale && ultima > 0 ? ultima + BaseNazionale : ultima;
+                char *q = p + 6 + 8 * w;
+                bytes::scriviI16(q, ultima);
+                bytes::scriviI16(q + 2, storico > 0 ? archivio[static_cast<std::size_t>(storico - 1)].numeroAnno : 0);
+                bytes::scriviI16(q + 4, v.frequenza[r]);
+                bytes::scriviI16(q + 6, v.ritardo[r]);
+            }
+        }
+    bytes::scriviTesto(p, 6, RecordAmbo::chiaveConteggio(static_cast<int>(archivio.size())));
+}
+
+// ---- Groups: one bit per draw for each wheel and number.
+
+struct BitEstrazioni {
+    int parole = 0;            // 64-draw words per row
+    std::vector<uint64_t> bit; // row of wheel w (1..11), number x (1..90)
+    const uint64_t *riga(int w, int x) const
+    {
+        return bit.data() + static_cast<std::size_t>((w - 1) * 91 + x) * static_cast<std::size_t>(parole);
+    }
+};
+
+// Also tells whether the fast paths apply: every wheel read holds five
+// distinct numbers 1..90 or five zeros.
+BitEstrazioni bitEstrazioni(const Estrazioni &archivio, bool &regolare)
+{
+    BitEstrazioni b;
+    const int estrazioni = static_cast<int>(archivio.size());
+    b.parole = (estrazioni + 63) / 64;
+    b.bit.assign(static_cast<std::size_t>(NumeroRuote * 91 * b.parole), 0);
+    regolare = true;
+    for (int s = 1; s <= estrazioni; ++s) {
+        const RecordEstrazione &e = archivio[static_cast<std::size_t>(s - 1)];
+        const uint64_t bit = uint64_t{1} << ((s - 1) % 64);
+        const int parola = (s - 1) / 64;
+        for (int w = 1; w <= ultimaRuota(s); ++w) {
+            const int16_t *c = e.numeri.data() + 5 * (w - 1);
+            const bool zeri = c[0] == 0;
+            for (int p = 0; p < 5; ++p) {
+                const int x = c[p];
+                if (zeri || x < 1 || x > 90) {
+                    regolare = regolare && zeri && x == 0;
+                    continue;
+                }
+                uint64_t &cella = b.bit[static_cast<std::size_t>((w - 1) * 91 + x) * static_cast<std::size_t>(b.parole) +
+                                        static_cast<std::size_t>(parola)];
+                regolare = regolare && !(cella & bit);
+                cella |= bit;
+            }
+        }
+    }
+    return b;
+}
+
+struct Uscite {
+    int32_t ultima = 0;  // counted from the origin; 0 when none
+    int32_t ritardo = 0; // longest run of draws without a hit before a hit
+};
+
+// Whether `x` holds a run of at least `lunghezza` (1..64) set bits.
+inline bool haCorsa(uint64_t x, int lunghezza)
+{
+    // The number of steps depends on the length alone, which changes seldom.
+    int fatta = 1;
+    while (fatta * 2 <= lunghezza) {
+        x &= x >> fatta;
+        fatta *= 2;
+    }
+    if (fatta < lunghezza)
+        x &= x >> (lunghezza - fatta);
+    return x != 0;
+}
+
+// Bit b stands for draw b+1; draws are counted from `origine` (the draw before
+// the first one of the wheel). Bits are walked one by one only in words whose
+// inner gaps could beat the longest delay found so far.
+// `uscite` is how many bits are set: masks with fewer set bits than words
+// skip their empty words, the others go through every word without a branch
+// on emptiness, which would come and go at random.
+Uscite usciteDi(const uint64_t *m, int parole, int origine, int64_t uscite)
+{
+    int precedente = origine;
+    int ritardo = 0;
+    const bool rada = uscite < parole;
+    for (int i = 0; i < parole; ++i) {
+        const uint64_t a = m[i];
+        if (rada && a == 0)
+            continue;
+        const int base = 64 * i + 1;
+        const int basso = std::countr_zero(a);     // 64 for an empty word
+        const int alto = 63 - std::countl_zero(a); // -1 for an empty word
+        const int prima = std::max(ritardo, base + basso - precedente - 1);
+        ritardo = a != 0 ? prima : ritardo;
+        precedente = a != 0 ? base + alto : precedente;
+        // The blanks between the lowest and the highest hit of the word.
+        if (alto - basso - 1 <= ritardo)
+            continue;
+        const uint64_t dentro = ~a & ((~uint64_t{0} >> (63 - alto)) & (~uint64_t{0} << basso));
+        if (!haCorsa(dentro, ritardo + 1))
+            continue;
+        int p = basso;
+        for (uint64_t r = a & (a - 1); r != 0; r &= r - 1) {
+            const int q = std::countr_zero(r);
+            ritardo = std::max(ritardo, q - p - 1);
+            p = q;
+        }
+    }
+    return {precedente - origine, ritardo};
+}
+
+constexpr const auto &kVincite = regole::Vincite;
+
+class CalcoloGruppi
+{
+public:
+    explicit CalcoloGruppi(const BitEstrazioni &bit) : bit_(bit), n_(static_cast<std::size_t>(bit.parole))
+    {
+        for (auto &v : almeno_)
+            v.resize(n_);
+        for (auto &v : unione_)
+            v.resize(n_);
+    }
+
+    // The 180 values of a group of the given numbers (distinct, 1..90).
+    std::array<int32_t, 180> valori(const std::vector<int> &membri)
+    {
+        std::array<int32_t, 180> out{};
+        const int sorti = std::min<int>(static_cast<int>(membri.size()), 5);
+        if (sorti == 0)
+            return out;
+        std::array<int64_t, 6> frequenzeZero{};
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            const std::array<int64_t, 6> quante = conta(w, membri, sorti);
+            for (int t = 1; t <= sorti; ++t) {
+                int64_t frequenza = 0;
+                for (int k = t; k <= 5; ++k)
+                    frequenza +=
+                        kVincite[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] * quante[static_cast<std::size_t>(k)];
+                int64_t estrazioni = 0; // draws with k >= t
+                for (int k = t; k <= 5; ++k)
+                    estrazioni += quante[static_cast<std::size_t>(k)];
+                const Uscite u = usciteDi(almeno_[static_cast<std::size_t>(t - 1)].data(), bit_.parole,
+                                          w == RuotaNazionale ? BaseNazionale : 0, estrazioni);
+                metti(out, w, t, frequenza, u);
+                if (w != RuotaNazionale)
+                    frequenzeZero[static_cast<std::size_t>(t)] += frequenza;
+            }
+        }
+        for (int t = 1; t <= sorti; ++t)
+            metti(out, 0, t, frequenzeZero[static_cast<std::size_t>(t)],
+                  usciteDi(unione_[static_cast<std::size_t>(t - 1)].data(), bit_.parole, 0, bit_.parole));
+        return out;
+    }
+
+private:
+    static void metti(std::array<int32_t, 180> &v, int w, int t, int64_t frequenza, const Uscite &u)
+    {
+        v[static_cast<std::size_t>(RecordGruppo::indice(w, t, RecordGruppo::Frequenza))] = static_cast<int32_t>(frequenza);
+        v[static_cast<std::size_t>(RecordGruppo::indice(w, t, RecordGruppo::UltimaUscita))] = u.ultima;
+        v[static_cast<std::size_t>(RecordGruppo::indice(w, t, RecordGruppo::RitardoMassimo))] = u.ritardo;
+    }
+
+    // For wheel w: k, the count of the group's numbers in each draw, as three
+    // bit planes added member by member; from them the masks of the draws
+    // with k >= t (and their union over the traditional wheels) and how many
+    // draws have each k. With at most five distinct numbers a wheel never
+    // has k above 5: with the third plane set, the second is clear.
+    std::array<int64_t, 6> conta(int w, const std::vector<int> &membri, int sorti)
+    {
+        const uint64_t *righe[90];
+        const std::size_t m = membri.size();
+        for (std::size_t k = 0; k < m; ++k)
+            righe[k] = bit_.riga(w, membri[k]);
+        if (w == 1)
+            for (int t = 0; t < sorti; ++t)
+                std::fill(unione_[static_cast<std::size_t>(t)].begin(), unione_[static_cast<std::size_t>(t)].end(), 0);
+        const bool unisci = w != RuotaNazionale;
+        switch (sorti) {
+        case 1:
+            return unisci ? conta<1, true>(righe, m) : conta<1, false>(righe, m);
+        case 2:
+            return unisci ? conta<2, true>(righe, m) : conta<2, false>(righe, m);
+        case 3:
+            return unisci ? conta<3, true>(righe, m) : conta<3, false>(righe, m);
+        case 4:
+            return unisci ? conta<4, true>(righe, m) : conta<4, false>(righe, m);
+        default:
+            return unisci ? conta<5, true>(righe, m) : conta<5, false>(righe, m);
+        }
+    }
+
+    // The kinds up to `Sorti` only; `Unisci` adds the masks to the traditional wheels' union.
+    template <int Sorti, bool Unisci> std::array<int64_t, 6> conta(const uint64_t *const *righe, std::size_t m)
+    {
+        std::array<int64_t, 6> quante{};
+        for (std::size_t i = 0; i < n_; ++i) {
+            uint64_t c0 = righe[0][i], c1 = 0, c2 = 0;
+            for (std::size_t k = 1; k < m; ++k) {
+                const uint64_t b = righe[k][i];
+                const uint64_t riporto = c0 & b;
+                c0 ^= b;
+                c2 |= c1 & riporto;
+                c1 ^= riporto;
+            }
+            const uint64_t almeno[5] = {c0 | c1 | c2, c1 | c2, (c0 & c1) | c2, c2, c2 & c0};
+            for (int t = 0; t < Sorti; ++t) {
+                almeno_[static_cast<std::size_t>(t)][i] = almeno[t];
+                if constexpr (Unisci)
+                    unione_[static_cast<std::size_t>(t)][i] |= almeno[t];
+            }
+            const uint64_t esatto[6] = {0, c0 & ~c1 & ~c2, ~c0 & c1, c0 & c1, ~c0 & c2, c0 & c2};
+            for (int k = 1; k <= Sorti; ++k)
+                quante[static_cast<std::size_t>(k)] += std::popcount(esatto[k]);
+        }
+        return quante;
+    }
+
+    const BitEstrazioni &bit_;
+    std::size_t n_;
+    std::array<std::vector<uint64_t>, 5> almeno_;
+    std::array<std::vector<uint64_t>, 5> unione_;
+};
+
+// The numbers of each group record, from its text.
+std::vector<std::vector<int>> membriDeiGruppi(const QByteArray &bytesGruppi)
+{
+    std::vector<std::vector<int>> out;
+    const qsizetype n = bytesGruppi.size() / RecordGruppo::Lunghezza;
+    out.reserve(static_cast<std::size_t>(n));
+    for (qsizetype r = 0; r < n; ++r) {
+        RecordGruppo g;
+        g.testo = QByteArray::fromRawData(bytesGruppi.constData() + r * RecordGruppo::Lunghezza, 60);
+        const std::bitset<100> nel = g.numeriNelTesto();
+        std::vector<int> membri;
+        for (int x = 1; x <= 90; ++x)
+            if (nel[static_cast<std::size_t>(x)])
+                membri.push_back(x);
+        out.push_back(std::move(membri));
+    }
+    return out;
+}
+
+void scriviGruppi(char *out, const BitEstrazioni &bit, const std::vector<std::vector<int>> &membri, std::size_t da, std::size_t a)
+{
+    CalcoloGruppi calcolo(bit);
+    for (std::size_t g = da; g < a; ++g) {
+        const std::array<int32_t, 180> v = calcolo.valori(membri[g]);
+        char *p = out + static_cast<qsizetype>(g) * RecordGruppo::Lunghezza + 62;
+        for (std::size_t k = 0; k < v.size(); ++k)
+            bytes::scriviI32(p + 4 * k, v[k]);
+    }
+}
+
+// Runs the tasks side by side, the first on the calling thread.
+void inParallelo(const std::vector<std::function<void()>> &compiti)
+{
+    std::vector<std::thread> fili;
+    fili.reserve(compiti.size());
+    for (std::size_t k = 1; k < compiti.size(); ++k)
+        fili.emplace_back(compiti[k]);
+    if (!compiti.empty())
+        compiti[0]();
+    for (std::thread &f : fili)
+        f.join();
+}
+
+std::vector<std::function<void()>> compitiAmbi(const NumeriOrdinati &numeri, int estrazioni, std::array<ValoriAmbi, 12> &valori)
+{
+    // Wheel 0 reads ten wheels: it alone weighs about as much as the others together.
+    auto ruote = [&, estrazioni](int da, int a) {
+        return [&, estrazioni, da, a] {
+            for (int w = da; w <= a; ++w)
+                passoAmbi(numeri, estrazioni, w, valori[static_cast<std::size_t>(w)]);
+        };
+    };
+    return {ruote(0, 0), ruote(1, 5), ruote(6, 11)};
+}
+
+QByteArray ambiScritti(const std::array<ValoriAmbi, 12> &valori, const Estrazioni &archivio)
+{
+    QByteArray out(static_cast<qsizetype>(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza, '\0');
+    scriviAmbi(out.data(), valori, archivio);
+    return out;
+}
+
+// The draw-by-draw update from cleared counters: for an archive with a wheel
+// out of the rule (a number twice, stray zeros), where each copy counts.
+QByteArray ambiPassoPasso(const Estrazioni &archivio)
+{
+    std::vector<RecordAmbo> ambi = ambiAzzerati();
+    aggiornaAmbi(ambi, archivio, 1, static_cast<int>(archivio.size()));
+    return codificaTutti(ambi);
+}
+
+QByteArray gruppiPassoPasso(const QByteArray &bytesGruppi, const Estrazioni &archivio)
+{
+    std::vector<RecordGruppo> gruppi = decodificaTutti<RecordGruppo>(bytesGruppi);
+    azzeraGruppi(gruppi);
+    aggiornaGruppi(gruppi, archivio, 1, static_cast<int>(archivio.size()));
+    QByteArray out = codificaTutti(gruppi);
+    return out + bytesGruppi.mid(out.size());
+}
+
+// The group records split in two halves, written into `out` (a copy of the file).
+std::vector<std::function<void()>> compitiGruppi(const BitEstrazioni &bit, const std::vector<std::vector<int>> &membri,
+                                                 QByteArray &out)
+{
+    char *p = out.data();
+    const std::size_t meta = membri.size() / 2;
+    return {[&bit, &membri, p, meta] { scriviGruppi(p, bit, membri, 0, meta); },
+            [&bit, &membri, p, meta] { scriviGruppi(p, bit, membri, meta, membri.size()); }};
+}
+
+StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &archivio, bool ambi)
+{
+    StatisticheRicostruite out;
+    bool regolare = true;
+    const BitEstrazioni bit = bitEstrazioni(archivio, regolare);
+    if (!regolare) {
+        if (bytesGruppi)
+            out.gruppi = gruppiPassoPasso(*bytesGruppi, archivio);
+        if (ambi)
+            out.ambi = ambiPassoPasso(archivio);
+        return out;
+    }
+    std::array<ValoriAmbi, 12> valori;
+    std::vector<std::function<void()>> compiti;
+    NumeriOrdinati numeri;
+    if (ambi) {
+        numeri = numeriOrdinati(archivio);
+        compiti = compitiAmbi(numeri, static_cast<int>(archivio.size()), valori);
+    }
+    std::vector<std::vector<int>> membri;
+    if (bytesGruppi) {
+        membri = membriDeiGruppi(*bytesGruppi);
+        out.gruppi = *bytesGruppi;
+        for (auto &c : compitiGruppi(bit, membri, out.gruppi))
+            compiti.push_back(std::move(c));
+    }
+    inParallelo(compiti);
+    if (ambi)
+        out.ambi = ambiScritti(valori, archivio);
+    return out;
+}
+
+} // namespace
+
+QByteArray ambiRicostruiti(const Estrazioni &archivio)
+{
+    return calcola(nullptr, archivio, true).ambi;
+}
+
+QByteArray gruppiRicostruiti(const QByteArray &bytesGruppi, const Estrazioni &archivio)
+{
+    return calcola(&bytesGruppi, archivio, false).gruppi;
+}
+
+StatisticheRicostruite ricostruisciStatistiche(const QByteArray &bytesGruppi, const Estrazioni &archivio)
+{
+    return calcola(&bytesGruppi, archivio, true);
+}
+
+} // namespace karvel

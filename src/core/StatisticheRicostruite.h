@@ -1,0 +1,28 @@
+#pragma once
+// The pair and group statistics of a whole archive computed from zero, as the
+// complete rebuild needs them: the same bytes as clearing every counter and
+// applying the draws 1..N one at a time (Statistiche.h), computed from one bit
+// per draw for each wheel and number, with the pair wheels and the group
+// ranges worked on side by side.
+
+#include "Archivio.h"
+
+#include <QByteArray>
+
+namespace karvel
+{
+
+// The group statistics file `bytesGruppi` with every statistic recomputed over
+// the whole archive; texts, counts and any trailing partial record kept.
+QByteArray gruppiRicostruiti(const QByteArray &bytesGruppi, const Estrazioni &archivio);
+// The whole pair statistics file: 4005 keyed records and record 4006.
+QByteArray ambiRicostruiti(const Estrazioni &archivio);
+
+struct StatisticheRicostruite {
+    QByteArray gruppi;
+    QByteArray ambi;
+};
+// Both files, computed in parallel.
+StatisticheRicostruite ricostruisciStatistiche(const QByteArray &bytesGruppi, const Estrazioni &archivio);
+
+} // namespace karvel
