@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program, its tests and benchmarks need.
+#   scripts/deps.sh fuzz   also clang and its libFuzzer runtime, for fuzz/
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation xdg-utils)
+if [ "${1:-}" = fuzz ]; then
+  pkgs+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,17 @@
 #pragma once
-// Replaces several files as one change: every new content is first written
-// beside its file, then all are swapped in; if any step fails, every file is
-// left as it was. Used wherever one operation rewrites more than one data file.
+// Replaces several files as one change, so that the files are always all old
+// or all new, even when the process dies or the machine stops half-way:
+//  1. every new content is written beside its file ("name.nuovo") and flushed
+//     to disk;
+//  2. a small journal naming the files is written, flushed, and the folder
+//     flushed: from here on the change is decided;
+//  3. each old file is moved aside and its new one renamed into place; the
+//     folder is flushed;
+//  4. the old files and the journal are removed.
+// A journal left by an interrupted change is completed (or, when the change
+// was being undone after a failure, rolled back) by `completaInterrotta`,
+// which every change runs first on its folder and the program runs at
+// start-up. Used wherever one operation rewrites more than one data file.
 
 #include <QByteArray>
 #include <QString>
@@ -17,8 +27,21 @@ public:
     // and `errore` (when given) names the file that failed.
     bool esegui(QString *errore = nullptr);
 
+    // Name of the journal kept in the folder of the first file while a
+    // change is under way.
+    static inline const QString NomeGiornale = QStringLiteral("Karvel.Jrn");
+    // Completes or rolls back a change interrupted in `cartella`. True when
+    // no journal is left (nothing to do, or done); false when a file could
+    // not be moved (the journal stays for the next attempt).
+    static bool completaInterrotta(const QString &cartella);
+    static bool giornalePresente(const QString &cartella);
+
     // For tests: make the k-th file operation (0-based) fail.
     void simulaGuasto(int operazione) { guasto_ = operazione; }
+    // For tests of an interrupted change: the process ends at once (no clean
+    // up, as if killed) right after the k-th rename of a file (from 1), or
+    // right after the journal is written when k is 0. -1 switches it off.
+    static void arrestoDopoRinomina(int k);
 
 private:
     struct Voce {

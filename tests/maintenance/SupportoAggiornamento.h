@@ -49,8 +49,13 @@ inline void ricostruisci(const CartellaTemporanea &t, const Estrazioni &archivio
 {
     t.preparaStatistiche();
     t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivio));
-    const EsitoRicostruzione e = ricostruisciArchivi(t.cartella());
-    ASSERT_TRUE(e.ok()) << e.dettaglio.toStdString();
+    if (archivio.empty()) {
+        // The rebuild refuses a text archive with no draws: an empty archive as installed.
+        t.preparaArchivio({});
+    } else {
+        const EsitoRicostruzione e = ricostruisciArchivi(t.cartella());
+        ASSERT_TRUE(e.ok()) << e.dettaglio.toStdString();
+    }
     if (!testoFinale.isNull())
         t.scrivi(CartellaProgramma::ArchivioTesto, testoFinale);
 }

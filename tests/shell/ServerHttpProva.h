@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // A small HTTP server inside the test process, on the loopback interface
 // only, for the downloads. It answers on the thread's event loop, which the
 // synchronous download keeps running while it waits. Each path gets one
@@ -26,6 +27,7 @@ public:
         Muto,           // reads the request and never answers
         Interrotta,     // announces the whole body, sends half of it and hangs up
         SenzaLunghezza, // 200 without Content-Length, the body ended by closing
+        Lenta,          // 200 with the whole body, one byte every 100 ms
     };
 
     ServerHttpProva()
@@ -87,6 +89,21 @@ private:
             break;
         case Modo::Muto:
             break;
+        case Modo::Lenta: {
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(r.corpo.size()) + "\r\n\r\n");
+            auto *passo = new QTimer(s);
+            auto inviati = std::make_shared<qsizetype>(0);
+            QObject::connect(passo, &QTimer::timeout, s, [s, passo, inviati, corpo = r.corpo] {
+                if (*inviati < corpo.size()) {
+                    s->write(corpo.mid((*inviati)++, 1));
+                } else {
+                    passo->stop();
+                    s->disconnectFromHost();
+                }
+            });
+            passo->start(100);
+            break;
+        }
         case Modo::Interrotta:
             s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(r.corpo.size()) + "\r\n\r\n" +
                      r.corpo.left(r.corpo.size() / 2));

@@ -2,6 +2,7 @@
 
 #include "core/FileRecord.h"
 #include "core/GruppiClassici.h"
+#include "core/Statistiche.h"
 
 #include <QDate>
 #include <cctype>
@@ -76,6 +77,47 @@ void CartellaTemporanea::preparaStatistiche() const
 {
     scrivi(CartellaProgramma::StatisticheGruppi, codificaTutti(recordGruppiClassici()));
     scrivi(CartellaProgramma::StatisticheAmbi, {});
+}
+
+void CartellaTemporanea::preparaArchivio(const Estrazioni &archivio) const
+{
+    const int n = static_cast<int>(archivio.size());
+    scrivi(CartellaProgramma::Archivio, codificaTutti(archivio));
+    scrivi(CartellaProgramma::IndiceEstrazioni, codificaTutti(costruisciIndiceEstrazioni(archivio)));
+    scrivi(CartellaProgramma::TabellaMesi, codificaTutti(costruisciTabellaMesi(archivio)));
+    scrivi(CartellaProgramma::IndiceAnni, codificaTutti(costruisciIndiceAnni(archivio)));
+    std::vector<RecordGruppo> gruppi = recordGruppiClassici();
+    aggiornaGruppi(gruppi, archivio, 1, n);
+    scrivi(CartellaProgramma::StatisticheGruppi, codificaTutti(gruppi));
+    std::vector<RecordAmbo> ambi = ambiAzzerati();
+    aggiornaAmbi(ambi, archivio, 1, n);
+    scrivi(CartellaProgramma::StatisticheAmbi, codificaTutti(ambi));
+}
+
+Danno modificaFile(const QString &nome, std::function<void(QByteArray &)> modifica)
+{
+    return [nome, modifica](const CartellaTemporanea &t) {
+        QByteArray b = t.leggi(nome);
+        modifica(b);
+        t.scrivi(nome, b);
+    };
+}
+
+Danno dimensioneFile(const QString &nome, qint64 dimensione)
+{
+    return [nome, dimensione](const CartellaTemporanea &t) {
+        QFile f(t.percorso(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(dimensione));
+    };
+}
+
+Danno gruppiAlLimite()
+{
+    return modificaFile(CartellaProgramma::StatisticheGruppi, [](QByteArray &b) {
+        for (int k = 0; k < 180; ++k)
+            b.replace(62 + 4 * k, 4, QByteArray("\xfe\xff\xff\x7f", 4));
+    });
 }
 
 QByteArray archivioReale()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -38,11 +39,24 @@ public:
     QByteArray leggi(const QString &nome) const;
     // The shipped group file and an empty pair file, ready for a rebuild.
     void preparaStatistiche() const;
+    // The six data files of `archivio` written as they are, with no check:
+    // for windows tried on small archives that no road in would accept (a
+    // first year other than 1939, NAZIONALE numbers from the first draw).
+    void preparaArchivio(const Estrazioni &archivio) const;
 
 private:
     QTemporaryDir dir_;
     CartellaProgramma cartella_;
 };
+
+// Damage done to a file of a folder, for the tests of damaged folders.
+using Danno = std::function<void(const CartellaTemporanea &)>;
+// The file's bytes changed by `modifica`.
+Danno modificaFile(const QString &nome, std::function<void(QByteArray &)> modifica);
+// The file lengthened (with zero bytes, written sparse) or cut to `dimensione` bytes.
+Danno dimensioneFile(const QString &nome, qint64 dimensione);
+// Every value of group record 1 set next to the largest 32-bit integer.
+Danno gruppiAlLimite();
 
 // The real archive shipped with the program.
 QByteArray archivioReale();

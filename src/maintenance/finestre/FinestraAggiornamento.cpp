@@ -248,6 +248,10 @@ bool FinestraAggiornamento::mostraEsito(const EsitoAggiornamento &esito, const Q
         avviso(this, QStringLiteral("Aggiornamento annullato: impossibile scrivere il file"), esito.dettaglio,
                QStringLiteral("L'archivio non è stato modificato."));
         return false;
+    case EsitoAggiornamento::ArchivioIncoerente:
+        avviso(this, QStringLiteral("Aggiornamento annullato: gli archivi sono danneggiati."), esito.dettaglio,
+               QStringLiteral("E' necessario eseguire la funzione <Ricostruzione base dati>."));
+        return false;
     case EsitoAggiornamento::GiaAggiornato:
         Label5(1)->setText(QStringLiteral("0"));
         avviso(this, QString(),

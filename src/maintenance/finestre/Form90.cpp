@@ -2,6 +2,7 @@
 #include "widgets/Controlli.h"
 
 #include "core/ArchivioTesto.h"
+#include "core/ControlloCoerenza.h"
 #include "maintenance/motore/EsportazioneAnno.h"
 #include "widgets/ApriInNotepad.h"
 #include "widgets/Form04.h"
@@ -87,6 +88,12 @@ Form90::Form90(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
 void Form90::esporta()
 {
     list1_->clear();
+    // Archivio.Txt is what the complete rebuild starts from: damaged files never overwrite it.
+    if (const Coerenza coerenza = controllaCoerenza(cartella_); !coerenza.ok()) {
+        const QStringList righe = righeIncoerenza(coerenza);
+        avviso(this, righe[0], righe[1], QStringLiteral("Esportazione non eseguita: ARCHIVIO.TXT non è stato modificato."));
+        return;
+    }
     const Estrazioni archivio = caricaArchivio(cartella_);
     const int n = static_cast<int>(archivio.size());
     label16_->show();

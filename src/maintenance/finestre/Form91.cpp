@@ -232,6 +232,16 @@ void Form91::eseguiRicostruzione()
 
     ParametriRicostruzione parametri;
     parametri.avanzamento = [this](const AvanzamentoRicostruzione &a) { avanza(a); };
+    parametri.confermaMenoEstrazioni = [this](int testo, int archivio) {
+        Form04 box(this);
+        box.impostaRighe({QStringLiteral("Il file ARCHIVIO.TXT contiene %1 estrazioni, l'archivio attuale %2.").arg(testo).arg(archivio),
+                          QStringLiteral("Con la ricostruzione le ultime %1 estrazioni andranno perse.").arg(archivio - testo),
+                          QStringLiteral("Continuare con la ricostruzione?")});
+        box.impostaPulsanti({QStringLiteral("NO"), QStringLiteral("SI")});
+        box.mostra();
+        // "NO" has the focus, and a box closed without a button keeps the archive.
+        return box.premuto(0) == 1;
+    };
     const EsitoRicostruzione esito = ricostruisciArchivi(cartella_, parametri);
 
     inCorso_ = false;
@@ -301,6 +311,17 @@ void Form91::mostraEsito(const EsitoRicostruzione &esito)
         azzeraAvanzamento();
         avviso(this, QStringLiteral("Il file ARCHIVIO.TXT contiene un errore e non può essere utilizzato."), esito.dettaglio,
                QStringLiteral("Gli archivi non sono stati modificati. Correggere il file e riprovare."));
+        return;
+    case EsitoRicostruzione::ArchivioTestoIlleggibile:
+    case EsitoRicostruzione::ArchivioTestoVuoto:
+        azzeraAvanzamento();
+        avviso(this, QStringLiteral("Il file ARCHIVIO.TXT non può essere utilizzato."), esito.dettaglio,
+               QStringLiteral("Gli archivi non sono stati modificati."));
+        return;
+    case EsitoRicostruzione::Annullata:
+        azzeraAvanzamento();
+        avviso(this, QStringLiteral("Ricostruzione annullata."), QString(),
+               QStringLiteral("Gli archivi non sono stati modificati."));
         return;
     case EsitoRicostruzione::ErroreScrittura: {
         // The files are replaced together: after a failure they are all as before.

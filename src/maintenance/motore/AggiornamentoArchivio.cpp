@@ -1,10 +1,12 @@
 #include "AggiornamentoArchivio.h"
 
 #include "core/ArchivioTesto.h"
+#include "core/ControlloCoerenza.h"
 #include "core/FileRecord.h"
 #include "core/RigheEstrazione.h"
 #include "core/ScritturaAtomica.h"
 #include "core/PreparazioneStatistiche.h"
+#include "core/Validazione.h"
 
 #include <QDate>
 #include <QFile>
@@ -16,71 +18,16 @@ namespace karvel
 namespace
 {
 
-// The date of a record when it is a real date written dd/mm/yyyy.
-QDate dataReale(const QByteArray &testo)
-{
-    if (testo.size() != 10 || testo[2] != '/' || testo[5] != '/')
-        return {};
-    int cifre[10] = {};
-    for (int k : {0, 1, 3, 4, 6, 7, 8, 9}) {
-        if (testo[k] < '0' || testo[k] > '9')
-            return {};
-        cifre[k] = testo[k] - '0';
-    }
-    return QDate(cifre[6] * 1000 + cifre[7] * 100 + cifre[8] * 10 + cifre[9], cifre[3] * 10 + cifre[4], cifre[0] * 10 + cifre[1]);
-}
-
-// The date text as it can be shown: printable characters only.
 QString dataMostrabile(const QByteArray &testo)
 {
-    QString s;
-    for (char c : testo)
-        s += (c >= ' ' && c <= '~') ? QChar::fromLatin1(c) : QChar(u'?');
-    return s;
-}
-
-QString dataTesto(const QDate &d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
+    return testoMostrabile(testo);
 }
 
 } // namespace
 
 QString controllaEstrazioneNuova(const RecordEstrazione &r, int storicoAtteso, const RecordEstrazione *precedente)
 {
-    if (storicoAtteso > MaxStorico)
-        return QStringLiteral("l'archivio non può contenere più di %1 estrazioni.").arg(MaxStorico);
-    if (r.storico != storicoAtteso)
-        return QStringLiteral("il numero storico %1 non segue quello dell'ultima estrazione (atteso %2).")
-            .arg(r.storico)
-            .arg(storicoAtteso);
-    const QDate data = dataReale(r.data);
-    if (!data.isValid())
-        return QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.").arg(dataMostrabile(r.data));
-    if (precedente) {
-        const QDate prima = dataReale(precedente->data);
-        if (prima.isValid() && data <= prima)
-            return QStringLiteral("la data %1 non è successiva a quella dell'estrazione precedente (%2).")
-                .arg(dataTesto(data), dataTesto(prima));
-        if (prima.isValid() && data.year() > prima.year() + 1)
-            return QStringLiteral("la data %1 lascia l'anno %2 senza estrazioni.").arg(dataTesto(data)).arg(prima.year() + 1);
-    } else if (data.year() != AnnoIniziale) {
-        return QStringLiteral("la prima estrazione dell'archivio deve essere del %1, non del %2.")
-            .arg(AnnoIniziale)
-            .arg(data.year());
-    }
-    if (r.numeroAnno < 1 || r.numeroAnno > 999)
-        return QStringLiteral("il numero annuo %1 non è valido.").arg(r.numeroAnno);
-    // A record of the copy can hold any 16-bit value: say so plainly.
-    for (int w = 1; w <= NumeroRuote; ++w)
-        for (int p = 1; p <= NumeriPerRuota; ++p)
-            if (const int n = r.numero(w, p); n < 0 || n > 90)
-                return QStringLiteral("sulla ruota di %1 il numero %2 non è compreso tra 1 e 90.").arg(nomeRuota(w)).arg(n);
-    if (QString errore = erroreNumeriRuote(r); !errore.isEmpty())
-        return errore;
-    if (r.storico <= BaseNazionale && r.numero(RuotaNazionale, 1) != 0)
-        return QStringLiteral("la ruota NAZIONALE non può avere numeri fino all'estrazione storica %1.").arg(BaseNazionale);
-    return {};
+    return controllaEstrazione(r, storicoAtteso, precedente, Provenienza::Aggiornamento);
 }
 
 EstrazioniNuove nuoveDaCopia(const Estrazioni &archivio, const QByteArray &copia)
@@ -160,6 +107,11 @@ EsitoAggiornamento accodaEstrazioni(const CartellaProgramma &cartella, const Est
             parametri.avanzamento(p);
     };
     EsitoAggiornamento esito;
+    if (const Coerenza coerenza = controllaCoerenza(cartella); !coerenza.ok()) {
+        esito.codice = EsitoAggiornamento::ArchivioIncoerente;
+        esito.dettaglio = coerenza.problemi.value(0);
+        return esito;
+    }
     const FileRecord fileArchivio = fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::Archivio));
     QByteArray bytesArchivio = fileArchivio.leggiTutto();
     Estrazioni archivio = decodificaTutti<RecordEstrazione>(bytesArchivio);
@@ -218,6 +170,12 @@ bool controllaFile(const CartellaProgramma &cartella, const QString &sorgente, E
             esito.dettaglio = nome;
             return false;
         }
+    // Nothing is added on top of damaged files.
+    if (const Coerenza coerenza = controllaCoerenza(cartella); !coerenza.ok()) {
+        esito.codice = EsitoAggiornamento::ArchivioIncoerente;
+        esito.dettaglio = coerenza.problemi.value(0);
+        return false;
+    }
     return true;
 }
 

@@ -25,13 +25,14 @@ namespace karvel
 
 struct EsitoAggiornamento {
     enum Codice {
-        Eseguito,       // new draws appended, every file written
-        GiaAggiornato,  // nothing new: no file touched (the copy, when used, deleted)
-        MancaSorgente,  // no Karvel02w.Dat / Archivio.Txt
-        MancaGruppi,    // no Karvel05.Dat
-        MancaAmbi,      // no Karvel07.Dat
-        SorgenteErrata, // a bad draw or a copy of partial records: nothing written
-        ErroreScrittura // a file could not be written: nothing changed
+        Eseguito,          // new draws appended, every file written
+        GiaAggiornato,     // nothing new: no file touched (the copy, when used, deleted)
+        MancaSorgente,     // no Karvel02w.Dat / Archivio.Txt
+        MancaGruppi,       // no Karvel05.Dat
+        MancaAmbi,         // no Karvel07.Dat
+        SorgenteErrata,    // a bad draw or a copy of partial records: nothing written
+        ErroreScrittura,   // a file could not be written: nothing changed
+        ArchivioIncoerente // the data files are damaged: nothing written, `dettaglio` says what
     };
     Codice codice = Eseguito;
     QString dettaglio;        // the missing file, the file that failed, or "dove: motivo" of a refused draw

@@ -5,6 +5,10 @@
 #include "core/FileRecord.h"
 #include "core/ScritturaAtomica.h"
 #include "core/PreparazioneStatistiche.h"
+#include "core/Validazione.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace karvel {
 
@@ -18,8 +22,12 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
     auto passo = [&](int n) { avvisa(AvanzamentoRicostruzione::PassoEseguito, n); };
 
     const FileRecord testo(cartella.percorso(CartellaProgramma::ArchivioTesto), 1);
-    if (!testo.esiste())
+    const QFileInfo infoTesto(testo.percorso());
+    if (!infoTesto.exists())
         return {EsitoRicostruzione::MancaArchivioTesto, {}, 0};
+    if (!infoTesto.isFile())
+        return {EsitoRicostruzione::ArchivioTestoIlleggibile,
+                QStringLiteral("%1 è una cartella, non un file.").arg(CartellaProgramma::ArchivioTesto), 0};
     const FileRecord fileGruppi = fileDi<RecordGruppo>(cartella.percorso(CartellaProgramma::StatisticheGruppi));
     if (!fileGruppi.esiste())
         return {EsitoRicostruzione::MancaGruppi, {}, 0};
@@ -27,11 +35,32 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
         return {EsitoRicostruzione::MancaAmbi, {}, 0};
 
     // Draw archive from the text archive.
-    LetturaArchivioTesto lettura = leggiArchivioTesto(testo.leggiTutto());
+    QFile fileTesto(testo.percorso());
+    if (!fileTesto.open(QIODevice::ReadOnly))
+        return {EsitoRicostruzione::ArchivioTestoIlleggibile,
+                QStringLiteral("Il file %1 non può essere letto.").arg(CartellaProgramma::ArchivioTesto), 0};
+    const QByteArray contenuto = fileTesto.readAll();
+    if (fileTesto.error() != QFileDevice::NoError)
+        return {EsitoRicostruzione::ArchivioTestoIlleggibile,
+                QStringLiteral("Il file %1 non può essere letto.").arg(CartellaProgramma::ArchivioTesto), 0};
+    fileTesto.close();
+    LetturaArchivioTesto lettura = leggiArchivioTesto(contenuto);
     if (!lettura.ok())
         return {EsitoRicostruzione::ArchivioTestoErrato, lettura.errore, 0};
     const Estrazioni &archivio = lettura.archivio;
     const int n = static_cast<int>(archivio.size());
+    if (n == 0)
+        return {EsitoRicostruzione::ArchivioTestoVuoto,
+                QStringLiteral("Il file %1 non contiene alcuna estrazione.").arg(CartellaProgramma::ArchivioTesto), 0};
+    if (const ControlloArchivio controllo = controllaArchivio(archivio, Provenienza::ArchivioTesto); !controllo.ok())
+        return {EsitoRicostruzione::ArchivioTestoErrato, controllo.errore, 0};
+    // Fewer draws than now: asked first, whatever the state of the archive.
+    const QFileInfo infoArchivio(cartella.percorso(CartellaProgramma::Archivio));
+    const int attuali = infoArchivio.isFile()
+                            ? static_cast<int>(std::min<qint64>(infoArchivio.size() / RecordEstrazione::Lunghezza, MaxStorico))
+                            : 0;
+    if (n < attuali && !(parametri.confermaMenoEstrazioni && parametri.confermaMenoEstrazioni(n, attuali)))
+        return {EsitoRicostruzione::Annullata, {}, 0};
     passo(2);
 
     ScritturaAtomica scrittura;

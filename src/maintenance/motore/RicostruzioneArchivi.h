@@ -18,7 +18,17 @@ struct AvanzamentoRicostruzione {
 };
 
 struct EsitoRicostruzione {
-    enum Codice { Eseguita, MancaArchivioTesto, MancaGruppi, MancaAmbi, ArchivioTestoErrato, ErroreScrittura };
+    enum Codice {
+        Eseguita,
+        MancaArchivioTesto,
+        MancaGruppi,
+        MancaAmbi,
+        ArchivioTestoErrato,      // a bad line or a bad draw: `dettaglio` says which
+        ArchivioTestoIlleggibile, // a folder, or a file that cannot be read
+        ArchivioTestoVuoto,       // no draw line at all
+        Annullata,                // fewer draws than the archive, and the user said no
+        ErroreScrittura
+    };
     Codice codice = Eseguita;
     QString dettaglio;  // the bad line of the text archive, or the file that failed
     int estrazioni = 0;
@@ -28,6 +38,9 @@ struct EsitoRicostruzione {
 struct ParametriRicostruzione {
     // Called as each step ends and as the bars advance; may repaint the window.
     std::function<void(const AvanzamentoRicostruzione &)> avanzamento;
+    // Asked when the text archive holds fewer draws than the archive now
+    // has; true goes on. When not set, such a rebuild is refused.
+    std::function<bool(int estrazioniTesto, int estrazioniArchivio)> confermaMenoEstrazioni;
 };
 
 EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const ParametriRicostruzione &parametri = {});

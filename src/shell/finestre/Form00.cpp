@@ -5,7 +5,9 @@
 
 #include "Collegamenti.h"
 #include "core/Archivio.h"
+#include "core/ControlloCoerenza.h"
 #include "core/Impostazioni.h"
+#include "core/ScritturaAtomica.h"
 #include "shell/finestre/Form12.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
@@ -781,15 +783,21 @@ void Form00::AggiornaCaptionForm00()
 bool Form00::caricamento()
 {
     coloreSfondoPannello_ = palette().color(QPalette::Button);
+    // A change of the archive cut short by a crash or a power cut is completed first.
+    ScritturaAtomica::completaInterrotta(cartella_.radice());
     installazione();
     if (!controllaIndice())
         return false;
+    controllaArchivi();
     AggiornaCaptionForm00();
+    scadenzaRete_.setRemainingTime(limiteReteAvvioMs_);
     scaricaCopiaArchivio();
     voce(QStringLiteral("mnuMan(2)"))->setVisible(cartella_.esiste(ProgrammaConfigurazione));
-    ControllaNrEstrMensili(cartella_);
+    if (controllaCoerenza(cartella_).ok())
+        ControllaNrEstrMensili(cartella_);
     SfondoDesktop();
     ControllaAggiornamentoProgramma();
+    scadenzaRete_ = QDeadlineTimer(QDeadlineTimer::Forever);
     ControllaFilezilla();
     return true;
 }
@@ -815,12 +823,40 @@ bool Form00::controllaIndice()
     return false;
 }
 
+void Form00::controllaArchivi()
+{
+    const Coerenza coerenza = controllaCoerenza(cartella_);
+    if (coerenza.ok())
+        return;
+    // Nothing is written on top of damaged files: the rebuild is offered at once.
+    const int risposta = domanda(this, righeIncoerenza(coerenza), {QStringLiteral("RICOSTRUZIONE"), QStringLiteral("ANNULLA")});
+    if (risposta == 0)
+        apri(Finestra::Form91);
+}
+
+void Form00::svuotaPannello(int Index)
+{
+    QLabel *l = pannelli_[static_cast<std::size_t>(Index)];
+    l->clear();
+    testoPannelli_[static_cast<std::size_t>(Index)].clear();
+}
+
 bool Form00::scaricaDalServer(const QString &percorsoServer, const QString &file)
 {
     const auto server = serverDownload(cartella_);
     if (!server)
         return false;
-    return ScaricaFile(indirizzoSulServer(*server, percorsoServer), file, parametriScaricamento_);
+    ParametriScaricamento parametri = parametriScaricamento_;
+    if (!scadenzaRete_.isForever()) {
+        // The start-up's network checks share one time limit.
+        // A download is not started in the last quarter of a second.
+        const qint64 restante = scadenzaRete_.remainingTime();
+        if (restante < 250)
+            return false;
+        parametri.totaleMs = static_cast<int>(std::min<qint64>(parametri.totaleMs, restante));
+        parametri.inattivitaMs = std::min(parametri.inattivitaMs, parametri.totaleMs);
+    }
+    return ScaricaFile(indirizzoSulServer(*server, percorsoServer), file, parametri);
 }
 
 void Form00::scaricaCopiaArchivio()
@@ -828,6 +864,7 @@ void Form00::scaricaCopiaArchivio()
     const QString copia = cartella_.percorso(CartellaProgramma::CopiaArchivio);
     if (QFileInfo::exists(copia))
         QFile::remove(copia);
+    WriteOnPanel(1, QStringLiteral("Verifica della connessione in corso..."), Qt::black);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!scaricaDalServer(PercorsoCopiaArchivio, copia)) {
         inLinea_ = false;
@@ -845,19 +882,28 @@ void Form00::ControllaAggiornamentoProgramma()
 {
     versioneInstallata_ = numeroVersione(versioneProgramma());
     const QString percorso = cartella_.percorso(FileVersione);
-    if (!scaricaDalServer(PercorsoFileVersione, percorso))
+    WriteOnPanel(2, QStringLiteral("Controllo degli aggiornamenti del programma in corso..."), Qt::black);
+    if (!scaricaDalServer(PercorsoFileVersione, percorso)) {
+        svuotaPannello(2);
         return;
+    }
     QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        svuotaPannello(2);
         return;
+    }
     const auto dati = decodificaVersione(file.read(RecordVersione::Lunghezza), spostamentoIncorporato_);
     file.close();
-    if (!dati)
+    if (!dati) {
+        svuotaPannello(2);
         return;
+    }
     if (versioneNuova(dati->versione, versioneInstallata_)) {
         // A newer version is offered only with a web address to fetch it from.
-        if (!indirizzoScaricabile(dati->indirizzo))
+        if (!indirizzoScaricabile(dati->indirizzo)) {
+            svuotaPannello(2);
             return;
+        }
         versioneDisponibile_ = dati->versione;
         indirizzoAggiornamento_ = dati->indirizzo;
         nuovaVersione_ = true;

@@ -9,6 +9,7 @@
 #include "shell/motore/FileVersione.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -82,6 +83,9 @@ public:
 
     // Settings of the downloads and of the program-version file.
     ParametriScaricamento &parametriScaricamento() { return parametriScaricamento_; }
+    // The network checks of the load step (archive copy and program version)
+    // take at most this long together, however slow the server.
+    int &limiteReteAvvioMs() { return limiteReteAvvioMs_; }
     void impostaSpostamentoIncorporato(int spostamento) { spostamentoIncorporato_ = spostamento; }
 
     // Controls, by the names of the window's design ("mnuVoce5(12)", "CmdBarra(3)", ...).
@@ -141,11 +145,15 @@ private:
     void ControllaAggiornamentoProgramma();
     void ControllaFilezilla();
     bool scaricaDalServer(const QString &percorsoServer, const QString &file);
+    void controllaArchivi();
+    void svuotaPannello(int Index);
     void avvisoErroreAvvio(const QString &programma);
 
     CartellaProgramma cartella_;
     int modoBrowsing_ = 0;
     ParametriScaricamento parametriScaricamento_;
+    int limiteReteAvvioMs_ = 10000;
+    QDeadlineTimer scadenzaRete_{QDeadlineTimer::Forever};
     int spostamentoIncorporato_ = SpostamentoIncorporatoPredefinito;
 
     bool inLinea_ = false;

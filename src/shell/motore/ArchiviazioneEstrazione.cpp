@@ -1,9 +1,11 @@
 #include "ArchiviazioneEstrazione.h"
 
 #include "core/Archivio.h"
+#include "core/ControlloCoerenza.h"
 #include "core/FileRecord.h"
 #include "core/ScritturaAtomica.h"
 #include "core/PreparazioneStatistiche.h"
+#include "core/Validazione.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -53,6 +55,10 @@ EsitoArchiviazione archiviaEstrazione(const CartellaProgramma &cartella, const P
             return rifiuto(EsitoArchiviazione::DatiNonValidi,
                            QStringLiteral("Numero non valido nella casella %1: %2.").arg(k + 1).arg(parametri.numeri[k]));
 
+    // Nothing is added on top of damaged files.
+    if (const Coerenza coerenza = controllaCoerenza(cartella); !coerenza.ok())
+        return rifiuto(EsitoArchiviazione::ArchivioIncoerente, coerenza.problemi.value(0));
+
     // The archive as it is: draw archive and draw index must agree.
     Estrazioni archivio = caricaArchivio(cartella);
     const QByteArray bytesIndice =
@@ -90,6 +96,11 @@ EsitoArchiviazione archiviaEstrazione(const CartellaProgramma &cartella, const P
     nuova.numeroAnno = static_cast<int16_t>(nuovoAnno || !ultima ? 1 : ultima->numeroAnno + 1);
     nuova.ordinaleMese = static_cast<int16_t>(ordinaleMeseDopo(ultima, data.month()));
     nuova.riservato = 0;
+    if (const QString errore = controllaEstrazione(nuova, n + 1, ultima, Provenienza::Archiviazione); !errore.isEmpty()) {
+        QString frase = errore;
+        frase[0] = frase[0].toUpper();
+        return rifiuto(EsitoArchiviazione::DatiNonValidi, frase);
+    }
 
     // 1. Year index: a record for a new year, then the last storico of the last year.
     std::vector<RecordAnno> anni = decodificaTutti<RecordAnno>(fileDi<RecordAnno>(percorsoAnni).leggiTutto());

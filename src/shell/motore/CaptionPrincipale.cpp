@@ -1,6 +1,7 @@
 #include "CaptionPrincipale.h"
 
 #include "core/FileRecord.h"
+#include "core/Validazione.h"
 
 #include <QDir>
 
@@ -24,7 +25,11 @@ std::optional<QString> captionPrincipale(const CartellaProgramma &cartella)
     const int n = indice.conteggio();
     if (n < 1)
         return std::nullopt;
-    return testoCaptionPrincipale(RecordIndiceEstrazione::leggi(indice.leggi(n).constData()), cartella.radice());
+    const RecordIndiceEstrazione ultima = RecordIndiceEstrazione::leggi(indice.leggi(n).constData());
+    // A damaged record is not shown as if it were a draw.
+    if (ultima.storico != n || !dataEstrazione(ultima.data).isValid() || ultima.numeroAnno < 1 || ultima.numeroAnno > 999)
+        return std::nullopt;
+    return testoCaptionPrincipale(ultima, cartella.radice());
 }
 
 } // namespace karvel

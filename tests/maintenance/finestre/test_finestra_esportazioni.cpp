@@ -96,6 +96,23 @@ TEST(FinestraForm90, UnaScritturaFallitaNonDichiaraSuccesso)
     EXPECT_EQ(modali.messaggi, QStringList{"Accesso ai dati non consentito! Eseguire Karvel in qualità di amministratore."});
 }
 
+// An archive that lost its last bytes would have been exported over the good
+// text archive, the one file the rebuild can mend it from.
+TEST(FinestraForm90, ArchivioDanneggiatoNonSovrascriveIlTesto)
+{
+    CartellaTemporanea t;
+    ricostruisci(t, archivioSintetico(40));
+    const QByteArray testo = t.leggi(CartellaProgramma::ArchivioTesto);
+    t.scrivi(CartellaProgramma::Archivio, t.leggi(CartellaProgramma::Archivio).chopped(200));
+    Form90 f(t.cartella());
+    Modali modali;
+    clicca(f.Command1());
+    ASSERT_EQ(modali.avvisi.size(), 1u);
+    EXPECT_EQ(modali.avvisi[0].value(0), "Gli archivi sono danneggiati:");
+    EXPECT_EQ(modali.avvisi[0].value(2), "Esportazione non eseguita: ARCHIVIO.TXT non è stato modificato.");
+    EXPECT_EQ(t.leggi(CartellaProgramma::ArchivioTesto), testo);
+}
+
 TEST(FinestraForm17, AperturaEScelteDelleRuote)
 {
     CartellaTemporanea t;

@@ -237,3 +237,46 @@ TEST(Form91, ErroreDiScritturaAvvisaELaRicostruzioneSiPuoRipetere)
     EXPECT_EQ(f.Label3()->text(), "Ricostruzione eseguita correttamente.");
     EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), codificaTutti(archivioSintetico(15)));
 }
+
+// A text archive shorter than the archive: the window asks, naming both
+// counts, with "NO" first; the first button (Enter) keeps every file.
+TEST(Form91, MenoEstrazioniChiedeENoLasciaTutto)
+{
+    CartellaTemporanea t;
+    t.preparaStatistiche();
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(30)));
+    ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+    const auto prima = contenuti(t);
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(12)));
+
+    Utente utente;
+    Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
+    QTest::mouseClick(f.Command1(), Qt::LeftButton);
+    ASSERT_EQ(utente.avvisi.size(), 2);
+    EXPECT_EQ(utente.avvisi[0].value(0), "Il file ARCHIVIO.TXT contiene 12 estrazioni, l'archivio attuale 30.");
+    EXPECT_EQ(utente.avvisi[0].value(2), "Continuare con la ricostruzione?");
+    EXPECT_EQ(utente.avvisi[1].value(0), "Ricostruzione annullata.");
+    EXPECT_EQ(contenuti(t), prima);
+    EXPECT_TRUE(f.Command1()->isEnabled());
+}
+
+// A text archive with no draw (here an error page saved in its place) is refused with a notice.
+TEST(Form91, ArchivioTestoSenzaEstrazioniRifiutato)
+{
+    CartellaTemporanea t;
+    t.preparaStatistiche();
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(10)));
+    ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+    const auto prima = contenuti(t);
+    t.scrivi(CartellaProgramma::ArchivioTesto, "<html><body>502 Bad Gateway</body></html>\r\n");
+
+    Utente utente;
+    Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
+    QTest::mouseClick(f.Command1(), Qt::LeftButton);
+    ASSERT_EQ(utente.avvisi.size(), 1);
+    EXPECT_EQ(utente.avvisi[0],
+              (QStringList{"Il file ARCHIVIO.TXT non può essere utilizzato.",
+                           "Il file Archivio.Txt non contiene alcuna estrazione.", "Gli archivi non sono stati modificati."}));
+    EXPECT_EQ(contenuti(t), prima);
+    EXPECT_TRUE(f.Label3()->text().isEmpty());
+}

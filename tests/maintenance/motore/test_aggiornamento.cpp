@@ -4,6 +4,8 @@
 #include "maintenance/motore/AggiornamentoArchivio.h"
 
 #include <QDir>
+#include <QFile>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -173,6 +175,28 @@ TEST(AggiornamentoArchivio, SorgentiGuastiRifiutatiSenzaToccareNulla)
          "Riga 7304 di Archivio.Txt (data \"31/02/2026\")", "non è una data esistente"},
         {"testo con un salto di storico", false, QByteArray(testoSano).replace(riga(7301) + 10, 5, " 7302"),
          "Riga 7303 di Archivio.Txt", "storico 7302 non segue"},
+        {"copia con tutti i numeri a zero", true,
+         [&] {
+             QByteArray b = copiaSana;
+             b.replace(posizione(7304, 12), 110, QByteArray(110, '\0'));
+             return b;
+         }(),
+         "Estrazione 7304 di Karvel02w.Dat", "non ha numeri su nessuna ruota"},
+        {"copia con una ruota vuota", true,
+         numeroCopia(numeroCopia(numeroCopia(numeroCopia(numeroCopia(copiaSana, 7303, 5, 1, 0), 7303, 5, 2, 0), 7303, 5, 3, 0),
+                                 7303, 5, 4, 0),
+                     7303, 5, 5, 0),
+         "Estrazione 7303 di Karvel02w.Dat", "MILANO non ha numeri"},
+        {"testo con una ruota vuota", false, QByteArray(testoSano).replace(riga(7305) + 20 + 15 * 3, 14, " 0  0  0  0  0"),
+         "Riga 7307 di Archivio.Txt", "GENOVA non ha numeri"},
+        {"testo con tutti i numeri a zero", false,
+         [&] {
+             QByteArray b = testoSano;
+             for (int w = 0; w < 11; ++w)
+                 b.replace(riga(7302) + 20 + 15 * w, 14, " 0  0  0  0  0");
+             return b;
+         }(),
+         "Riga 7304 di Archivio.Txt", "non ha numeri su nessuna ruota"},
         {"testo con una riga tagliata", false, QByteArray(testoSano).remove(riga(7307) + 120, 65), "Riga 7309 di Archivio.Txt",
          "troppo corta"},
     };
@@ -245,6 +269,24 @@ TEST(AggiornamentoArchivio, ControlloDiUnaEstrazione)
              }),
          3896, &prima, "NAZIONALE non può avere numeri"},
         {"numero annuo zero", con(sana, [](auto &r) { r.numeroAnno = 0; }), 3896, &prima, "numero annuo 0"},
+        {"numero annuo 1000", con(sana, [](auto &r) { r.numeroAnno = 1000; }), 3896, &prima, "numero annuo 1000"},
+        {"numero annuo fuori sequenza", con(sana, [&](auto &r) { r.numeroAnno = static_cast<int16_t>(prima.numeroAnno + 2); }),
+         3896, &prima, "atteso"},
+        {"tutte le ruote a zero", con(sana, [](auto &r) { r.numeri.fill(0); }), 3896, &prima, "non ha numeri su nessuna ruota"},
+        {"NAZIONALE vuota dal 3897",
+         con(nazionale,
+             [](auto &r) {
+                 for (int p = 1; p <= 5; ++p)
+                     r.setNumero(11, p, 0);
+             }),
+         3897, &sana, "NAZIONALE deve avere"},
+        {"ruota non estratta dopo il 3896",
+         con(nazionale,
+             [](auto &r) {
+                 for (int p = 1; p <= 5; ++p)
+                     r.setNumero(4, p, 0);
+             }),
+         3897, &sana, "GENOVA non ha numeri"},
     };
     for (const Caso &c : casi) {
         const QString errore = controllaEstrazioneNuova(c.r, c.atteso, c.precedente);
@@ -333,4 +375,61 @@ TEST(AggiornamentoArchivio, TestiDelleFinestre)
     EXPECT_EQ(dataUltimaArchivioTesto(t.cartella()), a[2].dataTesto());
     t.scrivi(CartellaProgramma::ArchivioTesto, testoDi({}));
     EXPECT_EQ(dataUltimaArchivioTesto(t.cartella()), "");
+}
+
+// Nothing is added on top of damaged files. Before: an archive that lost its
+// last bytes got draw 7301 again, counted twice in the statistics; a garbage
+// last record let years of "\xff\xff\xff\xff" into the indexes; group values
+// near the 32-bit limit overflowed; a 1 GB pair file was loaded whole.
+TEST(AggiornamentoArchivio, SuFileDanneggiatiNessunAggiornamento)
+{
+    const Estrazioni tutte = primi(estrazioniReali(), 7310);
+    using Danno = std::function<void(const CartellaTemporanea &)>;
+    auto modifica = [](const QString &nome, std::function<void(QByteArray &)> f) -> Danno {
+        return [nome, f](const CartellaTemporanea &t) {
+            QByteArray b = t.leggi(nome);
+            f(b);
+            t.scrivi(nome, b);
+        };
+    };
+    const struct {
+        const char *nome;
+        Danno danno;
+    } casi[] = {
+        {"archivio senza gli ultimi byte", modifica(CartellaProgramma::Archivio, [](QByteArray &b) { b.chop(40); })},
+        {"ultimo record illeggibile",
+         modifica(CartellaProgramma::Archivio, [](QByteArray &b) { b.replace(b.size() - 128, 128, QByteArray(128, '\xff')); })},
+        {"gruppi al limite", modifica(CartellaProgramma::StatisticheGruppi,
+                                      [](QByteArray &b) {
+                                          for (int k = 0; k < 180; ++k)
+                                              b.replace(62 + 4 * k, 4, QByteArray("\xfe\xff\xff\x7f", 4));
+                                      })},
+        // (a 1 GB pair file is refused by its length alone: see the consistency check's tests)
+        {"ambi con un byte in più",
+         [](const CartellaTemporanea &t) {
+             QFile f(t.percorso(CartellaProgramma::StatisticheAmbi));
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             ASSERT_EQ(f.write("x", 1), 1);
+         }},
+        {"indice danneggiato", modifica(CartellaProgramma::IndiceEstrazioni,
+                                        [](QByteArray &b) { b.replace(b.size() - 14, 14, QByteArray(14, '\xff')); })},
+    };
+    for (const auto &c : casi) {
+        for (const bool daCopia : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (daCopia ? " (copia)" : " (testo)"));
+            CartellaTemporanea t;
+            ricostruisci(t, primi(estrazioniReali(), kLocali), testoDi(tutte));
+            t.scrivi(CartellaProgramma::CopiaArchivio, codificaTutti(tutte));
+            c.danno(t);
+            const auto prima = istantanea(t);
+            const EsitoAggiornamento e = daCopia ? aggiornaDaCopia(t.cartella()) : aggiornaDaArchivioTesto(t.cartella());
+            EXPECT_EQ(e.codice, EsitoAggiornamento::ArchivioIncoerente);
+            EXPECT_FALSE(e.dettaglio.isEmpty());
+            EXPECT_EQ(istantanea(t), prima);
+            // Refused as well when the draws come already read.
+            EXPECT_EQ(accodaEstrazioni(t.cartella(), Estrazioni(tutte.end() - 10, tutte.end())).codice,
+                      EsitoAggiornamento::ArchivioIncoerente);
+            EXPECT_EQ(istantanea(t), prima);
+        }
+    }
 }

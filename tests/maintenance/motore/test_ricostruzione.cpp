@@ -5,9 +5,11 @@
 #include "support/Fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace karvel;
+using karvel::test::archivioDi;
 using karvel::test::archivioReale;
 using karvel::test::archivioSintetico;
 using karvel::test::CartellaTemporanea;
@@ -26,41 +28,95 @@ std::map<QString, QByteArray> contenuti(const CartellaTemporanea &t)
 }
 
 QByteArray testoDi(const Estrazioni &a) { return scriviArchivioTesto(a, rigaVersione()); }
+
+// A folder rebuilt from the text archive of `a`.
+void ricostruita(const CartellaTemporanea &t, const Estrazioni &a)
+{
+    t.preparaStatistiche();
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
+    ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
+}
 }  // namespace
 
-TEST(Ricostruzione, ArchivioTestoSenzaEstrazioni)
+// A text archive that holds no draw, or that cannot be read, never replaces
+// the archive: before, each of these emptied all six files and said the
+// rebuild had worked.
+TEST(Ricostruzione, ArchivioTestoSenzaEstrazioniOIlleggibileRifiutato)
 {
-    CartellaTemporanea t;
-    t.preparaStatistiche();
-    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi({}));
-    std::vector<AvanzamentoRicostruzione> eventi;
-    const EsitoRicostruzione e = ricostruisciArchivi(t.cartella(), {[&](const AvanzamentoRicostruzione &a) { eventi.push_back(a); }});
-    ASSERT_TRUE(e.ok());
-    EXPECT_EQ(e.estrazioni, 0);
-    EXPECT_TRUE(t.leggi(CartellaProgramma::Archivio).isEmpty());
-    EXPECT_TRUE(QFile::exists(t.percorso(CartellaProgramma::Archivio)));
-    EXPECT_TRUE(t.leggi(CartellaProgramma::IndiceEstrazioni).isEmpty());
-    EXPECT_EQ(t.leggi(CartellaProgramma::IndiceAnni), codifica(RecordAnno{"1939", 1, 0}));
-    EXPECT_EQ(t.leggi(CartellaProgramma::TabellaMesi).size(), 48);
-    EXPECT_EQ(t.leggi(CartellaProgramma::StatisticheGruppi), codificaTutti(recordGruppiClassici()));
-    const auto ambi = decodificaTutti<RecordAmbo>(t.leggi(CartellaProgramma::StatisticheAmbi));
-    ASSERT_EQ(ambi.size(), 4006u);
-    EXPECT_EQ(ambi[0].chiave, "  1  2");
-    EXPECT_EQ(ambi[4004].chiave, " 89 90");
-    EXPECT_EQ(ambi[4005].chiave, " 0    ");
-
-    // Steps in the window's order, bars by group record and by pair.
-    std::vector<int> passi;
-    int gruppi = 0, coppie = 0;
-    for (const auto &a : eventi) {
-        if (a.tipo == AvanzamentoRicostruzione::PassoEseguito)
-            passi.push_back(a.valore);
-        gruppi += a.tipo == AvanzamentoRicostruzione::BarraGruppi;
-        coppie += a.tipo == AvanzamentoRicostruzione::BarraAmbi;
+    const Estrazioni a = archivioSintetico(30);
+    const QByteArray conPiede = testoDi({}); // headings and footers only
+    const struct {
+        const char *nome;
+        QByteArray testo; // null: a folder named Archivio.Txt
+        EsitoRicostruzione::Codice codice;
+    } casi[] = {
+        {"vuoto", QByteArray(""), EsitoRicostruzione::ArchivioTestoVuoto},
+        {"solo intestazioni e piede", conPiede, EsitoRicostruzione::ArchivioTestoVuoto},
+        {"pagina HTML",
+         QByteArray("<html>\r\n<head><title>404 Not Found</title></head>\r\n<body>Not Found</body>\r\n</html>\r\n"),
+         EsitoRicostruzione::ArchivioTestoVuoto},
+        {"byte a caso",
+         [] {
+             static const char bytes[] = "\x01\xff\xfe garbage \x7f\r\n\r\nzz\x80\x81\n";
+             return QByteArray(bytes, sizeof bytes - 1);
+         }(),
+         EsitoRicostruzione::ArchivioTestoVuoto},
+        {"cartella", QByteArray(), EsitoRicostruzione::ArchivioTestoIlleggibile},
+    };
+    for (const auto &c : casi) {
+        CartellaTemporanea t;
+        ricostruita(t, a);
+        const auto prima = contenuti(t);
+        QFile::remove(t.percorso(CartellaProgramma::ArchivioTesto));
+        if (c.testo.isNull())
+            ASSERT_TRUE(QDir(t.cartella().radice()).mkdir(CartellaProgramma::ArchivioTesto));
+        else
+            t.scrivi(CartellaProgramma::ArchivioTesto, c.testo);
+        const EsitoRicostruzione e = ricostruisciArchivi(t.cartella());
+        EXPECT_EQ(e.codice, c.codice) << c.nome;
+        EXPECT_FALSE(e.dettaglio.isEmpty()) << c.nome;
+        EXPECT_EQ(contenuti(t), prima) << c.nome;
     }
-    EXPECT_EQ(passi, (std::vector<int>{2, 1, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(gruppi, 290);
-    EXPECT_EQ(coppie, 4005);
+}
+
+// A text archive cut at a line boundary: asked first, naming both counts;
+// "no" (or nobody to ask) keeps every file.
+TEST(Ricostruzione, MenoEstrazioniDellArchivioChiedePrima)
+{
+    const Estrazioni a = archivioSintetico(40);
+    CartellaTemporanea t;
+    ricostruita(t, a);
+    const auto prima = contenuti(t);
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(Estrazioni(a.begin(), a.begin() + 25)));
+
+    EXPECT_EQ(ricostruisciArchivi(t.cartella()).codice, EsitoRicostruzione::Annullata);
+    EXPECT_EQ(contenuti(t), prima);
+
+    std::vector<std::pair<int, int>> domande;
+    ParametriRicostruzione p;
+    p.confermaMenoEstrazioni = [&](int testo, int archivio) {
+        domande.emplace_back(testo, archivio);
+        return false;
+    };
+    EXPECT_EQ(ricostruisciArchivi(t.cartella(), p).codice, EsitoRicostruzione::Annullata);
+    EXPECT_EQ(domande, (std::vector<std::pair<int, int>>{{25, 40}}));
+    EXPECT_EQ(contenuti(t), prima);
+
+    p.confermaMenoEstrazioni = [](int, int) { return true; };
+    const EsitoRicostruzione e = ricostruisciArchivi(t.cartella(), p);
+    ASSERT_TRUE(e.ok());
+    EXPECT_EQ(e.estrazioni, 25);
+    EXPECT_EQ(t.leggi(CartellaProgramma::Archivio).size(), 25 * RecordEstrazione::Lunghezza);
+
+    // The same count or more is not asked.
+    domande.clear();
+    p.confermaMenoEstrazioni = [&](int testo, int archivio) {
+        domande.emplace_back(testo, archivio);
+        return false;
+    };
+    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
+    EXPECT_TRUE(ricostruisciArchivi(t.cartella(), p).ok());
+    EXPECT_TRUE(domande.empty());
 }
 
 TEST(Ricostruzione, FileMancantiNonToccanoNulla)
@@ -170,4 +226,59 @@ TEST(Ricostruzione, ArchivioReale)
         for (int w = 1; w <= 10; ++w)
             attese += r.numero(w, 1) != 0 ? 5 : 0;
     EXPECT_EQ(ambate, attese);
+}
+
+// Text archives the other roads in refuse were rebuilt: a whole year missing
+// (the year index then off by one from that year on), NAZIONALE numbers
+// before 3897, a number in year of 0 or above 999, a first year other than
+// 1939, a draw with no number at all. Each is refused now, naming the draw.
+TEST(Ricostruzione, ArchivioTestoCheNessunaAltraViaAccetterebbeRifiutato)
+{
+    auto estrazioni = [](std::initializer_list<const char *> date) {
+        std::vector<test::Estrazione> e;
+        int seme = 0;
+        for (const char *d : date) {
+            test::Estrazione x;
+            x.data = QString::fromLatin1(d);
+            for (int w = 1; w <= 10; ++w)
+                x.ruote[w] = {w + seme % 5, w + 10 + seme % 5, w + 20, w + 30, w + 40};
+            ++seme;
+            e.push_back(x);
+        }
+        return e;
+    };
+    const Estrazioni sano = archivioDi(estrazioni({"07/01/1939", "14/01/1939", "06/01/1940", "13/01/1940", "04/01/1941"}));
+    auto con = [&](auto modifica) {
+        Estrazioni a = sano;
+        modifica(a);
+        return a;
+    };
+    const struct {
+        const char *nome;
+        Estrazioni archivio;
+        const char *motivo;
+    } casi[] = {
+        {"un anno mancante", archivioDi(estrazioni({"07/01/1939", "14/01/1939", "04/01/1941", "11/01/1941"})),
+         "lascia l'anno 1940 senza estrazioni"},
+        {"NAZIONALE prima del 3897", con([](Estrazioni &a) {
+             a[2].setNumero(11, 1, 5), a[2].setNumero(11, 2, 6), a[2].setNumero(11, 3, 7), a[2].setNumero(11, 4, 8),
+                 a[2].setNumero(11, 5, 9);
+         }),
+         "NAZIONALE non può avere numeri"},
+        {"numero annuo 0", con([](Estrazioni &a) { a[1].numeroAnno = 0; }), "numero annuo 0"},
+        {"numero annuo 1000", con([](Estrazioni &a) { a[1].numeroAnno = 1000; }), "numero annuo 1000"},
+        {"numero annuo fuori sequenza", con([](Estrazioni &a) { a[3].numeroAnno = 3; }), "numero annuo 3 non segue"},
+        {"primo anno non 1939", archivioDi(estrazioni({"05/01/1946", "12/01/1946"})), "deve essere del 1939"},
+        {"estrazione tutta a zero", con([](Estrazioni &a) { a[4].numeri.fill(0); }), "non ha numeri su nessuna ruota"},
+    };
+    for (const auto &c : casi) {
+        CartellaTemporanea t;
+        ricostruita(t, sano);
+        const auto prima = contenuti(t);
+        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(c.archivio));
+        const EsitoRicostruzione e = ricostruisciArchivi(t.cartella());
+        EXPECT_EQ(e.codice, EsitoRicostruzione::ArchivioTestoErrato) << c.nome;
+        EXPECT_TRUE(e.dettaglio.contains(QString::fromUtf8(c.motivo))) << c.nome << ": " << e.dettaglio.toStdString();
+        EXPECT_EQ(contenuti(t), prima) << c.nome;
+    }
 }

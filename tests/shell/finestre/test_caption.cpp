@@ -15,8 +15,10 @@ TEST(Form00, CaptionDallUltimaEstrazione)
 {
     CartellaTemporanea t;
     t.preparaStatistiche();
-    const Estrazioni a = archivioDi({{"07/01/1939", {}}, {"30/12/1939", {}}, {"06/01/1940", {}}, {"13/01/1940", {}},
-                                     {"20/01/1940", {}}, {"27/01/1940", {}}, {"03/02/1940", {}}});
+    std::vector<test::Estrazione> estrazioni;
+    for (const char *data : {"07/01/1939", "30/12/1939", "06/01/1940", "13/01/1940", "20/01/1940", "27/01/1940", "03/02/1940"})
+        estrazioni.push_back({QString::fromLatin1(data), {{1, {1, 2, 3, 4, 5}}}});
+    const Estrazioni a = archivioDi(estrazioni);
     t.scrivi(CartellaProgramma::ArchivioTesto, scriviArchivioTesto(a, rigaVersione()));
     ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
 

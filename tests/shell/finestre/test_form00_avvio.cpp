@@ -5,14 +5,18 @@
 #include "shell/ProgrammaProva.h"
 #include "shell/ServerHttpProva.h"
 #include "core/ArchivioTesto.h"
+#include "core/ScritturaAtomica.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
 #include "shell/motore/FileVersione.h"
+#include "support/Schermata.h"
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -287,10 +291,13 @@ TEST(Form00Avvio, IndiceVuotoLasciaLaCaptionDiProgetto)
 {
     ProgrammaProva p;
     p.t.scrivi(CartellaProgramma::IndiceEstrazioni, QByteArray());
-    Risponditore r;
+    Risponditore r({1});
     Form00 f(p.t.cartella());
     ASSERT_TRUE(f.caricamento());
-    EXPECT_TRUE(r.visti().empty());  // the index exists: no rebuild
+    // The index exists but disagrees with the archive: said, the rebuild offered and declined.
+    ASSERT_EQ(r.visti().size(), 1u);
+    EXPECT_TRUE(r.visti()[0].righe.value(1).contains("Karvel01.Dat")) << r.visti()[0].righe.value(1).toStdString();
+    EXPECT_EQ(r.visti()[0].pulsanti, (QStringList{"RICOSTRUZIONE", "ANNULLA"}));
     EXPECT_EQ(f.windowTitle(), "Karvel Versione 1.00");
     EXPECT_EQ(f.testoPannello(1), "Connessione internet: OFF-LINE");
 }
@@ -339,3 +346,84 @@ TEST(Form00Avvio, ProgrammiEsterniSfondoEOrdinali)
 }
 
 #include "test_form00_avvio.moc"
+
+// A server that sends a byte at a time kept the start-up silent for a minute:
+// the network checks now share one time limit, and what is under way is said.
+TEST(Form00Avvio, ControlliDiReteEntroUnLimiteComplessivo)
+{
+    ProgrammaProva p;
+    ServerHttpProva server;
+    server.offri(QStringLiteral("/downloads/Karvel02.Dat"), p.copia(2), ServerHttpProva::Modo::Lenta);
+    server.offri(QStringLiteral("/downloads/ZQKOMA00.Dat"), QByteArray(200, 'x'));
+    p.server(server.indirizzo());
+    Risponditore r;
+    Form00 f(p.t.cartella());
+    f.parametriScaricamento().inattivitaMs = 400;
+    f.parametriScaricamento().totaleMs = 60000;
+    f.limiteReteAvvioMs() = 800;
+    // What the status bar says while the copy trickles in.
+    QString durante;
+    QTimer::singleShot(200, [&] { durante = f.testoPannello(1); });
+    ASSERT_TRUE(f.caricamento());
+    EXPECT_EQ(durante, "Verifica della connessione in corso...");
+    EXPECT_FALSE(f.InLinea());
+    EXPECT_EQ(f.testoPannello(1), "Connessione internet: OFF-LINE");
+    EXPECT_FALSE(p.t.cartella().esiste(CartellaProgramma::CopiaArchivio));
+    // The time was spent on the copy: the version check was not even asked for.
+    EXPECT_EQ(server.richieste(QStringLiteral("/downloads/ZQKOMA00.Dat")), 0);
+    EXPECT_TRUE(f.testoPannello(2).isEmpty());
+    EXPECT_TRUE(r.visti().empty());
+}
+
+// A change of the archive cut short by a crash: the start-up completes it
+// before anything reads the files, and says nothing.
+TEST(Form00Avvio, ScritturaInterrottaCompletataAllAvvio)
+{
+    ProgrammaProva p(20);
+    ProgrammaProva nuovo(21);
+    const QByteArray archivioNuovo = nuovo.t.leggi(CartellaProgramma::Archivio);
+    const QByteArray indiceNuovo = nuovo.t.leggi(CartellaProgramma::IndiceEstrazioni);
+    // Stopped after the archive was swapped and the index moved aside.
+    QFile::rename(p.t.percorso(CartellaProgramma::Archivio), p.t.percorso(CartellaProgramma::Archivio) + ".vecchio");
+    p.t.scrivi(CartellaProgramma::Archivio, archivioNuovo);
+    QFile::rename(p.t.percorso(CartellaProgramma::IndiceEstrazioni),
+                  p.t.percorso(CartellaProgramma::IndiceEstrazioni) + ".vecchio");
+    p.t.scrivi(CartellaProgramma::IndiceEstrazioni + ".nuovo", indiceNuovo);
+    for (const QString &nome : {CartellaProgramma::TabellaMesi, CartellaProgramma::IndiceAnni})
+        p.t.scrivi(nome + ".nuovo", nuovo.t.leggi(nome));
+    p.t.scrivi(ScritturaAtomica::NomeGiornale,
+               "KARVEL SCRITTURA 1\nAVANTI\n1 Karvel02.Dat\n1 Karvel01.Dat\n1 Karvel03.Dat\n1 Karvel04.Dat\nFINE\n");
+
+    Risponditore r;
+    Form00 f(p.t.cartella());
+    ASSERT_TRUE(f.caricamento());
+    EXPECT_TRUE(r.visti().empty());
+    EXPECT_TRUE(f.windowTitle().contains("storica n° 21 (annua n° "));
+    for (const QString &nome : {CartellaProgramma::Archivio, CartellaProgramma::IndiceEstrazioni, CartellaProgramma::TabellaMesi,
+                                CartellaProgramma::IndiceAnni})
+        EXPECT_EQ(p.t.leggi(nome), nuovo.t.leggi(nome)) << nome.toStdString();
+    EXPECT_FALSE(ScritturaAtomica::giornalePresente(p.t.cartella().radice()));
+}
+
+// A damaged last index record was shown in the caption as "storica n° -1 ...
+// del \xff\xff..." with no word: now the damage is said and the rebuild offered.
+TEST(Form00Avvio, IndiceDanneggiatoSiDiceESiOffreLaRicostruzione)
+{
+    ProgrammaProva p;
+    QByteArray indice = p.t.leggi(CartellaProgramma::IndiceEstrazioni);
+    indice.replace(indice.size() - 14, 14, QByteArray(14, '\xff'));
+    p.t.scrivi(CartellaProgramma::IndiceEstrazioni, indice);
+    Risponditore r({0});
+    Form00 f(p.t.cartella());
+    ASSERT_TRUE(f.caricamento());
+    ASSERT_GE(r.visti().size(), 2u);
+    EXPECT_EQ(r.visti()[0].righe.value(0), "Gli archivi sono danneggiati:");
+    EXPECT_EQ(r.visti()[0].righe.value(1), "L'indice Karvel01.Dat non corrisponde all'archivio Karvel02.Dat.");
+    EXPECT_EQ(r.visti()[0].righe.value(2), "E' necessario eseguire la funzione <Ricostruzione base dati>.");
+    EXPECT_TRUE(r.classi().contains("Form91")) << r.classi().join(' ').toStdString();
+    EXPECT_EQ(f.windowTitle(), "Karvel Versione 1.00");
+    Form04 box;
+    box.impostaRighe(r.visti()[0].righe);
+    box.impostaPulsanti(r.visti()[0].pulsanti);
+    test::schermata(box, QStringLiteral("avviso_archivi_danneggiati"));
+}

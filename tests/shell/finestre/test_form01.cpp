@@ -71,12 +71,22 @@ Estrazioni archivioPiccolo()
     return archivioDi(e);
 }
 
+// The small archives of these tests start in 2026: their files are written
+// as they are, since no road in accepts such an archive.
 void preparaCartella(const CartellaTemporanea &t, const Estrazioni &a)
 {
-    t.preparaStatistiche();
+    t.preparaArchivio(a);
     t.scrivi(CartellaProgramma::ArchivioTesto, scriviArchivioTesto(a, rigaVersione()));
-    const EsitoRicostruzione e = ricostruisciArchivi(t.cartella());
-    ASSERT_TRUE(e.ok()) << e.dettaglio.toStdString();
+}
+
+// The tests that archive a draw use the real archive, which ends on the same
+// Friday 21/08/2026 after a Thursday draw: a draw archived on top of a
+// small made-up archive would be refused as no real draw could be.
+void preparaCartellaReale(const CartellaTemporanea &t)
+{
+    t.preparaStatistiche();
+    t.scrivi(CartellaProgramma::ArchivioTesto, archivioReale());
+    ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
 }
 
 void mostra(Form01 &f)
@@ -336,7 +346,7 @@ TEST(Form01, ControlliAllUscitaDallUltimaCasella)
 TEST(Form01, IncollaUnRisultatoPubblicato)
 {
     CartellaTemporanea t;
-    preparaCartella(t, archivioPiccolo());
+    preparaCartellaReale(t);
     impostazioni(t.cartella(), true, true);
     Form01 f(t.cartella(), {});
     mostra(f);
@@ -367,7 +377,7 @@ TEST(Form01, IncollaUnRisultatoPubblicato)
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
     EXPECT_TRUE(f.RichTextBox1()->toPlainText().isEmpty());
     const Estrazioni a = caricaArchivio(t.cartella());
-    ASSERT_EQ(a.size(), 5u);
+    ASSERT_EQ(a.size(), 7371u);
     EXPECT_EQ(a.back().dataTesto(), "22/08/2026");
     EXPECT_EQ(a.back().numero(11, 5), 85);
     // Going through the grid again does not enable archiving a second time.
@@ -487,14 +497,14 @@ TEST(Form01, FineChiedeSeLInserimentoEInCorso)
 TEST(Form01, UltimaEstrazioneNelVisoreENuovoInserimento)
 {
     CartellaTemporanea t;
-    preparaCartella(t, archivioPiccolo());
+    preparaCartellaReale(t);
     impostazioni(t.cartella(), true, true);
     Form01 f(t.cartella(), {});
     mostra(f);
     Risponditore r;
     clic(f.Command9());
     EXPECT_EQ(r.classi(), QStringList{"Form05"});
-    EXPECT_EQ(Impostazioni(t.cartella()).leggi(Impostazioni::EstrazioneDaVisualizzare).i[0], 4);
+    EXPECT_EQ(Impostazioni(t.cartella()).leggi(Impostazioni::EstrazioneDaVisualizzare).i[0], 7370);
     clic(f.Command5(0));
     clic(f.Command5(1));
     clic(f.Label5(1));
@@ -509,11 +519,11 @@ TEST(Form01, UltimaEstrazioneNelVisoreENuovoInserimento)
     clic(f.Command1());
     clic(f.Command7());
     clic(f.Command3());
-    ASSERT_EQ(contaEstrazioni(t.cartella()), 5);
+    ASSERT_EQ(contaEstrazioni(t.cartella()), 7371);
     scriviEstrazioneIncollata(t.cartella(), QStringLiteral("resto"));
     clic(f.Label10(0));
     EXPECT_FALSE(t.cartella().esiste(FileEstrazioneIncollata));
-    EXPECT_EQ(f.Label3(5)->text(), "5");
+    EXPECT_EQ(f.Label3(5)->text(), "7371");
     EXPECT_EQ(f.Label3(3)->text(), "22/08/2026");
     EXPECT_EQ(f.Text2(0)->text() + "/" + f.Text2(1)->text(), "25/08");
     EXPECT_TRUE(f.Command1()->isEnabled());

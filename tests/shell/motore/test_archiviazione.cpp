@@ -1,10 +1,15 @@
 #include "core/Archivio.h"
+#include "core/ControlloCoerenza.h"
 #include "core/GruppiClassici.h"
 #include "core/Statistiche.h"
 #include "shell/motore/ArchiviazioneEstrazione.h"
 #include "support/Fixture.h"
+#include "support/Interruzione.h"
 
 #include <QDir>
+#include <QFile>
+#include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -31,17 +36,7 @@ std::map<QString, QByteArray> cartellaIntera(const CartellaTemporanea &t)
 // indexes and statistics computed from the first draw.
 void preparaCartella(const CartellaTemporanea &t, const Estrazioni &a)
 {
-    const int n = static_cast<int>(a.size());
-    t.scrivi(CartellaProgramma::Archivio, codificaTutti(a));
-    t.scrivi(CartellaProgramma::IndiceEstrazioni, codificaTutti(costruisciIndiceEstrazioni(a)));
-    t.scrivi(CartellaProgramma::TabellaMesi, codificaTutti(costruisciTabellaMesi(a)));
-    t.scrivi(CartellaProgramma::IndiceAnni, codificaTutti(costruisciIndiceAnni(a)));
-    std::vector<RecordGruppo> gruppi = recordGruppiClassici();
-    aggiornaGruppi(gruppi, a, 1, n);
-    t.scrivi(CartellaProgramma::StatisticheGruppi, codificaTutti(gruppi));
-    std::vector<RecordAmbo> ambi = ambiAzzerati();
-    aggiornaAmbi(ambi, a, 1, n);
-    t.scrivi(CartellaProgramma::StatisticheAmbi, codificaTutti(ambi));
+    t.preparaArchivio(a);
 }
 
 ParametriArchiviazione parametriDi(const RecordEstrazione &r)
@@ -106,16 +101,21 @@ TEST(ArchiviazioneEstrazione, ComeUnaRicostruzioneCompleta)
     EXPECT_EQ(ambi[4005].chiave, " " + QByteArray::number(k + 1) + " ");
 }
 
-TEST(ArchiviazioneEstrazione, UnaCasellaVuotaArchiviaZero)
+// A wheel with four numbers and a zero, or a number twice, is a draw no other
+// road accepts and the text archive could not hold: refused, nothing written.
+TEST(ArchiviazioneEstrazione, RuotaIncompletaONumeroDoppioRifiutati)
 {
     const Estrazioni tutto = archivioSintetico(12);
-    CartellaTemporanea t;
-    preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
-    ParametriArchiviazione p = parametriDi(tutto.back());
-    p.numeri[3] = 0;
-    const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), p);
-    ASSERT_TRUE(e.ok());
-    EXPECT_EQ(caricaArchivio(t.cartella()).back().numero(1, 4), 0);
+    for (const int caso : {0, 1}) {
+        CartellaTemporanea t;
+        preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
+        const QByteArray prima = t.leggi(CartellaProgramma::Archivio);
+        ParametriArchiviazione p = parametriDi(tutto.back());
+        p.numeri[3] = caso == 0 ? 0 : p.numeri[2];
+        const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), p);
+        EXPECT_EQ(e.codice, EsitoArchiviazione::DatiNonValidi) << caso;
+        EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), prima) << caso;
+    }
 }
 
 TEST(ArchiviazioneEstrazione, UnGuastoInOgniPassoNonCambiaNulla)
@@ -205,4 +205,74 @@ TEST(ArchiviazioneEstrazione, SenzaFileDeiGruppiAggiornaIlResto)
     EXPECT_FALSE(t.cartella().esiste(CartellaProgramma::StatisticheGruppi));
     EXPECT_EQ(t.leggi(CartellaProgramma::StatisticheAmbi), riferimento.leggi(CartellaProgramma::StatisticheAmbi));
     EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), riferimento.leggi(CartellaProgramma::Archivio));
+}
+
+// The archiving replaces six files with twelve renames. Whichever rename the
+// process dies after, the next start finds the six files all new: the
+// journal written before the first rename completes the change. Before, a
+// stop after rename 1 left Karvel02.Dat missing, after rename 2 the draws
+// counted one more than the index and statistics, and so on.
+TEST(ArchiviazioneEstrazione, InterrottaDopoOgniRinominaAllAvvioTuttoNuovo)
+{
+    const Estrazioni tutto = archivioSintetico(12);
+    const Estrazioni prima(tutto.begin(), tutto.end() - 1);
+    const ParametriArchiviazione p = parametriDi(tutto.back());
+
+    CartellaTemporanea riferimento;
+    preparaCartella(riferimento, prima);
+    const auto vecchio = cartellaIntera(riferimento);
+    ASSERT_TRUE(archiviaEstrazione(riferimento.cartella(), p).ok());
+    const auto nuovo = cartellaIntera(riferimento);
+    ASSERT_NE(vecchio, nuovo);
+
+    for (int k = 0; k <= 13; ++k) {
+        CartellaTemporanea t;
+        preparaCartella(t, prima);
+        const test::FineFiglio fine = test::eseguiInterrotto(k, [&] { return archiviaEstrazione(t.cartella(), p).ok(); });
+        ASSERT_EQ(fine, k <= 12 ? test::FineFiglio::Fermato : test::FineFiglio::Completato) << k;
+        // The next start.
+        EXPECT_TRUE(ScritturaAtomica::completaInterrotta(t.cartella().radice())) << k;
+        EXPECT_EQ(cartellaIntera(t), nuovo) << k;
+        EXPECT_TRUE(test::residui(t.cartella().radice()).isEmpty()) << k;
+        EXPECT_TRUE(controllaCoerenza(t.cartella()).ok()) << k;
+    }
+
+    // The same stop, then a new archiving straight away: it completes the first change before its own.
+    CartellaTemporanea t;
+    preparaCartella(t, prima);
+    ASSERT_EQ(test::eseguiInterrotto(5, [&] { return archiviaEstrazione(t.cartella(), p).ok(); }), test::FineFiglio::Fermato);
+    ParametriArchiviazione dopo = p;
+    dopo.data = QDate::fromString(p.data, QStringLiteral("dd/MM/yyyy")).addDays(2).toString(QStringLiteral("dd/MM/yyyy"));
+    const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), dopo);
+    ASSERT_TRUE(e.ok()) << e.dettaglio.toStdString();
+    EXPECT_EQ(caricaArchivio(t.cartella()).size(), 13u);
+}
+
+// An archiving on damaged files is refused and writes nothing. Before: a
+// 1 GB pair file was loaded whole (seconds, gigabytes), group values near
+// the 32-bit limit overflowed, a short archive got its last draw twice.
+TEST(ArchiviazioneEstrazione, SuFileDanneggiatiRifiutata)
+{
+    const Estrazioni tutto = archivioSintetico(30);
+    const ParametriArchiviazione p = parametriDi(tutto.back());
+    const struct {
+        const char *nome;
+        test::Danno danno;
+    } casi[] = {
+        // (a 1 GB pair file is refused by its length alone: see the consistency check's tests)
+        {"ambi con un byte in più",
+         test::dimensioneFile(CartellaProgramma::StatisticheAmbi, qint64(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza + 1)},
+        {"gruppi al limite", test::gruppiAlLimite()},
+        {"archivio senza gli ultimi byte", test::modificaFile(CartellaProgramma::Archivio, [](QByteArray &b) { b.chop(3); })},
+    };
+    for (const auto &c : casi) {
+        CartellaTemporanea t;
+        preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
+        c.danno(t);
+        const auto prima = cartellaIntera(t);
+        const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), p);
+        EXPECT_EQ(e.codice, EsitoArchiviazione::ArchivioIncoerente) << c.nome;
+        EXPECT_EQ(messaggioArchiviazione(e).value(2), "Eseguire la ricostruzione completa degli archivi.") << c.nome;
+        EXPECT_EQ(cartellaIntera(t), prima) << c.nome;
+    }
 }

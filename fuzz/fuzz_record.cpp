@@ -1,0 +1,68 @@
+// Every record decoder: any bytes decode, and encoding the decoded record
+// gives the same bytes back. The group text's numbers are two-digit texts
+// found in it. The consistency check reads a folder made of the input
+// split into the six data files and never trusts what it read.
+#include "Comune.h"
+#include "core/Appunti.h"
+#include "core/ControlloCoerenza.h"
+#include "core/Record.h"
+#include "maintenance/motore/EsportazioneAnno.h"
+#include "shell/motore/FileVersione.h"
+#include "statistics/motore/AnalisiNumero.h"
+#include "statistics/motore/TabelloneAnalitico.h"
+
+using namespace karvel;
+
+namespace
+{
+
+template <typename R> void andataRitorno(const QByteArray &b)
+{
+    const std::vector<R> records = decodificaTutti<R>(b);
+    VERIFICA(records.size() == static_cast<std::size_t>(b.size() / R::Lunghezza));
+    VERIFICA(codificaTutti(records) == b.left(static_cast<qsizetype>(records.size()) * R::Lunghezza));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
+{
+    const QByteArray b = fuzz::byteDi(dati, n);
+    andataRitorno<RecordEstrazione>(b);
+    andataRitorno<RecordIndiceEstrazione>(b);
+    andataRitorno<RecordAnno>(b);
+    andataRitorno<RecordMesiAnno>(b);
+    andataRitorno<RecordOpzioni>(b);
+    andataRitorno<RecordAmbo>(b);
+    andataRitorno<RecordGruppo>(b);
+    andataRitorno<RecordAppunti>(b);
+    andataRitorno<RecordVersione>(b);
+    andataRitorno<RecordAnnata>(b);
+    andataRitorno<RecordSortita>(b);
+    andataRitorno<RigaTabellone>(b);
+    for (const RecordEstrazione &r : decodificaTutti<RecordEstrazione>(b)) {
+        const int g = r.giorno(), m = r.mese(), a = r.anno();
+        VERIFICA(g >= 0 && g <= 99 && m >= 0 && m <= 99 && a >= 0 && a <= 9999);
+    }
+    for (const RecordGruppo &g : decodificaTutti<RecordGruppo>(b)) {
+        const auto numeri = g.numeriNelTesto();
+        for (int x = 1; x <= 90; ++x)
+            VERIFICA(g.contiene(x) == numeri[static_cast<std::size_t>(x)]);
+    }
+
+    // The input as a folder: six parts, each the start of a data file.
+    const CartellaProgramma &c = fuzz::cartellaVuota();
+    const QString nomi[] = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
+                            CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
+                            CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
+    qsizetype da = 0;
+    for (int k = 0; k < 6 && da < b.size(); ++k) {
+        const int lunghezza = static_cast<unsigned char>(b[da]) * 8;
+        fuzz::scrivi(c, nomi[k], b.mid(da + 1, lunghezza));
+        da += 1 + lunghezza;
+    }
+    const Coerenza coerenza = controllaCoerenza(c);
+    if (!coerenza.ok())
+        VERIFICA(righeIncoerenza(coerenza).size() == 3);
+    return 0;
+}

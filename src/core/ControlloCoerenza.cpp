@@ -1,0 +1,178 @@
+#include "ControlloCoerenza.h"
+
+#include "Archivio.h"
+#include "FileRecord.h"
+#include "ScritturaAtomica.h"
+#include "Validazione.h"
+
+#include <QFileInfo>
+
+namespace karvel
+{
+
+namespace
+{
+
+// The largest group file the classic tables can make, with room to spare.
+constexpr qint64 MassimoGruppi = 20000;
+
+// Checks that a record file exists and has a whole number of records, at
+// most `massimo`. Gives its record count, or -1 after noting the fault.
+qint64 controllaLunghezza(const CartellaProgramma &cartella, const QString &nome, int lunghezza, qint64 massimo,
+                          QStringList &problemi)
+{
+    const QFileInfo fi(cartella.percorso(nome));
+    if (!fi.exists())
+        return 0; // read as an empty file; the archive against the index tells whether one is missing
+    if (!fi.isFile()) {
+        problemi << QStringLiteral("%1 non è un file.").arg(nome);
+        return -1;
+    }
+    const qint64 dimensione = fi.size();
+    if (dimensione % lunghezza != 0) {
+        problemi << QStringLiteral("%1 danneggiato: lunghezza non valida (%2 byte).").arg(nome).arg(dimensione);
+        return -1;
+    }
+    if (dimensione / lunghezza > massimo) {
+        problemi << QStringLiteral("%1 danneggiato: troppo grande (%2 byte).").arg(nome).arg(dimensione);
+        return -1;
+    }
+    return dimensione / lunghezza;
+}
+
+bool entro(qint64 v, qint64 minimo, qint64 massimo)
+{
+    return v >= minimo && v <= massimo;
+}
+
+void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &problemi)
+{
+    const QString nome = CartellaProgramma::StatisticheAmbi;
+    const QFileInfo fi(cartella.percorso(nome));
+    if (!fi.exists())
+        return; // made again by the installation or the rebuild; the writers say so themselves
+    if (!fi.isFile() || fi.size() != static_cast<qint64>(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza) {
+        problemi << QStringLiteral("%1 danneggiato: lunghezza non valida (%2 byte).").arg(nome).arg(fi.size());
+        return;
+    }
+    const auto ambi = fileDi<RecordAmbo>(fi.filePath()).leggiRecords<RecordAmbo>();
+    const int nNazionale = std::max(0, n - BaseNazionale);
+    for (int k = 0; k < RecordAmbo::NumeroAmbi; ++k) {
+        const RecordAmbo &r = ambi[static_cast<std::size_t>(k)];
+        for (int w = 0; w < 12; ++w) {
+            const RecordAmbo::Valori &v = r.ruote[static_cast<std::size_t>(w)];
+            const int limite = w == 11 ? nNazionale : n;
+            // Wheel 0 counts the pair once for every wheel it came out on.
+            const int frequenzaMassima = w == 0 ? 10 * limite : limite;
+            if (!entro(v.ultimaUscita, 0, limite) || !entro(v.frequenza, 0, frequenzaMassima) ||
+                !entro(v.ritardoMassimo, 0, limite) || !entro(v.numeroAnno, 0, 999)) {
+                problemi << QStringLiteral("%1 danneggiato: valori impossibili per l'ambo %2.")
+                                .arg(nome, QString::fromLatin1(r.chiave).simplified());
+                return;
+            }
+        }
+    }
+    const RecordAmbo &conteggio = ambi[RecordAmbo::RecordConteggio - 1];
+    if (conteggio.chiave != RecordAmbo::chiaveConteggio(n))
+        problemi << QStringLiteral("%1 non corrisponde alle %2 estrazioni dell'archivio.").arg(nome).arg(n);
+}
+
+void controllaGruppi(const CartellaProgramma &cartella, int n, QStringList &problemi)
+{
+    const QString nome = CartellaProgramma::StatisticheGruppi;
+    if (!cartella.esiste(nome))
+        return;
+    if (controllaLunghezza(cartella, nome, RecordGruppo::Lunghezza, MassimoGruppi, problemi) < 0)
+        return;
+    const auto gruppi = fileDi<RecordGruppo>(cartella.percorso(nome)).leggiRecords<RecordGruppo>();
+    const qint64 nNazionale = std::max(0, n - BaseNazionale);
+    for (std::size_t g = 0; g < gruppi.size(); ++g)
+        for (int w = 0; w < 12; ++w) {
+            const qint64 limite = w == 11 ? nNazionale : n;
+            // At most C(5, t) wins on a wheel per draw, ten wheels together on wheel 0.
+            const qint64 vinciteMassime = (w == 0 ? 10 : 1) * 10 * limite;
+            for (int t = 1; t <= 5; ++t)
+                if (!entro(gruppi[g].valore(w, t, RecordGruppo::Frequenza), 0, vinciteMassime) ||
+                    !entro(gruppi[g].valore(w, t, RecordGruppo::UltimaUscita), 0, limite) ||
+                    !entro(gruppi[g].valore(w, t, RecordGruppo::RitardoMassimo), 0, limite)) {
+                    problemi << QStringLiteral("%1 danneggiato: valori impossibili nel gruppo %2.").arg(nome).arg(g + 1);
+                    return;
+                }
+        }
+}
+
+} // namespace
+
+Coerenza controllaCoerenza(const CartellaProgramma &cartella)
+{
+    Coerenza out;
+    QStringList &problemi = out.problemi;
+    if (!ScritturaAtomica::completaInterrotta(cartella.radice()))
+        problemi << QStringLiteral("Una scrittura degli archivi interrotta non può essere completata.");
+
+    // Lengths first: nothing is loaded from a file of the wrong size.
+    const qint64 n = controllaLunghezza(cartella, CartellaProgramma::Archivio, RecordEstrazione::Lunghezza, MaxStorico, problemi);
+    const qint64 nIndice = controllaLunghezza(cartella, CartellaProgramma::IndiceEstrazioni, RecordIndiceEstrazione::Lunghezza,
+                                              MaxStorico, problemi);
+    const qint64 anni = 9999 - AnnoIniziale + 1;
+    const qint64 nMesi = controllaLunghezza(cartella, CartellaProgramma::TabellaMesi, RecordMesiAnno::Lunghezza, anni, problemi);
+    const qint64 nAnni = controllaLunghezza(cartella, CartellaProgramma::IndiceAnni, RecordAnno::Lunghezza, anni, problemi);
+    if (n < 0)
+        return out;
+    if (n == 0) {
+        // An empty archive (a missing file reads as empty) has an empty draw index.
+        if (nIndice > 0)
+            problemi << QStringLiteral("L'indice %1 ha %2 estrazioni, l'archivio nessuna.")
+                            .arg(CartellaProgramma::IndiceEstrazioni)
+                            .arg(nIndice);
+        return out;
+    }
+
+    const Estrazioni archivio = caricaArchivio(cartella);
+    const int totale = static_cast<int>(archivio.size());
+    for (int k = 0; k < totale; ++k)
+        if (archivio[static_cast<std::size_t>(k)].storico != k + 1) {
+            problemi << QStringLiteral("%1 danneggiato: il record %2 ha lo storico %3.")
+                            .arg(CartellaProgramma::Archivio)
+                            .arg(k + 1)
+                            .arg(archivio[static_cast<std::size_t>(k)].storico);
+            return out;
+        }
+    const RecordEstrazione &ultima = archivio.back();
+    const QString errore =
+        controllaEstrazione(ultima, totale, totale > 1 ? &archivio[archivio.size() - 2] : nullptr, Provenienza::ArchivioTesto);
+    if (!errore.isEmpty()) {
+        problemi << QStringLiteral("%1: ultima estrazione (storica %2) non valida.").arg(CartellaProgramma::Archivio).arg(totale);
+        QString dettaglio = errore;
+        dettaglio[0] = dettaglio[0].toUpper();
+        problemi << dettaglio;
+        return out;
+    }
+
+    // The index files, exactly as they are made from the archive.
+    if (nIndice >= 0) {
+        const auto indice = fileDi<RecordIndiceEstrazione>(cartella.percorso(CartellaProgramma::IndiceEstrazioni))
+                                .leggiRecords<RecordIndiceEstrazione>();
+        if (indice != costruisciIndiceEstrazioni(archivio))
+            problemi << QStringLiteral("L'indice %1 non corrisponde all'archivio %2.")
+                            .arg(CartellaProgramma::IndiceEstrazioni, CartellaProgramma::Archivio);
+    }
+    if (nMesi >= 0 && fileDi<RecordMesiAnno>(cartella.percorso(CartellaProgramma::TabellaMesi)).leggiRecords<RecordMesiAnno>() !=
+                          costruisciTabellaMesi(archivio))
+        problemi << QStringLiteral("La tabella dei mesi %1 non corrisponde all'archivio.").arg(CartellaProgramma::TabellaMesi);
+    if (nAnni >= 0 && fileDi<RecordAnno>(cartella.percorso(CartellaProgramma::IndiceAnni)).leggiRecords<RecordAnno>() !=
+                          costruisciIndiceAnni(archivio))
+        problemi << QStringLiteral("L'indice degli anni %1 non corrisponde all'archivio.").arg(CartellaProgramma::IndiceAnni);
+
+    controllaAmbi(cartella, totale, problemi);
+    controllaGruppi(cartella, totale, problemi);
+    return out;
+}
+
+QStringList righeIncoerenza(const Coerenza &coerenza)
+{
+    return {QStringLiteral("Gli archivi sono danneggiati:"), coerenza.problemi.value(0),
+            QStringLiteral("E' necessario eseguire la funzione <Ricostruzione base dati>.")};
+}
+
+} // namespace karvel
