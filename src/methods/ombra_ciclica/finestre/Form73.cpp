@@ -46,8 +46,8 @@ Form73::Form73(const CartellaProgramma &cartella, QWidget *parent) : FinestraMet
     auto *ruote = new QGroupBox(QStringLiteral("&Ruote su cui effettuare le giocate:"));
     auto *grigliaRuote = new QGridLayout(ruote);
     grigliaRuote->addWidget(
-        new QLabel(QStringLiteral("Selezionare la coppia di ruote su cui effettuare le previsioni delle giocate"), ruote), 0, 0, 1,
-        2);
+        new QLabel(QStringLiteral("Selezionare la coppia di ruote su cui effettuare le previsioni delle giocate"), ruote), 0, 0,
+        1, 2);
     auto *gruppoRuote = new QButtonGroup(this);
     for (int i = 1; i <= 5; ++i) {
         auto *b = new QRadioButton(captionCoppiaRuote(i));
@@ -62,7 +62,8 @@ Form73::Form73(const CartellaProgramma &cartella, QWidget *parent) : FinestraMet
     auto *mese = new QGroupBox(QStringLiteral("&Selezionare l'estrazione da analizzare:"));
     auto *grigliaMese = new QGridLayout(mese);
     grigliaMese->addWidget(
-        new QLabel(QStringLiteral("Selezionare l'estrazione mensile da cui iniziare ad effettuare la ricerca"), mese), 0, 0, 1, 3);
+        new QLabel(QStringLiteral("Selezionare l'estrazione mensile da cui iniziare ad effettuare la ricerca"), mese), 0, 0, 1,
+        3);
     auto *gruppoMese = new QButtonGroup(this);
     for (int i = 1; i <= EstrazioneUltima; ++i) {
         auto *b = new QRadioButton(captionEstrazioneScelta(i));

@@ -6,8 +6,8 @@
 #include "methods/SupportoMetodi.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 #include "methods/ombra_ciclica/finestre/Form73.h"
-#include "widgets/EtichettaCliccabile.h"
 #include "support/Schermata.h"
+#include "widgets/EtichettaCliccabile.h"
 
 #include <QComboBox>
 #include <QGroupBox>
