@@ -768,10 +768,6 @@ void Form50::CalcolaChiamati()
         return;
     CalcolaNrEstrazioni();
     const ParametriCalcolo p = parametriDaiControlli();
-    // A first capogioco above the last ends the run here, silently, before
-    // the lists or the work file are touched.
-    if (p.capogiocoDa > p.capogiocoA)
-        return;
     const QStringList rifiuto = controllaParametri(p, contaEstrazioni(cartella_));
     if (!rifiuto.isEmpty()) {
         avvisa(this, rifiuto);

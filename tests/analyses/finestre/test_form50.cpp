@@ -267,20 +267,21 @@ TEST_F(Form50Prova, IntervalloInvertitoEPrimaCoppiaSenzaSortita)
     f.Combo1(1)->setEditText(QStringLiteral("  7"));
     analizza(f);
     ASSERT_EQ(f.List1()->count(), 1);
-    // A first capogioco above the last: the run ends at once, silently,
-    // leaving the last results and their work file as they are.
+    // A first capogioco above the last: one notice, and the run ends before
+    // the last results and their work file are touched.
     f.Combo1(0)->setEditText(QStringLiteral(" 30"));
     f.Combo1(1)->setEditText(QStringLiteral(" 20"));
     analizza(f);
-    EXPECT_TRUE(utente.viste.empty());
+    ASSERT_EQ(utente.viste.size(), 1u);
+    EXPECT_EQ(utente.viste[0].righe.value(0), QStringLiteral("Il primo numero capogioco supera l'ultimo."));
     EXPECT_EQ(testi(f.List1()), QStringList{QStringLiteral("  7 BA       3   2    1")});
     EXPECT_EQ(QFile(t.percorso(FileLavoro)).size(), 378);
 
     f.Combo1(0)->setEditText(QStringLiteral("  3"));
     f.Combo1(1)->setEditText(QStringLiteral("  9"));
     analizza(f);
-    ASSERT_EQ(utente.viste.size(), 1u);
-    EXPECT_EQ(utente.viste[0].righe,
+    ASSERT_EQ(utente.viste.size(), 2u);
+    EXPECT_EQ(utente.viste[1].righe,
               (QStringList{QStringLiteral("Non è stato ricavato nessun dato."),
                            QStringLiteral("Si consiglia di variare l'intervallo del periodo di analisi."), QString()}));
     EXPECT_EQ(f.List1()->count(), 0);
