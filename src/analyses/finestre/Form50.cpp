@@ -229,6 +229,8 @@ QWidget *Form50::costruisciPrincipale()
         const int modo = i == 0 ? 0 : (i == 10 ? 1 : 2);
         connect(l, &EtichettaCliccabile::clicked, this, [this, modo] { impostaModo(modo); });
     }
+    // The access key of mode 2's caption leads to its mode button (the label shows the "&" without one).
+    label2_[6]->setBuddy(option5_[2]);
     etichetta2(2, QStringLiteral("&Anno finale:"), false);
     etichetta2(1, QStringLiteral("("), false);
     etichetta2(4, QStringLiteral(" estrazioni)"), false);
@@ -678,7 +680,7 @@ void Form50::capogiocoLasciato(int k)
         if (v < 1 || v > 90)
             combo1_[idx(e)]->setEditText(e == 0 ? QStringLiteral("  1") : QStringLiteral(" 90"));
     }
-    combo1_[idx(k)]->setEditText(aDestra(valoreNumerico(combo1_[idx(k)]->currentText()), 3));
+    combo1_[idx(k)]->setEditText(conBlanco(valoreNumerico(combo1_[idx(k)]->currentText())));
 }
 
 void Form50::sogliaCambiata()

@@ -99,6 +99,23 @@ TEST_F(Form50Prova, CaricamentoConIlRecord50AZero)
     EXPECT_FALSE(f.Command1(0)->isEnabled());
 }
 
+// A label shows its access key underlined only when it has a control to go
+// to; without one the "&" is shown as typed ("Freq&uenza").
+TEST_F(Form50Prova, EtichetteConTastoDiAccessoHannoIlControllo)
+{
+    Form50 f(t.cartella());
+    int conTasto = 0;
+    for (QLabel *l : f.findChildren<QLabel *>()) {
+        QString t = l->text();
+        t.remove(QStringLiteral("&&"));
+        if (!t.contains(QLatin1Char('&')))
+            continue;
+        ++conTasto;
+        EXPECT_NE(l->buddy(), nullptr) << l->objectName().toStdString() << " " << l->text().toStdString();
+    }
+    EXPECT_GE(conTasto, 4); // "&Anno iniziale:", "Freq&uenza del capogioco:", the result headings
+}
+
 TEST_F(Form50Prova, RecordCinquantaDaLeDefinizioni)
 {
     scriviRecordOpzioni(t, 50, {1939, 12, 3, 75, 0, 0, 0, 0});
@@ -119,12 +136,18 @@ TEST_F(Form50Prova, AnniCapigiocoESogliaCorrettiAllUscita)
     EXPECT_EQ(f.Combo2(1)->currentText(), QStringLiteral(" 1941"));
     EXPECT_EQ(f.Label2(3)->text(), QStringLiteral("120"));
 
+    // Out of range: "  1" or " 90"; then the combo left gets its value back
+    // with the sign blank, while the other keeps its text.
     scriviELascia(f.Combo1(0), QStringLiteral("0"));
-    EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral("  1"));
+    EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral(" 1"));
     scriviELascia(f.Combo1(1), QStringLiteral("95"));
     EXPECT_EQ(f.Combo1(1)->currentText(), QStringLiteral(" 90"));
     scriviELascia(f.Combo1(0), QStringLiteral("7"));
-    EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral("  7"));
+    EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral(" 7"));
+    f.Combo1(1)->setEditText(QStringLiteral("120"));
+    scriviELascia(f.Combo1(0), QStringLiteral("8"));
+    EXPECT_EQ(f.Combo1(0)->currentText(), QStringLiteral(" 8"));
+    EXPECT_EQ(f.Combo1(1)->currentText(), QStringLiteral(" 90"));
 
     const std::pair<const char *, const char *> soglie[] = {
         {"150", "  50%"}, {"33.5", "  34%"}, {"34.5", "  34%"}, {"7", "   7%"}};
@@ -240,12 +263,19 @@ TEST_F(Form50Prova, IntervalloInvertitoEPrimaCoppiaSenzaSortita)
     UtenteFinto utente;
     Form50 f(t.cartella());
     periodo(f, 1939, 0, 1941, 8);
+    f.Combo1(0)->setEditText(QStringLiteral("  7"));
+    f.Combo1(1)->setEditText(QStringLiteral("  7"));
+    analizza(f);
+    ASSERT_EQ(f.List1()->count(), 1);
+    // A first capogioco above the last: one notice, and the run ends before
+    // the last results and their work file are touched.
     f.Combo1(0)->setEditText(QStringLiteral(" 30"));
     f.Combo1(1)->setEditText(QStringLiteral(" 20"));
     analizza(f);
     ASSERT_EQ(utente.viste.size(), 1u);
     EXPECT_EQ(utente.viste[0].righe.value(0), QStringLiteral("Il primo numero capogioco supera l'ultimo."));
-    EXPECT_FALSE(QFile::exists(t.percorso(FileLavoro)));
+    EXPECT_EQ(testi(f.List1()), QStringList{QStringLiteral("  7 BA       3   2    1")});
+    EXPECT_EQ(QFile(t.percorso(FileLavoro)).size(), 378);
 
     f.Combo1(0)->setEditText(QStringLiteral("  3"));
     f.Combo1(1)->setEditText(QStringLiteral("  9"));
@@ -453,6 +483,21 @@ TEST(Form50ArchivioReale, TutteSuTuttoLArchivio)
     EXPECT_GT(f.MSFlexGrid1()->rowCount(), 1);
     schermata(f, QStringLiteral("form50_tutte"));
     QTest::mouseClick(f.Command15(), Qt::LeftButton);
+    // The last three draws on ROMA as capigioco (15 numbers), 68% over the
+    // whole archive with 18 draws after each sortita: 48 numbers, counted
+    // separately on the text lines of data/Archivio.Txt.
+    for (int i = 1; i <= 3; ++i)
+        f.Check2(i)->setChecked(true);
+    f.Label9(15)->setText(QStringLiteral("68%"));
+    QTest::mouseClick(f.Command19(), Qt::LeftButton);
+    ASSERT_EQ(f.List5()->count(), 49);
+    const QStringList attese{QStringLiteral("   79    13/15    No                        "),
+                             QStringLiteral("   81    11/15    No                        "),
+                             QStringLiteral("   73     8/15    No                        "),
+                             QStringLiteral("   83     8/15    Si    133 20/08/2026     1")};
+    for (int r = 0; r < attese.size(); ++r)
+        EXPECT_EQ(f.List5()->item(r)->text(), attese[r]);
+    EXPECT_EQ(f.List5()->item(47)->text(), QStringLiteral("   88     1/15    No                        "));
     schermata(f, QStringLiteral("form50_pannello"));
 }
 

@@ -367,3 +367,44 @@ TEST(CalcoloChiamatiArchivioReale, ConcordaConUnContoFattoSulTesto)
 }
 
 } // namespace
+
+namespace
+{
+
+// Capogioco 33 on ROMA, the period of its last five sortite (mode 2), six
+// draws after each: the start draw, frequency, delay and the first ranks,
+// counted separately on the text lines of data/Archivio.Txt.
+TEST(CalcoloChiamatiArchivioReale, FrequenzaDelCapogiocoSuRoma)
+{
+    const MaschereEstrazioni m(archivioRealeLetto());
+    const int ultimo = m.conteggio();
+    ASSERT_EQ(ultimo, 7370);
+    struct Caso {
+        bool inclusi;
+        int inizio, frequenza, ritardo;
+        std::vector<std::pair<int, int>> primi; // number and count of ranks 1..4
+    };
+    const Caso casi[] = {{false, 7269, 5, 28, {{22, 4}, {52, 4}, {68, 4}, {19, 3}}},
+                         {true, 7314, 5, 27, {{8, 4}, {15, 4}, {17, 4}, {22, 4}}}};
+    for (const Caso &k : casi) {
+        ParametriCalcolo p;
+        p.capogiocoDa = p.capogiocoA = 33;
+        p.ruota = 8;
+        p.modo = ModoPeriodo::FrequenzaCapogioco;
+        p.frequenzaCapogioco = 5;
+        p.finale = ultimo;
+        p.dopoSortita = 6;
+        p.ripetutiInclusi = k.inclusi;
+        const RisultatoChiamati r = CalcolaChiamati(m, p);
+        ASSERT_EQ(r.esito, RisultatoChiamati::Esito::Completato) << k.inclusi;
+        EXPECT_EQ(r.inizio[33][8], k.inizio) << k.inclusi;
+        EXPECT_EQ(r.record[0].frequenza, k.frequenza) << k.inclusi;
+        EXPECT_EQ(r.righe[0].ritardo, k.ritardo) << k.inclusi;
+        for (std::size_t i = 0; i < k.primi.size(); ++i) {
+            EXPECT_EQ(r.record[0].numero[i + 1], k.primi[i].first) << k.inclusi << " rank " << i + 1;
+            EXPECT_EQ(r.record[0].conteggio[i + 1], k.primi[i].second) << k.inclusi << " rank " << i + 1;
+        }
+    }
+}
+
+} // namespace

@@ -36,6 +36,20 @@ std::function<int(QDialog &)> digita(const QString &testo, QString *domanda = nu
     };
 }
 
+// Answers the interval dialog: types `testi` (when given) and presses "APPLICA".
+std::function<int(QDialog &)> applicaIntervalli(const QStringList &testi = {})
+{
+    return [testi](QDialog &d) {
+        auto *f32 = qobject_cast<Form32 *>(&d);
+        if (!f32)
+            return 0;
+        for (int i = 0; i < 4 && i < testi.size(); ++i)
+            f32->Text1(i)->setText(testi[i]);
+        QTest::mouseClick(f32->Command1(0), Qt::LeftButton);
+        return f32->result();
+    };
+}
+
 QStringList colonna(const Form30 &f, int c, int quante)
 {
     QStringList out;
@@ -235,11 +249,9 @@ TEST_F(Form30Test, IntervalliPredefiniti)
     Form30 f(t.cartella());
     UtenteFinto u;
     u.altre = [](QDialog &d) {
-        auto *f32 = qobject_cast<Form32 *>(&d);
-        EXPECT_EQ(f32->windowTitle(), QStringLiteral("Tabella degli ambi - Parametri ricerca"));
-        schermata(*f32, QStringLiteral("Form32"));
-        QTest::mouseClick(f32->Command1(0), Qt::LeftButton);
-        return f32->result();
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Tabella degli ambi - Parametri ricerca"));
+        schermata(d, QStringLiteral("Form32"));
+        return applicaIntervalli()(d);
     };
     clicca(f.Option1(RuotaBari));
     clicca(f.Option2(ChiaveIntervalli));
@@ -315,4 +327,38 @@ TEST(Form30Reale, Ambo1e2SuBari)
     schermata(f, QStringLiteral("Form30"));
     EXPECT_LE(f.sizeHint().width(), 1280);
     EXPECT_LE(f.sizeHint().height(), 1024);
+}
+
+// The real archive, frequency 5..6 and delay 100..200 on NAZIONALE (counted
+// from the text lines, the delay from the wheel's own draws): 83 pairs, the
+// first 1-65 (6 hits, last the 152nd draw of 2025, storico 7180), the last
+// 83-84 (5 hits, last the 182nd draw of 2025, storico 7210).
+TEST(Form30Reale, IntervalliSullaNazionale)
+{
+    CartellaTemporanea t;
+    preparaCartellaTabelle(t, archivioRealeTabelle());
+    Form30 f(t.cartella());
+    UtenteFinto u;
+    u.altre = applicaIntervalli({QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("100"), QStringLiteral("200")});
+    clicca(f.Option1(RuotaNazionale));
+    clicca(f.Option2(ChiaveIntervalli));
+    f.Command1()->click();
+    EXPECT_EQ(f.Label5(1)->text(), QStringLiteral(" 83"));
+    ASSERT_EQ(f.righe().size(), 83u);
+    const QStringList prima{f.cella(0, 0), f.cella(0, 1), f.cella(0, 2), f.cella(0, 3), f.cella(0, 5)};
+    EXPECT_EQ(prima, (QStringList{"  1 65", " 152 23/09/2025", "    6", "  190", "NAZIONALE"}));
+    const QStringList ultima{f.cella(82, 0), f.cella(82, 1), f.cella(82, 2), f.cella(82, 3), f.cella(82, 5)};
+    EXPECT_EQ(ultima, (QStringList{" 83 84", " 182 14/11/2025", "    5", "  160", "NAZIONALE"}));
+    EXPECT_EQ(f.Label2(1)->text(), QStringLiteral("5/6"));
+    EXPECT_EQ(f.Label2(3)->text(), QStringLiteral("100/200"));
+
+    // Every pair has come out on every wheel by now (the same count): no
+    // virgin pair, the notice, the 29 empty rows.
+    clicca(f.Option2(ChiaveVergini));
+    f.Command1()->click();
+    EXPECT_EQ(f.Label5(1)->text(), QStringLiteral(" 0"));
+    ASSERT_FALSE(u.viste.empty());
+    EXPECT_EQ(u.viste.back().righe, (QStringList{QStringLiteral("Nessun elemento trovato con questa chiave di ricerca:"),
+                                                 QStringLiteral("Ambi vergini: 0"), QString()}));
+    EXPECT_TRUE(righeVuote(f));
 }

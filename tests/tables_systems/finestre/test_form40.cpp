@@ -215,4 +215,30 @@ TEST(Form40Reale, Schermata)
     schermata(f, QStringLiteral("Form40"));
     EXPECT_LE(f.sizeHint().width(), 1280);
     EXPECT_LE(f.sizeHint().height(), 1024);
+
+    // The list of tables, and an ambi table, whose lines are the longest.
+    UtenteFinto u;
+    u.altre = [](QDialog &d) {
+        auto *f41 = qobject_cast<Form41 *>(&d);
+        if (!f41)
+            return 0;
+        schermata(*f41, QStringLiteral("Form41"));
+        cliccaRiga(f41->List1(), 0);
+        f41->Command1()->click();
+        return f41->result();
+    };
+    f.Command2()->click();
+    ASSERT_EQ(f.List1()->count(), 44);
+    cliccaRiga(f.List1(), 43);
+    EXPECT_EQ(f.Label9()->text(), QStringLiteral("44 46"));
+    // The ambata of 44-46 per wheel, counted on the text lines of
+    // data/Archivio.Txt: the numbers out (hits) and the draws since the last.
+    const int frequenze[12] = {0, 818, 825, 814, 833, 787, 815, 791, 790, 802, 818, 417};
+    const int ritardi[12] = {0, 9, 0, 11, 8, 19, 26, 11, 2, 5, 0, 3};
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(f.Label3(i)->text(), QStringLiteral(" %1").arg(frequenze[i])) << i;
+        EXPECT_EQ(f.Label4(i)->text(), QStringLiteral(" %1").arg(ritardi[i])) << i;
+    }
+    schermata(f, QStringLiteral("Form40_ambi"));
+    EXPECT_LE(f.sizeHint().width(), 1280);
 }

@@ -178,8 +178,8 @@ void FinestraMetodo::costruisci()
         int riga = 0;
         if (metodo_.mesi.presente()) {
             mesi_ = nuovaCombo(metodo_.mesi, parametri_);
-            griglia->addWidget(new QLabel(QStringLiteral("ANALISI PERIODO STORICO:"), parametri_), riga++, 0, 1, 2);
-            griglia->addWidget(new QLabel(QStringLiteral("Mesi da analizzare:"), parametri_), riga, 0);
+            griglia->addWidget(new QLabel(config_.titoloMesi, parametri_), riga++, 0, 1, 2);
+            griglia->addWidget(new QLabel(config_.testoMesi, parametri_), riga, 0);
             griglia->addWidget(mesi_, riga++, 1);
         }
         if (metodo_.spia.presente()) {
@@ -190,9 +190,8 @@ void FinestraMetodo::costruisci()
         }
         if (metodo_.colpi.presente()) {
             colpi_ = nuovaCombo(metodo_.colpi, parametri_);
-            griglia->addWidget(new QLabel(QStringLiteral("COLPI DI GIOCO:"), parametri_), riga++, 0, 1, 2);
-            auto *testo =
-                new QLabel(QStringLiteral("N° estrazioni da analizzare successive alla data della previsione: "), parametri_);
+            griglia->addWidget(new QLabel(config_.titoloColpi, parametri_), riga++, 0, 1, 2);
+            auto *testo = new QLabel(config_.testoColpi, parametri_);
             testo->setWordWrap(true);
             griglia->addWidget(testo, riga, 0);
             griglia->addWidget(colpi_, riga++, 1);

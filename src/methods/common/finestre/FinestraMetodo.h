@@ -89,6 +89,12 @@ struct ConfigurazioneFinestraMetodo {
     QString descrizione;     // the fixed read-only text Text1; empty: none
     QString didascaliaGioco; // caption above the play list (FANTASMA's Label3)
     QString titoloRisultati = QStringLiteral("Previsioni e statistiche:");
+    // The two lines beside the months combo and the colpi combo: a heading and
+    // the label next to the combo (the OMBRA windows have captions of their own).
+    QString titoloMesi = QStringLiteral("ANALISI PERIODO STORICO:");
+    QString testoMesi = QStringLiteral("Mesi da analizzare:");
+    QString titoloColpi = QStringLiteral("COLPI DI GIOCO:");
+    QString testoColpi = QStringLiteral("N° estrazioni da analizzare successive alla data della previsione: ");
     std::vector<SchedaMetodo> schede; // empty: the tabs of the method's layout
     std::optional<int> schedaEsegui;  // tab chosen by ESEGUI; unset: the layout's
     QStringList listeNascoste;        // names of the work lists of the hidden panel

@@ -36,6 +36,9 @@ ConfigurazioneFinestraMetodo configurazioneOmbra()
     ConfigurazioneFinestraMetodo c = configurazioneBase(Metodo::Ombra);
     c.ricostruisciIndice = false; // rebuilt at every search, up to the draw count
     c.motore = true;
+    c.titoloMesi = QStringLiteral("Numero mesi da considerare:");
+    c.titoloColpi = QStringLiteral("Numero colpi:");
+    c.testoColpi = QStringLiteral("Quanti colpi da considerare:");
     return c;
 }
 

@@ -35,6 +35,7 @@ ConfigurazioneFinestraMetodo configurazioneCiclica()
     c.schedaEsegui = 0;
     c.listeNascoste = {NomeList2[0], NomeList2[1], NomeList2[2], NomeList2[3]};
     c.motore = true;
+    c.titoloMesi = QStringLiteral("Numero mesi da considerare:");
     return c;
 }
 
@@ -43,28 +44,32 @@ ConfigurazioneFinestraMetodo configurazioneCiclica()
 Form73::Form73(const CartellaProgramma &cartella, QWidget *parent) : FinestraMetodo(cartella, configurazioneCiclica(), parent)
 {
     auto *ruote = new QGroupBox(QStringLiteral("&Ruote su cui effettuare le giocate:"));
-    ruote->setToolTip(QStringLiteral("Selezionare la coppia di ruote su cui effettuare le previsioni delle giocate"));
     auto *grigliaRuote = new QGridLayout(ruote);
+    grigliaRuote->addWidget(
+        new QLabel(QStringLiteral("Selezionare la coppia di ruote su cui effettuare le previsioni delle giocate"), ruote), 0, 0,
+        1, 2);
     auto *gruppoRuote = new QButtonGroup(this);
     for (int i = 1; i <= 5; ++i) {
         auto *b = new QRadioButton(captionCoppiaRuote(i));
         b->setObjectName(QStringLiteral("Option1_%1").arg(i));
         gruppoRuote->addButton(b, i);
-        grigliaRuote->addWidget(b, (i - 1) / 2, (i - 1) % 2);
+        grigliaRuote->addWidget(b, 1 + (i - 1) / 2, (i - 1) % 2);
         coppie_[static_cast<std::size_t>(i - 1)] = b;
     }
     // No pair is shown selected at opening, yet BARI / CAGLIARI is in force.
     connect(gruppoRuote, &QButtonGroup::idClicked, this, [this](int i) { coppia_ = i; });
 
     auto *mese = new QGroupBox(QStringLiteral("&Selezionare l'estrazione da analizzare:"));
-    mese->setToolTip(QStringLiteral("Selezionare l'estrazione mensile da cui iniziare ad effettuare la ricerca"));
     auto *grigliaMese = new QGridLayout(mese);
+    grigliaMese->addWidget(
+        new QLabel(QStringLiteral("Selezionare l'estrazione mensile da cui iniziare ad effettuare la ricerca"), mese), 0, 0, 1,
+        3);
     auto *gruppoMese = new QButtonGroup(this);
     for (int i = 1; i <= EstrazioneUltima; ++i) {
         auto *b = new QRadioButton(captionEstrazioneScelta(i));
         b->setObjectName(QStringLiteral("Option2_%1").arg(i));
         gruppoMese->addButton(b, i);
-        grigliaMese->addWidget(b, (i - 1) / 3, (i - 1) % 3);
+        grigliaMese->addWidget(b, 1 + (i - 1) / 3, (i - 1) % 3);
         estrazioni_[static_cast<std::size_t>(i - 1)] = b;
     }
     estrazioni_[0]->setChecked(true);

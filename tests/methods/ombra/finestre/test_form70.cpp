@@ -100,6 +100,28 @@ TEST(Form70, ControlliAllApertura)
     }
 }
 
+// The captions of the parameter frames are the OMBRA window's own, not the
+// "ANALISI PERIODO STORICO:" and "COLPI DI GIOCO:" of the other method windows.
+TEST(Form70, DidascalieDeiParametri)
+{
+    CartellaTemporanea t;
+    prepara(t, test::mesiOmbra(13));
+    Form70 f(t.cartella());
+    QStringList testi;
+    for (const QLabel *l : f.findChildren<QLabel *>())
+        testi << l->text();
+    for (const QGroupBox *g : f.findChildren<QGroupBox *>())
+        testi << g->title();
+    for (const char *atteso :
+         {"Numero mesi da considerare:", "Mesi da analizzare:", "Numero colpi:", "Quanti colpi da considerare:",
+          "&Ruote su cui effettuare le giocate:", "Selezionare DUE ruote su cui effettuare le previsioni delle giocate",
+          "&Selezionare l'estrazione da analizzare:", "Selezionare l'estrazione mensile da cui iniziare ad effettuare la ricerca",
+          "Percentuale di esito positivo:", "Percentuale minima di esito positivo:"})
+        EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso;
+    for (const char *estraneo : {"ANALISI PERIODO STORICO:", "COLPI DI GIOCO:"})
+        EXPECT_FALSE(testi.contains(QString::fromUtf8(estraneo))) << estraneo;
+}
+
 TEST(Form70, MesiCambianoLaSoglia)
 {
     CartellaTemporanea t;

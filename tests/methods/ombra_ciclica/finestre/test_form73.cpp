@@ -6,10 +6,12 @@
 #include "methods/SupportoMetodi.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 #include "methods/ombra_ciclica/finestre/Form73.h"
-#include "widgets/EtichettaCliccabile.h"
 #include "support/Schermata.h"
+#include "widgets/EtichettaCliccabile.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,6 +40,26 @@ struct CartellaReale {
 };
 
 } // namespace
+
+// The captions of the parameter frames, each frame with its line of
+// instructions in view (not only as a tooltip).
+TEST(Form73, DidascalieDeiParametri)
+{
+    CartellaReale c;
+    Form73 f(c.t.cartella());
+    QStringList testi;
+    for (const QLabel *l : f.findChildren<QLabel *>())
+        if (l->isVisibleTo(&f))
+            testi << l->text();
+    for (const QGroupBox *g : f.findChildren<QGroupBox *>())
+        testi << g->title();
+    for (const char *atteso : {"Numero mesi da considerare:", "Mesi da analizzare:", "&Ruote su cui effettuare le giocate:",
+                               "Selezionare la coppia di ruote su cui effettuare le previsioni delle giocate",
+                               "&Selezionare l'estrazione da analizzare:",
+                               "Selezionare l'estrazione mensile da cui iniziare ad effettuare la ricerca"})
+        EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso;
+    EXPECT_FALSE(testi.contains(QStringLiteral("ANALISI PERIODO STORICO:")));
+}
 
 // Without touching the pair buttons the run is on BARI / CAGLIARI, first draw
 // of the month, 60 months and 9 colpi: the pairs and the cases are those of
