@@ -30,22 +30,83 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <cstring>
 #include <future>
 
 namespace karvel
 {
+
+namespace
+{
+
+// The last background drawn before a first show, kept in the program folder:
+// the next start reads it instead of drawing it again. It holds the picture's
+// number, its size and the size and time of the executable that drew it
+// (another build of the program draws afresh), then the pixels.
+struct ChiaveSfondo {
+    qint32 k = -1, larghezza = 0, altezza = 0, riservato = 0; // no padding: every byte written is set
+    qint64 dimensioneProgramma = 0, dataProgramma = 0;
+    bool operator==(const ChiaveSfondo &) const = default;
+};
+constexpr char kFirmaSfondo[8] = {'K', 'R', 'V', 'S', 'F', 'N', 'D', '1'};
+static_assert(sizeof(ChiaveSfondo) == 32);
+constexpr qint64 kTestaSfondo = sizeof(kFirmaSfondo) + sizeof(ChiaveSfondo);
+
+ChiaveSfondo chiaveSfondo(int k, const QSize &d)
+{
+    const QFileInfo programma(QCoreApplication::applicationFilePath());
+    return {k, d.width(), d.height(), 0, programma.size(), programma.lastModified().toMSecsSinceEpoch()};
+}
+
+QImage sfondoSalvato(const QString &percorso, const ChiaveSfondo &chiave)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QSize d(chiave.larghezza, chiave.altezza);
+    QImage img(d, QImage::Format_RGB32);
+    if (img.isNull() || f.size() != kTestaSfondo + img.sizeInBytes())
+        return {};
+    char firma[sizeof(kFirmaSfondo)];
+    ChiaveSfondo letta;
+    if (f.read(firma, sizeof(firma)) != sizeof(firma) || std::memcmp(firma, kFirmaSfondo, sizeof(firma)) != 0 ||
+        f.read(reinterpret_cast<char *>(&letta), sizeof(letta)) != sizeof(letta) || !(letta == chiave))
+        return {};
+    if (f.read(reinterpret_cast<char *>(img.bits()), img.sizeInBytes()) != img.sizeInBytes())
+        return {};
+    return img;
+}
+
+void salvaSfondo(const QString &percorso, const ChiaveSfondo &chiave, const QImage &img)
+{
+    if (img.format() != QImage::Format_RGB32 || img.size() != QSize(chiave.larghezza, chiave.altezza))
+        return;
+    QSaveFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write(kFirmaSfondo, sizeof(kFirmaSfondo));
+    f.write(reinterpret_cast<const char *>(&chiave), sizeof(chiave));
+    f.write(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes());
+    f.commit();
+}
+
+} // namespace
 
 // The background picture `Image2`: fills the client area of the main window
 // and carries the toolbar panel, the large buttons and the link pictures.
 class SfondoForm00 : public QWidget
 {
 public:
-    explicit SfondoForm00(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("Image2")); }
+    SfondoForm00(const QString &percorsoSalvato, QWidget *parent) : QWidget(parent), percorsoSalvato_(percorsoSalvato)
+    {
+        setObjectName(QStringLiteral("Image2"));
+    }
 
     void imposta(int k)
     {
@@ -70,7 +131,14 @@ public:
             return;
         kInArrivo_ = k;
         sizeInArrivo_ = d;
-        inArrivo_ = std::async(std::launch::async, [k, d] { return immagineSfondoDesktop(k, d); });
+        // Read back when the last start drew the same one, drawn (and kept) otherwise.
+        inArrivo_ = std::async(std::launch::async, [k, d, chiave = chiaveSfondo(k, d), percorso = percorsoSalvato_] {
+            if (QImage salvata = sfondoSalvato(percorso, chiave); !salvata.isNull())
+                return salvata;
+            QImage disegnata = immagineSfondoDesktop(k, d);
+            salvaSfondo(percorso, chiave, disegnata);
+            return disegnata;
+        });
     }
     std::optional<int> indice() const { return indice_; }
     std::function<void()> doppioClick;
@@ -112,6 +180,7 @@ private:
         return size();
     }
 
+    QString percorsoSalvato_;
     std::optional<int> indice_;
     QPixmap immagine_;
     std::future<QImage> inArrivo_;
@@ -183,7 +252,7 @@ Form00::Form00(CartellaProgramma cartella, QWidget *parent) : QMainWindow(parent
     coloreSfondoPannello_ = palette().color(QPalette::Button);
     versioneInstallata_ = numeroVersione(versioneProgramma());
 
-    image2_ = new SfondoForm00(this);
+    image2_ = new SfondoForm00(cartella_.percorso(FileSfondoSalvato), this);
     image2_->doppioClick = [this] { apri(Finestra::Form12); };
     setCentralWidget(image2_);
 
@@ -813,12 +882,13 @@ bool Form00::caricamento()
     installazione();
     if (!controllaIndice())
         return false;
-    controllaArchivi();
+    // Nothing between here and the month ordinals writes to the checked files.
+    const bool coerente = controllaArchivi();
     AggiornaCaptionForm00();
     scadenzaRete_.setRemainingTime(limiteReteAvvioMs_);
     scaricaCopiaArchivio();
     voce(QStringLiteral("mnuMan(2)"))->setVisible(cartella_.esiste(ProgrammaConfigurazione));
-    if (controllaCoerenza(cartella_).ok())
+    if (coerente)
         ControllaNrEstrMensili(cartella_);
     SfondoDesktop();
     ControllaAggiornamentoProgramma();
@@ -848,15 +918,17 @@ bool Form00::controllaIndice()
     return false;
 }
 
-void Form00::controllaArchivi()
+bool Form00::controllaArchivi()
 {
     const Coerenza coerenza = controllaCoerenza(cartella_);
     if (coerenza.ok())
-        return;
+        return true;
     // Nothing is written on top of damaged files: the rebuild is offered at once.
     const int risposta = domanda(this, righeIncoerenza(coerenza), {QStringLiteral("RICOSTRUZIONE"), QStringLiteral("ANNULLA")});
     if (risposta == 0)
         apri(Finestra::Form91);
+    // Checked again after the rebuild, or after the user declined it.
+    return controllaCoerenza(cartella_).ok();
 }
 
 void Form00::svuotaPannello(int Index)

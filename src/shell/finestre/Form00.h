@@ -148,7 +148,8 @@ private:
     void ControllaAggiornamentoProgramma();
     void ControllaFilezilla();
     bool scaricaDalServer(const QString &percorsoServer, const QString &file);
-    void controllaArchivi();
+    // Whether the files are sound once the user has answered.
+    bool controllaArchivi();
     void svuotaPannello(int Index);
     void avvisoErroreAvvio(const QString &programma);
 

@@ -8,6 +8,7 @@
 #include "core/ScritturaAtomica.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
 #include "shell/motore/FileVersione.h"
+#include "shell/motore/RegoleAvvio.h"
 #include "support/Schermata.h"
 
 #include <QAction>
@@ -146,7 +147,9 @@ TEST(Form00Avvio, ScaricamentoFallitoOffLineSenzaFile)
         EXPECT_EQ(f.colorePannello(1), QColor(255, 0, 0));
         EXPECT_TRUE(f.testoPannello(2).isEmpty());
         EXPECT_FALSE(f.NuovaVersione());
-        const QStringList rimasti = QDir(p.t.cartella().radice()).entryList(QDir::Files);
+        QStringList rimasti = QDir(p.t.cartella().radice()).entryList(QDir::Files);
+        // The background kept for the next start (maybe still being written) is not a download.
+        rimasti.removeIf([](const QString &f) { return f.startsWith(FileSfondoSalvato); });
         EXPECT_FALSE(rimasti.contains(CartellaProgramma::CopiaArchivio, Qt::CaseInsensitive)) << rimasti.join(' ').toStdString();
         EXPECT_FALSE(rimasti.contains("ZQKOMA00.Dat", Qt::CaseInsensitive));
         EXPECT_EQ(rimasti.size(), 6) << rimasti.join(' ').toStdString(); // 4 archive files, settings, server

@@ -520,6 +520,46 @@ TEST(Form00Comandi, ImmaginiESfondo)
     EXPECT_FALSE(f.Image3(1)->pixmap().isNull());
 }
 
+// The background drawn at a start is kept in the program folder and read back
+// by the next one; a kept picture of another program build is drawn afresh.
+TEST(Form00Comandi, SfondoTenutoPerLAvvioSeguente)
+{
+    ProgrammaProva p;
+    const QString salvato = p.t.cartella().percorso(FileSfondoSalvato);
+    auto primaPittura = [&] {
+        Form00 f(p.t.cartella());
+        EXPECT_TRUE(f.caricamento());
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        return f.centralWidget()->grab().toImage();
+    };
+    auto leggi = [&] {
+        QFile f(salvato);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    ASSERT_FALSE(QFile::exists(salvato));
+    const QImage disegnata = primaPittura();
+    const QByteArray tenuto = leggi();
+    ASSERT_GT(tenuto.size(), 1000);
+    EXPECT_EQ(primaPittura(), disegnata);
+    EXPECT_EQ(leggi(), tenuto);
+
+    // The same header but the size of another executable, and black pixels:
+    // refused, drawn again and kept anew.
+    QByteArray altro = tenuto;
+    altro[24] = static_cast<char>(altro[24] ^ 1);
+    std::fill(altro.begin() + 40, altro.end(), '\0'); // the pixels follow a header of 40 bytes
+    p.t.scrivi(FileSfondoSalvato, altro);
+    EXPECT_EQ(primaPittura(), disegnata);
+    EXPECT_EQ(leggi(), tenuto);
+
+    // A file cut short is not read either.
+    p.t.scrivi(FileSfondoSalvato, tenuto.left(tenuto.size() / 2));
+    EXPECT_EQ(primaPittura(), disegnata);
+    EXPECT_EQ(leggi(), tenuto);
+}
+
 TEST(Form00Comandi, TerminaChiudeOgniFinestra)
 {
     ProgrammaProva p;
