@@ -351,9 +351,10 @@ std::vector<std::vector<int>> membriDeiGruppi(const QByteArray &bytesGruppi)
     return out;
 }
 
-// Built twice, the machine picks at run time: population counts are one
-// instruction where the processor has it, some twenty otherwise.
-__attribute__((target_clones("popcnt", "default"))) void scriviGruppi(char *out, const BitEstrazioni &bit, const std::vector<std::vector<int>> &membri, std::size_t da, std::size_t a)
+// Built three times, the machine picks at run time: population counts and
+// bit scans are one instruction where the processor has them, some twenty
+// otherwise; the adders use the widest vectors it has.
+__attribute__((target_clones("arch=x86-64-v3", "popcnt", "default"))) void scriviGruppi(char *out, const BitEstrazioni &bit, const std::vector<std::vector<int>> &membri, std::size_t da, std::size_t a)
 {
     CalcoloGruppi calcolo(bit);
     for (std::size_t g = da; g < a; ++g) {
