@@ -19,9 +19,9 @@ using regole::ultimaRuota;
 
 // ---- Pairs: one pass over the draws, every wheel at once.
 
-// The three figures of one pair on one wheel.
-// Sixteen bits each, as the file holds them (the count wraps as it would
-// there): a smaller table stays in the cache.
+// The three figures of one pair on one wheel, sixteen bits each as the file
+// holds them (the count wraps as it would there): a smaller table stays in
+// the cache.
 struct CellaAmbo {
     int16_t ultima = 0, ritardo = 0;
     uint16_t frequenza = 0;
