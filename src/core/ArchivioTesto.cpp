@@ -87,11 +87,6 @@ int dataIntera(const char *t, qsizetype lunghezza)
     return anno * 10000 + mese * 100 + giorno;
 }
 
-int dataIntera(const QByteArray &testo)
-{
-    return dataIntera(testo.constData(), testo.size());
-}
-
 QString testoData(int data)
 {
     return QStringLiteral("%1/%2/%3")
@@ -107,6 +102,11 @@ bool eRigaEstrazione(const char *riga, qsizetype lunghezza)
 }
 
 }  // namespace
+
+int dataIntera(const QByteArray &testo)
+{
+    return dataIntera(testo.constData(), testo.size());
+}
 
 QByteArray intestazione1() { return kDataNEs + barreTrattini(); }
 QByteArray intestazione2() { return QByteArray("estrazioneStor.Anno") + barreNomi(); }
@@ -260,10 +260,6 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
     return out;
 }
 
-namespace {
-
-// Whether every wheel holds five distinct numbers 1..90 or five zeros: the
-// usual case, checked without building any message.
 bool ruoteRegolari(const RecordEstrazione &r)
 {
     const int16_t *c = r.numeri.data();
@@ -281,8 +277,6 @@ bool ruoteRegolari(const RecordEstrazione &r)
     }
     return !errore;
 }
-
-}  // namespace
 
 QString erroreNumeriRuote(const RecordEstrazione &r)
 {

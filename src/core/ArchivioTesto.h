@@ -48,6 +48,13 @@ RigaLetta leggiRigaEstrazione(const QByteArray &riga);
 // The first fault of a draw's 55 numbers, empty when each wheel holds five
 // distinct numbers 1..90 or five zeros (a wheel not drawn).
 QString erroreNumeriRuote(const RecordEstrazione &r);
+// Whether every wheel holds five distinct numbers 1..90 or five zeros: the
+// usual case, checked without building any message.
+bool ruoteRegolari(const RecordEstrazione &r);
+
+// A date "dd/mm/yyyy" of the proleptic Gregorian calendar as yyyymmdd; 0 when
+// the text is not one (no year 0, month 1..12, day within the month).
+int dataIntera(const QByteArray &testo);
 
 // Reads every draw line after the first two lines: the k-th becomes storico k,
 // ordinals in month counted while reading. Refuses the whole file at the first

@@ -53,40 +53,45 @@ QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const 
         return QStringLiteral("il numero storico %1 non segue quello dell'estrazione precedente (atteso %2).")
             .arg(r.storico)
             .arg(storicoAtteso);
-    const QDate data = dataEstrazione(r.data);
-    if (!data.isValid())
+    // Dates as yyyymmdd: QDate only for the messages.
+    const int data = dataIntera(r.data);
+    if (data == 0)
         return QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.").arg(testoMostrabile(r.data));
-    QDate prima;
+    const int anno = data / 10000;
+    int annoPrima = 0;
     if (precedente) {
-        prima = dataEstrazione(precedente->data);
-        if (!prima.isValid())
+        const int prima = dataIntera(precedente->data);
+        if (prima == 0)
             return QStringLiteral("la data dell'estrazione precedente (\"%1\") non è valida.")
                 .arg(testoMostrabile(precedente->data));
+        annoPrima = prima / 10000;
         if (data <= prima)
             return QStringLiteral("la data %1 non è successiva a quella dell'estrazione precedente (%2).")
-                .arg(dataTesto(data), dataTesto(prima));
-        if (data.year() > prima.year() + 1)
-            return QStringLiteral("la data %1 lascia l'anno %2 senza estrazioni.").arg(dataTesto(data)).arg(prima.year() + 1);
-    } else if (data.year() != AnnoIniziale) {
-        return QStringLiteral("la prima estrazione dell'archivio deve essere del %1, non del %2.")
-            .arg(AnnoIniziale)
-            .arg(data.year());
+                .arg(dataTesto(dataEstrazione(r.data)), dataTesto(dataEstrazione(precedente->data)));
+        if (anno > annoPrima + 1)
+            return QStringLiteral("la data %1 lascia l'anno %2 senza estrazioni.")
+                .arg(dataTesto(dataEstrazione(r.data)))
+                .arg(annoPrima + 1);
+    } else if (anno != AnnoIniziale) {
+        return QStringLiteral("la prima estrazione dell'archivio deve essere del %1, non del %2.").arg(AnnoIniziale).arg(anno);
     }
     if (r.numeroAnno < 1 || r.numeroAnno > 999)
         return QStringLiteral("il numero annuo %1 non è compreso tra 1 e 999.").arg(r.numeroAnno);
-    const bool nuovoAnno = !precedente || data.year() != prima.year();
+    const bool nuovoAnno = !precedente || anno != annoPrima;
     const int annoAtteso = nuovoAnno ? 1 : precedente->numeroAnno + 1;
     if (r.numeroAnno != annoAtteso)
         return QStringLiteral("il numero annuo %1 non segue quello dell'estrazione precedente (atteso %2).")
             .arg(r.numeroAnno)
             .arg(annoAtteso);
     // A record of a file can hold any 16-bit value: say so plainly.
-    for (int w = 1; w <= NumeroRuote; ++w)
-        for (int p = 1; p <= NumeriPerRuota; ++p)
-            if (const int n = r.numero(w, p); n < 0 || n > 90)
-                return QStringLiteral("sulla ruota di %1 il numero %2 non è compreso tra 1 e 90.").arg(nomeRuota(w)).arg(n);
-    if (QString errore = erroreNumeriRuote(r); !errore.isEmpty())
-        return errore;
+    if (!ruoteRegolari(r)) {
+        for (int w = 1; w <= NumeroRuote; ++w)
+            for (int p = 1; p <= NumeriPerRuota; ++p)
+                if (const int n = r.numero(w, p); n < 0 || n > 90)
+                    return QStringLiteral("sulla ruota di %1 il numero %2 non è compreso tra 1 e 90.").arg(nomeRuota(w)).arg(n);
+        if (QString errore = erroreNumeriRuote(r); !errore.isEmpty())
+            return errore;
+    }
     bool tutteVuote = true;
     for (int w = 1; w <= NumeroRuote; ++w)
         tutteVuote = tutteVuote && ruotaVuota(r, w);
