@@ -4,7 +4,11 @@
 #include <QList>
 #include <QStringEncoder>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace karvel {
 
@@ -207,7 +211,104 @@ QByteArray ultimaDataArchivioTesto(const QByteArray &contenuto)
     return {};
 }
 
-RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
+namespace {
+
+// The columns of the wheels, from the first '|' (column 20) to the last
+// (column 185): what each character of a sound line is.
+enum ClasseColonna : uint8_t { Cifra = 1, Spazio = 2, Barra = 4 };
+constexpr int InizioRuote = 19, LarghezzaRuote = 15 * NumeroRuote + 1;
+constexpr std::array<uint8_t, LarghezzaRuote> kColonneRuote = [] {
+    std::array<uint8_t, LarghezzaRuote> c{};
+    for (int k = 0; k < LarghezzaRuote; ++k) {
+        const int q = k % 15;
+        c[static_cast<std::size_t>(k)] = q == 0 ? Barra : q % 3 == 1 ? Cifra | Spazio : q % 3 == 2 ? Cifra : Spazio;
+    }
+    return c;
+}();
+constexpr std::array<uint8_t, 256> kClasse = [] {
+    std::array<uint8_t, 256> c{};
+    for (int k = '0'; k <= '9'; ++k)
+        c[static_cast<std::size_t>(k)] = Cifra;
+    c[' '] = Spazio;
+    c['|'] = Barra;
+    return c;
+}();
+
+#ifdef __SSE2__
+// The expected class of each column as four masks of 16 columns each.
+struct MaschereColonne {
+    std::array<uint16_t, 11> cifra{}, cifraOSpazio{}, spazio{}, barra{};
+};
+constexpr MaschereColonne kMaschere = [] {
+    MaschereColonne m;
+    for (int k = 0; k < LarghezzaRuote; ++k) {
+        const auto bit = static_cast<uint16_t>(1u << (k % 16));
+        const auto b = static_cast<std::size_t>(k / 16);
+        switch (kColonneRuote[static_cast<std::size_t>(k)]) {
+        case Cifra:
+            m.cifra[b] |= bit;
+            break;
+        case Cifra | Spazio:
+            m.cifraOSpazio[b] |= bit;
+            break;
+        case Spazio:
+            m.spazio[b] |= bit;
+            break;
+        default:
+            m.barra[b] |= bit;
+        }
+    }
+    return m;
+}();
+#endif
+
+// Whether the columns of the wheels (from `u`, the first '|') are those of a sound line.
+bool colonneAlPosto(const unsigned char *u)
+{
+#ifdef __SSE2__
+    alignas(16) unsigned char copia[16 * 11] = {};
+    std::memcpy(copia, u, LarghezzaRuote);
+    const __m128i primaCifra = _mm_set1_epi8('0' - 1), dopoCifre = _mm_set1_epi8('9' + 1);
+    const __m128i spazio = _mm_set1_epi8(' '), barra = _mm_set1_epi8('|');
+    unsigned errori = 0;
+    for (std::size_t b = 0; b < 11; ++b) {
+        const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i *>(copia + 16 * b));
+        const auto cifre = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(c, primaCifra), _mm_cmplt_epi8(c, dopoCifre))));
+        const auto spazi = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, spazio)));
+        const auto barre = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, barra)));
+        errori |= (kMaschere.cifra[b] & ~cifre) | (kMaschere.cifraOSpazio[b] & ~(cifre | spazi)) |
+                  (kMaschere.spazio[b] & ~spazi) | (kMaschere.barra[b] & ~barre);
+    }
+    return errori == 0;
+#else
+    unsigned fuoriPosto = 0;
+    for (int k = 0; k < LarghezzaRuote; ++k)
+        fuoriPosto |= (kClasse[u[k]] & kColonneRuote[static_cast<std::size_t>(k)]) == 0;
+    return fuoriPosto == 0;
+#endif
+}
+
+// The numbers of the eleven wheels of a line with every column in place and
+// every wheel sound (five distinct numbers 1..90 or five zeros), read in one
+// pass; false, with `r` half filled, for any other line.
+bool numeriRegolari(const char *testo, RecordEstrazione &r)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(testo + InizioRuote);
+    if (!colonneAlPosto(u))
+        return false;
+    // A blank tens digit reads as 0 (' ' & 15 == 0).
+    int16_t *numeri = r.numeri.data();
+    for (int w = 0; w < NumeroRuote; ++w)
+        for (int p = 0; p < NumeriPerRuota; ++p) {
+            const unsigned char *c = u + 15 * w + 1 + 3 * p;
+            numeri[5 * w + p] = static_cast<int16_t>((c[0] & 15) * 10 + (c[1] & 15));
+        }
+    return ruoteRegolari(r);
+}
+
+// leggiRigaEstrazione, also giving the date as yyyymmdd.
+RigaLetta leggiRiga(const QByteArray &rigaIntera, int &dataLetta)
 {
     RigaLetta out;
     const QByteArray &riga = rigaIntera;
@@ -219,7 +320,8 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
     }
     RecordEstrazione &r = out.record;
     r.data = riga.left(10);
-    if (dataIntera(r.data) == 0) {
+    dataLetta = dataIntera(r.data.constData(), r.data.size());
+    if (dataLetta == 0) {
         out.errore = QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.")
                          .arg(QString::fromLatin1(r.data));
         return out;
@@ -237,6 +339,9 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
     }
     r.storico = static_cast<int16_t>(std::min(storico, MaxStorico));
     r.numeroAnno = static_cast<int16_t>(annua);
+    // The usual line in one pass; a faulty one again field by field, for the message.
+    if (numeriRegolari(testo, r))
+        return out;
     for (int w = 1; w <= NumeroRuote; ++w) {
         const int inizio = 19 + 15 * (w - 1);
         if (testo[inizio] != '|' || testo[inizio + 15] != '|') {
@@ -258,6 +363,14 @@ RigaLetta leggiRigaEstrazione(const QByteArray &rigaIntera)
     }
     out.errore = erroreNumeriRuote(r);
     return out;
+}
+
+}  // namespace
+
+RigaLetta leggiRigaEstrazione(const QByteArray &riga)
+{
+    int data = 0;
+    return leggiRiga(riga, data);
 }
 
 bool ruoteRegolari(const RecordEstrazione &r)
@@ -331,10 +444,10 @@ LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto)
             out.errore = QStringLiteral("Riga %1 di Archivio.Txt: %2").arg(numeroRiga).arg(motivo);
             return out;
         };
-        RigaLetta letta = leggiRigaEstrazione(QByteArray::fromRawData(riga, lunghezza));
+        int data = 0;
+        RigaLetta letta = leggiRiga(QByteArray::fromRawData(riga, lunghezza), data);
         if (!letta.errore.isEmpty())
             return rifiuta(letta.errore);
-        const int data = dataIntera(letta.record.data);
         if (precedente != 0 && data <= precedente)
             return rifiuta(QStringLiteral("la data %1 non è successiva a quella dell'estrazione precedente (%2).")
                                .arg(testoData(data), testoData(precedente)));
