@@ -45,7 +45,7 @@ bool ruotaVuota(const RecordEstrazione &r, int w)
 } // namespace
 
 QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const RecordEstrazione *precedente,
-                            Provenienza provenienza)
+                            Provenienza provenienza, NumeriRuote numeri)
 {
     if (storicoAtteso > MaxStorico)
         return QStringLiteral("l'archivio non può contenere più di %1 estrazioni.").arg(MaxStorico);
@@ -84,7 +84,7 @@ QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const 
             .arg(r.numeroAnno)
             .arg(annoAtteso);
     // A record of a file can hold any 16-bit value: say so plainly.
-    if (!ruoteRegolari(r)) {
+    if (numeri == NumeriRuote::DaControllare && !ruoteRegolari(r)) {
         for (int w = 1; w <= NumeroRuote; ++w)
             for (int p = 1; p <= NumeriPerRuota; ++p)
                 if (const int n = r.numero(w, p); n < 0 || n > 90)
@@ -108,13 +108,13 @@ QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const 
     return {};
 }
 
-ControlloArchivio controllaArchivio(const Estrazioni &archivio, Provenienza provenienza)
+ControlloArchivio controllaArchivio(const Estrazioni &archivio, Provenienza provenienza, NumeriRuote numeri)
 {
     ControlloArchivio out;
     const RecordEstrazione *precedente = nullptr;
     for (std::size_t k = 0; k < archivio.size(); ++k) {
         const RecordEstrazione &r = archivio[k];
-        const QString motivo = controllaEstrazione(r, static_cast<int>(k) + 1, precedente, provenienza);
+        const QString motivo = controllaEstrazione(r, static_cast<int>(k) + 1, precedente, provenienza, numeri);
         if (!motivo.isEmpty()) {
             out.storico = static_cast<int>(k) + 1;
             out.motivo = motivo;

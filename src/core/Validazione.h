@@ -35,8 +35,13 @@ QString testoMostrabile(const QByteArray &testo);
 
 // The first fault of a draw that is to become storico `storicoAtteso` after
 // `precedente` (nullptr for the first draw of the archive); empty when sound.
+// What the caller already knows of the wheels of the draws it passes.
+enum class NumeriRuote {
+    DaControllare,
+    Controllati, // read by leggiArchivioTesto, which refuses a wheel out of the rule
+};
 QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const RecordEstrazione *precedente,
-                            Provenienza provenienza);
+                            Provenienza provenienza, NumeriRuote numeri = NumeriRuote::DaControllare);
 
 // Every draw of a whole archive, in order. `errore` names the first bad draw.
 struct ControlloArchivio {
@@ -45,6 +50,7 @@ struct ControlloArchivio {
     QString errore; // "Estrazione storica 12 (data "..."): motivo"
     bool ok() const { return errore.isEmpty(); }
 };
-ControlloArchivio controllaArchivio(const Estrazioni &archivio, Provenienza provenienza);
+ControlloArchivio controllaArchivio(const Estrazioni &archivio, Provenienza provenienza,
+                                    NumeriRuote numeri = NumeriRuote::DaControllare);
 
 } // namespace karvel

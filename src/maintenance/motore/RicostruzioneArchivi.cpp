@@ -52,7 +52,8 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
     if (n == 0)
         return {EsitoRicostruzione::ArchivioTestoVuoto,
                 QStringLiteral("Il file %1 non contiene alcuna estrazione.").arg(CartellaProgramma::ArchivioTesto), 0};
-    if (const ControlloArchivio controllo = controllaArchivio(archivio, Provenienza::ArchivioTesto); !controllo.ok())
+    if (const ControlloArchivio controllo = controllaArchivio(archivio, Provenienza::ArchivioTesto, NumeriRuote::Controllati);
+        !controllo.ok())
         return {EsitoRicostruzione::ArchivioTestoErrato, controllo.errore, 0};
     // Fewer draws than now: asked first, whatever the state of the archive.
     const QFileInfo infoArchivio(cartella.percorso(CartellaProgramma::Archivio));
