@@ -190,6 +190,8 @@ struct Uscite {
 // on emptiness, which would come and go at random.
 [[gnu::always_inline]] inline Uscite usciteDi(const uint64_t *m, int parole, int origine, int64_t uscite)
 {
+    if (uscite == 0) // a kind never won: nothing to walk
+        return {0, 0};
     int precedente = origine;
     int ritardo = 0;
     const bool rada = uscite < parole;
