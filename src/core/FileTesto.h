@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace karvel
 {
@@ -10,6 +11,12 @@ namespace karvel
 // Writes a text file whole, creating its folder when missing. The file at
 // `percorso` is replaced only once the new content is completely written; on
 // failure the old file (if any) is still there and `errore` says why.
+// One line as Windows-1252 bytes, without its end; a character outside the
+// code page is written as "?".
+QByteArray rigaWindows(const QString &riga);
+// Lines as Windows-1252 bytes, each ended by CR LF.
+QByteArray testoWindows(const QStringList &righe);
+
 bool scriviFileTesto(const QString &percorso, const QByteArray &contenuto, QString *errore = nullptr);
 
 } // namespace karvel

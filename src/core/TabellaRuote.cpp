@@ -1,6 +1,6 @@
 #include "TabellaRuote.h"
 
-#include <QStringEncoder>
+#include "FileTesto.h"
 
 namespace karvel
 {
@@ -64,13 +64,7 @@ QStringList righeTabellaRuote(const DatiTabellaRuote &dati)
 
 QByteArray TabellaRuote(const DatiTabellaRuote &dati)
 {
-    QStringEncoder cp1252("windows-1252");
-    QByteArray out;
-    for (const QString &r : righeTabellaRuote(dati)) {
-        out += cp1252.encode(r);
-        out += "\r\n";
-    }
-    return out;
+    return testoWindows(righeTabellaRuote(dati));
 }
 
 } // namespace karvel

@@ -4,7 +4,6 @@
 #include "core/FileTesto.h"
 
 #include <QFileInfo>
-#include <QStringEncoder>
 
 namespace karvel
 {
@@ -97,27 +96,6 @@ QStringList ReportStatisticaOmbra(const QString &didascaliaRisultato, const QStr
                  QStringLiteral(" almeno uno dei due numeri è stato estratto entro il numero di colpi previsto.");
     r << QString() << coda;
     return r;
-}
-
-QByteArray testoWindows(const QStringList &righe)
-{
-    QByteArray out;
-    for (const QString &riga : righe) {
-        QStringEncoder cp1252("windows-1252");
-        QByteArray b = cp1252.encode(riga);
-        if (cp1252.hasError()) {
-            // Outside the code page: one "?" per character that cannot be written.
-            b.clear();
-            for (const QChar c : riga) {
-                QStringEncoder uno("windows-1252");
-                const QByteArray x = uno.encode(QString(c));
-                b += uno.hasError() ? QByteArray("?") : x;
-            }
-        }
-        out += b;
-        out += "\r\n";
-    }
-    return out;
 }
 
 bool scriviReport(const CartellaProgramma &cartella, const QString &nome, const QStringList &righe, QString *errore)

@@ -6,6 +6,7 @@
 
 #include "Metodi.h"
 #include "core/CartellaProgramma.h"
+#include "core/FileTesto.h" // testoWindows, the bytes of the reports
 
 #include <QByteArray>
 #include <QString>
@@ -48,10 +49,6 @@ QStringList ReportStatistica(const QString &intestazione, const QStringList &rig
 QStringList ReportStatisticaSchede(const QString &intestazione, const std::vector<SchedaReport> &schede, const QString &coda);
 // Form70: header, result caption, the five "Nella coppia: ..." lines, footer.
 QStringList ReportStatisticaOmbra(const QString &didascaliaRisultato, const QStringList &coppie, const QString &coda);
-
-// Lines as Windows-1252 bytes, each ended by CR LF. Characters outside the
-// code page become "?".
-QByteArray testoWindows(const QStringList &righe);
 
 // Replaces the file `nome` of the program folder with the lines. False when the
 // file could not be written (a message for the notice in `errore`); then the

@@ -1,6 +1,7 @@
 #include "Form70.h"
 
 #include "GrigliaColpi.h"
+#include "core/FileTesto.h"
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
@@ -23,7 +24,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringEncoder>
 
 namespace karvel
 {
@@ -57,7 +57,7 @@ public:
     explicit ScritturaTraccia(const QString &percorso) : file_(percorso) {}
     void riga(const QString &testo)
     {
-        buffer_ += codifica_.encode(testo);
+        buffer_ += rigaWindows(testo);
         buffer_ += "\r\n";
         if (buffer_.size() > (1 << 20))
             svuota();
@@ -81,7 +81,6 @@ private:
         buffer_.clear();
     }
     QFile file_;
-    QStringEncoder codifica_{"windows-1252"};
     QByteArray buffer_;
     bool aperto_ = false;
     bool errore_ = false;
