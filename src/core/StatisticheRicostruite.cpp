@@ -30,19 +30,45 @@ struct CellaAmbo {
 // wheel and wheel 0 in the same few cache lines.
 using ValoriAmbi = std::vector<std::array<CellaAmbo, 12>>;
 
-// Record number - 1 of the pair (i, j), i < j: riga[i] + j.
-constexpr auto kRigaAmbo = [] {
-    std::array<int16_t, 91> r{};
-    for (int i = 1; i <= 90; ++i)
-        r[static_cast<std::size_t>(i)] = static_cast<int16_t>(RecordAmbo::numeroRecord(i, i) - i - 1);
-    return r;
-}();
-
 inline void esitoAmbo(CellaAmbo &c, int estrazione)
 {
     c.ritardo = static_cast<int16_t>(std::max<int>(c.ritardo, estrazione - c.ultima - 1));
     c.ultima = static_cast<int16_t>(estrazione);
     ++c.frequenza;
+}
+
+// Record number - 1 of the pair of two distinct numbers in either order.
+constexpr auto kIndiceAmbo = [] {
+    std::array<std::array<int16_t, 91>, 91> t{};
+    for (int i = 1; i <= 90; ++i)
+        for (int j = i + 1; j <= 90; ++j) {
+            const auto r = static_cast<int16_t>(RecordAmbo::numeroRecord(i, j) - 1);
+            t[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = r;
+            t[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = r;
+        }
+    return t;
+}();
+
+// Calls f with each of the ten pairs of a wheel's five numbers, as record
+// numbers - 1: no sorting, and the indices stay in registers (an array of
+// them written with vector stores and read back one by one stalled on every
+// read).
+template <typename F> [[gnu::always_inline]] inline void perOgniAmbo(const int16_t *c, F &&f)
+{
+    const auto *r0 = kIndiceAmbo[static_cast<std::size_t>(c[0])].data();
+    const auto *r1 = kIndiceAmbo[static_cast<std::size_t>(c[1])].data();
+    const auto *r2 = kIndiceAmbo[static_cast<std::size_t>(c[2])].data();
+    const auto *r3 = kIndiceAmbo[static_cast<std::size_t>(c[3])].data();
+    f(r0[c[1]]);
+    f(r0[c[2]]);
+    f(r0[c[3]]);
+    f(r0[c[4]]);
+    f(r1[c[2]]);
+    f(r1[c[3]]);
+    f(r1[c[4]]);
+    f(r2[c[3]]);
+    f(r2[c[4]]);
+    f(r3[c[4]]);
 }
 
 // Wheel 0 gathers the hits of wheels 1..10 (a pair out on two wheels of a
@@ -52,43 +78,23 @@ void calcolaAmbi(const Estrazioni &archivio, ValoriAmbi &valori)
 {
     valori.assign(RecordAmbo::NumeroAmbi, {});
     std::array<CellaAmbo, 12> *v = valori.data();
-    auto scambia = [](int &x, int &y) {
-        const int a = std::min(x, y), b = std::max(x, y);
-        x = a;
-        y = b;
-    };
     const int estrazioni = static_cast<int>(archivio.size());
     for (int s = 1; s <= estrazioni; ++s) {
         const int16_t *numeri = archivio[static_cast<std::size_t>(s - 1)].numeri.data();
         const int ultima = ultimaRuota(s);
         for (int w = 1; w <= ultima; ++w) {
             const int16_t *c = numeri + 5 * (w - 1);
-            int n0 = c[0], n1 = c[1], n2 = c[2], n3 = c[3], n4 = c[4];
-            // A sorting network of nine exchanges.
-            scambia(n0, n1);
-            scambia(n3, n4);
-            scambia(n2, n4);
-            scambia(n2, n3);
-            scambia(n0, n3);
-            scambia(n0, n2);
-            scambia(n1, n4);
-            scambia(n1, n3);
-            scambia(n1, n2);
-            if (n0 == 0)
+            if (c[0] == 0)
                 continue;
-            const int r0 = kRigaAmbo[static_cast<std::size_t>(n0)], r1 = kRigaAmbo[static_cast<std::size_t>(n1)],
-                      r2 = kRigaAmbo[static_cast<std::size_t>(n2)], r3 = kRigaAmbo[static_cast<std::size_t>(n3)];
-            const int k[10] = {r0 + n1, r0 + n2, r0 + n3, r0 + n4, r1 + n2, r1 + n3, r1 + n4, r2 + n3, r2 + n4, r3 + n4};
-            if (w == RuotaNazionale) {
-                const int estrazione = estrazioneNazionale(s);
-                for (int q : k)
-                    esitoAmbo(v[q][static_cast<std::size_t>(RuotaNazionale)], estrazione);
-            } else {
-                for (int q : k) {
+            if (w == RuotaNazionale)
+                perOgniAmbo(c, [v, e = estrazioneNazionale(s)](int q) __attribute__((always_inline)) {
+                    esitoAmbo(v[q][static_cast<std::size_t>(RuotaNazionale)], e);
+                });
+            else
+                perOgniAmbo(c, [v, s, w](int q) __attribute__((always_inline)) {
                     esitoAmbo(v[q][static_cast<std::size_t>(w)], s);
                     esitoAmbo(v[q][0], s);
-                }
-            }
+                });
         }
     }
 }
@@ -123,7 +129,7 @@ void scriviAmbi(char *out, const ValoriAmbi &valori, const Estrazioni &archivio)
 // ---- Groups: one bit per draw for each wheel and number.
 
 struct BitEstrazioni {
-    int parole = 0;            // 64-draw words per row
+    int parole = 0;            // 64-draw words per row, whole blocks of eight
     std::vector<uint64_t> bit; // row of wheel w (1..11), number x (1..90)
     const uint64_t *riga(int w, int x) const
     {
@@ -137,7 +143,7 @@ BitEstrazioni bitEstrazioni(const Estrazioni &archivio, bool &regolare)
 {
     BitEstrazioni b;
     const int estrazioni = static_cast<int>(archivio.size());
-    b.parole = (estrazioni + 63) / 64;
+    b.parole = (estrazioni + 511) / 512 * 8;
     b.bit.assign(static_cast<std::size_t>(NumeroRuote * 91 * b.parole), 0);
     regolare = true;
     for (int s = 1; s <= estrazioni; ++s) {
@@ -183,28 +189,22 @@ struct Uscite {
 }
 
 // Bit b stands for draw b+1; draws are counted from `origine` (the draw before
-// the first one of the wheel). Bits are walked one by one only in words whose
-// inner gaps could beat the longest delay found so far.
-// `uscite` is how many bits are set: masks with fewer set bits than words
-// skip their empty words, the others go through every word without a branch
-// on emptiness, which would come and go at random.
-[[gnu::always_inline]] inline Uscite usciteDi(const uint64_t *m, int parole, int origine, int64_t uscite)
+// the first one of the wheel). For a mask with fewer hits than words: empty
+// words are skipped, and bits are walked one by one only in words whose inner
+// gaps could beat the longest delay found so far.
+[[gnu::always_inline]] inline Uscite usciteRada(const uint64_t *m, int parole, int origine)
 {
-    if (uscite == 0) // a kind never won: nothing to walk
-        return {0, 0};
     int precedente = origine;
     int ritardo = 0;
-    const bool rada = uscite < parole;
     for (int i = 0; i < parole; ++i) {
         const uint64_t a = m[i];
-        if (rada && a == 0)
+        if (a == 0)
             continue;
         const int base = 64 * i + 1;
-        const int basso = std::countr_zero(a);     // 64 for an empty word
-        const int alto = 63 - std::countl_zero(a); // -1 for an empty word
-        const int prima = std::max(ritardo, base + basso - precedente - 1);
-        ritardo = a != 0 ? prima : ritardo;
-        precedente = a != 0 ? base + alto : precedente;
+        const int basso = std::countr_zero(a);
+        const int alto = 63 - std::countl_zero(a);
+        ritardo = std::max(ritardo, base + basso - precedente - 1);
+        precedente = base + alto;
         // The blanks between the lowest and the highest hit of the word.
         if (alto - basso - 1 <= ritardo)
             continue;
@@ -221,6 +221,80 @@ struct Uscite {
     return {precedente - origine, ritardo};
 }
 
+// The same for a mask with at least as many hits as words, where a branch on
+// an empty word would come and go at random: in two passes without a branch
+// on the data, the gaps across words (from each word's
+// lowest hit back to the highest hit before it), then the longest run of
+// blanks inside the words, searched on all words at once and only if it could
+// beat the gaps across words. `dentro` has room for `parole` words, a
+// multiple of eight.
+[[gnu::always_inline]] inline Uscite usciteDense(const uint64_t *m, int parole, int origine, uint64_t *dentro)
+{
+    int precedente = origine;
+    int ritardo = 0;
+    for (int i = 0; i < parole; ++i) {
+        const uint64_t a = m[i];
+        const int base = 64 * i + 1;
+        const int basso = std::countr_zero(a);
+        const int alto = 63 - std::countl_zero(a);
+        const int prima = std::max(ritardo, base + basso - precedente - 1);
+        ritardo = a != 0 ? prima : ritardo;
+        precedente = a != 0 ? base + alto : precedente;
+    }
+    const Uscite fuori{precedente - origine, ritardo};
+    if (ritardo >= 62) // a run inside a word is at most 62 long
+        return fuori;
+    constexpr int B = 8;
+    const std::size_t n = static_cast<std::size_t>(parole);
+    // The blanks between each word's lowest and highest hit.
+    uint64_t resto[B] = {};
+    for (std::size_t i = 0; i < n; i += B)
+        for (int j = 0; j < B; ++j) {
+            const uint64_t a = m[i + static_cast<std::size_t>(j)];
+            uint64_t s = a | a >> 1; // every bit up to the highest hit
+            s |= s >> 2;
+            s |= s >> 4;
+            s |= s >> 8;
+            s |= s >> 16;
+            s |= s >> 32;
+            const uint64_t d = (s >> 1) & ~(a ^ (a - 1)) & ~a;
+            dentro[i + static_cast<std::size_t>(j)] = d;
+            resto[j] |= d;
+        }
+    bool resta = false;
+    for (int j = 0; j < B; ++j)
+        resta = resta || resto[j] != 0;
+    // dentro &= dentro >> k over all words; whether any bit is left.
+    const auto passo = [dentro, n](int k) __attribute__((always_inline)) {
+        uint64_t rimasti[B] = {};
+        for (std::size_t i = 0; i < n; i += B)
+            for (int j = 0; j < B; ++j) {
+                uint64_t &d = dentro[i + static_cast<std::size_t>(j)];
+                d &= d >> k;
+                rimasti[j] |= d;
+            }
+        uint64_t tutto = 0;
+        for (int j = 0; j < B; ++j)
+            tutto |= rimasti[j];
+        return tutto != 0;
+    };
+    // Runs of at least ritardo + 1 blanks, by doubling.
+    const int lunghezza = ritardo + 1;
+    int fatta = 1;
+    while (resta && fatta * 2 <= lunghezza) {
+        resta = passo(fatta);
+        fatta *= 2;
+    }
+    if (resta && fatta < lunghezza)
+        resta = passo(lunghezza - fatta);
+    if (!resta)
+        return fuori;
+    int corsa = lunghezza;
+    while (passo(1))
+        ++corsa;
+    return {fuori.ultima, corsa};
+}
+
 constexpr const auto &kVincite = regole::Vincite;
 
 class CalcoloGruppi
@@ -232,6 +306,7 @@ public:
             v.resize(n_);
         for (auto &v : unione_)
             v.resize(n_);
+        dentro_.resize(n_);
     }
 
     // The 180 values of a group of the given numbers (distinct, 1..90).
@@ -252,8 +327,7 @@ public:
                 int64_t estrazioni = 0; // draws with k >= t
                 for (int k = t; k <= 5; ++k)
                     estrazioni += quante[static_cast<std::size_t>(k)];
-                const Uscite u = usciteDi(almeno_[static_cast<std::size_t>(t - 1)].data(), bit_.parole,
-                                          w == RuotaNazionale ? BaseNazionale : 0, estrazioni);
+                const Uscite u = uscite(almeno_[static_cast<std::size_t>(t - 1)].data(), w == RuotaNazionale ? BaseNazionale : 0, estrazioni);
                 metti(out, w, t, frequenza, u);
                 if (w != RuotaNazionale)
                     frequenzeZero[static_cast<std::size_t>(t)] += frequenza;
@@ -261,11 +335,21 @@ public:
         }
         for (int t = 1; t <= sorti; ++t)
             metti(out, 0, t, frequenzeZero[static_cast<std::size_t>(t)],
-                  usciteDi(unione_[static_cast<std::size_t>(t - 1)].data(), bit_.parole, 0, bit_.parole));
+                  uscite(unione_[static_cast<std::size_t>(t - 1)].data(), 0, bit_.parole));
         return out;
     }
 
 private:
+    // `quante`: how many bits of the mask are set.
+    [[gnu::always_inline]] Uscite uscite(const uint64_t *m, int origine, int64_t quante)
+    {
+        if (quante == 0) // a kind never won: nothing to walk
+            return {};
+        if (quante >= bit_.parole)
+            return usciteDense(m, bit_.parole, origine, dentro_.data());
+        return usciteRada(m, bit_.parole, origine);
+    }
+
     static void metti(std::array<int32_t, 180> &v, int w, int t, int64_t frequenza, const Uscite &u)
     {
         v[static_cast<std::size_t>(RecordGruppo::indice(w, t, RecordGruppo::Frequenza))] = static_cast<int32_t>(frequenza);
@@ -303,28 +387,71 @@ private:
     }
 
     // The kinds up to `Sorti` only; `Unisci` adds the masks to the traditional wheels' union.
+    // Eight words at a time: the three planes stay in vector registers while
+    // the members are added.
     template <int Sorti, bool Unisci> [[gnu::always_inline]] std::array<int64_t, 6> conta(const uint64_t *const *righe, std::size_t m)
     {
+        constexpr std::size_t B = 8;
         std::array<int64_t, 6> quante{};
-        for (std::size_t i = 0; i < n_; ++i) {
-            uint64_t c0 = righe[0][i], c1 = 0, c2 = 0;
+        uint64_t somme[5][B] = {};
+        for (std::size_t i = 0; i < n_; i += B) {
+            uint64_t c0[B], c1[B], c2[B];
+            for (std::size_t j = 0; j < B; ++j) {
+                c0[j] = righe[0][i + j];
+                c1[j] = 0;
+                c2[j] = 0;
+            }
             for (std::size_t k = 1; k < m; ++k) {
-                const uint64_t b = righe[k][i];
-                const uint64_t riporto = c0 & b;
-                c0 ^= b;
-                c2 |= c1 & riporto;
-                c1 ^= riporto;
+                const uint64_t *r = righe[k] + i;
+                for (std::size_t j = 0; j < B; ++j) {
+                    const uint64_t b = r[j];
+                    const uint64_t riporto = c0[j] & b;
+                    c0[j] ^= b;
+                    c2[j] |= c1[j] & riporto;
+                    c1[j] ^= riporto;
+                }
             }
-            const uint64_t almeno[5] = {c0 | c1 | c2, c1 | c2, (c0 & c1) | c2, c2, c2 & c0};
-            for (int t = 0; t < Sorti; ++t) {
-                almeno_[static_cast<std::size_t>(t)][i] = almeno[t];
-                if constexpr (Unisci)
-                    unione_[static_cast<std::size_t>(t)][i] |= almeno[t];
-            }
-            const uint64_t esatto[6] = {0, c0 & ~c1 & ~c2, ~c0 & c1, c0 & c1, ~c0 & c2, c0 & c2};
-            for (int k = 1; k <= Sorti; ++k)
-                quante[static_cast<std::size_t>(k)] += std::popcount(esatto[k]);
+            const auto tipo = [&]<int T>() __attribute__((always_inline)) {
+                if constexpr (T < Sorti) {
+                    uint64_t *a = almeno_[static_cast<std::size_t>(T)].data() + i;
+                    uint64_t *u = unione_[static_cast<std::size_t>(T)].data() + i;
+                    uint64_t x[B];
+                    for (std::size_t j = 0; j < B; ++j) {
+                        if constexpr (T == 0)
+                            x[j] = c0[j] | c1[j] | c2[j];
+                        else if constexpr (T == 1)
+                            x[j] = c1[j] | c2[j];
+                        else if constexpr (T == 2)
+                            x[j] = (c0[j] & c1[j]) | c2[j];
+                        else if constexpr (T == 3)
+                            x[j] = c2[j];
+                        else
+                            x[j] = c2[j] & c0[j];
+                    }
+                    for (std::size_t j = 0; j < B; ++j)
+                        a[j] = x[j];
+                    if constexpr (Unisci)
+                        for (std::size_t j = 0; j < B; ++j)
+                            u[j] |= x[j];
+                    uint64_t conteggio[B];
+                    for (std::size_t j = 0; j < B; ++j)
+                        conteggio[j] = static_cast<uint64_t>(std::popcount(x[j]));
+                    for (std::size_t j = 0; j < B; ++j)
+                        somme[T][j] += conteggio[j];
+                }
+            };
+            tipo.template operator()<0>();
+            tipo.template operator()<1>();
+            tipo.template operator()<2>();
+            tipo.template operator()<3>();
+            tipo.template operator()<4>();
         }
+        int64_t almenoT[5] = {};
+        for (int t = 0; t < Sorti; ++t)
+            for (std::size_t j = 0; j < B; ++j)
+                almenoT[t] += static_cast<int64_t>(somme[t][j]);
+        for (int k = 1; k <= Sorti; ++k)
+            quante[static_cast<std::size_t>(k)] = almenoT[k - 1] - (k < Sorti ? almenoT[k] : 0);
         return quante;
     }
 
@@ -332,12 +459,15 @@ private:
     std::size_t n_;
     std::array<std::vector<uint64_t>, 5> almeno_;
     std::array<std::vector<uint64_t>, 5> unione_;
+    std::vector<uint64_t> dentro_;
 };
 
+using Membri = std::vector<std::vector<int>>;
+
 // The numbers of each group record, from its text.
-std::vector<std::vector<int>> membriDeiGruppi(const QByteArray &bytesGruppi)
+Membri membriDeiGruppi(const QByteArray &bytesGruppi)
 {
-    std::vector<std::vector<int>> out;
+    Membri out;
     const qsizetype n = bytesGruppi.size() / RecordGruppo::Lunghezza;
     out.reserve(static_cast<std::size_t>(n));
     for (qsizetype r = 0; r < n; ++r) {
@@ -353,10 +483,7 @@ std::vector<std::vector<int>> membriDeiGruppi(const QByteArray &bytesGruppi)
     return out;
 }
 
-// Built three times, the machine picks at run time: population counts and
-// bit scans are one instruction where the processor has them, some twenty
-// otherwise; the adders use the widest vectors it has.
-__attribute__((target_clones("arch=x86-64-v3", "popcnt", "default"))) void scriviGruppi(char *out, const BitEstrazioni &bit, const std::vector<std::vector<int>> &membri, std::size_t da, std::size_t a)
+[[gnu::always_inline]] inline void corpoGruppi(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da, std::size_t a)
 {
     CalcoloGruppi calcolo(bit);
     for (std::size_t g = da; g < a; ++g) {
@@ -365,6 +492,42 @@ __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default"))) void scriv
         for (std::size_t k = 0; k < v.size(); ++k)
             bytes::scriviI32(p + 4 * k, v[k]);
     }
+}
+
+// Built four times, the machine picks at run time: population counts and bit
+// scans are one instruction where the processor has them, some twenty
+// otherwise, and the adders use the widest vectors it has (with 512 bits, a
+// block of eight words is one register).
+#define KARVEL_GRUPPI(nome, obiettivo)                                                                                  \
+    __attribute__((target(obiettivo))) void nome(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da, \
+                                                 std::size_t a)                                                        \
+    {                                                                                                                  \
+        corpoGruppi(out, bit, membri, da, a);                                                                          \
+    }
+KARVEL_GRUPPI(gruppiAvx512, "avx512f,avx512vl,avx512bw,avx512dq,avx512cd,avx512vpopcntdq,avx2,bmi,bmi2,lzcnt,popcnt")
+KARVEL_GRUPPI(gruppiAvx2, "avx2,bmi,bmi2,lzcnt,popcnt")
+KARVEL_GRUPPI(gruppiPopcnt, "popcnt")
+#undef KARVEL_GRUPPI
+void gruppiBase(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da, std::size_t a)
+{
+    corpoGruppi(out, bit, membri, da, a);
+}
+
+using FunzioneGruppi = void (*)(char *, const BitEstrazioni &, const Membri &, std::size_t, std::size_t);
+
+FunzioneGruppi funzioneGruppi(LivelloIstruzioni livello)
+{
+    switch (livello) {
+    case LivelloIstruzioni::Avx512:
+        return &gruppiAvx512;
+    case LivelloIstruzioni::Avx2:
+        return &gruppiAvx2;
+    case LivelloIstruzioni::Popcnt:
+        return &gruppiPopcnt;
+    case LivelloIstruzioni::Base:
+        return &gruppiBase;
+    }
+    return &gruppiBase;
 }
 
 // Runs the tasks side by side, the first on the calling thread.
@@ -406,16 +569,18 @@ QByteArray gruppiPassoPasso(const QByteArray &bytesGruppi, const Estrazioni &arc
 }
 
 // The group records split in two halves, written into `out` (a copy of the file).
-std::vector<std::function<void()>> compitiGruppi(const BitEstrazioni &bit, const std::vector<std::vector<int>> &membri,
-                                                 QByteArray &out)
+std::vector<std::function<void()>> compitiGruppi(const BitEstrazioni &bit, const Membri &membri, QByteArray &out,
+                                                 LivelloIstruzioni livello)
 {
     char *p = out.data();
     const std::size_t meta = membri.size() / 2;
-    return {[&bit, &membri, p, meta] { scriviGruppi(p, bit, membri, 0, meta); },
-            [&bit, &membri, p, meta] { scriviGruppi(p, bit, membri, meta, membri.size()); }};
+    const FunzioneGruppi scrivi = funzioneGruppi(livello);
+    return {[&bit, &membri, p, meta, scrivi] { scrivi(p, bit, membri, 0, meta); },
+            [&bit, &membri, p, meta, scrivi] { scrivi(p, bit, membri, meta, membri.size()); }};
 }
 
-StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &archivio, bool ambi)
+StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &archivio, bool ambi,
+                               LivelloIstruzioni livello = livelloIstruzioniMacchina())
 {
     StatisticheRicostruite out;
     bool regolare = true;
@@ -431,11 +596,11 @@ StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &
     std::vector<std::function<void()>> compiti;
     if (ambi)
         compiti.push_back([&valori, &archivio] { calcolaAmbi(archivio, valori); });
-    std::vector<std::vector<int>> membri;
+    Membri membri;
     if (bytesGruppi) {
         membri = membriDeiGruppi(*bytesGruppi);
         out.gruppi = *bytesGruppi;
-        for (auto &c : compitiGruppi(bit, membri, out.gruppi))
+        for (auto &c : compitiGruppi(bit, membri, out.gruppi, livello))
             compiti.push_back(std::move(c));
     }
     inParallelo(compiti);
@@ -454,6 +619,32 @@ QByteArray ambiRicostruiti(const Estrazioni &archivio)
 QByteArray gruppiRicostruiti(const QByteArray &bytesGruppi, const Estrazioni &archivio)
 {
     return calcola(&bytesGruppi, archivio, false).gruppi;
+}
+
+QByteArray gruppiRicostruiti(const QByteArray &bytesGruppi, const Estrazioni &archivio, LivelloIstruzioni livello)
+{
+    return calcola(&bytesGruppi, archivio, false, livello).gruppi;
+}
+
+LivelloIstruzioni livelloIstruzioniMacchina()
+{
+    static const LivelloIstruzioni livello = [] {
+        __builtin_cpu_init();
+        const bool popcnt = __builtin_cpu_supports("popcnt");
+        const bool avx2 = popcnt && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                          __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt");
+        const bool avx512 = avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+                            __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512vpopcntdq");
+        if (avx512)
+            return LivelloIstruzioni::Avx512;
+        if (avx2)
+            return LivelloIstruzioni::Avx2;
+        if (popcnt)
+            return LivelloIstruzioni::Popcnt;
+        return LivelloIstruzioni::Base;
+    }();
+    return livello;
 }
 
 StatisticheRicostruite ricostruisciStatistiche(const QByteArray &bytesGruppi, const Estrazioni &archivio)

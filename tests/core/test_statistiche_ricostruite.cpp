@@ -100,3 +100,20 @@ TEST(StatisticheRicostruite, ArchiviFuoriRegolaComeAggiornarePassoPasso)
     for (int n : {0, 1, 63, 64, 65, 128, 129})
         confronta(archivioSintetico(n), "short archive");
 }
+
+// Each build of the group counting the processor can run gives the same bytes
+// as the draw-by-draw update.
+TEST(StatisticheRicostruite, OgniLivelloDiIstruzioniDaGliStessiByte)
+{
+    const LetturaArchivioTesto lettura = leggiArchivioTesto(archivioReale());
+    ASSERT_TRUE(lettura.ok());
+    const QByteArray gruppi = gruppiDiProva();
+    const QByteArray attese = passoPasso(gruppi, lettura.archivio).gruppi;
+    const LivelloIstruzioni macchina = livelloIstruzioniMacchina();
+    for (LivelloIstruzioni l :
+         {LivelloIstruzioni::Base, LivelloIstruzioni::Popcnt, LivelloIstruzioni::Avx2, LivelloIstruzioni::Avx512}) {
+        if (l > macchina)
+            break;
+        EXPECT_EQ(gruppiRicostruiti(gruppi, lettura.archivio, l), attese) << "level " << static_cast<int>(l);
+    }
+}
