@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -87,14 +88,15 @@ void calcolaAmbi(const Estrazioni &archivio, ValoriAmbi &valori)
             if (c[0] == 0)
                 continue;
             if (w == RuotaNazionale)
-                perOgniAmbo(c, [v, e = estrazioneNazionale(s)](int q) __attribute__((always_inline)) {
-                    esitoAmbo(v[q][static_cast<std::size_t>(RuotaNazionale)], e);
-                });
+                perOgniAmbo(
+                    c, [ v, e = estrazioneNazionale(s) ](int q)
+                           __attribute__((always_inline)) { esitoAmbo(v[q][static_cast<std::size_t>(RuotaNazionale)], e); });
             else
-                perOgniAmbo(c, [v, s, w](int q) __attribute__((always_inline)) {
-                    esitoAmbo(v[q][static_cast<std::size_t>(w)], s);
-                    esitoAmbo(v[q][0], s);
-                });
+                perOgniAmbo(
+                    c, [ v, s, w ](int q) __attribute__((always_inline)) {
+                        esitoAmbo(v[q][static_cast<std::size_t>(w)], s);
+                        esitoAmbo(v[q][0], s);
+                    });
         }
     }
 }
@@ -174,78 +176,49 @@ struct Uscite {
     int32_t ritardo = 0; // longest run of draws without a hit before a hit
 };
 
-// Whether `x` holds a run of at least `lunghezza` (1..64) set bits.
-[[gnu::always_inline]] inline bool haCorsa(uint64_t x, int lunghezza)
+// Bit j: whether word j of the eight at `m` holds a hit. Written with vector
+// types so that each build uses its own instructions for the eight tests.
+[[gnu::always_inline]] inline unsigned piene(const uint64_t *m)
 {
-    // The number of steps depends on the length alone, which changes seldom.
-    int fatta = 1;
-    while (fatta * 2 <= lunghezza) {
-        x &= x >> fatta;
-        fatta *= 2;
-    }
-    if (fatta < lunghezza)
-        x &= x >> (lunghezza - fatta);
-    return x != 0;
+    using Parole = uint64_t __attribute__((vector_size(64)));
+    using Byte = uint8_t __attribute__((vector_size(8)));
+    Parole v;
+    std::memcpy(&v, m, sizeof v);
+    const Byte uno = __builtin_convertvector(v != 0, Byte) & 1;
+    uint64_t x;
+    std::memcpy(&x, &uno, sizeof x);
+    return static_cast<unsigned>((x * 0x0102040810204080u) >> 56);
 }
 
 // Bit b stands for draw b+1; draws are counted from `origine` (the draw before
-// the first one of the wheel). For a mask with fewer hits than words: empty
-// words are skipped, and bits are walked one by one only in words whose inner
-// gaps could beat the longest delay found so far.
-[[gnu::always_inline]] inline Uscite usciteRada(const uint64_t *m, int parole, int origine)
+// the first one of the wheel). In two steps, neither with a branch that comes
+// and goes with the data: the gaps across words, walking only the words that
+// hold a hit (from each one's lowest hit back to the highest hit before it);
+// then, only if it could beat those, the longest run of blanks inside a word,
+// searched on all words at once. `parole` is a multiple of eight, and
+// `dentro` has room for as many words.
+[[gnu::always_inline]] inline Uscite usciteDi(const uint64_t *m, int parole, int origine, uint64_t *dentro)
 {
+    constexpr int B = 8;
+    const std::size_t n = static_cast<std::size_t>(parole);
     int precedente = origine;
     int ritardo = 0;
-    for (int i = 0; i < parole; ++i) {
-        const uint64_t a = m[i];
-        if (a == 0)
-            continue;
-        const int base = 64 * i + 1;
-        const int basso = std::countr_zero(a);
-        const int alto = 63 - std::countl_zero(a);
-        ritardo = std::max(ritardo, base + basso - precedente - 1);
-        precedente = base + alto;
-        // The blanks between the lowest and the highest hit of the word.
-        if (alto - basso - 1 <= ritardo)
-            continue;
-        const uint64_t dentro = ~a & ((~uint64_t{0} >> (63 - alto)) & (~uint64_t{0} << basso));
-        if (!haCorsa(dentro, ritardo + 1))
-            continue;
-        int p = basso;
-        for (uint64_t r = a & (a - 1); r != 0; r &= r - 1) {
-            const int q = std::countr_zero(r);
-            ritardo = std::max(ritardo, q - p - 1);
-            p = q;
+    for (std::size_t i = 0; i < n; i += 64) {
+        // Which of the next 64 words hold a hit.
+        uint64_t conHit = 0;
+        for (std::size_t k = 0; k < 64 && i + k < n; k += B)
+            conHit |= static_cast<uint64_t>(piene(m + i + k)) << k;
+        for (; conHit != 0; conHit &= conHit - 1) {
+            const std::size_t p = i + static_cast<std::size_t>(std::countr_zero(conHit));
+            const uint64_t a = m[p];
+            const int base = 64 * static_cast<int>(p) + 1;
+            ritardo = std::max(ritardo, base + std::countr_zero(a) - precedente - 1);
+            precedente = base + 63 - std::countl_zero(a);
         }
-    }
-    return {precedente - origine, ritardo};
-}
-
-// The same for a mask with at least as many hits as words, where a branch on
-// an empty word would come and go at random: in two passes without a branch
-// on the data, the gaps across words (from each word's
-// lowest hit back to the highest hit before it), then the longest run of
-// blanks inside the words, searched on all words at once and only if it could
-// beat the gaps across words. `dentro` has room for `parole` words, a
-// multiple of eight.
-[[gnu::always_inline]] inline Uscite usciteDense(const uint64_t *m, int parole, int origine, uint64_t *dentro)
-{
-    int precedente = origine;
-    int ritardo = 0;
-    for (int i = 0; i < parole; ++i) {
-        const uint64_t a = m[i];
-        const int base = 64 * i + 1;
-        const int basso = std::countr_zero(a);
-        const int alto = 63 - std::countl_zero(a);
-        const int prima = std::max(ritardo, base + basso - precedente - 1);
-        ritardo = a != 0 ? prima : ritardo;
-        precedente = a != 0 ? base + alto : precedente;
     }
     const Uscite fuori{precedente - origine, ritardo};
     if (ritardo >= 62) // a run inside a word is at most 62 long
         return fuori;
-    constexpr int B = 8;
-    const std::size_t n = static_cast<std::size_t>(parole);
     // The blanks between each word's lowest and highest hit.
     uint64_t resto[B] = {};
     for (std::size_t i = 0; i < n; i += B)
@@ -265,7 +238,8 @@ struct Uscite {
     for (int j = 0; j < B; ++j)
         resta = resta || resto[j] != 0;
     // dentro &= dentro >> k over all words; whether any bit is left.
-    const auto passo = [dentro, n](int k) __attribute__((always_inline)) {
+    const auto passo = [ dentro, n ](int k) __attribute__((always_inline))
+    {
         uint64_t rimasti[B] = {};
         for (std::size_t i = 0; i < n; i += B)
             for (int j = 0; j < B; ++j) {
@@ -327,7 +301,8 @@ public:
                 int64_t estrazioni = 0; // draws with k >= t
                 for (int k = t; k <= 5; ++k)
                     estrazioni += quante[static_cast<std::size_t>(k)];
-                const Uscite u = uscite(almeno_[static_cast<std::size_t>(t - 1)].data(), w == RuotaNazionale ? BaseNazionale : 0, estrazioni);
+                const Uscite u =
+                    uscite(almeno_[static_cast<std::size_t>(t - 1)].data(), w == RuotaNazionale ? BaseNazionale : 0, estrazioni);
                 metti(out, w, t, frequenza, u);
                 if (w != RuotaNazionale)
                     frequenzeZero[static_cast<std::size_t>(t)] += frequenza;
@@ -345,9 +320,7 @@ private:
     {
         if (quante == 0) // a kind never won: nothing to walk
             return {};
-        if (quante >= bit_.parole)
-            return usciteDense(m, bit_.parole, origine, dentro_.data());
-        return usciteRada(m, bit_.parole, origine);
+        return usciteDi(m, bit_.parole, origine, dentro_.data());
     }
 
     static void metti(std::array<int32_t, 180> &v, int w, int t, int64_t frequenza, const Uscite &u)
@@ -389,7 +362,8 @@ private:
     // The kinds up to `Sorti` only; `Unisci` adds the masks to the traditional wheels' union.
     // Eight words at a time: the three planes stay in vector registers while
     // the members are added.
-    template <int Sorti, bool Unisci> [[gnu::always_inline]] std::array<int64_t, 6> conta(const uint64_t *const *righe, std::size_t m)
+    template <int Sorti, bool Unisci>
+    [[gnu::always_inline]] std::array<int64_t, 6> conta(const uint64_t *const *righe, std::size_t m)
     {
         constexpr std::size_t B = 8;
         std::array<int64_t, 6> quante{};
@@ -411,7 +385,8 @@ private:
                     c1[j] ^= riporto;
                 }
             }
-            const auto tipo = [&]<int T>() __attribute__((always_inline)) {
+            const auto tipo = [&]<int T>() __attribute__((always_inline))
+            {
                 if constexpr (T < Sorti) {
                     uint64_t *a = almeno_[static_cast<std::size_t>(T)].data() + i;
                     uint64_t *u = unione_[static_cast<std::size_t>(T)].data() + i;
@@ -483,7 +458,8 @@ Membri membriDeiGruppi(const QByteArray &bytesGruppi)
     return out;
 }
 
-[[gnu::always_inline]] inline void corpoGruppi(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da, std::size_t a)
+[[gnu::always_inline]] inline void corpoGruppi(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da,
+                                               std::size_t a)
 {
     CalcoloGruppi calcolo(bit);
     for (std::size_t g = da; g < a; ++g) {
@@ -498,11 +474,11 @@ Membri membriDeiGruppi(const QByteArray &bytesGruppi)
 // scans are one instruction where the processor has them, some twenty
 // otherwise, and the adders use the widest vectors it has (with 512 bits, a
 // block of eight words is one register).
-#define KARVEL_GRUPPI(nome, obiettivo)                                                                                  \
-    __attribute__((target(obiettivo))) void nome(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da, \
-                                                 std::size_t a)                                                        \
-    {                                                                                                                  \
-        corpoGruppi(out, bit, membri, da, a);                                                                          \
+#define KARVEL_GRUPPI(nome, obiettivo)                                                                                           \
+    __attribute__((target(obiettivo))) void nome(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da,      \
+                                                 std::size_t a)                                                                  \
+    {                                                                                                                            \
+        corpoGruppi(out, bit, membri, da, a);                                                                                    \
     }
 KARVEL_GRUPPI(gruppiAvx512, "avx512f,avx512vl,avx512bw,avx512dq,avx512cd,avx512vpopcntdq,avx2,bmi,bmi2,lzcnt,popcnt")
 KARVEL_GRUPPI(gruppiAvx2, "avx2,bmi,bmi2,lzcnt,popcnt")
