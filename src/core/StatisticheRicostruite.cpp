@@ -6,9 +6,22 @@
 
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <thread>
+
+// GCC 12 takes the placeholder of an undefined vector in its own AVX-512
+// intrinsics for an uninitialised variable.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <immintrin.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace karvel
 {
@@ -130,13 +143,16 @@ void scriviAmbi(char *out, const ValoriAmbi &valori, const Estrazioni &archivio)
 
 // ---- Groups: one bit per draw for each wheel and number.
 
+// Rows of wheel w (1..11) and number x (0..90), in blocks of eight words
+// (512 draws): block b of every row, then block b+1. A block of all rows is
+// 64 KB, which stays in the cache while it is filled.
 struct BitEstrazioni {
-    int parole = 0;            // 64-draw words per row, whole blocks of eight
-    std::vector<uint64_t> bit; // row of wheel w (1..11), number x (1..90)
-    const uint64_t *riga(int w, int x) const
-    {
-        return bit.data() + static_cast<std::size_t>((w - 1) * 91 + x) * static_cast<std::size_t>(parole);
-    }
+    static constexpr std::size_t Righe = NumeroRuote * 91;
+    static constexpr std::size_t Blocco = 8 * Righe; // words from a block of a row to its next
+    int parole = 0;                                  // 64-draw words per row, whole blocks of eight
+    std::vector<uint64_t> bit;
+    // Block 0 of the row; block b is Blocco * b words further.
+    const uint64_t *riga(int w, int x) const { return bit.data() + 8 * static_cast<std::size_t>((w - 1) * 91 + x); }
 };
 
 // Also tells whether the fast paths apply: every wheel read holds five
@@ -146,28 +162,39 @@ BitEstrazioni bitEstrazioni(const Estrazioni &archivio, bool &regolare)
     BitEstrazioni b;
     const int estrazioni = static_cast<int>(archivio.size());
     b.parole = (estrazioni + 511) / 512 * 8;
-    b.bit.assign(static_cast<std::size_t>(NumeroRuote * 91 * b.parole), 0);
-    regolare = true;
+    b.bit.assign(BitEstrazioni::Righe * static_cast<std::size_t>(b.parole), 0);
+    bool fuori = false;
+    uint64_t doppi = 0;
     for (int s = 1; s <= estrazioni; ++s) {
-        const RecordEstrazione &e = archivio[static_cast<std::size_t>(s - 1)];
+        const int16_t *c = archivio[static_cast<std::size_t>(s - 1)].numeri.data();
         const uint64_t bit = uint64_t{1} << ((s - 1) % 64);
-        const int parola = (s - 1) / 64;
-        for (int w = 1; w <= ultimaRuota(s); ++w) {
-            const int16_t *c = e.numeri.data() + 5 * (w - 1);
-            const bool zeri = c[0] == 0;
-            for (int p = 0; p < 5; ++p) {
-                const int x = c[p];
-                if (zeri || x < 1 || x > 90) {
-                    regolare = regolare && zeri && x == 0;
-                    continue;
-                }
-                uint64_t &cella = b.bit[static_cast<std::size_t>((w - 1) * 91 + x) * static_cast<std::size_t>(b.parole) +
-                                        static_cast<std::size_t>(parola)];
-                regolare = regolare && !(cella & bit);
-                cella |= bit;
+        uint64_t *blocco = b.bit.data() + static_cast<std::size_t>((s - 1) / 512) * BitEstrazioni::Blocco +
+                           static_cast<std::size_t>((s - 1) / 64 % 8);
+        const int ruote = ultimaRuota(s);
+        for (int w = 0; w < ruote; ++w, c += 5, blocco += 8 * 91) {
+            const unsigned x0 = static_cast<uint16_t>(c[0]), x1 = static_cast<uint16_t>(c[1]), x2 = static_cast<uint16_t>(c[2]),
+                           x3 = static_cast<uint16_t>(c[3]), x4 = static_cast<uint16_t>(c[4]);
+            if ((x0 | x1 | x2 | x3 | x4) == 0)
+                continue;
+            if ((x0 - 1 >= 90u) | (x1 - 1 >= 90u) | (x2 - 1 >= 90u) | (x3 - 1 >= 90u) | (x4 - 1 >= 90u)) {
+                fuori = true;
+                continue;
             }
+            // Named one by one: an array of them would be written and read back.
+            const auto metti = [&doppi, blocco, bit ](unsigned n) __attribute__((always_inline))
+            {
+                uint64_t &cella = blocco[8 * n];
+                doppi |= cella & bit;
+                cella |= bit;
+            };
+            metti(x0);
+            metti(x1);
+            metti(x2);
+            metti(x3);
+            metti(x4);
         }
     }
+    regolare = !fuori && doppi == 0;
     return b;
 }
 
@@ -191,13 +218,14 @@ struct Uscite {
 }
 
 // Bit b stands for draw b+1; draws are counted from `origine` (the draw before
-// the first one of the wheel). In two steps, neither with a branch that comes
-// and goes with the data: the gaps across words, walking only the words that
-// hold a hit (from each one's lowest hit back to the highest hit before it);
-// then, only if it could beat those, the longest run of blanks inside a word,
-// searched on all words at once. `parole` is a multiple of eight, and
-// `dentro` has room for as many words.
-[[gnu::always_inline]] inline Uscite usciteDi(const uint64_t *m, int parole, int origine, uint64_t *dentro)
+// the first one of the wheel). The delays are found in two steps, neither
+// with a branch that comes and goes with the data: the gaps across words
+// (from each word's lowest hit back to the highest hit before it), then, only
+// if it could beat those, the longest run of blanks inside a word, searched on
+// all words at once. `parole` is a multiple of eight.
+
+// The gaps across words, walking only the words that hold a hit.
+[[gnu::always_inline]] inline Uscite traParole(const uint64_t *m, int parole, int origine)
 {
     constexpr int B = 8;
     const std::size_t n = static_cast<std::size_t>(parole);
@@ -216,10 +244,55 @@ struct Uscite {
             precedente = base + 63 - std::countl_zero(a);
         }
     }
-    const Uscite fuori{precedente - origine, ritardo};
-    if (ritardo >= 62) // a run inside a word is at most 62 long
-        return fuori;
-    // The blanks between each word's lowest and highest hit.
+    return {precedente - origine, ritardo};
+}
+
+// The same on eight words at a time, for masks where most words hold a hit:
+// the highest hit before each word is a running maximum across the lanes.
+// Also writes the blanks inside each word (between its lowest and highest
+// hit) to `dentro`, and tells whether there are any.
+__attribute__((target("avx512f,avx512cd,avx512vpopcntdq"))) Uscite traParoleAvx512(const uint64_t *m, int parole, int origine,
+                                                                                   uint64_t *dentro, bool &vuoti)
+{
+    const __m512i tutti = _mm512_set1_epi64(-1);
+    __m512i interni = _mm512_setzero_si512();
+    const __m512i uno = _mm512_set1_epi64(1), nessuno = _mm512_set1_epi64(INT64_MIN / 2);
+    const __m512i sessantatre = _mm512_set1_epi64(63), passo = _mm512_set1_epi64(512);
+    __m512i basi = _mm512_setr_epi64(1, 65, 129, 193, 257, 321, 385, 449); // draw of bit 0 of each word
+    __m512i precedente = _mm512_set1_epi64(origine);                       // in every lane
+    __m512i ritardo = _mm512_setzero_si512();
+    for (int i = 0; i < parole; i += 8, basi = _mm512_add_epi64(basi, passo)) {
+        const __m512i a = _mm512_loadu_si512(m + i);
+        const __mmask8 piena = _mm512_test_epi64_mask(a, a);
+        const __m512i basso = _mm512_popcnt_epi64(_mm512_andnot_si512(a, _mm512_sub_epi64(a, uno)));
+        const __m512i zeri = _mm512_lzcnt_epi64(a);
+        const __m512i alto = _mm512_sub_epi64(sessantatre, zeri);
+        // Below the highest hit, above the lowest, not a hit (0 for an empty word).
+        const __m512i sotto = _mm512_srlv_epi64(tutti, _mm512_add_epi64(zeri, uno));
+        const __m512i d = _mm512_andnot_si512(_mm512_or_si512(a, _mm512_xor_si512(a, _mm512_sub_epi64(a, uno))), sotto);
+        _mm512_storeu_si512(dentro + i, d);
+        interni = _mm512_or_si512(interni, d);
+        const __m512i primo = _mm512_add_epi64(basi, basso);
+        const __m512i ultimo = _mm512_mask_mov_epi64(nessuno, piena, _mm512_add_epi64(basi, alto));
+        // Before lane j: the running maximum of the last hits of lanes < j, and of the words before.
+        __m512i prima = _mm512_alignr_epi64(ultimo, precedente, 7);
+        prima = _mm512_max_epi64(prima, _mm512_alignr_epi64(prima, nessuno, 7));
+        prima = _mm512_max_epi64(prima, _mm512_alignr_epi64(prima, nessuno, 6));
+        prima = _mm512_max_epi64(prima, _mm512_alignr_epi64(prima, nessuno, 4));
+        const __m512i buco = _mm512_sub_epi64(_mm512_sub_epi64(primo, prima), uno);
+        ritardo = _mm512_mask_max_epi64(ritardo, piena, ritardo, buco);
+        precedente = _mm512_permutexvar_epi64(_mm512_set1_epi64(7), _mm512_max_epi64(prima, ultimo));
+    }
+    vuoti = _mm512_test_epi64_mask(interni, interni) != 0;
+    return {static_cast<int32_t>(_mm_cvtsi128_si64(_mm512_castsi512_si128(precedente))) - origine,
+            static_cast<int32_t>(_mm512_reduce_max_epi64(ritardo))};
+}
+
+// The blanks inside each word, between its lowest and highest hit, to
+// `dentro`; whether there are any.
+[[gnu::always_inline]] inline bool vuotiInterni(const uint64_t *m, std::size_t n, uint64_t *dentro)
+{
+    constexpr int B = 8;
     uint64_t resto[B] = {};
     for (std::size_t i = 0; i < n; i += B)
         for (int j = 0; j < B; ++j) {
@@ -237,6 +310,18 @@ struct Uscite {
     bool resta = false;
     for (int j = 0; j < B; ++j)
         resta = resta || resto[j] != 0;
+    return resta;
+}
+
+// The longest delay, with the gaps across words already known (`fuori`) and
+// the blanks inside the words in `dentro` (`resta`: whether there are any).
+[[gnu::always_inline]] inline Uscite usciteDi(const Uscite &fuori, int parole, uint64_t *dentro, bool resta)
+{
+    constexpr int B = 8;
+    const std::size_t n = static_cast<std::size_t>(parole);
+    const int ritardo = fuori.ritardo;
+    if (ritardo >= 62) // a run inside a word is at most 62 long
+        return fuori;
     // dentro &= dentro >> k over all words; whether any bit is left.
     const auto passo = [ dentro, n ](int k) __attribute__((always_inline))
     {
@@ -271,7 +356,7 @@ struct Uscite {
 
 constexpr const auto &kVincite = regole::Vincite;
 
-class CalcoloGruppi
+template <bool Avx512> class CalcoloGruppi
 {
 public:
     explicit CalcoloGruppi(const BitEstrazioni &bit) : bit_(bit), n_(static_cast<std::size_t>(bit.parole))
@@ -320,7 +405,15 @@ private:
     {
         if (quante == 0) // a kind never won: nothing to walk
             return {};
-        return usciteDi(m, bit_.parole, origine, dentro_.data());
+        if (Avx512 && quante >= bit_.parole) {
+            bool vuoti = false;
+            const Uscite fuori = traParoleAvx512(m, bit_.parole, origine, dentro_.data(), vuoti);
+            return usciteDi(fuori, bit_.parole, dentro_.data(), vuoti);
+        }
+        const Uscite fuori = traParole(m, bit_.parole, origine);
+        if (fuori.ritardo >= 62) // a run inside a word is at most 62 long
+            return fuori;
+        return usciteDi(fuori, bit_.parole, dentro_.data(), vuotiInterni(m, n_, dentro_.data()));
     }
 
     static void metti(std::array<int32_t, 180> &v, int w, int t, int64_t frequenza, const Uscite &u)
@@ -370,13 +463,14 @@ private:
         uint64_t somme[5][B] = {};
         for (std::size_t i = 0; i < n_; i += B) {
             uint64_t c0[B], c1[B], c2[B];
+            const std::size_t blocco = i / B * BitEstrazioni::Blocco;
             for (std::size_t j = 0; j < B; ++j) {
-                c0[j] = righe[0][i + j];
+                c0[j] = righe[0][blocco + j];
                 c1[j] = 0;
                 c2[j] = 0;
             }
             for (std::size_t k = 1; k < m; ++k) {
-                const uint64_t *r = righe[k] + i;
+                const uint64_t *r = righe[k] + blocco;
                 for (std::size_t j = 0; j < B; ++j) {
                     const uint64_t b = r[j];
                     const uint64_t riporto = c0[j] & b;
@@ -458,10 +552,11 @@ Membri membriDeiGruppi(const QByteArray &bytesGruppi)
     return out;
 }
 
+template <bool Avx512>
 [[gnu::always_inline]] inline void corpoGruppi(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da,
                                                std::size_t a)
 {
-    CalcoloGruppi calcolo(bit);
+    CalcoloGruppi<Avx512> calcolo(bit);
     for (std::size_t g = da; g < a; ++g) {
         const std::array<int32_t, 180> v = calcolo.valori(membri[g]);
         char *p = out + static_cast<qsizetype>(g) * RecordGruppo::Lunghezza + 62;
@@ -474,19 +569,19 @@ Membri membriDeiGruppi(const QByteArray &bytesGruppi)
 // scans are one instruction where the processor has them, some twenty
 // otherwise, and the adders use the widest vectors it has (with 512 bits, a
 // block of eight words is one register).
-#define KARVEL_GRUPPI(nome, obiettivo)                                                                                           \
+#define KARVEL_GRUPPI(nome, avx512, obiettivo)                                                                                   \
     __attribute__((target(obiettivo))) void nome(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da,      \
                                                  std::size_t a)                                                                  \
     {                                                                                                                            \
-        corpoGruppi(out, bit, membri, da, a);                                                                                    \
+        corpoGruppi<avx512>(out, bit, membri, da, a);                                                                            \
     }
-KARVEL_GRUPPI(gruppiAvx512, "avx512f,avx512vl,avx512bw,avx512dq,avx512cd,avx512vpopcntdq,avx2,bmi,bmi2,lzcnt,popcnt")
-KARVEL_GRUPPI(gruppiAvx2, "avx2,bmi,bmi2,lzcnt,popcnt")
-KARVEL_GRUPPI(gruppiPopcnt, "popcnt")
+KARVEL_GRUPPI(gruppiAvx512, true, "avx512f,avx512vl,avx512bw,avx512dq,avx512cd,avx512vpopcntdq,avx2,bmi,bmi2,lzcnt,popcnt")
+KARVEL_GRUPPI(gruppiAvx2, false, "avx2,bmi,bmi2,lzcnt,popcnt")
+KARVEL_GRUPPI(gruppiPopcnt, false, "popcnt")
 #undef KARVEL_GRUPPI
 void gruppiBase(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da, std::size_t a)
 {
-    corpoGruppi(out, bit, membri, da, a);
+    corpoGruppi<false>(out, bit, membri, da, a);
 }
 
 using FunzioneGruppi = void (*)(char *, const BitEstrazioni &, const Membri &, std::size_t, std::size_t);
@@ -608,7 +703,7 @@ LivelloIstruzioni livelloIstruzioniMacchina()
         __builtin_cpu_init();
         const bool popcnt = __builtin_cpu_supports("popcnt");
         const bool avx2 = popcnt && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-                          __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt");
+                          __builtin_cpu_supports("bmi2"); // every processor with BMI has LZCNT
         const bool avx512 = avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
                             __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
                             __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512vpopcntdq");
