@@ -552,12 +552,10 @@ Membri membriDeiGruppi(const QByteArray &bytesGruppi)
     return out;
 }
 
-template <bool Avx512>
-[[gnu::always_inline]] inline void corpoGruppi(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da,
-                                               std::size_t a)
+template <bool Avx512> [[gnu::always_inline]] inline void corpoGruppi(char *out, const BitEstrazioni &bit, const Membri &membri)
 {
     CalcoloGruppi<Avx512> calcolo(bit);
-    for (std::size_t g = da; g < a; ++g) {
+    for (std::size_t g = 0; g < membri.size(); ++g) {
         const std::array<int32_t, 180> v = calcolo.valori(membri[g]);
         char *p = out + static_cast<qsizetype>(g) * RecordGruppo::Lunghezza + 62;
         for (std::size_t k = 0; k < v.size(); ++k)
@@ -570,21 +568,20 @@ template <bool Avx512>
 // otherwise, and the adders use the widest vectors it has (with 512 bits, a
 // block of eight words is one register).
 #define KARVEL_GRUPPI(nome, avx512, obiettivo)                                                                                   \
-    __attribute__((target(obiettivo))) void nome(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da,      \
-                                                 std::size_t a)                                                                  \
+    __attribute__((target(obiettivo))) void nome(char *out, const BitEstrazioni &bit, const Membri &membri)                      \
     {                                                                                                                            \
-        corpoGruppi<avx512>(out, bit, membri, da, a);                                                                            \
+        corpoGruppi<avx512>(out, bit, membri);                                                                                   \
     }
 KARVEL_GRUPPI(gruppiAvx512, true, "avx512f,avx512vl,avx512bw,avx512dq,avx512cd,avx512vpopcntdq,avx2,bmi,bmi2,lzcnt,popcnt")
 KARVEL_GRUPPI(gruppiAvx2, false, "avx2,bmi,bmi2,lzcnt,popcnt")
 KARVEL_GRUPPI(gruppiPopcnt, false, "popcnt")
 #undef KARVEL_GRUPPI
-void gruppiBase(char *out, const BitEstrazioni &bit, const Membri &membri, std::size_t da, std::size_t a)
+void gruppiBase(char *out, const BitEstrazioni &bit, const Membri &membri)
 {
-    corpoGruppi<false>(out, bit, membri, da, a);
+    corpoGruppi<false>(out, bit, membri);
 }
 
-using FunzioneGruppi = void (*)(char *, const BitEstrazioni &, const Membri &, std::size_t, std::size_t);
+using FunzioneGruppi = void (*)(char *, const BitEstrazioni &, const Membri &);
 
 FunzioneGruppi funzioneGruppi(LivelloIstruzioni livello)
 {
@@ -639,17 +636,6 @@ QByteArray gruppiPassoPasso(const QByteArray &bytesGruppi, const Estrazioni &arc
     return out + bytesGruppi.mid(out.size());
 }
 
-// The group records split in two halves, written into `out` (a copy of the file).
-std::vector<std::function<void()>> compitiGruppi(const BitEstrazioni &bit, const Membri &membri, QByteArray &out,
-                                                 LivelloIstruzioni livello)
-{
-    char *p = out.data();
-    const std::size_t meta = membri.size() / 2;
-    const FunzioneGruppi scrivi = funzioneGruppi(livello);
-    return {[&bit, &membri, p, meta, scrivi] { scrivi(p, bit, membri, 0, meta); },
-            [&bit, &membri, p, meta, scrivi] { scrivi(p, bit, membri, meta, membri.size()); }};
-}
-
 StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &archivio, bool ambi,
                                LivelloIstruzioni livello = livelloIstruzioniMacchina())
 {
@@ -671,8 +657,11 @@ StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &
     if (bytesGruppi) {
         membri = membriDeiGruppi(*bytesGruppi);
         out.gruppi = *bytesGruppi;
-        for (auto &c : compitiGruppi(bit, membri, out.gruppi, livello))
-            compiti.push_back(std::move(c));
+        // One thread for all the groups, beside the pairs: a third one
+        // shortens the wait a little and costs more time of the processor.
+        char *p = out.gruppi.data();
+        const FunzioneGruppi scrivi = funzioneGruppi(livello);
+        compiti.push_back([&bit, &membri, p, scrivi] { scrivi(p, bit, membri); });
     }
     inParallelo(compiti);
     if (ambi)
