@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 const QByteArray kTrattini = QByteArray("|") + QByteArray(14, '-');
 
@@ -32,12 +35,20 @@ QByteArray barreNomi()
     return t + '|';
 }
 
-const QByteArray kDataNEs = QByteArray("Data      N\xb0" "Es N\xb0" "Es");
+const QByteArray kDataNEs = QByteArray("Data      N\xb0"
+                                       "Es N\xb0"
+                                       "Es");
 
-QByteArray completa(QByteArray riga) { return riga.leftJustified(LunghezzaRigaTesto, ' ', true); }
+QByteArray completa(QByteArray riga)
+{
+    return riga.leftJustified(LunghezzaRigaTesto, ' ', true);
+}
 
 // Column of number p (1..5) of wheel w (1..11), counted from 0.
-constexpr int colonnaNumero(int w, int p) { return 20 + 15 * (w - 1) + 3 * (p - 1); }
+constexpr int colonnaNumero(int w, int p)
+{
+    return 20 + 15 * (w - 1) + 3 * (p - 1);
+}
 
 // A field of blanks then digits (at least one). -1 otherwise.
 int campoNumerico(const char *riga, int da, int lunghezza)
@@ -105,17 +116,29 @@ bool eRigaEstrazione(const char *riga, qsizetype lunghezza)
     return valoreIniziale(QByteArray::fromRawData(riga, std::min<qsizetype>(lunghezza, 10))) > 0;
 }
 
-}  // namespace
+} // namespace
 
 int dataIntera(const QByteArray &testo)
 {
     return dataIntera(testo.constData(), testo.size());
 }
 
-QByteArray intestazione1() { return kDataNEs + barreTrattini(); }
-QByteArray intestazione2() { return QByteArray("estrazioneStor.Anno") + barreNomi(); }
-QByteArray piede1() { return kDataNEs + barreNomi(); }
-QByteArray piede2() { return QByteArray("estrazioneStor.anno") + barreTrattini(); }
+QByteArray intestazione1()
+{
+    return kDataNEs + barreTrattini();
+}
+QByteArray intestazione2()
+{
+    return QByteArray("estrazioneStor.Anno") + barreNomi();
+}
+QByteArray piede1()
+{
+    return kDataNEs + barreNomi();
+}
+QByteArray piede2()
+{
+    return QByteArray("estrazioneStor.anno") + barreTrattini();
+}
 
 QByteArray rigaEstrazione(const RecordEstrazione &r)
 {
@@ -211,7 +234,8 @@ QByteArray ultimaDataArchivioTesto(const QByteArray &contenuto)
     return {};
 }
 
-namespace {
+namespace
+{
 
 // The columns of the wheels, from the first '|' (column 20) to the last
 // (column 185): what each character of a sound line is.
@@ -273,8 +297,8 @@ bool colonneAlPosto(const unsigned char *u)
     unsigned errori = 0;
     for (std::size_t b = 0; b < 11; ++b) {
         const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i *>(copia + 16 * b));
-        const auto cifre = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(c, primaCifra), _mm_cmplt_epi8(c, dopoCifre))));
+        const auto cifre =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(c, primaCifra), _mm_cmplt_epi8(c, dopoCifre))));
         const auto spazi = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, spazio)));
         const auto barre = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, barra)));
         errori |= (kMaschere.cifra[b] & ~cifre) | (kMaschere.cifraOSpazio[b] & ~(cifre | spazi)) |
@@ -313,17 +337,16 @@ RigaLetta leggiRiga(const QByteArray &rigaIntera, int &dataLetta)
     RigaLetta out;
     const QByteArray &riga = rigaIntera;
     if (riga.size() < LunghezzaRigaTesto) {
-        out.errore = QStringLiteral("la riga è troppo corta (%1 caratteri invece di %2).")
-                         .arg(riga.size())
-                         .arg(LunghezzaRigaTesto);
+        out.errore =
+            QStringLiteral("la riga è troppo corta (%1 caratteri invece di %2).").arg(riga.size()).arg(LunghezzaRigaTesto);
         return out;
     }
     RecordEstrazione &r = out.record;
     r.data = riga.left(10);
     dataLetta = dataIntera(r.data.constData(), r.data.size());
     if (dataLetta == 0) {
-        out.errore = QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.")
-                         .arg(QString::fromLatin1(r.data));
+        out.errore =
+            QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.").arg(QString::fromLatin1(r.data));
         return out;
     }
     const char *testo = riga.constData();
@@ -365,7 +388,7 @@ RigaLetta leggiRiga(const QByteArray &rigaIntera, int &dataLetta)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 RigaLetta leggiRigaEstrazione(const QByteArray &riga)
 {
@@ -373,8 +396,66 @@ RigaLetta leggiRigaEstrazione(const QByteArray &riga)
     return leggiRiga(riga, data);
 }
 
+#ifdef __SSE2__
+namespace
+{
+
+// Lane k of block b (eight numbers each) against the number s places further
+// (s = 1..4): all ones when both are of the same wheel.
+struct StessaRuota {
+    alignas(16) int16_t m[4][7][8];
+};
+constexpr StessaRuota kStessaRuota = [] {
+    StessaRuota t{};
+    for (int s = 1; s <= 4; ++s)
+        for (int i = 0; i < 56; ++i)
+            t.m[s - 1][i / 8][i % 8] =
+                static_cast<int16_t>(i < NumeriPerEstrazione && i % NumeriPerRuota + s < NumeriPerRuota ? -1 : 0);
+    return t;
+}();
+
+} // namespace
+#endif
+
 bool ruoteRegolari(const RecordEstrazione &r)
 {
+#ifdef __SSE2__
+    // The 55 numbers eight at a time, read in place (the last block from
+    // one number back, then moved down a lane): per number, whether it is out
+    // of 1..90 or met again further on its wheel, and whether it is 0.
+    const int16_t *numeri = r.numeri.data();
+    __m128i x[8];
+    for (int b = 0; b < 6; ++b)
+        x[b] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(numeri + 8 * b));
+    x[6] = _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(numeri + 47)), 2);
+    x[7] = _mm_setzero_si128();
+    const __m128i zero = _mm_setzero_si128(), uno = _mm_set1_epi16(1), novanta = _mm_set1_epi16(90);
+    uint64_t errori = 0, zeri = 0;
+    const auto avanti = [&x](int b, auto s) {
+        constexpr int n = decltype(s)::value;
+        return _mm_or_si128(_mm_srli_si128(x[b], 2 * n), _mm_slli_si128(x[b + 1], 16 - 2 * n));
+    };
+    for (int b = 0; b < 7; ++b) {
+        const auto stessa = [b](int s) { return _mm_load_si128(reinterpret_cast<const __m128i *>(kStessaRuota.m[s - 1][b])); };
+        __m128i e = _mm_or_si128(_mm_cmplt_epi16(x[b], uno), _mm_cmpgt_epi16(x[b], novanta));
+        e = _mm_or_si128(e, _mm_and_si128(_mm_cmpeq_epi16(x[b], avanti(b, std::integral_constant<int, 1>{})), stessa(1)));
+        e = _mm_or_si128(e, _mm_and_si128(_mm_cmpeq_epi16(x[b], avanti(b, std::integral_constant<int, 2>{})), stessa(2)));
+        e = _mm_or_si128(e, _mm_and_si128(_mm_cmpeq_epi16(x[b], avanti(b, std::integral_constant<int, 3>{})), stessa(3)));
+        e = _mm_or_si128(e, _mm_and_si128(_mm_cmpeq_epi16(x[b], avanti(b, std::integral_constant<int, 4>{})), stessa(4)));
+        const auto m = static_cast<uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(e, _mm_cmpeq_epi16(x[b], zero))));
+        errori |= (m & 0xff) << (8 * b);
+        zeri |= (m >> 8) << (8 * b);
+    }
+    // A wheel of five zeros is sound: its numbers are left out.
+    constexpr uint64_t inizi = [] {
+        uint64_t v = 0;
+        for (int w = 0; w < NumeroRuote; ++w)
+            v |= uint64_t{1} << (NumeriPerRuota * w);
+        return v;
+    }();
+    const uint64_t vuote = (zeri & zeri >> 1 & zeri >> 2 & zeri >> 3 & zeri >> 4 & inizi) * 0x1f;
+    return (errori & ~vuote & ((uint64_t{1} << NumeriPerEstrazione) - 1)) == 0;
+#else
     const int16_t *c = r.numeri.data();
     bool errore = false;
     for (int w = 0; w < NumeroRuote; ++w, c += NumeriPerRuota) {
@@ -384,11 +465,12 @@ bool ruoteRegolari(const RecordEstrazione &r)
         const bool fuori = (static_cast<unsigned>(a - 1) >= 90u) | (static_cast<unsigned>(b - 1) >= 90u) |
                            (static_cast<unsigned>(d - 1) >= 90u) | (static_cast<unsigned>(e - 1) >= 90u) |
                            (static_cast<unsigned>(f - 1) >= 90u);
-        const bool doppio = (a == b) | (a == d) | (a == e) | (a == f) | (b == d) | (b == e) | (b == f) | (d == e) |
-                            (d == f) | (e == f);
+        const bool doppio =
+            (a == b) | (a == d) | (a == e) | (a == f) | (b == d) | (b == e) | (b == f) | (d == e) | (d == f) | (e == f);
         errore |= fuori | doppio;
     }
     return !errore;
+#endif
 }
 
 QString erroreNumeriRuote(const RecordEstrazione &r)
@@ -469,4 +551,4 @@ LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto)
     return out;
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace karvel;
 using karvel::test::archivioDi;
 using karvel::test::archivioReale;
 using karvel::test::archivioSintetico;
 
-namespace {
+namespace
+{
 const QByteArray kRigaBuona =
     "07/01/1939    1   1|58 22 47 49 69| 0  0  0  0  0|27 57 81 43 61| 0  0  0  0  0|40 38 57 67  7|85 44 48 88 55|"
     "73 80 39 38 57|73 24  4 39 22|19 43 10 31 27| 9 43 61 14 75| 0  0  0  0  0|";
@@ -25,11 +28,13 @@ QByteArray conCampo(QByteArray riga, int colonna, const QByteArray &testo)
 {
     return riga.replace(colonna - 1, testo.size(), testo);
 }
-}  // namespace
+} // namespace
 
 TEST(ArchivioTesto, RigheDiIntestazioneEPiede)
 {
-    EXPECT_EQ(intestazione1().left(26), QByteArray("Data      N\xb0" "Es N\xb0" "Es|------"));
+    EXPECT_EQ(intestazione1().left(26), QByteArray("Data      N\xb0"
+                                                   "Es N\xb0"
+                                                   "Es|------"));
     EXPECT_EQ(intestazione2().left(35), "estrazioneStor.Anno|BARI          |");
     EXPECT_TRUE(piede1().endsWith("|NAZIONALE     |"));
     EXPECT_TRUE(piede2().startsWith("estrazioneStor.anno|---"));
@@ -142,4 +147,67 @@ TEST(ArchivioTesto, ArchivioReale)
     EXPECT_EQ(ultimaDataArchivioTesto(testo), "21/08/2026");
     // Written back, the file is the same byte for byte.
     EXPECT_EQ(scriviArchivioTesto(a, QStringLiteral("Karvel versione 1.00")), testo);
+}
+
+// The check of the eleven wheels against a plain reading of the rule (five
+// distinct numbers 1..90, or five zeros), on records drawn at random from a
+// small range so that repeats, zeros and stray values are frequent, and on
+// cases at the edges of the eight-number blocks.
+TEST(ArchivioTesto, RuoteRegolariComeLaRegola)
+{
+    const auto regola = [](const RecordEstrazione &r) {
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            int zeri = 0;
+            for (int p = 1; p <= NumeriPerRuota; ++p) {
+                const int n = r.numero(w, p);
+                zeri += n == 0;
+                if (n < 0 || n > 90)
+                    return false;
+                for (int q = p + 1; q <= NumeriPerRuota; ++q)
+                    if (n != 0 && r.numero(w, q) == n)
+                        return false;
+            }
+            if (zeri != 0 && zeri != NumeriPerRuota)
+                return false;
+        }
+        return true;
+    };
+    RecordEstrazione sana;
+    for (int k = 0; k < NumeriPerEstrazione; ++k)
+        sana.numeri[static_cast<std::size_t>(k)] = static_cast<int16_t>(k + 1);
+    ASSERT_TRUE(ruoteRegolari(sana));
+    // One change at each position of the record: a zero, a value out of range, a repeat of the wheel's first number.
+    for (int k = 0; k < NumeriPerEstrazione; ++k)
+        for (int v : {0, -1, 91, 32767, -32768}) {
+            RecordEstrazione r = sana;
+            r.numeri[static_cast<std::size_t>(k)] = static_cast<int16_t>(v);
+            EXPECT_FALSE(ruoteRegolari(r)) << "position " << k << " value " << v;
+        }
+    for (int k = 0; k < NumeriPerEstrazione; ++k) {
+        RecordEstrazione r = sana;
+        const int primo = k - k % NumeriPerRuota, ultimo = primo + NumeriPerRuota - 1;
+        r.numeri[static_cast<std::size_t>(k)] = r.numeri[static_cast<std::size_t>(k == ultimo ? primo : ultimo)];
+        EXPECT_FALSE(ruoteRegolari(r)) << "repeat at " << k;
+        // The same number on two wheels is no fault.
+        RecordEstrazione d = sana;
+        d.numeri[static_cast<std::size_t>(k)] = d.numeri[static_cast<std::size_t>((k + NumeriPerRuota) % NumeriPerEstrazione)];
+        EXPECT_TRUE(ruoteRegolari(d)) << "same number on another wheel, " << k;
+    }
+    std::mt19937 caso(12345);
+    for (int prova = 0; prova < 20000; ++prova) {
+        RecordEstrazione r;
+        const int massimo = prova % 4 == 0 ? 6 : 90;
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            const int tipo = static_cast<int>(caso() % 8);
+            for (int p = 1; p <= NumeriPerRuota; ++p) {
+                int n = static_cast<int>(caso() % static_cast<unsigned>(massimo)) + 1;
+                if (tipo == 0)
+                    n = 0;
+                else if (tipo == 1 && caso() % 3 == 0)
+                    n = static_cast<int>(caso() % 200) - 100;
+                r.setNumero(w, p, n);
+            }
+        }
+        ASSERT_EQ(ruoteRegolari(r), regola(r)) << "draw " << prova;
+    }
 }
