@@ -15,6 +15,19 @@ std::vector<RecordIndiceEstrazione> costruisciIndiceEstrazioni(const Estrazioni 
     return indice;
 }
 
+QByteArray codificaIndiceEstrazioni(const Estrazioni &archivio)
+{
+    QByteArray out(static_cast<qsizetype>(archivio.size()) * RecordIndiceEstrazione::Lunghezza, Qt::Uninitialized);
+    char *p = out.data();
+    for (const RecordEstrazione &r : archivio) {
+        bytes::scriviI16(p, r.storico);
+        bytes::scriviTesto(p + 2, 10, r.data);
+        bytes::scriviI16(p + 12, r.numeroAnno);
+        p += RecordIndiceEstrazione::Lunghezza;
+    }
+    return out;
+}
+
 std::vector<RecordMesiAnno> costruisciTabellaMesi(const Estrazioni &archivio)
 {
     std::vector<RecordMesiAnno> tabella;
@@ -52,12 +65,14 @@ std::vector<RecordAnno> costruisciIndiceAnni(const Estrazioni &archivio)
     int primo = 1;
     for (std::size_t k = 0;; ++k) {
         const bool fine = k >= archivio.size();
-        const QByteArray t = fine ? QByteArray() : archivio[k].data.right(4);
+        // The last four bytes of the date (all of it when shorter), not copied.
+        const QByteArrayView data = fine ? QByteArrayView() : QByteArrayView(archivio[k].data);
+        const QByteArrayView t = data.size() > 4 ? data.last(4) : data;
         if (fine || t != annoCorrente) {
             indice.push_back({annoCorrente, static_cast<int16_t>(primo), static_cast<int16_t>(k)});
             if (fine)
                 break;
-            annoCorrente = t;
+            annoCorrente = t.toByteArray();
             primo = static_cast<int>(k) + 1;
         }
     }
@@ -108,7 +123,7 @@ bool ricostruisciIndici(const CartellaProgramma &cartella)
 {
     const Estrazioni archivio = caricaArchivio(cartella);
     ScritturaAtomica scrittura;
-    scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceEstrazioni), codificaTutti(costruisciIndiceEstrazioni(archivio)));
+    scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceEstrazioni), codificaIndiceEstrazioni(archivio));
     scrittura.prepara(cartella.percorso(CartellaProgramma::TabellaMesi), codificaTutti(costruisciTabellaMesi(archivio)));
     scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceAnni), codificaTutti(costruisciIndiceAnni(archivio)));
     return scrittura.esegui();

@@ -14,6 +14,8 @@ using Estrazioni = std::vector<RecordEstrazione>;  // element k is storico k+1
 
 // Draw index: storico, date and number in year of every draw.
 std::vector<RecordIndiceEstrazione> costruisciIndiceEstrazioni(const Estrazioni &archivio);
+// The draw index file's bytes, without building its records first.
+QByteArray codificaIndiceEstrazioni(const Estrazioni &archivio);
 // Month table: one record per year from 1939, first and last storico of each month.
 std::vector<RecordMesiAnno> costruisciTabellaMesi(const Estrazioni &archivio);
 // Year index: one record per year from 1939, first and last storico of the year.

@@ -3,7 +3,9 @@
 // every codec reads and writes its fields through these at fixed offsets.
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace karvel::bytes {
 
@@ -41,8 +43,9 @@ inline QByteArray leggiTesto(const char *p, int larghezza) { return QByteArray(p
 // Writes `testo` left-aligned and filled with blanks to `larghezza` bytes.
 inline void scriviTesto(char *p, int larghezza, const QByteArray &testo)
 {
-    for (int i = 0; i < larghezza; ++i)
-        p[i] = i < testo.size() ? testo[i] : ' ';
+    const int n = static_cast<int>(std::min<qsizetype>(testo.size(), larghezza));
+    std::memcpy(p, testo.constData(), static_cast<std::size_t>(n));
+    std::memset(p + n, ' ', static_cast<std::size_t>(larghezza - n));
 }
 
 }  // namespace karvel::bytes

@@ -1,5 +1,8 @@
 #include "Record.h"
 
+#include <bit>
+#include <cstring>
+
 #include "Bytes.h"
 
 namespace karvel {
@@ -29,8 +32,11 @@ void RecordEstrazione::scrivi(char *p) const
 {
     scriviI16(p, storico);
     scriviTesto(p + 2, 10, data);
-    for (int k = 0; k < NumeriPerEstrazione; ++k)
-        scriviI16(p + 12 + 2 * k, numeri[static_cast<std::size_t>(k)]);
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(p + 12, numeri.data(), sizeof(int16_t) * NumeriPerEstrazione);
+    else
+        for (int k = 0; k < NumeriPerEstrazione; ++k)
+            scriviI16(p + 12 + 2 * k, numeri[static_cast<std::size_t>(k)]);
     scriviI16(p + 122, numeroAnno);
     scriviI16(p + 124, ordinaleMese);
     scriviI16(p + 126, riservato);

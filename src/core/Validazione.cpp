@@ -44,8 +44,13 @@ bool ruotaVuota(const RecordEstrazione &r, int w)
 
 } // namespace
 
-QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const RecordEstrazione *precedente,
-                            Provenienza provenienza, NumeriRuote numeri)
+namespace
+{
+
+// controllaEstrazione with the date of `precedente` already read (yyyymmdd,
+// 0 when it is not a date); `data` gets the date of `r`.
+QString controlla(const RecordEstrazione &r, int storicoAtteso, const RecordEstrazione *precedente, int prima,
+                  Provenienza provenienza, NumeriRuote numeri, int &data)
 {
     if (storicoAtteso > MaxStorico)
         return QStringLiteral("l'archivio non può contenere più di %1 estrazioni.").arg(MaxStorico);
@@ -54,13 +59,12 @@ QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const 
             .arg(r.storico)
             .arg(storicoAtteso);
     // Dates as yyyymmdd: QDate only for the messages.
-    const int data = dataIntera(r.data);
+    data = dataIntera(r.data);
     if (data == 0)
         return QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.").arg(testoMostrabile(r.data));
     const int anno = data / 10000;
     int annoPrima = 0;
     if (precedente) {
-        const int prima = dataIntera(precedente->data);
         if (prima == 0)
             return QStringLiteral("la data dell'estrazione precedente (\"%1\") non è valida.")
                 .arg(testoMostrabile(precedente->data));
@@ -108,13 +112,24 @@ QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const 
     return {};
 }
 
+} // namespace
+
+QString controllaEstrazione(const RecordEstrazione &r, int storicoAtteso, const RecordEstrazione *precedente,
+                            Provenienza provenienza, NumeriRuote numeri)
+{
+    int data = 0;
+    return controlla(r, storicoAtteso, precedente, precedente ? dataIntera(precedente->data) : 0, provenienza, numeri, data);
+}
+
 ControlloArchivio controllaArchivio(const Estrazioni &archivio, Provenienza provenienza, NumeriRuote numeri)
 {
     ControlloArchivio out;
     const RecordEstrazione *precedente = nullptr;
+    int dataPrecedente = 0;
     for (std::size_t k = 0; k < archivio.size(); ++k) {
         const RecordEstrazione &r = archivio[k];
-        const QString motivo = controllaEstrazione(r, static_cast<int>(k) + 1, precedente, provenienza, numeri);
+        int data = 0;
+        const QString motivo = controlla(r, static_cast<int>(k) + 1, precedente, dataPrecedente, provenienza, numeri, data);
         if (!motivo.isEmpty()) {
             out.storico = static_cast<int>(k) + 1;
             out.motivo = motivo;
@@ -123,6 +138,7 @@ ControlloArchivio controllaArchivio(const Estrazioni &archivio, Provenienza prov
             return out;
         }
         precedente = &r;
+        dataPrecedente = data;
     }
     return out;
 }

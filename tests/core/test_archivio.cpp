@@ -128,3 +128,15 @@ TEST(IndiciArchivio, RicostruzioneDeiTreFileDallArchivio)
     EXPECT_EQ(t.leggi(CartellaProgramma::IndiceAnni), codificaTutti(costruisciIndiceAnni(a)));
     EXPECT_EQ(contaEstrazioni(t.cartella()), 3);
 }
+
+// The draw index written straight from the archive holds the bytes of its
+// records; a date shorter than ten bytes is filled with blanks.
+TEST(IndiciArchivio, IndiceCodificatoComeISuoiRecord)
+{
+    Estrazioni a = archivioDi({{"07/01/1939", {}}, {"14/01/1939", {}}, {"02/01/1940", {}}});
+    a[1].data = QByteArray("14/1/39");
+    a[2].data = QByteArray("02/01/1940\0", 10);
+    EXPECT_EQ(codificaIndiceEstrazioni(a), codificaTutti(costruisciIndiceEstrazioni(a)));
+    EXPECT_EQ(codificaIndiceEstrazioni(a).mid(RecordIndiceEstrazione::Lunghezza + 2, 10), QByteArray("14/1/39   "));
+    EXPECT_TRUE(codificaIndiceEstrazioni({}).isEmpty());
+}

@@ -131,7 +131,7 @@ EsitoAggiornamento accodaEstrazioni(const CartellaProgramma &cartella, const Est
     scrittura.prepara(fileArchivio.percorso(), bytesArchivio);
     passo(0);
     scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceEstrazioni),
-                      codificaTutti(costruisciIndiceEstrazioni(archivio)));
+                      codificaIndiceEstrazioni(archivio));
     passo(1);
     scrittura.prepara(cartella.percorso(CartellaProgramma::TabellaMesi), codificaTutti(costruisciTabellaMesi(archivio)));
     passo(2);

@@ -66,7 +66,7 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
 
     ScritturaAtomica scrittura;
     scrittura.prepara(cartella.percorso(CartellaProgramma::Archivio), codificaTutti(archivio));
-    scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceEstrazioni), codificaTutti(costruisciIndiceEstrazioni(archivio)));
+    scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceEstrazioni), codificaIndiceEstrazioni(archivio));
     passo(1);
     scrittura.prepara(cartella.percorso(CartellaProgramma::TabellaMesi), codificaTutti(costruisciTabellaMesi(archivio)));
     passo(3);
