@@ -64,9 +64,7 @@ constexpr auto kIndiceAmbo = [] {
 }();
 
 // Calls f with each of the ten pairs of a wheel's five numbers, as record
-// numbers - 1: no sorting, and the indices stay in registers (an array of
-// them written with vector stores and read back one by one stalled on every
-// read).
+// numbers - 1, without sorting them.
 template <typename F> [[gnu::always_inline]] inline void perOgniAmbo(const int16_t *c, F &&f)
 {
     const auto *r0 = kIndiceAmbo[static_cast<std::size_t>(c[0])].data();
@@ -88,29 +86,46 @@ template <typename F> [[gnu::always_inline]] inline void perOgniAmbo(const int16
 // Wheel 0 gathers the hits of wheels 1..10 (a pair out on two wheels of a
 // draw counts twice, its delay once); wheel 11 counts NAZIONALE draws.
 // Every wheel read holds five distinct numbers 1..90, or zeros.
+// Blocks of draws: first the pairs out on every wheel, then the updates,
+// which then no longer wait on the reads of the numbers and of the table.
 void calcolaAmbi(const Estrazioni &archivio, ValoriAmbi &valori)
 {
     valori.assign(RecordAmbo::NumeroAmbi, {});
     std::array<CellaAmbo, 12> *v = valori.data();
     const int estrazioni = static_cast<int>(archivio.size());
-    for (int s = 1; s <= estrazioni; ++s) {
-        const int16_t *numeri = archivio[static_cast<std::size_t>(s - 1)].numeri.data();
-        const int ultima = ultimaRuota(s);
-        for (int w = 1; w <= ultima; ++w) {
-            const int16_t *c = numeri + 5 * (w - 1);
-            if (c[0] == 0)
-                continue;
-            if (w == RuotaNazionale)
-                perOgniAmbo(
-                    c, [ v, e = estrazioneNazionale(s) ](int q)
-                           __attribute__((always_inline)) { esitoAmbo(v[q][static_cast<std::size_t>(RuotaNazionale)], e); });
-            else
-                perOgniAmbo(
-                    c, [ v, s, w ](int q) __attribute__((always_inline)) {
-                        esitoAmbo(v[q][static_cast<std::size_t>(w)], s);
-                        esitoAmbo(v[q][0], s);
-                    });
+    constexpr int Blocco = 32;
+    int16_t ambi[Blocco][NumeroRuote][10]; // record numbers - 1; -1 first for a wheel of zeros
+    for (int da = 1; da <= estrazioni; da += Blocco) {
+        const int a = std::min(estrazioni, da + Blocco - 1);
+        for (int s = da; s <= a; ++s) {
+            const int16_t *numeri = archivio[static_cast<std::size_t>(s - 1)].numeri.data();
+            for (int w = 1; w <= ultimaRuota(s); ++w) {
+                const int16_t *c = numeri + 5 * (w - 1);
+                int16_t *q = ambi[s - da][w - 1];
+                if (c[0] == 0) {
+                    q[0] = -1;
+                    continue;
+                }
+                int k = 0;
+                perOgniAmbo(c, [q, &k](int r) __attribute__((always_inline)) { q[k++] = static_cast<int16_t>(r); });
+            }
         }
+        for (int s = da; s <= a; ++s)
+            for (int w = 1; w <= ultimaRuota(s); ++w) {
+                const int16_t *q = ambi[s - da][w - 1];
+                if (q[0] < 0)
+                    continue;
+                if (w == RuotaNazionale) {
+                    const int e = estrazioneNazionale(s);
+                    for (int k = 0; k < 10; ++k)
+                        esitoAmbo(v[q[k]][static_cast<std::size_t>(RuotaNazionale)], e);
+                } else {
+                    for (int k = 0; k < 10; ++k) {
+                        esitoAmbo(v[q[k]][static_cast<std::size_t>(w)], s);
+                        esitoAmbo(v[q[k]][0], s);
+                    }
+                }
+            }
     }
 }
 
