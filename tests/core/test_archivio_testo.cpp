@@ -211,3 +211,31 @@ TEST(ArchivioTesto, RuoteRegolariComeLaRegola)
         ASSERT_EQ(ruoteRegolari(r), regola(r)) << "draw " << prova;
     }
 }
+
+// Lines written from random draws (repeats, zeros, one-digit numbers
+// frequent) read back: the numbers as written when each wheel keeps the rule,
+// otherwise the message of the first fault.
+TEST(ArchivioTesto, RigheCasualiRilette)
+{
+    std::mt19937 caso(777);
+    int sane = 0;
+    for (int prova = 0; prova < 5000; ++prova) {
+        RecordEstrazione r;
+        r.storico = 1;
+        r.data = "07/01/1939";
+        r.numeroAnno = 1;
+        const int massimo = prova % 3 == 0 ? 12 : 90;
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            const bool zeri = caso() % 6 == 0;
+            for (int p = 1; p <= NumeriPerRuota; ++p)
+                r.setNumero(w, p, zeri ? 0 : static_cast<int>(caso() % static_cast<unsigned>(massimo)) + (caso() % 50 == 0 ? 0 : 1));
+        }
+        const RigaLetta letta = leggiRigaEstrazione(rigaEstrazione(r));
+        EXPECT_EQ(letta.errore, erroreNumeriRuote(r)) << "draw " << prova;
+        if (letta.errore.isEmpty()) {
+            ++sane;
+            EXPECT_EQ(letta.record.numeri, r.numeri) << "draw " << prova;
+        }
+    }
+    EXPECT_GT(sane, 100); // both kinds of line were met
+}
