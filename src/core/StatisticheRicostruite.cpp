@@ -136,6 +136,11 @@ void scriviAmbi(char *out, const ValoriAmbi &valori, const Estrazioni &archivio)
         p[1] = v >= 10 ? static_cast<char>('0' + v / 10) : ' ';
         p[2] = static_cast<char>('0' + v % 10);
     };
+    // The number in the year of each draw, by storico (0 for none): a small
+    // table read for every cell instead of the draw records.
+    std::vector<int16_t> numeroAnno(archivio.size() + 1, 0);
+    for (std::size_t k = 0; k < archivio.size(); ++k)
+        numeroAnno[k + 1] = archivio[k].numeroAnno;
     char *p = out;
     std::size_t r = 0;
     for (int i = 1; i <= 89; ++i)
@@ -148,7 +153,7 @@ void scriviAmbi(char *out, const ValoriAmbi &valori, const Estrazioni &archivio)
                 const int storico = w == RuotaNazionale && ultima > 0 ? ultima + BaseNazionale : ultima;
                 char *q = p + 6 + 8 * w;
                 bytes::scriviI16(q, ultima);
-                bytes::scriviI16(q + 2, storico > 0 ? archivio[static_cast<std::size_t>(storico - 1)].numeroAnno : 0);
+                bytes::scriviI16(q + 2, storico > 0 ? numeroAnno[static_cast<std::size_t>(storico)] : 0);
                 bytes::scriviI16(q + 4, v.frequenza);
                 bytes::scriviI16(q + 6, v.ritardo);
             }
