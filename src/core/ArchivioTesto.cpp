@@ -335,15 +335,23 @@ constexpr StessaRuota kStessaRuota = [] {
     return (errori & ~vuote & ((uint64_t{1} << NumeriPerEstrazione) - 1)) == 0;
 }
 
-// Whether the columns of the wheels, copied to `copia` (176 bytes, zeros
-// after the 166 of the line), are those of a sound line.
-[[gnu::always_inline]] inline bool colonneDellaCopia(const unsigned char *copia)
+// The 166 columns of the wheels (from `u`, the first '|') in eleven vectors,
+// zeros after the last: read in place, never past the line.
+[[gnu::always_inline]] inline void colonneRuote(const unsigned char *u, __m128i (&c)[11])
+{
+    for (int b = 0; b < 10; ++b)
+        c[b] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(u + 16 * b));
+    c[10] = _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(u + LarghezzaRuote - 16)), 10);
+}
+
+// Whether the columns of the wheels are those of a sound line.
+[[gnu::always_inline]] inline bool colonneSane(const __m128i (&colonne)[11])
 {
     const __m128i primaCifra = _mm_set1_epi8('0' - 1), dopoCifre = _mm_set1_epi8('9' + 1);
     const __m128i spazio = _mm_set1_epi8(' '), barra = _mm_set1_epi8('|');
     unsigned errori = 0;
     for (std::size_t b = 0; b < 11; ++b) {
-        const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i *>(copia + 16 * b));
+        const __m128i c = colonne[b];
         const auto cifre =
             static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(c, primaCifra), _mm_cmplt_epi8(c, dopoCifre))));
         const auto spazi = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, spazio)));
@@ -359,19 +367,19 @@ constexpr StessaRuota kStessaRuota = [] {
 // the numbers still in registers, before they are stored.
 __attribute__((target("ssse3"))) bool numeriRegolariSsse3(const unsigned char *u, int16_t *numeri)
 {
-    alignas(16) unsigned char copia[16 * 11] = {};
-    std::memcpy(copia, u, LarghezzaRuote);
-    if (!colonneDellaCopia(copia))
+    __m128i c[11];
+    colonneRuote(u, c);
+    if (!colonneSane(c))
         return false;
     // Number m has its digits at bytes 3m+1 and 3m+2: numbers 8h..8h+7 lie in
-    // bytes 24h+1..24h+23, read as two vectors from byte 24h.
+    // bytes 24h+1..24h+23, taken as two vectors from byte 24h.
     const __m128i daPrimo = _mm_setr_epi8(1, 2, 4, 5, 7, 8, 10, 11, 13, 14, -1, -1, -1, -1, -1, -1);
     const __m128i daSecondo = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 3, 4, 6, 7);
     const __m128i cifra = _mm_set1_epi8(15), pesi = _mm_setr_epi8(10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1);
     __m128i x[8];
     for (int h = 0; h < 7; ++h) {
-        const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i *>(copia + 24 * h - 8 * (h % 2)));
-        const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i *>(copia + 24 * h - 8 * (h % 2) + 16));
+        const __m128i a = c[(24 * h - 8 * (h % 2)) / 16];
+        const __m128i b = c[(24 * h - 8 * (h % 2)) / 16 + 1];
         const __m128i primo = h % 2 ? _mm_alignr_epi8(b, a, 8) : a;
         const __m128i secondo = h % 2 ? _mm_srli_si128(b, 8) : b;
         // A blank tens digit reads as 0 (' ' & 15 == 0).
@@ -394,9 +402,9 @@ __attribute__((target("ssse3"))) bool numeriRegolariSsse3(const unsigned char *u
 bool colonneAlPosto(const unsigned char *u)
 {
 #ifdef __SSE2__
-    alignas(16) unsigned char copia[16 * 11] = {};
-    std::memcpy(copia, u, LarghezzaRuote);
-    return colonneDellaCopia(copia);
+    __m128i c[11];
+    colonneRuote(u, c);
+    return colonneSane(c);
 #else
     unsigned fuoriPosto = 0;
     for (int k = 0; k < LarghezzaRuote; ++k)
