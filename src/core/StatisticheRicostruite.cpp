@@ -294,14 +294,16 @@ __attribute__((target("avx512f,avx512cd,avx512vpopcntdq"))) Uscite traParoleAvx5
         interni = _mm512_or_si512(interni, d);
         const __m512i primo = _mm512_add_epi64(basi, basso);
         const __m512i ultimo = _mm512_mask_mov_epi64(nessuno, piena, _mm512_add_epi64(basi, alto));
-        // Before lane j: the running maximum of the last hits of lanes < j, and of the words before.
-        __m512i prima = _mm512_alignr_epi64(ultimo, precedente, 7);
-        prima = _mm512_max_epi64(prima, _mm512_alignr_epi64(prima, nessuno, 7));
-        prima = _mm512_max_epi64(prima, _mm512_alignr_epi64(prima, nessuno, 6));
-        prima = _mm512_max_epi64(prima, _mm512_alignr_epi64(prima, nessuno, 4));
+        // The running maximum of the last hits within the block first, then
+        // the words before: one operation a block waits on the one before.
+        __m512i dentroBlocco = _mm512_max_epi64(ultimo, _mm512_alignr_epi64(ultimo, nessuno, 7));
+        dentroBlocco = _mm512_max_epi64(dentroBlocco, _mm512_alignr_epi64(dentroBlocco, nessuno, 6));
+        dentroBlocco = _mm512_max_epi64(dentroBlocco, _mm512_alignr_epi64(dentroBlocco, nessuno, 4));
+        // Before lane j: the last hit of lanes < j, or of the words before.
+        const __m512i prima = _mm512_max_epi64(_mm512_alignr_epi64(dentroBlocco, nessuno, 7), precedente);
         const __m512i buco = _mm512_sub_epi64(_mm512_sub_epi64(primo, prima), uno);
         ritardo = _mm512_mask_max_epi64(ritardo, piena, ritardo, buco);
-        precedente = _mm512_permutexvar_epi64(_mm512_set1_epi64(7), _mm512_max_epi64(prima, ultimo));
+        precedente = _mm512_max_epi64(precedente, _mm512_permutexvar_epi64(_mm512_set1_epi64(7), dentroBlocco));
     }
     vuoti = _mm512_test_epi64_mask(interni, interni) != 0;
     return {static_cast<int32_t>(_mm_cvtsi128_si64(_mm512_castsi512_si128(precedente))) - origine,
