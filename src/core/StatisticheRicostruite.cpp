@@ -33,22 +33,23 @@ using regole::ultimaRuota;
 
 // ---- Pairs: one pass over the draws, every wheel at once.
 
-// The three figures of one pair on one wheel, sixteen bits each as the file
-// holds them (the count wraps as it would there): a smaller table stays in
-// the cache.
-struct CellaAmbo {
-    int16_t ultima = 0, ritardo = 0;
-    uint16_t frequenza = 0;
-};
-// Pair record r at r-1, its twelve wheels side by side: a hit touches its
-// wheel and wheel 0 in the same few cache lines.
-using ValoriAmbi = std::vector<std::array<CellaAmbo, 12>>;
+// The figures of one pair on one wheel in one word: last draw (bits 0-15),
+// longest delay (16-31) and count (from 32, written as the file's 16 bits, so
+// it wraps as it would there). Draws and delays are at most MaxStorico, which
+// fits in 15 bits. The cells of pair record r are 12(r-1) .. 12(r-1)+11, one
+// per wheel: a hit touches its wheel and wheel 0 in the same few cache lines.
+// Wheel 0 gathers the hits of wheels 1..10: its count is theirs added up when
+// the file is written, and its cell holds the last draw and longest delay.
+using CelleAmbi = std::vector<uint64_t>;
 
-inline void esitoAmbo(CellaAmbo &c, int estrazione)
+constexpr uint64_t Sedici = 0xffff;
+
+// A hit in draw `estrazione` (counting from the wheel's origin); `conta`: add it to the count.
+[[gnu::always_inline]] inline void esitoAmbo(uint64_t &c, int estrazione, bool conta)
 {
-    c.ritardo = static_cast<int16_t>(std::max<int>(c.ritardo, estrazione - c.ultima - 1));
-    c.ultima = static_cast<int16_t>(estrazione);
-    ++c.frequenza;
+    const auto e = static_cast<uint64_t>(estrazione);
+    const uint64_t ritardo = std::max<int64_t>(static_cast<int64_t>(c >> 16 & Sedici), static_cast<int64_t>(e - (c & Sedici)) - 1);
+    c = e | ritardo << 16 | ((c >> 32) + (conta ? 1 : 0)) << 32;
 }
 
 // Record number - 1 of the pair of two distinct numbers in either order.
@@ -83,15 +84,14 @@ template <typename F> [[gnu::always_inline]] inline void perOgniAmbo(const int16
     f(r3[c[4]]);
 }
 
-// Wheel 0 gathers the hits of wheels 1..10 (a pair out on two wheels of a
-// draw counts twice, its delay once); wheel 11 counts NAZIONALE draws.
-// Every wheel read holds five distinct numbers 1..90, or zeros.
-// Blocks of draws: first the pairs out on every wheel, then the updates,
-// which then no longer wait on the reads of the numbers and of the table.
-void calcolaAmbi(const Estrazioni &archivio, ValoriAmbi &valori)
+// Wheel 11 counts NAZIONALE draws. Every wheel read holds five distinct
+// numbers 1..90, or zeros. Blocks of draws: first the pairs out on every
+// wheel, then the updates, which then no longer wait on the reads of the
+// numbers and of the table.
+void calcolaAmbi(const Estrazioni &archivio, CelleAmbi &celle)
 {
-    valori.assign(RecordAmbo::NumeroAmbi, {});
-    std::array<CellaAmbo, 12> *v = valori.data();
+    celle.assign(static_cast<std::size_t>(RecordAmbo::NumeroAmbi) * 12, 0);
+    uint64_t *v = celle.data();
     const int estrazioni = static_cast<int>(archivio.size());
     constexpr int Blocco = 32;
     int16_t ambi[Blocco][NumeroRuote][10]; // record numbers - 1; -1 first for a wheel of zeros
@@ -118,18 +118,68 @@ void calcolaAmbi(const Estrazioni &archivio, ValoriAmbi &valori)
                 if (w == RuotaNazionale) {
                     const int e = estrazioneNazionale(s);
                     for (int k = 0; k < 10; ++k)
-                        esitoAmbo(v[q[k]][static_cast<std::size_t>(RuotaNazionale)], e);
+                        esitoAmbo(v[12 * q[k] + RuotaNazionale], e, true);
                 } else {
                     for (int k = 0; k < 10; ++k) {
-                        esitoAmbo(v[q[k]][static_cast<std::size_t>(w)], s);
-                        esitoAmbo(v[q[k]][0], s);
+                        esitoAmbo(v[12 * q[k] + w], s, true);
+                        esitoAmbo(v[12 * q[k]], s, false);
                     }
                 }
             }
     }
 }
 
-void scriviAmbi(char *out, const ValoriAmbi &valori, const Estrazioni &archivio)
+// `n` hits of draw `estrazione` on the cells `indici`, eight at a time.
+__attribute__((target("avx512f,avx512vl"), always_inline)) inline void esitiAvx512(long long *celle, const int32_t *indici, int n,
+                                                                                 int estrazione, bool conta)
+{
+    const __m512i uno = _mm512_set1_epi64(1), sedici = _mm512_set1_epi64(Sedici);
+    const __m512i e = _mm512_set1_epi64(estrazione), aggiunta = conta ? uno : _mm512_setzero_si512();
+    for (int k = 0; k < n; k += 8) {
+        const auto corsie = static_cast<__mmask8>(n - k >= 8 ? 0xff : (1u << (n - k)) - 1);
+        const __m256i i = _mm256_maskz_loadu_epi32(corsie, indici + k);
+        const __m512i c = _mm512_mask_i32gather_epi64(_mm512_setzero_si512(), corsie, i, celle, 8);
+        const __m512i buco = _mm512_sub_epi64(_mm512_sub_epi64(e, _mm512_and_si512(c, sedici)), uno);
+        const __m512i ritardo = _mm512_max_epi64(_mm512_and_si512(_mm512_srli_epi64(c, 16), sedici), buco);
+        const __m512i frequenza = _mm512_add_epi64(_mm512_srli_epi64(c, 32), aggiunta);
+        const __m512i nuova = _mm512_or_si512(_mm512_or_si512(e, _mm512_slli_epi64(ritardo, 16)), _mm512_slli_epi64(frequenza, 32));
+        _mm512_mask_i32scatter_epi64(celle, corsie, i, nuova, 8);
+    }
+}
+
+// calcolaAmbi with gathers and scatters of eight cells, one draw at a time:
+// within a draw the cells of a wheel are all different, and two lanes on the
+// same wheel-0 cell (a pair out on two wheels) compute the same value from
+// the same draw.
+__attribute__((target("avx512f,avx512vl"))) void calcolaAmbiAvx512(const Estrazioni &archivio, CelleAmbi &celle)
+{
+    celle.assign(static_cast<std::size_t>(RecordAmbo::NumeroAmbi) * 12, 0);
+    auto *v = reinterpret_cast<long long *>(celle.data());
+    const int estrazioni = static_cast<int>(archivio.size());
+    int32_t ruota[100], zero[100];
+    for (int s = 1; s <= estrazioni; ++s) {
+        const int16_t *numeri = archivio[static_cast<std::size_t>(s - 1)].numeri.data();
+        int n = 0, z = 0;
+        for (int w = 1; w <= 10; ++w) {
+            const int16_t *c = numeri + 5 * (w - 1);
+            if (c[0] == 0)
+                continue;
+            perOgniAmbo(c, [&](int q) __attribute__((always_inline)) {
+                ruota[n++] = 12 * q + w;
+                zero[z++] = 12 * q;
+            });
+        }
+        esitiAvx512(v, ruota, n, s, true);
+        esitiAvx512(v, zero, z, s, false);
+        if (const int16_t *c = numeri + 5 * (RuotaNazionale - 1); ultimaRuota(s) == RuotaNazionale && c[0] != 0) {
+            n = 0;
+            perOgniAmbo(c, [&](int q) __attribute__((always_inline)) { ruota[n++] = 12 * q + RuotaNazionale; });
+            esitiAvx512(v, ruota, n, estrazioneNazionale(s), true);
+        }
+    }
+}
+
+void scriviAmbi(char *out, const CelleAmbi &celle, const Estrazioni &archivio)
 {
     auto numero3 = [](char *p, int v) {
         p[0] = ' ';
@@ -147,15 +197,18 @@ void scriviAmbi(char *out, const ValoriAmbi &valori, const Estrazioni &archivio)
         for (int j = i + 1; j <= 90; ++j, ++r, p += RecordAmbo::Lunghezza) {
             numero3(p, i);
             numero3(p + 3, j);
+            const uint64_t *v = celle.data() + 12 * r;
+            uint64_t frequenzaZero = 0;
+            for (int w = 1; w <= 10; ++w)
+                frequenzaZero += v[w] >> 32;
             for (int w = 0; w < 12; ++w) {
-                const CellaAmbo &v = valori[r][static_cast<std::size_t>(w)];
-                const int ultima = v.ultima;
+                const int ultima = static_cast<int>(v[w] & Sedici);
                 const int storico = w == RuotaNazionale && ultima > 0 ? ultima + BaseNazionale : ultima;
                 char *q = p + 6 + 8 * w;
                 bytes::scriviI16(q, ultima);
                 bytes::scriviI16(q + 2, storico > 0 ? numeroAnno[static_cast<std::size_t>(storico)] : 0);
-                bytes::scriviI16(q + 4, v.frequenza);
-                bytes::scriviI16(q + 6, v.ritardo);
+                bytes::scriviI16(q + 4, static_cast<int>(w == 0 ? frequenzaZero : v[w] >> 32));
+                bytes::scriviI16(q + 6, static_cast<int>(v[w] >> 16 & Sedici));
             }
         }
     bytes::scriviTesto(p, 6, RecordAmbo::chiaveConteggio(static_cast<int>(archivio.size())));
@@ -633,10 +686,10 @@ void inParallelo(const std::vector<std::function<void()>> &compiti)
         f.join();
 }
 
-QByteArray ambiScritti(const ValoriAmbi &valori, const Estrazioni &archivio)
+QByteArray ambiScritti(const CelleAmbi &celle, const Estrazioni &archivio)
 {
     QByteArray out(static_cast<qsizetype>(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza, '\0');
-    scriviAmbi(out.data(), valori, archivio);
+    scriviAmbi(out.data(), celle, archivio);
     return out;
 }
 
@@ -671,10 +724,15 @@ StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &
             out.ambi = ambiPassoPasso(archivio);
         return out;
     }
-    ValoriAmbi valori;
+    CelleAmbi celle;
     std::vector<std::function<void()>> compiti;
     if (ambi)
-        compiti.push_back([&valori, &archivio] { calcolaAmbi(archivio, valori); });
+        compiti.push_back([&celle, &archivio, livello] {
+            if (livello == LivelloIstruzioni::Avx512)
+                calcolaAmbiAvx512(archivio, celle);
+            else
+                calcolaAmbi(archivio, celle);
+        });
     Membri membri;
     if (bytesGruppi) {
         membri = membriDeiGruppi(*bytesGruppi);
@@ -687,7 +745,7 @@ StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &
     }
     inParallelo(compiti);
     if (ambi)
-        out.ambi = ambiScritti(valori, archivio);
+        out.ambi = ambiScritti(celle, archivio);
     return out;
 }
 
@@ -696,6 +754,11 @@ StatisticheRicostruite calcola(const QByteArray *bytesGruppi, const Estrazioni &
 QByteArray ambiRicostruiti(const Estrazioni &archivio)
 {
     return calcola(nullptr, archivio, true).ambi;
+}
+
+QByteArray ambiRicostruiti(const Estrazioni &archivio, LivelloIstruzioni livello)
+{
+    return calcola(nullptr, archivio, true, livello).ambi;
 }
 
 QByteArray gruppiRicostruiti(const QByteArray &bytesGruppi, const Estrazioni &archivio)

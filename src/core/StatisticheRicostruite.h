@@ -18,12 +18,13 @@ QByteArray gruppiRicostruiti(const QByteArray &bytesGruppi, const Estrazioni &ar
 // The whole pair statistics file: 4005 keyed records and record 4006.
 QByteArray ambiRicostruiti(const Estrazioni &archivio);
 
-// The instruction sets the group statistics are compiled for; the fastest one
+// The instruction sets the statistics are compiled for; the fastest one
 // the processor has is used. Every level gives the same bytes.
 enum class LivelloIstruzioni { Base, Popcnt, Avx2, Avx512 };
 LivelloIstruzioni livelloIstruzioniMacchina();
 // As above, with the given level (which the processor must have).
 QByteArray gruppiRicostruiti(const QByteArray &bytesGruppi, const Estrazioni &archivio, LivelloIstruzioni livello);
+QByteArray ambiRicostruiti(const Estrazioni &archivio, LivelloIstruzioni livello);
 
 struct StatisticheRicostruite {
     QByteArray gruppi;

@@ -101,19 +101,23 @@ TEST(StatisticheRicostruite, ArchiviFuoriRegolaComeAggiornarePassoPasso)
         confronta(archivioSintetico(n), "short archive");
 }
 
-// Each build of the group counting the processor can run gives the same bytes
-// as the draw-by-draw update.
+// Each build of the counting the processor can run gives the same bytes as
+// the draw-by-draw update, on the real archive and on a short one (where the
+// longest delays fall inside a 64-draw word).
 TEST(StatisticheRicostruite, OgniLivelloDiIstruzioniDaGliStessiByte)
 {
     const LetturaArchivioTesto lettura = leggiArchivioTesto(archivioReale());
     ASSERT_TRUE(lettura.ok());
     const QByteArray gruppi = gruppiDiProva();
-    const QByteArray attese = passoPasso(gruppi, lettura.archivio).gruppi;
     const LivelloIstruzioni macchina = livelloIstruzioniMacchina();
-    for (LivelloIstruzioni l :
-         {LivelloIstruzioni::Base, LivelloIstruzioni::Popcnt, LivelloIstruzioni::Avx2, LivelloIstruzioni::Avx512}) {
-        if (l > macchina)
-            break;
-        EXPECT_EQ(gruppiRicostruiti(gruppi, lettura.archivio, l), attese) << "level " << static_cast<int>(l);
+    for (const Estrazioni &archivio : {lettura.archivio, archivioSintetico(BaseNazionale + 40)}) {
+        const StatisticheRicostruite attese = passoPasso(gruppi, archivio);
+        for (LivelloIstruzioni l :
+             {LivelloIstruzioni::Base, LivelloIstruzioni::Popcnt, LivelloIstruzioni::Avx2, LivelloIstruzioni::Avx512}) {
+            if (l > macchina)
+                break;
+            EXPECT_EQ(gruppiRicostruiti(gruppi, archivio, l), attese.gruppi) << "level " << static_cast<int>(l);
+            EXPECT_EQ(ambiRicostruiti(archivio, l), attese.ambi) << "level " << static_cast<int>(l);
+        }
     }
 }
