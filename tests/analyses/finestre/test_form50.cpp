@@ -106,9 +106,9 @@ TEST_F(Form50Prova, EtichetteConTastoDiAccessoHannoIlControllo)
     Form50 f(t.cartella());
     int conTasto = 0;
     for (QLabel *l : f.findChildren<QLabel *>()) {
-        QString t = l->text();
-        t.remove(QStringLiteral("&&"));
-        if (!t.contains(QLatin1Char('&')))
+        QString testo = l->text();
+        testo.remove(QStringLiteral("&&"));
+        if (!testo.contains(QLatin1Char('&')))
             continue;
         ++conTasto;
         EXPECT_NE(l->buddy(), nullptr) << l->objectName().toStdString() << " " << l->text().toStdString();

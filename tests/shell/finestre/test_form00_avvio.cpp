@@ -149,7 +149,7 @@ TEST(Form00Avvio, ScaricamentoFallitoOffLineSenzaFile)
         EXPECT_FALSE(f.NuovaVersione());
         QStringList rimasti = QDir(p.t.cartella().radice()).entryList(QDir::Files);
         // The background kept for the next start (maybe still being written) is not a download.
-        rimasti.removeIf([](const QString &f) { return f.startsWith(FileSfondoSalvato); });
+        rimasti.removeIf([](const QString &nome) { return nome.startsWith(FileSfondoSalvato); });
         EXPECT_FALSE(rimasti.contains(CartellaProgramma::CopiaArchivio, Qt::CaseInsensitive)) << rimasti.join(' ').toStdString();
         EXPECT_FALSE(rimasti.contains("ZQKOMA00.Dat", Qt::CaseInsensitive));
         EXPECT_EQ(rimasti.size(), 6) << rimasti.join(' ').toStdString(); // 4 archive files, settings, server
