@@ -577,11 +577,18 @@ private:
                     if constexpr (Unisci)
                         for (std::size_t j = 0; j < B; ++j)
                             u[j] |= x[j];
-                    uint64_t conteggio[B];
-                    for (std::size_t j = 0; j < B; ++j)
-                        conteggio[j] = static_cast<uint64_t>(std::popcount(x[j]));
-                    for (std::size_t j = 0; j < B; ++j)
-                        somme[T][j] += conteggio[j];
+                    // Eight counts in a vector with AVX-512; one by one elsewhere,
+                    // where a vector of counts would go through memory.
+                    if constexpr (Avx512) {
+                        uint64_t conteggio[B];
+                        for (std::size_t j = 0; j < B; ++j)
+                            conteggio[j] = static_cast<uint64_t>(std::popcount(x[j]));
+                        for (std::size_t j = 0; j < B; ++j)
+                            somme[T][j] += conteggio[j];
+                    } else {
+                        for (std::size_t j = 0; j < B; ++j)
+                            somme[T][0] += static_cast<uint64_t>(std::popcount(x[j]));
+                    }
                 }
             };
             tipo.template operator()<0>();
