@@ -33,23 +33,27 @@ using regole::ultimaRuota;
 
 // ---- Pairs: one pass over the draws, every wheel at once.
 
-// The figures of one pair on one wheel in one word: last draw (bits 0-15),
-// longest delay (16-31) and count (from 32, written as the file's 16 bits, so
-// it wraps as it would there). Draws and delays are at most MaxStorico, which
-// fits in 15 bits. The cells of pair record r are 12(r-1) .. 12(r-1)+11, one
-// per wheel: a hit touches its wheel and wheel 0 in the same few cache lines.
-// Wheel 0 gathers the hits of wheels 1..10: its count is theirs added up when
-// the file is written, and its cell holds the last draw and longest delay.
-using CelleAmbi = std::vector<uint64_t>;
-
-constexpr uint64_t Sedici = 0xffff;
+// The figures of one pair on one wheel, sixteen bits each as the file holds
+// them (the count wraps as it would there; draws and delays are at most
+// MaxStorico): one 64-bit word, read whole by the AVX-512 gathers (last draw
+// in bits 0-15, longest delay 16-31, count from 32). The cells of pair record
+// r are 12(r-1) .. 12(r-1)+11, one per wheel: a hit touches its wheel and
+// wheel 0 in the same few cache lines. Wheel 0 gathers the hits of wheels
+// 1..10: its count is theirs added up when the file is written, and its cell
+// holds the last draw and longest delay.
+struct CellaAmbo {
+    uint16_t ultima = 0, ritardo = 0, frequenza = 0, riporto = 0; // carries of the count past 16 bits
+};
+static_assert(sizeof(CellaAmbo) == 8 && std::endian::native == std::endian::little);
+using CelleAmbi = std::vector<CellaAmbo>;
 
 // A hit in draw `estrazione` (counting from the wheel's origin); `conta`: add it to the count.
-[[gnu::always_inline]] inline void esitoAmbo(uint64_t &c, int estrazione, bool conta)
+[[gnu::always_inline]] inline void esitoAmbo(CellaAmbo &c, int estrazione, bool conta)
 {
-    const auto e = static_cast<uint64_t>(estrazione);
-    const uint64_t ritardo = std::max<int64_t>(static_cast<int64_t>(c >> 16 & Sedici), static_cast<int64_t>(e - (c & Sedici)) - 1);
-    c = e | ritardo << 16 | ((c >> 32) + (conta ? 1 : 0)) << 32;
+    c.ritardo = static_cast<uint16_t>(std::max<int>(c.ritardo, estrazione - c.ultima - 1));
+    c.ultima = static_cast<uint16_t>(estrazione);
+    if (conta)
+        ++c.frequenza;
 }
 
 // Record number - 1 of the pair of two distinct numbers in either order.
@@ -90,8 +94,8 @@ template <typename F> [[gnu::always_inline]] inline void perOgniAmbo(const int16
 // numbers and of the table.
 void calcolaAmbi(const Estrazioni &archivio, CelleAmbi &celle)
 {
-    celle.assign(static_cast<std::size_t>(RecordAmbo::NumeroAmbi) * 12, 0);
-    uint64_t *v = celle.data();
+    celle.assign(static_cast<std::size_t>(RecordAmbo::NumeroAmbi) * 12, CellaAmbo{});
+    CellaAmbo *v = celle.data();
     const int estrazioni = static_cast<int>(archivio.size());
     constexpr int Blocco = 32;
     int16_t ambi[Blocco][NumeroRuote][10]; // record numbers - 1; -1 first for a wheel of zeros
@@ -133,7 +137,7 @@ void calcolaAmbi(const Estrazioni &archivio, CelleAmbi &celle)
 __attribute__((target("avx512f,avx512vl"), always_inline)) inline void esitiAvx512(long long *celle, const int32_t *indici, int n,
                                                                                  int estrazione, bool conta)
 {
-    const __m512i uno = _mm512_set1_epi64(1), sedici = _mm512_set1_epi64(Sedici);
+    const __m512i uno = _mm512_set1_epi64(1), sedici = _mm512_set1_epi64(0xffff);
     const __m512i e = _mm512_set1_epi64(estrazione), aggiunta = conta ? uno : _mm512_setzero_si512();
     for (int k = 0; k < n; k += 8) {
         const auto corsie = static_cast<__mmask8>(n - k >= 8 ? 0xff : (1u << (n - k)) - 1);
@@ -153,7 +157,7 @@ __attribute__((target("avx512f,avx512vl"), always_inline)) inline void esitiAvx5
 // the same draw.
 __attribute__((target("avx512f,avx512vl"))) void calcolaAmbiAvx512(const Estrazioni &archivio, CelleAmbi &celle)
 {
-    celle.assign(static_cast<std::size_t>(RecordAmbo::NumeroAmbi) * 12, 0);
+    celle.assign(static_cast<std::size_t>(RecordAmbo::NumeroAmbi) * 12, CellaAmbo{});
     auto *v = reinterpret_cast<long long *>(celle.data());
     const int estrazioni = static_cast<int>(archivio.size());
     int32_t ruota[100], zero[100];
@@ -197,18 +201,18 @@ void scriviAmbi(char *out, const CelleAmbi &celle, const Estrazioni &archivio)
         for (int j = i + 1; j <= 90; ++j, ++r, p += RecordAmbo::Lunghezza) {
             numero3(p, i);
             numero3(p + 3, j);
-            const uint64_t *v = celle.data() + 12 * r;
-            uint64_t frequenzaZero = 0;
+            const CellaAmbo *v = celle.data() + 12 * r;
+            unsigned frequenzaZero = 0;
             for (int w = 1; w <= 10; ++w)
-                frequenzaZero += v[w] >> 32;
+                frequenzaZero += v[w].frequenza;
             for (int w = 0; w < 12; ++w) {
-                const int ultima = static_cast<int>(v[w] & Sedici);
+                const int ultima = v[w].ultima;
                 const int storico = w == RuotaNazionale && ultima > 0 ? ultima + BaseNazionale : ultima;
                 char *q = p + 6 + 8 * w;
                 bytes::scriviI16(q, ultima);
                 bytes::scriviI16(q + 2, storico > 0 ? numeroAnno[static_cast<std::size_t>(storico)] : 0);
-                bytes::scriviI16(q + 4, static_cast<int>(w == 0 ? frequenzaZero : v[w] >> 32));
-                bytes::scriviI16(q + 6, static_cast<int>(v[w] >> 16 & Sedici));
+                bytes::scriviI16(q + 4, static_cast<int>(w == 0 ? frequenzaZero : v[w].frequenza));
+                bytes::scriviI16(q + 6, v[w].ritardo);
             }
         }
     bytes::scriviTesto(p, 6, RecordAmbo::chiaveConteggio(static_cast<int>(archivio.size())));
