@@ -20,9 +20,7 @@ QByteArray codificaIndiceEstrazioni(const Estrazioni &archivio)
     QByteArray out(static_cast<qsizetype>(archivio.size()) * RecordIndiceEstrazione::Lunghezza, Qt::Uninitialized);
     char *p = out.data();
     for (const RecordEstrazione &r : archivio) {
-        bytes::scriviI16(p, r.storico);
-        bytes::scriviTesto(p + 2, 10, r.data);
-        bytes::scriviI16(p + 12, r.numeroAnno);
+        RecordIndiceEstrazione::scrivi(p, r.storico, r.data, r.numeroAnno);
         p += RecordIndiceEstrazione::Lunghezza;
     }
     return out;

@@ -57,6 +57,11 @@ RecordEstrazione RecordEstrazione::leggi(const char *p)
 
 void RecordIndiceEstrazione::scrivi(char *p) const
 {
+    scrivi(p, storico, data, numeroAnno);
+}
+
+void RecordIndiceEstrazione::scrivi(char *p, int16_t storico, const QByteArray &data, int16_t numeroAnno)
+{
     scriviI16(p, storico);
     scriviTesto(p + 2, 10, data);
     scriviI16(p + 12, numeroAnno);
@@ -111,13 +116,26 @@ RecordOpzioni RecordOpzioni::leggi(const char *p)
 void RecordAmbo::scrivi(char *p) const
 {
     scriviTesto(p, 6, chiave);
-    for (int w = 0; w < 12; ++w) {
-        const Valori &v = ruote[static_cast<std::size_t>(w)];
-        char *q = p + 6 + 8 * w;
-        scriviI16(q, v.ultimaUscita);
-        scriviI16(q + 2, v.numeroAnno);
-        scriviI16(q + 4, v.frequenza);
-        scriviI16(q + 6, v.ritardoMassimo);
+    for (int w = 0; w < 12; ++w)
+        scriviValori(p + 6 + 8 * w, ruote[static_cast<std::size_t>(w)]);
+}
+
+void RecordAmbo::scriviValori(char *p, const Valori &v)
+{
+    scriviI16(p, v.ultimaUscita);
+    scriviI16(p + 2, v.numeroAnno);
+    scriviI16(p + 4, v.frequenza);
+    scriviI16(p + 6, v.ritardoMassimo);
+}
+
+void RecordAmbo::scriviChiave(char *p, int i, int j)
+{
+    // Each number right-aligned in three characters.
+    for (const int n : {i, j}) {
+        p[0] = n >= 100 ? static_cast<char>('0' + n / 100 % 10) : ' ';
+        p[1] = n >= 10 ? static_cast<char>('0' + n / 10 % 10) : ' ';
+        p[2] = static_cast<char>('0' + n % 10);
+        p += 3;
     }
 }
 
@@ -134,7 +152,9 @@ RecordAmbo RecordAmbo::leggi(const char *p)
 
 QByteArray RecordAmbo::chiaveAmbo(int i, int j)
 {
-    return QByteArray::number(i).rightJustified(3, ' ') + QByteArray::number(j).rightJustified(3, ' ');
+    QByteArray chiave(6, Qt::Uninitialized);
+    scriviChiave(chiave.data(), i, j);
+    return chiave;
 }
 
 QByteArray RecordAmbo::chiaveConteggio(int estrazioni)

@@ -43,6 +43,8 @@ struct RecordIndiceEstrazione {
     int16_t numeroAnno = 0;
 
     void scrivi(char *p) const;
+    // The same fields written without a record (no copy of the date).
+    static void scrivi(char *p, int16_t storico, const QByteArray &data, int16_t numeroAnno);
     static RecordIndiceEstrazione leggi(const char *p);
     bool operator==(const RecordIndiceEstrazione &) const = default;
 };
@@ -96,6 +98,10 @@ struct RecordAmbo {
     std::array<Valori, 12> ruote{};
 
     void scrivi(char *p) const;
+    // The parts of a record written one by one: the key of the pair (i, j),
+    // 1 <= i < j <= 90, in six bytes; one wheel's values in eight.
+    static void scriviChiave(char *p, int i, int j);
+    static void scriviValori(char *p, const Valori &v);
     static RecordAmbo leggi(const char *p);
     bool operator==(const RecordAmbo &) const = default;
 

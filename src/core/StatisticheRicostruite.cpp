@@ -185,11 +185,6 @@ __attribute__((target("avx512f,avx512vl"))) void calcolaAmbiAvx512(const Estrazi
 
 void scriviAmbi(char *out, const CelleAmbi &celle, const Estrazioni &archivio)
 {
-    auto numero3 = [](char *p, int v) {
-        p[0] = ' ';
-        p[1] = v >= 10 ? static_cast<char>('0' + v / 10) : ' ';
-        p[2] = static_cast<char>('0' + v % 10);
-    };
     // The number in the year of each draw, by storico (0 for none): a small
     // table read for every cell instead of the draw records.
     std::vector<int16_t> numeroAnno(archivio.size() + 1, 0);
@@ -199,8 +194,7 @@ void scriviAmbi(char *out, const CelleAmbi &celle, const Estrazioni &archivio)
     std::size_t r = 0;
     for (int i = 1; i <= 89; ++i)
         for (int j = i + 1; j <= 90; ++j, ++r, p += RecordAmbo::Lunghezza) {
-            numero3(p, i);
-            numero3(p + 3, j);
+            RecordAmbo::scriviChiave(p, i, j);
             const CellaAmbo *v = celle.data() + 12 * r;
             unsigned frequenzaZero = 0;
             for (int w = 1; w <= 10; ++w)
@@ -208,11 +202,11 @@ void scriviAmbi(char *out, const CelleAmbi &celle, const Estrazioni &archivio)
             for (int w = 0; w < 12; ++w) {
                 const int ultima = v[w].ultima;
                 const int storico = w == RuotaNazionale && ultima > 0 ? ultima + BaseNazionale : ultima;
-                char *q = p + 6 + 8 * w;
-                bytes::scriviI16(q, ultima);
-                bytes::scriviI16(q + 2, storico > 0 ? numeroAnno[static_cast<std::size_t>(storico)] : 0);
-                bytes::scriviI16(q + 4, static_cast<int>(w == 0 ? frequenzaZero : v[w].frequenza));
-                bytes::scriviI16(q + 6, v[w].ritardo);
+                RecordAmbo::scriviValori(p + 6 + 8 * w,
+                                         {static_cast<int16_t>(ultima),
+                                          storico > 0 ? numeroAnno[static_cast<std::size_t>(storico)] : int16_t{0},
+                                          static_cast<int16_t>(w == 0 ? frequenzaZero : v[w].frequenza),
+                                          static_cast<int16_t>(v[w].ritardo)});
             }
         }
     bytes::scriviTesto(p, 6, RecordAmbo::chiaveConteggio(static_cast<int>(archivio.size())));

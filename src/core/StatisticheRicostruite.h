@@ -1,9 +1,9 @@
 #pragma once
 // The pair and group statistics of a whole archive computed from zero, as the
 // complete rebuild needs them: the same bytes as clearing every counter and
-// applying the draws 1..N one at a time (Statistiche.h), computed from one bit
-// per draw for each wheel and number, with the pair wheels and the group
-// ranges worked on side by side.
+// applying the draws 1..N one at a time (Statistiche.h). The groups are
+// computed from one bit per draw for each wheel and number, the pairs by one
+// pass over the draws, the two side by side.
 
 #include "Archivio.h"
 
