@@ -181,6 +181,11 @@ void RecordGruppo::scrivi(char *p) const
 {
     scriviTesto(p, 60, testo);
     scriviI16(p + 60, quantita);
+    scriviValori(p, valori);
+}
+
+void RecordGruppo::scriviValori(char *p, const std::array<int32_t, 180> &valori)
+{
     for (int k = 0; k < 180; ++k)
         scriviI32(p + 62 + 4 * k, valori[static_cast<std::size_t>(k)]);
 }

@@ -130,6 +130,8 @@ struct RecordGruppo {
     std::bitset<100> numeriNelTesto() const;
 
     void scrivi(char *p) const;
+    // The 180 values alone, into the record at `p` (text and count left as they are).
+    static void scriviValori(char *p, const std::array<int32_t, 180> &valori);
     static RecordGruppo leggi(const char *p);
     bool operator==(const RecordGruppo &) const = default;
 };

@@ -635,12 +635,8 @@ Membri membriDeiGruppi(const QByteArray &bytesGruppi)
 template <bool Avx512> [[gnu::always_inline]] inline void corpoGruppi(char *out, const BitEstrazioni &bit, const Membri &membri)
 {
     CalcoloGruppi<Avx512> calcolo(bit);
-    for (std::size_t g = 0; g < membri.size(); ++g) {
-        const std::array<int32_t, 180> v = calcolo.valori(membri[g]);
-        char *p = out + static_cast<qsizetype>(g) * RecordGruppo::Lunghezza + 62;
-        for (std::size_t k = 0; k < v.size(); ++k)
-            bytes::scriviI32(p + 4 * k, v[k]);
-    }
+    for (std::size_t g = 0; g < membri.size(); ++g)
+        RecordGruppo::scriviValori(out + static_cast<qsizetype>(g) * RecordGruppo::Lunghezza, calcolo.valori(membri[g]));
 }
 
 // Built four times, the machine picks at run time: population counts and bit
