@@ -22,15 +22,6 @@ inline void PrintTo(const QString &s, std::ostream *os)
 namespace karvel::test
 {
 
-inline const QStringList FileDati = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
-                                     CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
-                                     CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
-
-inline QByteArray testoDi(const Estrazioni &a)
-{
-    return scriviArchivioTesto(a, rigaVersione());
-}
-
 // The draws of the real text archive.
 inline const Estrazioni &estrazioniReali()
 {
@@ -79,14 +70,6 @@ inline std::map<QString, StatoFile> istantanea(const CartellaTemporanea &t)
         ::stat(percorso.constData(), &st);
         m[nome] = {t.leggi(nome), st.st_ino, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
     }
-    return m;
-}
-
-inline std::map<QString, QByteArray> contenuti(const CartellaTemporanea &t)
-{
-    std::map<QString, QByteArray> m;
-    for (const QString &f : FileDati)
-        m[f] = t.leggi(f);
     return m;
 }
 

@@ -65,6 +65,14 @@ void CartellaTemporanea::scrivi(const QString &nome, const QByteArray &contenuto
     f.write(contenuto);
 }
 
+std::map<QString, QByteArray> contenuti(const CartellaTemporanea &t)
+{
+    std::map<QString, QByteArray> m;
+    for (const QString &f : FileDati)
+        m[f] = t.leggi(f);
+    return m;
+}
+
 QByteArray CartellaTemporanea::leggi(const QString &nome) const
 {
     QFile f(percorso(nome));

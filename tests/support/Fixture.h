@@ -2,10 +2,12 @@
 // Builders for test program folders and small archives.
 
 #include "core/Archivio.h"
+#include "core/ArchivioTesto.h"
 #include "core/CartellaProgramma.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
@@ -48,6 +50,18 @@ private:
     QTemporaryDir dir_;
     CartellaProgramma cartella_;
 };
+
+// The six data files a change of the archive writes together.
+inline const QStringList FileDati = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
+                                     CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
+                                     CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
+// Their bytes in a folder, by name.
+std::map<QString, QByteArray> contenuti(const CartellaTemporanea &t);
+// The text archive of `a`, with the program's version line.
+inline QByteArray testoDi(const Estrazioni &a)
+{
+    return scriviArchivioTesto(a, rigaVersione());
+}
 
 // Damage done to a file of a folder, for the tests of damaged folders.
 using Danno = std::function<void(const CartellaTemporanea &)>;

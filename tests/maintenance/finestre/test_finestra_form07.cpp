@@ -28,11 +28,6 @@ namespace
 const QString kFallito =
     QStringLiteral("Connessione non attiva o problemi di accesso al sito.... Impossibile scaricare aggiornamento.");
 
-QByteArray testoDi(const Estrazioni &a)
-{
-    return scriviArchivioTesto(a, rigaVersione());
-}
-
 // Stands in for the user: answers every notice with its first button, and
 // notes for each window what the program folder held at that moment.
 struct Utente {
@@ -59,7 +54,7 @@ void cartellaCompleta(const CartellaTemporanea &t, int estrazioniArchivio, int e
 {
     t.preparaStatistiche();
     t.scrivi(CartellaProgramma::Archivio, codificaTutti(archivioSintetico(estrazioniArchivio)));
-    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(estrazioniTesto)));
+    t.scrivi(CartellaProgramma::ArchivioTesto, test::testoDi(archivioSintetico(estrazioniTesto)));
 }
 
 DimensioniSchermo schermo()

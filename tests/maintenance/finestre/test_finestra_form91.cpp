@@ -19,26 +19,11 @@
 using namespace karvel;
 using karvel::test::archivioSintetico;
 using karvel::test::CartellaTemporanea;
+using karvel::test::contenuti;
+using karvel::test::testoDi;
 
 namespace
 {
-
-const QStringList kFileArchivio = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
-                                   CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
-                                   CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
-
-std::map<QString, QByteArray> contenuti(const CartellaTemporanea &t)
-{
-    std::map<QString, QByteArray> m;
-    for (const QString &f : kFileArchivio)
-        m[f] = t.leggi(f);
-    return m;
-}
-
-QByteArray testoDi(const Estrazioni &a)
-{
-    return scriviArchivioTesto(a, rigaVersione());
-}
 
 // Stands in for the user: answers every notice box with its first button and
 // every message box with OK, and keeps what they said.

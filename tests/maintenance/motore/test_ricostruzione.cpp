@@ -13,21 +13,11 @@ using karvel::test::archivioDi;
 using karvel::test::archivioReale;
 using karvel::test::archivioSintetico;
 using karvel::test::CartellaTemporanea;
+using karvel::test::contenuti;
+using karvel::test::FileDati;
+using karvel::test::testoDi;
 
 namespace {
-const QStringList kFileArchivio = {CartellaProgramma::Archivio,     CartellaProgramma::IndiceEstrazioni,
-                                   CartellaProgramma::TabellaMesi,  CartellaProgramma::IndiceAnni,
-                                   CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
-
-std::map<QString, QByteArray> contenuti(const CartellaTemporanea &t)
-{
-    std::map<QString, QByteArray> m;
-    for (const QString &f : kFileArchivio)
-        m[f] = t.leggi(f);
-    return m;
-}
-
-QByteArray testoDi(const Estrazioni &a) { return scriviArchivioTesto(a, rigaVersione()); }
 
 // A folder rebuilt from the text archive of `a`.
 void ricostruita(const CartellaTemporanea &t, const Estrazioni &a)
@@ -187,7 +177,7 @@ TEST(Ricostruzione, RicostruireNmenoKPoiAggiornareComeRicostruireTutto)
         ASSERT_TRUE(ricostruisciIndici(passo.cartella()));
         ASSERT_TRUE(AggiornaTabelle(passo.cartella()));
     }
-    for (const QString &f : kFileArchivio)
+    for (const QString &f : FileDati)
         EXPECT_EQ(passo.leggi(f), tutto.leggi(f)) << f.toStdString();
 }
 

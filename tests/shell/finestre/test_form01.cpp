@@ -577,10 +577,8 @@ TEST(Form01, ArchiviaIl22Agosto2026SullArchivioReale)
     tutte.push_back(nuova);
     CartellaTemporanea riferimento;
     riferimento.preparaStatistiche();
-    riferimento.scrivi(CartellaProgramma::ArchivioTesto, scriviArchivioTesto(tutte, rigaVersione()));
+    riferimento.scrivi(CartellaProgramma::ArchivioTesto, test::testoDi(tutte));
     ASSERT_TRUE(ricostruisciArchivi(riferimento.cartella()).ok());
-    for (const QString &file :
-         {CartellaProgramma::Archivio, CartellaProgramma::IndiceEstrazioni, CartellaProgramma::TabellaMesi,
-          CartellaProgramma::IndiceAnni, CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi})
+    for (const QString &file : test::FileDati)
         EXPECT_TRUE(t.leggi(file) == riferimento.leggi(file)) << file.toStdString();
 }

@@ -252,12 +252,7 @@ TEST(Form02, CorrezioneDiUnNumeroRiscriveSoloQuelRecord)
 {
     CartellaConsultazione c;
     c.t.preparaStatistiche();
-    const QStringList files = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
-                               CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
-                               CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
-    std::map<QString, QByteArray> prima;
-    for (const QString &n : files)
-        prima[n] = c.t.leggi(n);
+    std::map<QString, QByteArray> prima = test::contenuti(c.t);
 
     Form02 f(c.t.cartella(), Form02::Correzione);
     mostraAttiva(f);
@@ -306,7 +301,7 @@ TEST(Form02, CorrezioneDiUnNumeroRiscriveSoloQuelRecord)
     atteso[12] = 50;
     atteso[13] = 0;
     EXPECT_EQ(c.t.leggi(CartellaProgramma::Archivio), atteso);
-    for (const QString &n : files) {
+    for (const QString &n : test::FileDati) {
         if (n != CartellaProgramma::Archivio) {
             EXPECT_EQ(c.t.leggi(n), prima[n]) << n.toStdString();
         }

@@ -86,12 +86,7 @@ TEST(Consultazione, LaCorrezioneRiscriveSoloI55NumeriDiQuellaEstrazione)
     const Estrazioni a = archivioSintetico(40);
     t.scrivi(CartellaProgramma::Archivio, codificaTutti(a));
     ASSERT_TRUE(ricostruisciIndici(t.cartella()));
-    const QStringList files = {CartellaProgramma::Archivio,          CartellaProgramma::IndiceEstrazioni,
-                               CartellaProgramma::TabellaMesi,       CartellaProgramma::IndiceAnni,
-                               CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi};
-    std::map<QString, QByteArray> prima;
-    for (const QString &f : files)
-        prima[f] = t.leggi(f);
+    std::map<QString, QByteArray> prima = test::contenuti(t);
 
     const RecordEstrazione mostrato = a[16]; // storico 17
     std::array<int, NumeriPerEstrazione> numeri{};
@@ -108,7 +103,7 @@ TEST(Consultazione, LaCorrezioneRiscriveSoloI55NumeriDiQuellaEstrazione)
     atteso[base + 12 + 108] = 0;
     atteso[base + 12 + 109] = 0;
     EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), atteso);
-    for (const QString &f : files) {
+    for (const QString &f : test::FileDati) {
         if (f != CartellaProgramma::Archivio) {
             EXPECT_EQ(t.leggi(f), prima[f]) << f.toStdString();
         }
