@@ -4,7 +4,8 @@
 #include "FileRecord.h"
 #include "ScritturaAtomica.h"
 
-namespace karvel {
+namespace karvel
+{
 
 std::vector<RecordIndiceEstrazione> costruisciIndiceEstrazioni(const Estrazioni &archivio)
 {
@@ -42,7 +43,7 @@ std::vector<RecordMesiAnno> costruisciTabellaMesi(const Estrazioni &archivio)
             annoPrecedente = anno;
         }
         if (mese < 1 || mese > 12)
-            continue;  // not a real date: nothing to index
+            continue; // not a real date: nothing to index
         const auto m = static_cast<std::size_t>(mese - 1);
         if (mese == mesePrecedente) {
             corrente.ultimo[m] = r.storico;
@@ -179,4 +180,4 @@ bool ControllaNrEstrMensili(const CartellaProgramma &cartella)
     return file.scriviTutto(contenuto);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -8,9 +8,10 @@
 
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
-using Estrazioni = std::vector<RecordEstrazione>;  // element k is storico k+1
+using Estrazioni = std::vector<RecordEstrazione>; // element k is storico k+1
 
 // Draw index: storico, date and number in year of every draw.
 std::vector<RecordIndiceEstrazione> costruisciIndiceEstrazioni(const Estrazioni &archivio);
@@ -42,4 +43,4 @@ bool ricostruisciIndici(const CartellaProgramma &cartella);
 // only when something changed (the bytes are the same either way).
 bool ControllaNrEstrMensili(const CartellaProgramma &cartella);
 
-}  // namespace karvel
+} // namespace karvel

@@ -9,7 +9,8 @@
 #include <QString>
 #include <optional>
 
-namespace karvel {
+namespace karvel
+{
 
 inline constexpr int LunghezzaRigaTesto = 185;
 
@@ -40,8 +41,8 @@ QByteArray ultimaDataArchivioTesto(const QByteArray &contenuto);
 // A draw line read and checked: the date exists, storico and number in year
 // are numbers, each wheel holds five distinct numbers 1..90 or five zeros.
 struct RigaLetta {
-    RecordEstrazione record;  // ordinal in month left 0
-    QString errore;           // empty when the line is sound
+    RecordEstrazione record; // ordinal in month left 0
+    QString errore;          // empty when the line is sound
 };
 RigaLetta leggiRigaEstrazione(const QByteArray &riga);
 
@@ -61,9 +62,9 @@ int dataIntera(const QByteArray &testo);
 // bad line, with a message that names the line.
 struct LetturaArchivioTesto {
     Estrazioni archivio;
-    QString errore;  // empty on success
+    QString errore; // empty on success
     bool ok() const { return errore.isEmpty(); }
 };
 LetturaArchivioTesto leggiArchivioTesto(const QByteArray &contenuto);
 
-}  // namespace karvel
+} // namespace karvel

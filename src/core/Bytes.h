@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-namespace karvel::bytes {
+namespace karvel::bytes
+{
 
 inline int16_t leggiI16(const char *p)
 {
@@ -19,8 +20,7 @@ inline int32_t leggiI32(const char *p)
 {
     const auto *u = reinterpret_cast<const unsigned char *>(p);
     return static_cast<int32_t>(static_cast<uint32_t>(u[0]) | (static_cast<uint32_t>(u[1]) << 8) |
-                                (static_cast<uint32_t>(u[2]) << 16) |
-                                (static_cast<uint32_t>(u[3]) << 24));
+                                (static_cast<uint32_t>(u[2]) << 16) | (static_cast<uint32_t>(u[3]) << 24));
 }
 
 inline void scriviI16(char *p, int v)
@@ -38,7 +38,10 @@ inline void scriviI32(char *p, int32_t v)
 }
 
 // A fixed-width single-byte text: the bytes as stored (zero bytes included).
-inline QByteArray leggiTesto(const char *p, int larghezza) { return QByteArray(p, larghezza); }
+inline QByteArray leggiTesto(const char *p, int larghezza)
+{
+    return QByteArray(p, larghezza);
+}
 
 // Writes `testo` left-aligned and filled with blanks to `larghezza` bytes.
 inline void scriviTesto(char *p, int larghezza, const QByteArray &testo)
@@ -48,4 +51,4 @@ inline void scriviTesto(char *p, int larghezza, const QByteArray &testo)
     std::memset(p + n, ' ', static_cast<std::size_t>(larghezza - n));
 }
 
-}  // namespace karvel::bytes
+} // namespace karvel::bytes

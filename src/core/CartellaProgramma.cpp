@@ -3,16 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace karvel {
+namespace karvel
+{
 
-CartellaProgramma::CartellaProgramma(QString radice) : radice_(QDir::cleanPath(std::move(radice))) {}
+CartellaProgramma::CartellaProgramma(QString radice) : radice_(QDir::cleanPath(std::move(radice)))
+{
+}
 
 QString CartellaProgramma::percorso(const QString &nome) const
 {
     // Walk the name one component at a time, taking an existing entry whose
     // name differs only in letter case when there is one.
     QString corrente = radice_;
-    const QStringList parti = QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList parti =
+        QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &parte : parti) {
         const QString esatto = corrente + QLatin1Char('/') + parte;
         if (QFileInfo::exists(esatto)) {
@@ -35,6 +39,9 @@ QString CartellaProgramma::percorso(const QString &nome) const
     return corrente;
 }
 
-bool CartellaProgramma::esiste(const QString &nome) const { return QFileInfo::exists(percorso(nome)); }
+bool CartellaProgramma::esiste(const QString &nome) const
+{
+    return QFileInfo::exists(percorso(nome));
+}
 
-}  // namespace karvel
+} // namespace karvel

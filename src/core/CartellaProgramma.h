@@ -4,9 +4,11 @@
 
 #include <QString>
 
-namespace karvel {
+namespace karvel
+{
 
-class CartellaProgramma {
+class CartellaProgramma
+{
 public:
     explicit CartellaProgramma(QString radice);
 
@@ -35,4 +37,4 @@ private:
     QString radice_;
 };
 
-}  // namespace karvel
+} // namespace karvel

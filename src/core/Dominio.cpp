@@ -2,9 +2,11 @@
 
 #include "KarvelVersion.h"
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 // The wheels: name, two- and three-letter abbreviations, and the two
 // letters of the position tables (RM for ROMA there).
 struct VoceRuota {
@@ -22,11 +24,10 @@ constexpr std::array<VoceRuota, 12> kRuote = {{{"", "", "", ""},
                                                {"TORINO", "TO", "TOR", "TO"},
                                                {"VENEZIA", "VE", "VEN", "VE"},
                                                {"NAZIONALE", "RN", "NAZ", "RN"}}};
-constexpr std::array<const char *, 14> kMesi = {
-    "",       "GENNAIO", "FEBBRAIO",  "MARZO",   "APRILE",   "MAGGIO",   "GIUGNO",
-    "LUGLIO", "AGOSTO",  "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE", "TUTTI I MESI"};
-constexpr std::array<const char *, 6> kSorti = {"", "Ambata", "Ambo", "Terno", "Quaderna",
-                                                "Cinquina"};
+constexpr std::array<const char *, 14> kMesi = {"",        "GENNAIO",  "FEBBRAIO", "MARZO",       "APRILE",
+                                                "MAGGIO",  "GIUGNO",   "LUGLIO",   "AGOSTO",      "SETTEMBRE",
+                                                "OTTOBRE", "NOVEMBRE", "DICEMBRE", "TUTTI I MESI"};
+constexpr std::array<const char *, 6> kSorti = {"", "Ambata", "Ambo", "Terno", "Quaderna", "Cinquina"};
 constexpr std::array<ColoreRgb, 16> kPalette = {{{0, 0, 0},
                                                  {0, 0, 128},
                                                  {0, 128, 0},
@@ -44,14 +45,12 @@ constexpr std::array<ColoreRgb, 16> kPalette = {{{0, 0, 0},
                                                  {255, 255, 0},
                                                  {255, 255, 255}}};
 
-template <std::size_t N>
-QString voce(const std::array<const char *, N> &tabella, int i)
+template <std::size_t N> QString voce(const std::array<const char *, N> &tabella, int i)
 {
     if (i < 0 || i >= static_cast<int>(N))
         return {};
     return QString::fromLatin1(tabella[static_cast<std::size_t>(i)]);
 }
-
 
 QString campoRuota(int ruota, const char *VoceRuota::*campo)
 {
@@ -59,13 +58,28 @@ QString campoRuota(int ruota, const char *VoceRuota::*campo)
         return {};
     return QString::fromLatin1(kRuote[static_cast<std::size_t>(ruota)].*campo);
 }
-}  // namespace
+} // namespace
 
-QString nomeRuota(int ruota) { return campoRuota(ruota, &VoceRuota::nome); }
-QString siglaRuota2(int ruota) { return campoRuota(ruota, &VoceRuota::sigla2); }
-QString siglaRuota3(int ruota) { return campoRuota(ruota, &VoceRuota::sigla3); }
-QString siglaRuotaPosizione(int ruota) { return campoRuota(ruota, &VoceRuota::siglaPosizione); }
-QString nomeRuotaAnnata(int ruota) { return nomeRuota(ruota).leftJustified(9, QLatin1Char(' '), true); }
+QString nomeRuota(int ruota)
+{
+    return campoRuota(ruota, &VoceRuota::nome);
+}
+QString siglaRuota2(int ruota)
+{
+    return campoRuota(ruota, &VoceRuota::sigla2);
+}
+QString siglaRuota3(int ruota)
+{
+    return campoRuota(ruota, &VoceRuota::sigla3);
+}
+QString siglaRuotaPosizione(int ruota)
+{
+    return campoRuota(ruota, &VoceRuota::siglaPosizione);
+}
+QString nomeRuotaAnnata(int ruota)
+{
+    return nomeRuota(ruota).leftJustified(9, QLatin1Char(' '), true);
+}
 QString nomeRuotaAnalizzata(int ruota)
 {
     if (ruota == RuotaNazionale)
@@ -74,11 +88,23 @@ QString nomeRuotaAnalizzata(int ruota)
         return nomeRuota(ruota);
     return QStringLiteral("TUTTE LE RUOTE");
 }
-QString nomeRuotaOTutte(int ruota) { return ruota == RuotaTutte ? QStringLiteral("TUTTE") : nomeRuota(ruota); }
-QString nomeMese(int mese) { return voce(kMesi, mese); }
-QString nomeSorte(int sorte) { return voce(kSorti, sorte); }
+QString nomeRuotaOTutte(int ruota)
+{
+    return ruota == RuotaTutte ? QStringLiteral("TUTTE") : nomeRuota(ruota);
+}
+QString nomeMese(int mese)
+{
+    return voce(kMesi, mese);
+}
+QString nomeSorte(int sorte)
+{
+    return voce(kSorti, sorte);
+}
 
-QString dueCifre(int numero) { return QString::fromLatin1(dueCifreLatin1(numero)); }
+QString dueCifre(int numero)
+{
+    return QString::fromLatin1(dueCifreLatin1(numero));
+}
 
 QByteArray dueCifreLatin1(int numero)
 {
@@ -121,6 +147,9 @@ QString rigaVersione(const Versione &v)
     return QStringLiteral("Karvel versione ") + numeroVersione(v);
 }
 
-QString rigaVersione() { return rigaVersione(versioneProgramma()); }
+QString rigaVersione()
+{
+    return rigaVersione(versioneProgramma());
+}
 
-}  // namespace karvel
+} // namespace karvel

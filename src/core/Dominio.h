@@ -8,7 +8,8 @@
 #include <array>
 #include <cstdint>
 
-namespace karvel {
+namespace karvel
+{
 
 // Wheel indexes: 1..11 are the wheels of a draw in archive order; 0 is the ten
 // traditional wheels together (statistics files only); 12 is "all wheels".
@@ -18,7 +19,7 @@ inline constexpr int RuotaNazionale = 11;
 inline constexpr int RuotaTutte = 12;
 inline constexpr int NumeroRuote = 11;
 inline constexpr int NumeriPerRuota = 5;
-inline constexpr int NumeriPerEstrazione = NumeroRuote * NumeriPerRuota;  // 55
+inline constexpr int NumeriPerEstrazione = NumeroRuote * NumeriPerRuota; // 55
 
 // Last storico before the NAZIONALE wheel existed.
 inline constexpr int BaseNazionale = 3896;
@@ -36,18 +37,24 @@ QString siglaRuotaPosizione(int ruota); // "BA" .. "VE", "RM" for ROMA and "RN" 
 QString nomeRuotaAnnata(int ruota);     // "BARI     " .. "NAZIONALE": 9 characters
 // "TUTTE LE RUOTE" (anything but 1..11), "BARI" .. "VENEZIA", "RUOTA NAZIONALE".
 QString nomeRuotaAnalizzata(int ruota);
-QString nomeRuotaOTutte(int ruota);     // "BARI" .. "NAZIONALE", "TUTTE" for 12
+QString nomeRuotaOTutte(int ruota); // "BARI" .. "NAZIONALE", "TUTTE" for 12
 
 // "01" .. "90"; the group statistics test membership by this form.
 QString dueCifre(int numero);
 QByteArray dueCifreLatin1(int numero);
 
 // NAZIONALE draw number of a storico (meaningful above BaseNazionale only).
-constexpr int estrazioneNazionale(int storico) { return storico - BaseNazionale; }
+constexpr int estrazioneNazionale(int storico)
+{
+    return storico - BaseNazionale;
+}
 // Record number of a year in the year-indexed files.
-constexpr int recordAnno(int anno) { return anno - (AnnoIniziale - 1); }
+constexpr int recordAnno(int anno)
+{
+    return anno - (AnnoIniziale - 1);
+}
 
-QString nomeMese(int mese);  // 1..12, 13 = "TUTTI I MESI"
+QString nomeMese(int mese); // 1..12, 13 = "TUTTI I MESI"
 
 // Play kinds 1 "Ambata" .. 5 "Cinquina".
 QString nomeSorte(int sorte);
@@ -74,4 +81,4 @@ QString rigaVersione();
 // The numeric tail alone: "1.23".
 QString numeroVersione(const Versione &v);
 
-}  // namespace karvel
+} // namespace karvel

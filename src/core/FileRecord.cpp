@@ -4,14 +4,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace karvel {
+namespace karvel
+{
 
-FileRecord::FileRecord(QString percorso, int lunghezzaRecord)
-    : percorso_(std::move(percorso)), lunghezza_(lunghezzaRecord)
+FileRecord::FileRecord(QString percorso, int lunghezzaRecord) : percorso_(std::move(percorso)), lunghezza_(lunghezzaRecord)
 {
 }
 
-bool FileRecord::esiste() const { return QFileInfo::exists(percorso_); }
+bool FileRecord::esiste() const
+{
+    return QFileInfo::exists(percorso_);
+}
 
 qint64 FileRecord::dimensione() const
 {
@@ -19,7 +22,10 @@ qint64 FileRecord::dimensione() const
     return fi.exists() ? fi.size() : 0;
 }
 
-int FileRecord::conteggio() const { return static_cast<int>(dimensione() / lunghezza_); }
+int FileRecord::conteggio() const
+{
+    return static_cast<int>(dimensione() / lunghezza_);
+}
 
 QByteArray FileRecord::leggi(int n, bool *fine) const
 {
@@ -85,4 +91,4 @@ bool FileRecord::elimina()
     return !QFileInfo::exists(percorso_) || QFile::remove(percorso_);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -11,9 +11,11 @@
 #include <optional>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
-class FileRecord {
+class FileRecord
+{
 public:
     FileRecord(QString percorso, int lunghezzaRecord);
 
@@ -21,8 +23,8 @@ public:
     int lunghezzaRecord() const { return lunghezza_; }
 
     bool esiste() const;
-    qint64 dimensione() const;  // 0 for a missing file
-    int conteggio() const;      // whole records
+    qint64 dimensione() const; // 0 for a missing file
+    int conteggio() const;     // whole records
 
     // Record n (from 1). Past the end: L zero bytes and `fine` set.
     QByteArray leggi(int n, bool *fine = nullptr) const;
@@ -35,21 +37,16 @@ public:
     bool scriviTutto(const QByteArray &contenuto);
     bool elimina();
 
-    template <typename R>
-    std::vector<R> leggiRecords() const
-    {
-        return decodificaTutti<R>(leggiTutto());
-    }
+    template <typename R> std::vector<R> leggiRecords() const { return decodificaTutti<R>(leggiTutto()); }
 
 private:
     QString percorso_;
     int lunghezza_;
 };
 
-template <typename R>
-FileRecord fileDi(const QString &percorso)
+template <typename R> FileRecord fileDi(const QString &percorso)
 {
     return FileRecord(percorso, R::Lunghezza);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -1,14 +1,19 @@
 #include "GruppiClassici.h"
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 using Gruppo = std::vector<int>;
 
-void aggiungi(std::vector<Gruppo> &out, Gruppo g) { out.push_back(std::move(g)); }
+void aggiungi(std::vector<Gruppo> &out, Gruppo g)
+{
+    out.push_back(std::move(g));
+}
 
-}  // namespace
+} // namespace
 
 std::vector<std::vector<int>> gruppiClassici()
 {
@@ -112,4 +117,4 @@ std::vector<RecordGruppo> recordGruppiClassici()
     return out;
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 // The numbers of each group, in record order (record k is element k-1).
 std::vector<std::vector<int>> gruppiClassici();
@@ -15,4 +16,4 @@ std::vector<RecordGruppo> recordGruppiClassici();
 // The numbers text of a group: the two-digit numbers separated by a blank.
 QByteArray testoGruppo(const std::vector<int> &numeri);
 
-}  // namespace karvel
+} // namespace karvel

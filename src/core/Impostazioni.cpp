@@ -4,10 +4,10 @@
 
 #include <QFileInfo>
 
-namespace karvel {
+namespace karvel
+{
 
-Impostazioni::Impostazioni(const CartellaProgramma &cartella)
-    : percorso_(cartella.percorso(CartellaProgramma::Opzioni))
+Impostazioni::Impostazioni(const CartellaProgramma &cartella) : percorso_(cartella.percorso(CartellaProgramma::Opzioni))
 {
 }
 
@@ -28,4 +28,4 @@ bool Impostazioni::installato() const
     return fi.exists() && fi.size() > DimensioneInstallata;
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -5,9 +5,11 @@
 #include "CartellaProgramma.h"
 #include "Record.h"
 
-namespace karvel {
+namespace karvel
+{
 
-class Impostazioni {
+class Impostazioni
+{
 public:
     explicit Impostazioni(const CartellaProgramma &cartella);
 
@@ -36,4 +38,4 @@ private:
     QString percorso_;
 };
 
-}  // namespace karvel
+} // namespace karvel

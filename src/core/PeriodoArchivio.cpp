@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-namespace karvel {
+namespace karvel
+{
 
 int IndiciArchivio::ultimoAnno() const
 {
@@ -21,17 +22,20 @@ const RecordAnno *IndiciArchivio::anno(int a) const
 const RecordIndiceEstrazione *IndiciArchivio::estrazione(int storico) const
 {
     return storico >= 1 && storico <= static_cast<int>(estrazioni.size()) ? &estrazioni[static_cast<std::size_t>(storico - 1)]
-                                                                           : nullptr;
+                                                                          : nullptr;
 }
 
-int IndiciArchivio::ultimoStorico() const { return estrazioni.empty() ? 0 : estrazioni.back().storico; }
+int IndiciArchivio::ultimoStorico() const
+{
+    return estrazioni.empty() ? 0 : estrazioni.back().storico;
+}
 
 IndiciArchivio caricaIndiciArchivio(const CartellaProgramma &cartella)
 {
     IndiciArchivio i;
     i.anni = fileDi<RecordAnno>(cartella.percorso(CartellaProgramma::IndiceAnni)).leggiRecords<RecordAnno>();
-    i.estrazioni =
-        fileDi<RecordIndiceEstrazione>(cartella.percorso(CartellaProgramma::IndiceEstrazioni)).leggiRecords<RecordIndiceEstrazione>();
+    i.estrazioni = fileDi<RecordIndiceEstrazione>(cartella.percorso(CartellaProgramma::IndiceEstrazioni))
+                       .leggiRecords<RecordIndiceEstrazione>();
     return i;
 }
 
@@ -73,4 +77,4 @@ int annoAccanto(int anno, int passo, int ultimoAnno)
     return a;
 }
 
-}  // namespace karvel
+} // namespace karvel

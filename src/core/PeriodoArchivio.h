@@ -9,11 +9,12 @@
 #include <QString>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 struct IndiciArchivio {
-    std::vector<RecordAnno> anni;                     // element k is year 1939 + k
-    std::vector<RecordIndiceEstrazione> estrazioni;   // element k is storico k + 1
+    std::vector<RecordAnno> anni;                   // element k is year 1939 + k
+    std::vector<RecordIndiceEstrazione> estrazioni; // element k is storico k + 1
 
     // The numeric value of the year text of the last year record; 0 when there is none.
     int ultimoAnno() const;
@@ -50,4 +51,4 @@ std::vector<QString> righeAnno(const IndiciArchivio &indici, int anno, bool disc
 // last year and back.
 int annoAccanto(int anno, int passo, int ultimoAnno);
 
-}  // namespace karvel
+} // namespace karvel

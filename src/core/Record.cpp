@@ -5,11 +5,13 @@
 
 #include "Bytes.h"
 
-namespace karvel {
+namespace karvel
+{
 
 using namespace bytes;
 
-namespace {
+namespace
+{
 // Numeric value of the leading digits of a text, as the date fields are read.
 int valoreCampo(const QByteArray &data, int da, int lunghezza)
 {
@@ -22,11 +24,20 @@ int valoreCampo(const QByteArray &data, int da, int lunghezza)
     }
     return v;
 }
-}  // namespace
+} // namespace
 
-int RecordEstrazione::giorno() const { return valoreCampo(data, 0, 2); }
-int RecordEstrazione::mese() const { return valoreCampo(data, 3, 2); }
-int RecordEstrazione::anno() const { return valoreCampo(data, 6, 4); }
+int RecordEstrazione::giorno() const
+{
+    return valoreCampo(data, 0, 2);
+}
+int RecordEstrazione::mese() const
+{
+    return valoreCampo(data, 3, 2);
+}
+int RecordEstrazione::anno() const
+{
+    return valoreCampo(data, 6, 4);
+}
 
 void RecordEstrazione::scrivi(char *p) const
 {
@@ -79,7 +90,10 @@ void RecordAnno::scrivi(char *p) const
     scriviI16(p + 6, ultimo);
 }
 
-RecordAnno RecordAnno::leggi(const char *p) { return {leggiTesto(p, 4), leggiI16(p + 4), leggiI16(p + 6)}; }
+RecordAnno RecordAnno::leggi(const char *p)
+{
+    return {leggiTesto(p, 4), leggiI16(p + 4), leggiI16(p + 6)};
+}
 
 void RecordMesiAnno::scrivi(char *p) const
 {
@@ -200,4 +214,4 @@ RecordGruppo RecordGruppo::leggi(const char *p)
     return r;
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -11,20 +11,24 @@
 #include <cstdint>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 // One draw of the draw archive Karvel02.Dat (and of the copy Karvel02w.Dat).
 struct RecordEstrazione {
     static constexpr int Lunghezza = 128;
     int16_t storico = 0;
-    QByteArray data;  // 10 bytes, "dd/mm/yyyy"; zero bytes in a record past the end
-    std::array<int16_t, NumeriPerEstrazione> numeri{};  // wheel w position p at 5(w-1)+(p-1)
+    QByteArray data;                                   // 10 bytes, "dd/mm/yyyy"; zero bytes in a record past the end
+    std::array<int16_t, NumeriPerEstrazione> numeri{}; // wheel w position p at 5(w-1)+(p-1)
     int16_t numeroAnno = 0;
     int16_t ordinaleMese = 0;
     int16_t riservato = 0;
 
     int16_t numero(int ruota, int posizione) const { return numeri[static_cast<std::size_t>(5 * (ruota - 1) + posizione - 1)]; }
-    void setNumero(int ruota, int posizione, int n) { numeri[static_cast<std::size_t>(5 * (ruota - 1) + posizione - 1)] = static_cast<int16_t>(n); }
+    void setNumero(int ruota, int posizione, int n)
+    {
+        numeri[static_cast<std::size_t>(5 * (ruota - 1) + posizione - 1)] = static_cast<int16_t>(n);
+    }
     int giorno() const;
     int mese() const;
     int anno() const;
@@ -39,7 +43,7 @@ struct RecordEstrazione {
 struct RecordIndiceEstrazione {
     static constexpr int Lunghezza = 14;
     int16_t storico = 0;
-    QByteArray data;  // 10 bytes
+    QByteArray data; // 10 bytes
     int16_t numeroAnno = 0;
 
     void scrivi(char *p) const;
@@ -52,7 +56,7 @@ struct RecordIndiceEstrazione {
 // One year of the year index Karvel04.Dat.
 struct RecordAnno {
     static constexpr int Lunghezza = 8;
-    QByteArray anno;  // 4 bytes, "1939"
+    QByteArray anno; // 4 bytes, "1939"
     int16_t primo = 0;
     int16_t ultimo = 0;
 
@@ -94,7 +98,7 @@ struct RecordAmbo {
         int16_t ritardoMassimo = 0;
         bool operator==(const Valori &) const = default;
     };
-    QByteArray chiave;  // 6 bytes
+    QByteArray chiave; // 6 bytes
     std::array<Valori, 12> ruote{};
 
     void scrivi(char *p) const;
@@ -116,14 +120,20 @@ struct RecordAmbo {
 struct RecordGruppo {
     static constexpr int Lunghezza = 782;
     enum Statistica { Frequenza = 1, UltimaUscita = 2, RitardoMassimo = 3 };
-    QByteArray testo;  // 60 bytes
+    QByteArray testo; // 60 bytes
     int16_t quantita = 0;
     std::array<int32_t, 180> valori{};
 
     // Value (w, t, s): wheel 0..11, kind 1..5, statistic 1..3.
     static constexpr int indice(int ruota, int sorte, int statistica) { return ruota + 12 * (sorte - 1) + 60 * (statistica - 1); }
-    int32_t valore(int ruota, int sorte, int statistica) const { return valori[static_cast<std::size_t>(indice(ruota, sorte, statistica))]; }
-    int32_t &valore(int ruota, int sorte, int statistica) { return valori[static_cast<std::size_t>(indice(ruota, sorte, statistica))]; }
+    int32_t valore(int ruota, int sorte, int statistica) const
+    {
+        return valori[static_cast<std::size_t>(indice(ruota, sorte, statistica))];
+    }
+    int32_t &valore(int ruota, int sorte, int statistica)
+    {
+        return valori[static_cast<std::size_t>(indice(ruota, sorte, statistica))];
+    }
     // Whether the number's two-digit text occurs in the group's text.
     bool contiene(int numero) const;
     // Every n in 0..99 whose two-digit text occurs in the text.
@@ -137,8 +147,7 @@ struct RecordGruppo {
 };
 
 // Whole-file conversions: `bytes` holds count*L bytes (a trailing partial record is ignored).
-template <typename R>
-std::vector<R> decodificaTutti(const QByteArray &bytes)
+template <typename R> std::vector<R> decodificaTutti(const QByteArray &bytes)
 {
     const int n = static_cast<int>(bytes.size() / R::Lunghezza);
     std::vector<R> out;
@@ -148,8 +157,7 @@ std::vector<R> decodificaTutti(const QByteArray &bytes)
     return out;
 }
 
-template <typename R>
-QByteArray codificaTutti(const std::vector<R> &records)
+template <typename R> QByteArray codificaTutti(const std::vector<R> &records)
 {
     QByteArray out(static_cast<qsizetype>(records.size()) * R::Lunghezza, '\0');
     char *p = out.data();
@@ -160,12 +168,11 @@ QByteArray codificaTutti(const std::vector<R> &records)
     return out;
 }
 
-template <typename R>
-QByteArray codifica(const R &r)
+template <typename R> QByteArray codifica(const R &r)
 {
     QByteArray out(R::Lunghezza, '\0');
     r.scrivi(out.data());
     return out;
 }
 
-}  // namespace karvel
+} // namespace karvel

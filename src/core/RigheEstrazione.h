@@ -4,16 +4,17 @@
 
 #include <QString>
 
-namespace karvel {
+namespace karvel
+{
 
 // "  Nr Data estr. Storica"
 QString intestazioneListaEstrazioni();
 // 20 characters: number in year right-aligned in 4, a blank and the date, storico right-aligned in 5.
 QString rigaListaEstrazione(int numeroAnno, const QString &data, int storico);
-int storicoDaRigaLista(const QString &riga);  // numeric value of the last 5 characters
+int storicoDaRigaLista(const QString &riga); // numeric value of the last 5 characters
 // 22 characters: "N°", storico right-aligned in 5, " del", a blank and the date.
 QString rigaComboEstrazione(int storico, const QString &data);
-int storicoDaRigaCombo(const QString &riga);  // numeric value of characters 3 to 7
+int storicoDaRigaCombo(const QString &riga); // numeric value of characters 3 to 7
 // The year right-aligned in 14 characters; read back as the value of the whole line.
 QString rigaAnno(int anno);
 int annoDaRiga(const QString &riga);
@@ -21,4 +22,4 @@ int annoDaRiga(const QString &riga);
 // Numeric value of the leading number of a text (leading blanks skipped), 0 when none.
 int valoreNumerico(const QString &testo);
 
-}  // namespace karvel
+} // namespace karvel

@@ -10,9 +10,11 @@
 #include <optional>
 #include <unistd.h>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 const QString kNuovo = QStringLiteral(".nuovo");
 const QString kVecchio = QStringLiteral(".vecchio");
@@ -158,7 +160,7 @@ void pulisci(const Giornale &g)
     }
 }
 
-}  // namespace
+} // namespace
 
 void ScritturaAtomica::arrestoDopoRinomina(int k)
 {
@@ -191,7 +193,10 @@ void ScritturaAtomica::prepara(const QString &percorso, QByteArray contenuto)
     voci_.push_back({QFileInfo(percorso).absoluteFilePath(), std::move(contenuto)});
 }
 
-bool ScritturaAtomica::passo() { return operazioni_++ != guasto_; }
+bool ScritturaAtomica::passo()
+{
+    return operazioni_++ != guasto_;
+}
 
 bool ScritturaAtomica::esegui(QString *errore)
 {
@@ -265,4 +270,4 @@ bool ScritturaAtomica::esegui(QString *errore)
     return true;
 }
 
-}  // namespace karvel
+} // namespace karvel

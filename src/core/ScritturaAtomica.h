@@ -17,9 +17,11 @@
 #include <QString>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
-class ScritturaAtomica {
+class ScritturaAtomica
+{
 public:
     // Stages the complete new content of the file at `percorso`.
     void prepara(const QString &percorso, QByteArray contenuto);
@@ -54,4 +56,4 @@ private:
     int operazioni_ = 0;
 };
 
-}  // namespace karvel
+} // namespace karvel

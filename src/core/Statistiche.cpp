@@ -9,7 +9,8 @@
 #include <bit>
 #include <bitset>
 
-namespace karvel {
+namespace karvel
+{
 
 std::vector<RecordAmbo> ambiAzzerati()
 {
@@ -57,7 +58,7 @@ void aggiornaAmbi(std::vector<RecordAmbo> &ambi, const Estrazioni &archivio, int
                 while (k > 0 && numeri[static_cast<std::size_t>(k - 1)] > x)
                     --k;
                 if (k > 0 && numeri[static_cast<std::size_t>(k - 1)] == x)
-                    continue;  // a number twice on the wheel
+                    continue; // a number twice on the wheel
                 for (int m = n; m > k; --m)
                     numeri[static_cast<std::size_t>(m)] = numeri[static_cast<std::size_t>(m - 1)];
                 numeri[static_cast<std::size_t>(k)] = x;
@@ -116,7 +117,8 @@ void aggiornaGruppi(std::vector<RecordGruppo> &gruppi, const Estrazioni &archivi
     for (std::size_t g = 0; g < numeroGruppi; ++g)
         for (int w = 0; w < 12; ++w)
             for (int t = 1; t <= 5; ++t)
-                cella(g, w, t) = {gruppi[g].valore(w, t, RecordGruppo::Frequenza), gruppi[g].valore(w, t, RecordGruppo::UltimaUscita),
+                cella(g, w, t) = {gruppi[g].valore(w, t, RecordGruppo::Frequenza),
+                                  gruppi[g].valore(w, t, RecordGruppo::UltimaUscita),
                                   gruppi[g].valore(w, t, RecordGruppo::RitardoMassimo)};
     // One kind of one wheel: `c` wins in draw `estrazione`.
     auto aggiorna = [](Cella &x, int c, int estrazione) {
@@ -208,4 +210,4 @@ bool AggiornaTabelle(const CartellaProgramma &cartella)
     return aggiornaStatistiche(cartella, archivio, n, n);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -10,7 +10,8 @@
 
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 // 4005 pair records with their keys and all values 0.
 std::vector<RecordAmbo> ambiAzzerati();
@@ -30,4 +31,4 @@ bool aggiornaStatistiche(const CartellaProgramma &cartella, const Estrazioni &ar
 // The same for the last archived draw, after it has been appended.
 bool AggiornaTabelle(const CartellaProgramma &cartella);
 
-}  // namespace karvel
+} // namespace karvel

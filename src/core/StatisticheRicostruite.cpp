@@ -111,7 +111,8 @@ void calcolaAmbi(const Estrazioni &archivio, CelleAmbi &celle)
                     continue;
                 }
                 int k = 0;
-                perOgniAmbo(c, [q, &k](int r) __attribute__((always_inline)) { q[k++] = static_cast<int16_t>(r); });
+                perOgniAmbo(
+                    c, [ q, &k ](int r) __attribute__((always_inline)) { q[k++] = static_cast<int16_t>(r); });
             }
         }
         for (int s = da; s <= a; ++s)
@@ -135,7 +136,7 @@ void calcolaAmbi(const Estrazioni &archivio, CelleAmbi &celle)
 
 // `n` hits of draw `estrazione` on the cells `indici`, eight at a time.
 __attribute__((target("avx512f,avx512vl"), always_inline)) inline void esitiAvx512(long long *celle, const int32_t *indici, int n,
-                                                                                 int estrazione, bool conta)
+                                                                                   int estrazione, bool conta)
 {
     const __m512i uno = _mm512_set1_epi64(1), sedici = _mm512_set1_epi64(0xffff);
     const __m512i e = _mm512_set1_epi64(estrazione), aggiunta = conta ? uno : _mm512_setzero_si512();
@@ -146,7 +147,8 @@ __attribute__((target("avx512f,avx512vl"), always_inline)) inline void esitiAvx5
         const __m512i buco = _mm512_sub_epi64(_mm512_sub_epi64(e, _mm512_and_si512(c, sedici)), uno);
         const __m512i ritardo = _mm512_max_epi64(_mm512_and_si512(_mm512_srli_epi64(c, 16), sedici), buco);
         const __m512i frequenza = _mm512_add_epi64(_mm512_srli_epi64(c, 32), aggiunta);
-        const __m512i nuova = _mm512_or_si512(_mm512_or_si512(e, _mm512_slli_epi64(ritardo, 16)), _mm512_slli_epi64(frequenza, 32));
+        const __m512i nuova =
+            _mm512_or_si512(_mm512_or_si512(e, _mm512_slli_epi64(ritardo, 16)), _mm512_slli_epi64(frequenza, 32));
         _mm512_mask_i32scatter_epi64(celle, corsie, i, nuova, 8);
     }
 }
@@ -168,16 +170,18 @@ __attribute__((target("avx512f,avx512vl"))) void calcolaAmbiAvx512(const Estrazi
             const int16_t *c = numeri + 5 * (w - 1);
             if (c[0] == 0)
                 continue;
-            perOgniAmbo(c, [&](int q) __attribute__((always_inline)) {
-                ruota[n++] = 12 * q + w;
-                zero[z++] = 12 * q;
-            });
+            perOgniAmbo(
+                c, [&](int q) __attribute__((always_inline)) {
+                    ruota[n++] = 12 * q + w;
+                    zero[z++] = 12 * q;
+                });
         }
         esitiAvx512(v, ruota, n, s, true);
         esitiAvx512(v, zero, z, s, false);
         if (const int16_t *c = numeri + 5 * (RuotaNazionale - 1); ultimaRuota(s) == RuotaNazionale && c[0] != 0) {
             n = 0;
-            perOgniAmbo(c, [&](int q) __attribute__((always_inline)) { ruota[n++] = 12 * q + RuotaNazionale; });
+            perOgniAmbo(
+                c, [&](int q) __attribute__((always_inline)) { ruota[n++] = 12 * q + RuotaNazionale; });
             esitiAvx512(v, ruota, n, estrazioneNazionale(s), true);
         }
     }
@@ -202,11 +206,10 @@ void scriviAmbi(char *out, const CelleAmbi &celle, const Estrazioni &archivio)
             for (int w = 0; w < 12; ++w) {
                 const int ultima = v[w].ultima;
                 const int storico = w == RuotaNazionale && ultima > 0 ? ultima + BaseNazionale : ultima;
-                RecordAmbo::scriviValori(p + 6 + 8 * w,
-                                         {static_cast<int16_t>(ultima),
-                                          storico > 0 ? numeroAnno[static_cast<std::size_t>(storico)] : int16_t{0},
-                                          static_cast<int16_t>(w == 0 ? frequenzaZero : v[w].frequenza),
-                                          static_cast<int16_t>(v[w].ritardo)});
+                RecordAmbo::scriviValori(p + 6 + 8 * w, {static_cast<int16_t>(ultima),
+                                                         storico > 0 ? numeroAnno[static_cast<std::size_t>(storico)] : int16_t{0},
+                                                         static_cast<int16_t>(w == 0 ? frequenzaZero : v[w].frequenza),
+                                                         static_cast<int16_t>(v[w].ritardo)});
             }
         }
     bytes::scriviTesto(p, 6, RecordAmbo::chiaveConteggio(static_cast<int>(archivio.size())));

@@ -7,11 +7,14 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
-class FiltroCifre : public QObject {
+class FiltroCifre : public QObject
+{
 public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
@@ -29,7 +32,8 @@ public:
     }
 };
 
-class Evidenziatore : public QObject {
+class Evidenziatore : public QObject
+{
 public:
     Evidenziatore(QWidget *w, QColor colore) : QObject(w), colore_(colore) {}
     bool eventFilter(QObject *o, QEvent *e) override
@@ -54,7 +58,7 @@ private:
     QPalette originale_;
 };
 
-}  // namespace
+} // namespace
 
 void FiltroSoloCifre(QLineEdit *casella)
 {
@@ -67,4 +71,4 @@ void EvidenziaFocus(QWidget *casella, const QColor &colore)
     casella->installEventFilter(new Evidenziatore(casella, colore));
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -6,7 +6,8 @@
 class QLineEdit;
 class QWidget;
 
-namespace karvel {
+namespace karvel
+{
 
 // Keys other than the digits 0-9 (Backspace included) are ignored; pasted
 // text keeps its digits only.
@@ -16,4 +17,4 @@ void FiltroSoloCifre(QLineEdit *casella);
 // takes back its own colour. A combo box takes the colour without selecting.
 void EvidenziaFocus(QWidget *casella, const QColor &colore = QColor(255, 255, 0));
 
-}  // namespace karvel
+} // namespace karvel

@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
 Form04::Form04(QWidget *parent) : QDialog(parent)
 {
@@ -134,4 +135,4 @@ int domanda(QWidget *parent, const QStringList &righe, const QStringList &pulsan
     return box.premuto(static_cast<int>(pulsanti.size()) - 1);
 }
 
-}  // namespace karvel
+} // namespace karvel

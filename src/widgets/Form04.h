@@ -10,13 +10,14 @@
 class QLabel;
 class QPushButton;
 
-namespace karvel {
+namespace karvel
+{
 
-class Form04 : public QDialog {
+class Form04 : public QDialog
+{
     Q_OBJECT
 public:
     explicit Form04(QWidget *parent = nullptr);
-
 
     QLabel *Label1(int i) const { return label_[static_cast<std::size_t>(i)]; }
     QPushButton *Command1(int i) const { return pulsante_[static_cast<std::size_t>(i)]; }
@@ -38,7 +39,7 @@ public:
     QStringList pulsantiVisibili() const;
 
 protected:
-    void reject() override;  // Esc presses the right button while it is shown, else nothing
+    void reject() override; // Esc presses the right button while it is shown, else nothing
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -55,4 +56,4 @@ void avviso(QWidget *parent, const QString &riga1, const QString &riga2 = {}, co
 // answers with its last button, the refusal of every question.
 int domanda(QWidget *parent, const QStringList &righe, const QStringList &pulsanti, const QString &caption = {});
 
-}  // namespace karvel
+} // namespace karvel

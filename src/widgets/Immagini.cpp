@@ -14,15 +14,18 @@
 #include <map>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 const QString Sans = FamigliaTesto;
 
 // A small fixed-sequence generator, so that scattered motifs land in the same
 // place at every drawing.
-class Sequenza {
+class Sequenza
+{
 public:
     explicit Sequenza(quint32 seme) : stato_(seme) {}
     double prossimo()
@@ -916,7 +919,7 @@ void istruzioneProtezione(QPainter &p, const QRectF &r, bool dettagli)
     }
 }
 
-}  // namespace
+} // namespace
 
 QPixmap pallina(const QString &testo, const QColor &colore, int diametro)
 {
@@ -1314,4 +1317,4 @@ QPixmap icona(Icona quale, int lato)
     return px;
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -14,7 +14,8 @@
 #include <QSize>
 #include <QString>
 
-namespace karvel {
+namespace karvel
+{
 
 // The program logo: three Lotto balls and the name "Karvel" with "software"
 // under it. Wide sizes (width at least 1.6 x height) put the name beside the
@@ -92,4 +93,4 @@ enum class Icona {
 // Icon `quale` on a transparent `lato` x `lato` square.
 QPixmap icona(Icona quale, int lato);
 
-}  // namespace karvel
+} // namespace karvel

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace karvel::indirizzi {
+namespace karvel::indirizzi
+{
 
 // Home page of the maker (the logo of the information window).
 inline const QString SitoKarvel = QStringLiteral("https://www.karvel.example/");
@@ -19,4 +20,4 @@ inline const QString IndirizzoEstrazioni = QStringLiteral("https://www.lotto-ita
 inline const QString IndirizzoGiocoLotto = QStringLiteral("https://www.adm.gov.it/portale/lotto");
 inline const QString IndirizzoArchivioEstrazioni = QStringLiteral("https://www.lottologia.com/lotto/archivio-estrazioni/");
 
-}  // namespace karvel::indirizzi
+} // namespace karvel::indirizzi

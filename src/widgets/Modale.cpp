@@ -1,14 +1,16 @@
 #include "Modale.h"
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 Interceptore &interceptore()
 {
     static Interceptore i;
     return i;
 }
-}  // namespace
+} // namespace
 
 int mostraModale(QDialog &finestra)
 {
@@ -17,6 +19,9 @@ int mostraModale(QDialog &finestra)
     return finestra.exec();
 }
 
-void impostaInterceptore(Interceptore i) { interceptore() = std::move(i); }
+void impostaInterceptore(Interceptore i)
+{
+    interceptore() = std::move(i);
+}
 
-}  // namespace karvel
+} // namespace karvel

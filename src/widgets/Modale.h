@@ -6,7 +6,8 @@
 #include <QDialog>
 #include <functional>
 
-namespace karvel {
+namespace karvel
+{
 
 using Interceptore = std::function<int(QDialog &)>;
 
@@ -17,7 +18,8 @@ int mostraModale(QDialog &finestra);
 void impostaInterceptore(Interceptore interceptore);
 
 // Sets an interceptor for the life of the object.
-class InterceptoreTemporaneo {
+class InterceptoreTemporaneo
+{
 public:
     explicit InterceptoreTemporaneo(Interceptore i) { impostaInterceptore(std::move(i)); }
     ~InterceptoreTemporaneo() { impostaInterceptore({}); }
@@ -25,4 +27,4 @@ public:
     InterceptoreTemporaneo &operator=(const InterceptoreTemporaneo &) = delete;
 };
 
-}  // namespace karvel
+} // namespace karvel

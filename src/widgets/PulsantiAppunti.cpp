@@ -21,8 +21,7 @@ const QString DomandaCancella = QStringLiteral("Cancellare tutti i numeri dagli 
 // The clear question; a close without a button counts as a refusal.
 bool confermaCancellazione(QWidget *parent)
 {
-    return domanda(parent, {QString(), DomandaCancella, QString()},
-                   {QStringLiteral("CANCELLA"), QStringLiteral("ANNULLA")}) != 1;
+    return domanda(parent, {QString(), DomandaCancella, QString()}, {QStringLiteral("CANCELLA"), QStringLiteral("ANNULLA")}) != 1;
 }
 
 void avvisoScrittura(QWidget *parent)

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace karvel;
-using karvel::test::archivioReale;
 using karvel::test::archivioDi;
+using karvel::test::archivioReale;
 using karvel::test::CartellaTemporanea;
 
 TEST(IndiciArchivio, ArchivioVuoto)
@@ -28,9 +28,9 @@ TEST(IndiciArchivio, AnniEMesiConUnMeseSenzaEstrazioniEIlPrimoGennaio)
 {
     const Estrazioni a = archivioDi({{"07/01/1939", {}},
                                      {"14/01/1939", {}},
-                                     {"04/03/1939", {}},  // no draw in February
+                                     {"04/03/1939", {}}, // no draw in February
                                      {"30/12/1939", {}},
-                                     {"06/01/1940", {}},  // first draw of a year, in January
+                                     {"06/01/1940", {}}, // first draw of a year, in January
                                      {"13/02/1940", {}}});
     const auto anni = costruisciIndiceAnni(a);
     ASSERT_EQ(anni.size(), 2u);

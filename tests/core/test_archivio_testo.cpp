@@ -228,7 +228,8 @@ TEST(ArchivioTesto, RigheCasualiRilette)
         for (int w = 1; w <= NumeroRuote; ++w) {
             const bool zeri = caso() % 6 == 0;
             for (int p = 1; p <= NumeriPerRuota; ++p)
-                r.setNumero(w, p, zeri ? 0 : static_cast<int>(caso() % static_cast<unsigned>(massimo)) + (caso() % 50 == 0 ? 0 : 1));
+                r.setNumero(w, p,
+                            zeri ? 0 : static_cast<int>(caso() % static_cast<unsigned>(massimo)) + (caso() % 50 == 0 ? 0 : 1));
         }
         const RigaLetta letta = leggiRigaEstrazione(rigaEstrazione(r));
         EXPECT_EQ(letta.errore, erroreNumeriRuote(r)) << "draw " << prova;

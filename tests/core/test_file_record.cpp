@@ -42,7 +42,7 @@ TEST(FileRecord, ScrivereOltreLaFineAllungaIlFile)
     EXPECT_EQ(f.leggiTutto(), QByteArray(8, '\0') + "wxyz");
     ASSERT_TRUE(f.scrivi(1, "abcd"));
     EXPECT_EQ(f.leggiTutto(), "abcd" + QByteArray(4, '\0') + "wxyz");
-    EXPECT_FALSE(f.scrivi(1, "abc"));  // a record of the wrong length is refused
+    EXPECT_FALSE(f.scrivi(1, "abc")); // a record of the wrong length is refused
 }
 
 TEST(FileRecord, UnRecordParzialeInCodaNonSiConta)

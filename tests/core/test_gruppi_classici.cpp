@@ -13,16 +13,15 @@ TEST(GruppiClassici, DuecentonovantaGruppiNellOrdineDelleTabelle)
         int primo, ultimo;
         std::size_t numeri;
     };
-    const Tabella tabelle[] = {{1, 10, 9},    {11, 19, 10},   {20, 28, 10},   {29, 29, 8},
-                               {30, 37, 11},  {38, 52, 6},    {53, 70, 5},    {71, 100, 3},
-                               {101, 144, 2}, {145, 189, 2},  {190, 217, 2},  {218, 262, 2},
-                               {263, 290, 2}};
+    const Tabella tabelle[] = {{1, 10, 9},    {11, 19, 10},  {20, 28, 10}, {29, 29, 8},   {30, 37, 11},
+                               {38, 52, 6},   {53, 70, 5},   {71, 100, 3}, {101, 144, 2}, {145, 189, 2},
+                               {190, 217, 2}, {218, 262, 2}, {263, 290, 2}};
     for (const Tabella &t : tabelle)
         for (int r = t.primo; r <= t.ultimo; ++r)
             EXPECT_EQ(g[static_cast<std::size_t>(r - 1)].size(), t.numeri) << "record " << r;
 
-    EXPECT_EQ(g[0], (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));  // cadenza 0
-    EXPECT_EQ(g[10], (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 90}));      // decina 01
+    EXPECT_EQ(g[0], (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90})); // cadenza 0
+    EXPECT_EQ(g[10], (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 90}));     // decina 01
     EXPECT_EQ(g[100], (std::vector<int>{1, 89}));
     EXPECT_EQ(g[144], (std::vector<int>{1, 46}));
     EXPECT_EQ(g[217], (std::vector<int>{1, 90}));

@@ -24,7 +24,7 @@ TEST(Impostazioni, LetturaEScritturaDiRecordInteri)
     // Missing file, or a file shorter than the record: zeros.
     EXPECT_EQ(imp.leggi(3), RecordOpzioni{});
     t.scrivi(CartellaProgramma::Opzioni, QByteArray(20, '\x01'));
-    EXPECT_EQ(imp.leggi(2).i[0], 0x0101);  // the 4 bytes there, then zeros
+    EXPECT_EQ(imp.leggi(2).i[0], 0x0101); // the 4 bytes there, then zeros
     EXPECT_EQ(imp.leggi(2).i[2], 0);
     EXPECT_EQ(imp.leggi(5), RecordOpzioni{});
 

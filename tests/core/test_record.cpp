@@ -6,7 +6,8 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 QByteArray casuale(int n, quint32 seme)
 {
     QRandomGenerator g(seme);
@@ -16,8 +17,7 @@ QByteArray casuale(int n, quint32 seme)
     return b;
 }
 
-template <typename R>
-void verificaAndataRitorno()
+template <typename R> void verificaAndataRitorno()
 {
     for (quint32 seme = 1; seme <= 20; ++seme) {
         const QByteArray originale = casuale(R::Lunghezza, seme);
@@ -25,7 +25,7 @@ void verificaAndataRitorno()
         EXPECT_EQ(codifica(r), originale) << "length " << R::Lunghezza;
     }
 }
-}  // namespace
+} // namespace
 
 TEST(Record, OgniRecordTornaUgualeByteperByte)
 {
@@ -43,8 +43,8 @@ TEST(Record, CampiDellEstrazioneAiLoroOffset)
     RecordEstrazione r;
     r.storico = 7370;
     r.data = "21/08/2026";
-    r.setNumero(1, 1, 81);   // BARI first
-    r.setNumero(11, 5, 37);  // NAZIONALE fifth
+    r.setNumero(1, 1, 81);  // BARI first
+    r.setNumero(11, 5, 37); // NAZIONALE fifth
     r.numeroAnno = 134;
     r.ordinaleMese = 9;
     const QByteArray b = codifica(r);
@@ -64,7 +64,10 @@ TEST(Record, CampiDellEstrazioneAiLoroOffset)
 TEST(Record, IndiceAnnoEMesi)
 {
     const QByteArray indice = codifica(RecordIndiceEstrazione{7370, "21/08/2026", 134});
-    EXPECT_EQ(indice, QByteArray("\xca\x1c" "21/08/2026" "\x86\x00", 14));
+    EXPECT_EQ(indice, QByteArray("\xca\x1c"
+                                 "21/08/2026"
+                                 "\x86\x00",
+                                 14));
     const QByteArray anno = codifica(RecordAnno{"2026", 7237, 7370});
     EXPECT_EQ(anno, QByteArray("2026\x45\x1c\xca\x1c", 8));
     RecordMesiAnno m;

@@ -10,7 +10,8 @@ using karvel::test::archivioSintetico;
 using karvel::test::CartellaTemporanea;
 using karvel::test::Estrazione;
 
-namespace {
+namespace
+{
 std::vector<Estrazione> vuote(int n)
 {
     std::vector<Estrazione> v;
@@ -26,7 +27,7 @@ RecordGruppo gruppo(const std::vector<int> &numeri)
     g.quantita = static_cast<int16_t>(numeri.size());
     return g;
 }
-}  // namespace
+} // namespace
 
 TEST(StatisticheAmbi, PrimaUscitaSuBari)
 {
@@ -59,7 +60,7 @@ TEST(StatisticheAmbi, StessoAmboSuDueRuoteInUnaEstrazione)
     aggiornaAmbi(ambi, a, 1, 10);
     const RecordAmbo &r = ambi[RecordAmbo::numeroRecord(5, 9) - 1];
     EXPECT_EQ(r.ruote[0].frequenza, 3);
-    EXPECT_EQ(r.ruote[0].ritardoMassimo, 6);  // 10 - 3 - 1, once
+    EXPECT_EQ(r.ruote[0].ritardoMassimo, 6); // 10 - 3 - 1, once
     EXPECT_EQ(r.ruote[0].ultimaUscita, 10);
     EXPECT_EQ(r.ruote[1].frequenza, 2);
     EXPECT_EQ(r.ruote[8].frequenza, 1);
@@ -112,9 +113,9 @@ TEST(StatisticheGruppi, DueSuBariEUnoSuRomaSommatiSullaRuotaZero)
     e[5].ruote[1] = {10, 20, 50, 51, 52};
     e[5].ruote[8] = {30, 53, 54, 55, 56};
     aggiornaGruppi(g, archivioDi(e), 1, 6);
-    EXPECT_EQ(g[0].valore(0, 1, RecordGruppo::Frequenza), 4);  // 1 + (2 + 1)
+    EXPECT_EQ(g[0].valore(0, 1, RecordGruppo::Frequenza), 4); // 1 + (2 + 1)
     EXPECT_EQ(g[0].valore(0, 2, RecordGruppo::Frequenza), 1);
-    EXPECT_EQ(g[0].valore(0, 1, RecordGruppo::RitardoMassimo), 3);  // 6 - 2 - 1
+    EXPECT_EQ(g[0].valore(0, 1, RecordGruppo::RitardoMassimo), 3); // 6 - 2 - 1
     EXPECT_EQ(g[0].valore(0, 2, RecordGruppo::RitardoMassimo), 5);
     EXPECT_EQ(g[0].valore(1, 2, RecordGruppo::Frequenza), 1);
     EXPECT_EQ(g[0].valore(8, 1, RecordGruppo::Frequenza), 1);
@@ -127,7 +128,7 @@ TEST(Statistiche, LeEstrazioniFinoAllaBaseNonToccanoLaNazionale)
     Estrazioni a = archivioSintetico(BaseNazionale);
     for (RecordEstrazione &r : a)
         for (int p = 1; p <= 5; ++p)
-            r.setNumero(11, p, p);  // stray numbers where none belong
+            r.setNumero(11, p, p); // stray numbers where none belong
     std::vector<RecordAmbo> ambi = ambiAzzerati();
     aggiornaAmbi(ambi, a, 1, BaseNazionale);
     std::vector<RecordGruppo> g = recordGruppiClassici();
@@ -176,14 +177,15 @@ TEST(Statistiche, AggiornaTabelleSuFile)
                                                 std::max(a[29].numero(1, 1), a[29].numero(1, 2)));
     EXPECT_EQ(ambi[uscita - 1].ruote[1].ultimaUscita, 30);
     EXPECT_EQ(ambi[uscita - 1].ruote[1].ritardoMassimo, 29);
-    EXPECT_EQ(ambi[uscita - 1].chiave, QByteArray(6, '\0'));  // keys come from the rebuild only
+    EXPECT_EQ(ambi[uscita - 1].chiave, QByteArray(6, '\0')); // keys come from the rebuild only
 
     std::vector<RecordGruppo> attesi = recordGruppiClassici();
     aggiornaGruppi(attesi, a, 30, 30);
     EXPECT_EQ(t.leggi(CartellaProgramma::StatisticheGruppi), codificaTutti(attesi));
 }
 
-namespace {
+namespace
+{
 // The rules written out plainly, record by record and draw by draw, as a
 // reference for the engine.
 void ambiLetterale(std::vector<RecordAmbo> &ambi, const Estrazioni &a, int primo, int ultimo)
@@ -193,7 +195,9 @@ void ambiLetterale(std::vector<RecordAmbo> &ambi, const Estrazioni &a, int primo
     for (int s = primo; s <= ultimo; ++s)
         for (int w = 1; w <= 11; ++w)
             for (int p = 1; p <= 5; ++p)
-                presente[static_cast<std::size_t>(s)][static_cast<std::size_t>(w)][static_cast<std::size_t>(std::clamp<int>(a[static_cast<std::size_t>(s - 1)].numero(w, p), 0, 99))] = true;
+                presente[static_cast<std::size_t>(s)][static_cast<std::size_t>(w)]
+                        [static_cast<std::size_t>(std::clamp<int>(a[static_cast<std::size_t>(s - 1)].numero(w, p), 0, 99))] =
+                            true;
     for (int i = 1; i <= 89; ++i)
         for (int j = i + 1; j <= 90; ++j) {
             RecordAmbo &r = ambi[static_cast<std::size_t>(RecordAmbo::numeroRecord(i, j) - 1)];
@@ -261,7 +265,7 @@ void gruppiLetterale(std::vector<RecordGruppo> &gruppi, const Estrazioni &a, int
         }
     }
 }
-}  // namespace
+} // namespace
 
 TEST(Statistiche, IlMotoreSegueLaRegolaLetteraleAncheSuRuoteAnomale)
 {

@@ -7,9 +7,9 @@
 #include "core/FileRecord.h"
 #include "core/Impostazioni.h"
 #include "shell/finestre/Form00.h"
+#include "support/Fixture.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
-#include "support/Fixture.h"
 
 #include <QDialog>
 #include <QMessageBox>

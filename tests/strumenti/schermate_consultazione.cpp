@@ -2,7 +2,6 @@
 // the folder KARVEL_SCHERMATE names. A tool, not a test: it checks nothing and
 // is run by hand (build/tests/karvel_schermate).
 
-#include "support/Schermata.h"
 #include "core/Appunti.h"
 #include "core/Impostazioni.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
@@ -10,10 +9,11 @@
 #include "shell/finestre/Form03.h"
 #include "shell/finestre/Form05.h"
 #include "shell/finestre/Form16.h"
+#include "support/Fixture.h"
+#include "support/Schermata.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form95.h"
 #include "widgets/Form96.h"
-#include "support/Fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,11 +5,12 @@
 #include "core/Statistiche.h"
 
 #include <QDate>
-#include <cctype>
 #include <QFile>
+#include <cctype>
 #include <gtest/gtest.h>
 
-namespace karvel::test {
+namespace karvel::test
+{
 
 Estrazioni archivioDi(const std::vector<Estrazione> &estrazioni)
 {
@@ -56,7 +57,9 @@ Estrazioni archivioSintetico(int n)
     return archivioDi(estrazioni);
 }
 
-CartellaTemporanea::CartellaTemporanea() : cartella_(dir_.path()) {}
+CartellaTemporanea::CartellaTemporanea() : cartella_(dir_.path())
+{
+}
 
 void CartellaTemporanea::scrivi(const QString &nome, const QByteArray &contenuto) const
 {
@@ -159,4 +162,4 @@ std::vector<EstrazioneTesto> estrazioniDaTesto(const QByteArray &testo)
     return out;
 }
 
-}  // namespace karvel::test
+} // namespace karvel::test

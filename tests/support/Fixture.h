@@ -15,13 +15,14 @@
 #include <map>
 #include <vector>
 
-namespace karvel::test {
+namespace karvel::test
+{
 
 // A draw: date and the numbers of some wheels (the others are zeros).
 // Number in year and ordinal in month are derived by `archivioDi`.
 struct Estrazione {
-    QString data;                               // "dd/mm/yyyy"
-    std::map<int, std::vector<int>> ruote;      // wheel -> five numbers
+    QString data;                          // "dd/mm/yyyy"
+    std::map<int, std::vector<int>> ruote; // wheel -> five numbers
 };
 
 // Records with storico, number in year and ordinal in month as the archive keeps them.
@@ -32,7 +33,8 @@ Estrazioni archivioDi(const std::vector<Estrazione> &estrazioni);
 Estrazioni archivioSintetico(int n);
 
 // A temporary program folder.
-class CartellaTemporanea {
+class CartellaTemporanea
+{
 public:
     CartellaTemporanea();
     const CartellaProgramma &cartella() const { return cartella_; }
@@ -79,10 +81,10 @@ QByteArray archivioReale();
 // none of the program's code: the date and the 55 numbers.
 struct EstrazioneTesto {
     QString data;
-    std::array<int, 55> numeri{};  // wheel w position p (1..5) at 5(w-1)+p-1
+    std::array<int, 55> numeri{}; // wheel w position p (1..5) at 5(w-1)+p-1
     int numero(int ruota, int posizione) const { return numeri[static_cast<std::size_t>(5 * (ruota - 1) + posizione - 1)]; }
 };
 // The draw lines of a text archive in order (element k is storico k+1).
 std::vector<EstrazioneTesto> estrazioniDaTesto(const QByteArray &testo);
 
-}  // namespace karvel::test
+} // namespace karvel::test

@@ -6,7 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
-namespace karvel::test {
+namespace karvel::test
+{
 
 inline void schermata(QWidget &w, const QString &nome)
 {
@@ -20,4 +21,4 @@ inline void schermata(QWidget &w, const QString &nome)
     w.grab().save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
 }
 
-}  // namespace karvel::test
+} // namespace karvel::test

@@ -4,10 +4,10 @@
 
 #include "core/Archivio.h"
 #include "core/Record.h"
-#include "widgets/Form04.h"
-#include "widgets/Modale.h"
 #include "support/Fixture.h"
 #include "support/UtenteFinto.h"
+#include "widgets/Form04.h"
+#include "widgets/Modale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +20,8 @@
 #include <functional>
 #include <vector>
 
-namespace karvel::test {
+namespace karvel::test
+{
 
 // Archive files and the settings file as the installation leaves it (100 records of zeros).
 inline void preparaCartella(const CartellaTemporanea &t, const Estrazioni &a)
@@ -74,4 +75,4 @@ inline void scriviRecordOpzioni(const CartellaTemporanea &t, int n, const std::a
     t.scrivi(CartellaProgramma::Opzioni, file);
 }
 
-}  // namespace karvel::test
+} // namespace karvel::test

@@ -36,8 +36,8 @@ TEST(Form04, ChiudereSenzaPulsanteNonSiPuo)
     InterceptoreTemporaneo i([](QDialog &d) {
         auto &box = static_cast<Form04 &>(d);
         box.show();
-        EXPECT_FALSE(box.close());  // the close command is refused
-        QTest::keyClick(&box, Qt::Key_Escape);  // no right button: Esc does nothing
+        EXPECT_FALSE(box.close());             // the close command is refused
+        QTest::keyClick(&box, Qt::Key_Escape); // no right button: Esc does nothing
         EXPECT_TRUE(box.isVisible());
         box.premi(0);
         return box.result();

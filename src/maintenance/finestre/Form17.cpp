@@ -2,8 +2,8 @@
 #include "widgets/Controlli.h"
 
 #include "core/FileRecord.h"
-#include "maintenance/motore/EsportazioneAnno.h"
 #include "core/TabellaRuote.h"
+#include "maintenance/motore/EsportazioneAnno.h"
 #include "widgets/ApriInNotepad.h"
 #include "widgets/Convenzioni.h"
 #include "widgets/Form04.h"

@@ -239,9 +239,10 @@ void Form91::eseguiRicostruzione()
     parametri.avanzamento = [this](const AvanzamentoRicostruzione &a) { avanza(a); };
     parametri.confermaMenoEstrazioni = [this](int testo, int archivio) {
         Form04 box(this);
-        box.impostaRighe({QStringLiteral("Il file ARCHIVIO.TXT contiene %1 estrazioni, l'archivio attuale %2.").arg(testo).arg(archivio),
-                          QStringLiteral("Con la ricostruzione le ultime %1 estrazioni andranno perse.").arg(archivio - testo),
-                          QStringLiteral("Continuare con la ricostruzione?")});
+        box.impostaRighe(
+            {QStringLiteral("Il file ARCHIVIO.TXT contiene %1 estrazioni, l'archivio attuale %2.").arg(testo).arg(archivio),
+             QStringLiteral("Con la ricostruzione le ultime %1 estrazioni andranno perse.").arg(archivio - testo),
+             QStringLiteral("Continuare con la ricostruzione?")});
         box.impostaPulsanti({QStringLiteral("NO"), QStringLiteral("SI")});
         box.mostra();
         // "NO" has the focus, and a box closed without a button keeps the archive.

@@ -3,9 +3,9 @@
 #include "core/ArchivioTesto.h"
 #include "core/ControlloCoerenza.h"
 #include "core/FileRecord.h"
+#include "core/PreparazioneStatistiche.h"
 #include "core/RigheEstrazione.h"
 #include "core/ScritturaAtomica.h"
-#include "core/PreparazioneStatistiche.h"
 #include "core/Validazione.h"
 
 #include <QDate>
@@ -130,8 +130,7 @@ EsitoAggiornamento accodaEstrazioni(const CartellaProgramma &cartella, const Est
     ScritturaAtomica scrittura;
     scrittura.prepara(fileArchivio.percorso(), bytesArchivio);
     passo(0);
-    scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceEstrazioni),
-                      codificaIndiceEstrazioni(archivio));
+    scrittura.prepara(cartella.percorso(CartellaProgramma::IndiceEstrazioni), codificaIndiceEstrazioni(archivio));
     passo(1);
     scrittura.prepara(cartella.percorso(CartellaProgramma::TabellaMesi), codificaTutti(costruisciTabellaMesi(archivio)));
     passo(2);

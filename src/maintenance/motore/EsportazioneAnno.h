@@ -3,10 +3,10 @@
 // Karvel17.Tmp while the window is open, and written as a TabellaRuote text
 // to "Stampe/Estrazioni <year>.Txt".
 
-#include "core/FileTesto.h"
-#include "core/TabellaRuote.h"
 #include "core/Archivio.h"
 #include "core/CartellaProgramma.h"
+#include "core/FileTesto.h"
+#include "core/TabellaRuote.h"
 
 #include <QByteArray>
 #include <QString>

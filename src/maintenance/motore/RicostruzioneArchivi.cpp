@@ -3,14 +3,15 @@
 #include "core/Archivio.h"
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
-#include "core/ScritturaAtomica.h"
 #include "core/PreparazioneStatistiche.h"
+#include "core/ScritturaAtomica.h"
 #include "core/Validazione.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-namespace karvel {
+namespace karvel
+{
 
 EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const ParametriRicostruzione &parametri)
 {
@@ -92,4 +93,4 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
     return esito;
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -8,13 +8,14 @@
 #include <QString>
 #include <functional>
 
-namespace karvel {
+namespace karvel
+{
 
 struct AvanzamentoRicostruzione {
     enum Tipo { PassoEseguito, BarraGruppi, BarraAmbi };
     Tipo tipo;
-    int valore;   // step 1..7, or the bar's position
-    int massimo;  // the bar's maximum (0 for a step)
+    int valore;  // step 1..7, or the bar's position
+    int massimo; // the bar's maximum (0 for a step)
 };
 
 struct EsitoRicostruzione {
@@ -30,7 +31,7 @@ struct EsitoRicostruzione {
         ErroreScrittura
     };
     Codice codice = Eseguita;
-    QString dettaglio;  // the bad line of the text archive, or the file that failed
+    QString dettaglio; // the bad line of the text archive, or the file that failed
     int estrazioni = 0;
     bool ok() const { return codice == Eseguita; }
 };
@@ -45,4 +46,4 @@ struct ParametriRicostruzione {
 
 EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const ParametriRicostruzione &parametri = {});
 
-}  // namespace karvel
+} // namespace karvel

@@ -10,11 +10,11 @@
 #include "core/Impostazioni.h"
 #include "core/ScritturaAtomica.h"
 #include "shell/finestre/Form12.h"
+#include "shell/motore/CaptionPrincipale.h"
+#include "shell/motore/RegoleAvvio.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
 #include "widgets/Modale.h"
-#include "shell/motore/CaptionPrincipale.h"
-#include "shell/motore/RegoleAvvio.h"
 
 #include <QAction>
 #include <QApplication>

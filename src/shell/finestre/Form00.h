@@ -5,8 +5,8 @@
 
 #include "Scaricamento.h"
 #include "core/CartellaProgramma.h"
-#include "widgets/RegistroFinestre.h"
 #include "shell/motore/FileVersione.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QColor>
 #include <QDeadlineTimer>

@@ -8,11 +8,6 @@
 #include "Form05.h"
 #include "Form15.h"
 #include "Form16.h"
-#include "widgets/Convenzioni.h"
-#include "widgets/EtichettaCliccabile.h"
-#include "widgets/Form04.h"
-#include "widgets/Immagini.h"
-#include "widgets/Modale.h"
 #include "core/FileRecord.h"
 #include "core/Impostazioni.h"
 #include "core/RigheEstrazione.h"
@@ -20,6 +15,11 @@
 #include "shell/motore/ComandoFtp.h"
 #include "shell/motore/DatazioneAutomatica.h"
 #include "shell/motore/IncollaEstrazione.h"
+#include "widgets/Convenzioni.h"
+#include "widgets/EtichettaCliccabile.h"
+#include "widgets/Form04.h"
+#include "widgets/Immagini.h"
+#include "widgets/Modale.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,9 +44,9 @@ namespace
 {
 
 const QColor kGrigio = colori::GrigioMedio; // an empty box not yet reached
-const QColor kBlu = colori::Blu;        // a filled box
-const QColor kGiallo = colori::Giallo;   // the box with the focus
-const QColor kRosso = colori::Rosso;      // a refused box
+const QColor kBlu = colori::Blu;            // a filled box
+const QColor kGiallo = colori::Giallo;      // the box with the focus
+const QColor kRosso = colori::Rosso;        // a refused box
 const QColor kBianco = colori::Bianco;
 const QColor kNero = colori::Nero;
 const QColor kSfondo = colori::GrigioChiaro; // window background
@@ -192,7 +192,8 @@ void Form01::costruisci()
     auto *datazione = new QHBoxLayout;
     datazione->setSpacing(6);
     for (std::size_t i = 0; i < 2; ++i) {
-        label5_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("Datazione automatica:") : QStringLiteral("ON"), frame21, Fondo::Pieno);
+        label5_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("Datazione automatica:") : QStringLiteral("ON"), frame21,
+                                             Fondo::Pieno);
         label5_[i]->setCursor(Qt::PointingHandCursor);
         label5_[i]->setToolTip(QStringLiteral("Opzioni della datazione automatica"));
         label5_[i]->setAutoFillBackground(false);
@@ -214,7 +215,8 @@ void Form01::costruisci()
     auto *nuovo = new QVBoxLayout;
     nuovo->setSpacing(0);
     for (std::size_t i = 0; i < 2; ++i) {
-        label10_[i] = new EtichettaCliccabile(i == 0 ? QStringLiteral("NUOVO") : QStringLiteral("INSERIMENTO"), frame22, Fondo::Pieno);
+        label10_[i] =
+            new EtichettaCliccabile(i == 0 ? QStringLiteral("NUOVO") : QStringLiteral("INSERIMENTO"), frame22, Fondo::Pieno);
         label10_[i]->setFont(fontTesto(9, true));
         label10_[i]->colora(QColor(), QColor(0, 0, 192));
         label10_[i]->setAutoFillBackground(false);
@@ -326,9 +328,10 @@ void Form01::costruisci()
     auto *frame4 = new QGroupBox(QStringLiteral("Inserimento \"copia e incolla\":"), this);
     frame4->setFixedWidth(290);
     auto *g6 = new QVBoxLayout(frame4);
-    auto *label7 = etichettaTesto(QStringLiteral("Selezionare l'estrazione dal sito facendo attenzione a non tralasciare lettere e/o "
-                                            "numeri quindi effettuare il \"copia e incolla\" nella casella sottostante:"),
-                             frame4);
+    auto *label7 =
+        etichettaTesto(QStringLiteral("Selezionare l'estrazione dal sito facendo attenzione a non tralasciare lettere e/o "
+                                      "numeri quindi effettuare il \"copia e incolla\" nella casella sottostante:"),
+                       frame4);
     label7->setWordWrap(true);
     g6->addWidget(label7);
     richTextBox1_ = new QPlainTextEdit(frame4);
@@ -345,7 +348,8 @@ void Form01::costruisci()
     g6->addWidget(command7_);
     destra->addWidget(frame4);
 
-    auto *label11 = etichettaTesto(QStringLiteral("Cliccare su un logo per collegarsi al sito e consultare le estrazioni:"), this);
+    auto *label11 =
+        etichettaTesto(QStringLiteral("Cliccare su un logo per collegarsi al sito e consultare le estrazioni:"), this);
     label11->setWordWrap(true);
     label11->setFixedWidth(290);
     destra->addWidget(label11);

@@ -36,7 +36,6 @@ public:
     // the browser otherwise.
     std::function<void(const QString &)> apriCollegamento;
 
-
     // Controls, as tests and the main window reach them.
     QLineEdit *Text1(int k) const { return text1_[static_cast<std::size_t>(k - 1)]; } // 1..55
     QLineEdit *Text2(int i) const { return text2_[static_cast<std::size_t>(i)]; }     // 0 day, 1 month, 2 year

@@ -3,11 +3,11 @@
 
 #include "core/FileRecord.h"
 #include "core/RigheEstrazione.h"
-#include "widgets/RegistroFinestre.h"
 #include "widgets/Convenzioni.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -196,9 +196,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
     connect(comando_[1], &QPushButton::clicked, this, [this] { caricaEstrazioniAnno(); });
     connect(comando_[2], &QPushButton::clicked, this, [this] { tornaAgliAnni(); });
     connect(comando_[3], &QPushButton::clicked, this, &QDialog::accept);
-    connect(comando_[4], &QPushButton::clicked, this, [this] {
-        registroFinestre().apri(Finestra::Form17, this, cartella_);
-    });
+    connect(comando_[4], &QPushButton::clicked, this, [this] { registroFinestre().apri(Finestra::Form17, this, cartella_); });
     connect(comando_[7], &QPushButton::clicked, this, [this] { iniziaModifica(); });
     connect(comando_[8], &QPushButton::clicked, this, [this] { archiviaModifica(); });
     pila->addWidget(frame2_[0]);

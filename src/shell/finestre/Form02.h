@@ -8,8 +8,8 @@
 #include "core/CartellaProgramma.h"
 #include "core/Dominio.h"
 #include "core/Record.h"
-#include "widgets/PulsantiAppunti.h"
 #include "shell/motore/Consultazione.h"
+#include "widgets/PulsantiAppunti.h"
 
 #include <QDialog>
 #include <array>

@@ -1,9 +1,9 @@
 #include "Form12.h"
 #include "widgets/Controlli.h"
 
+#include "core/Impostazioni.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
-#include "core/Impostazioni.h"
 
 #include <QDir>
 #include <QEvent>
@@ -15,15 +15,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 const QColor Segnata = colori::Rosso;
 const QColor NonSegnata = colori::GrigioChiaro;
 const QSize Miniatura(176, 110);
 
-}  // namespace
+} // namespace
 
 QPixmap Form12::sfondo(int k, const QSize &dimensione)
 {
@@ -140,4 +142,4 @@ void Form12::applica()
     accept();
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -13,9 +13,11 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace karvel {
+namespace karvel
+{
 
-class Form12 : public QDialog {
+class Form12 : public QDialog
+{
     Q_OBJECT
 public:
     explicit Form12(const CartellaProgramma &cartella, QWidget *parent = nullptr);
@@ -49,4 +51,4 @@ private:
     std::array<QPushButton *, 2> pulsante_{};
 };
 
-}  // namespace karvel
+} // namespace karvel

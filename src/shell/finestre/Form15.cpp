@@ -1,9 +1,9 @@
 #include "Form15.h"
 #include "widgets/Controlli.h"
 
-#include "widgets/Form04.h"
 #include "core/Impostazioni.h"
 #include "shell/motore/OpzioniDatazione.h"
+#include "widgets/Form04.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,9 +17,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 const QColor GrigioFinestra = colori::GrigioChiaro;
 
@@ -42,7 +44,7 @@ QPushButton *pulsante(const QString &caption, QWidget *parent)
     return pulsanteComando(caption, parent, 110, 30);
 }
 
-}  // namespace
+} // namespace
 
 Form15::Form15(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
@@ -218,4 +220,4 @@ void Form15::scrittura(bool riuscita)
                QDir::toNativeSeparators(cartella_.percorso(CartellaProgramma::Opzioni)));
 }
 
-}  // namespace karvel
+} // namespace karvel

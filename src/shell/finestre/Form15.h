@@ -16,9 +16,11 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-namespace karvel {
+namespace karvel
+{
 
-class Form15 : public QDialog {
+class Form15 : public QDialog
+{
     Q_OBJECT
 public:
     explicit Form15(const CartellaProgramma &cartella, QWidget *parent = nullptr);
@@ -55,4 +57,4 @@ private:
     std::array<QPlainTextEdit *, 2> aiuto_{};
 };
 
-}  // namespace karvel
+} // namespace karvel

@@ -12,7 +12,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
 Form98::Form98(QWidget *parent) : QDialog(parent)
 {
@@ -83,4 +84,4 @@ void Form98::mostraAiuto(int k, QWidget *parent)
     mostraModale(finestra);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -8,9 +8,11 @@
 class QTextEdit;
 class QPushButton;
 
-namespace karvel {
+namespace karvel
+{
 
-class Form98 : public QDialog {
+class Form98 : public QDialog
+{
     Q_OBJECT
 public:
     static constexpr int NumeroTesti = 11;
@@ -32,4 +34,4 @@ private:
     QPushButton *fine_ = nullptr;
 };
 
-}  // namespace karvel
+} // namespace karvel

@@ -4,9 +4,11 @@
 
 #include <array>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 const std::array<const char *, Form98::NumeroTesti> Testi = {
     // 0 OMBRA
@@ -170,7 +172,7 @@ Impostati i parametri, avviare la ricerca: i risultati compaiono in tre schede:
 - "CASI CON AMBATA NON SORTITA": i casi in cui l'ambata non è uscita.)",
 };
 
-}  // namespace
+} // namespace
 
 QString Form98::testo(int k)
 {
@@ -179,4 +181,4 @@ QString Form98::testo(int k)
     return QString::fromUtf8(Testi[static_cast<std::size_t>(k)]);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -2,10 +2,10 @@
 #include "widgets/Controlli.h"
 
 #include "Collegamenti.h"
-#include "widgets/Immagini.h"
-#include "widgets/Indirizzi.h"
 #include "core/Dominio.h"
 #include "shell/motore/InformazioniArchivio.h"
+#include "widgets/Immagini.h"
+#include "widgets/Indirizzi.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 QLabel *immagineCliccabile(const QPixmap &immagine, const QString &suggerimento, QWidget *parent)
 {
@@ -30,7 +32,7 @@ QLabel *immagineCliccabile(const QPixmap &immagine, const QString &suggerimento,
     return l;
 }
 
-}  // namespace
+} // namespace
 
 Form99::Form99(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
@@ -88,13 +90,15 @@ Form99::Form99(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     griglia->addWidget(archivio_, r++, 0, 1, 2);
     griglia->addWidget(linea, r++, 0, 1, 2);
     griglia->addWidget(etichettaTesto(QStringLiteral("Informazioni:"), pannello, true, 10), r++, 0);
-    griglia->addWidget(etichettaTesto(QStringLiteral("Programma di analisi statistiche per il gioco del lotto italiano."), pannello, false, 10),
-                       r++, 0, 1, 2);
+    griglia->addWidget(
+        etichettaTesto(QStringLiteral("Programma di analisi statistiche per il gioco del lotto italiano."), pannello, false, 10),
+        r++, 0, 1, 2);
     griglia->setRowMinimumHeight(r++, 6);
     griglia->addWidget(etichettaTesto(QStringLiteral("Ideato e scritto da:"), pannello, true, 10), r++, 0);
     const int rigaLogo = r;
     griglia->addWidget(logo_, r++, 0, Qt::AlignLeft);
-    griglia->addWidget(etichettaTesto(QStringLiteral("Metodologie sviluppate su progetti di Dovrenti et al."), pannello, false, 10), r++, 0);
+    griglia->addWidget(
+        etichettaTesto(QStringLiteral("Metodologie sviluppate su progetti di Dovrenti et al."), pannello, false, 10), r++, 0);
     auto *rigaMail = new QHBoxLayout;
     rigaMail->setSpacing(8);
     rigaMail->addWidget(etichettaTesto(QStringLiteral("Mail:"), pannello, true, 10));
@@ -136,4 +140,4 @@ bool Form99::eventFilter(QObject *oggetto, QEvent *evento)
     return QDialog::eventFilter(oggetto, evento);
 }
 
-}  // namespace karvel
+} // namespace karvel

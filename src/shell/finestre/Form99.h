@@ -11,9 +11,11 @@
 class QLabel;
 class QPushButton;
 
-namespace karvel {
+namespace karvel
+{
 
-class Form99 : public QDialog {
+class Form99 : public QDialog
+{
     Q_OBJECT
 public:
     using ApriCollegamento = std::function<void(const QString &indirizzo)>;
@@ -42,4 +44,4 @@ private:
     QPushButton *continua_ = nullptr;
 };
 
-}  // namespace karvel
+} // namespace karvel

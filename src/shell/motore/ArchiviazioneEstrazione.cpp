@@ -3,8 +3,8 @@
 #include "core/Archivio.h"
 #include "core/ControlloCoerenza.h"
 #include "core/FileRecord.h"
-#include "core/ScritturaAtomica.h"
 #include "core/PreparazioneStatistiche.h"
+#include "core/ScritturaAtomica.h"
 #include "core/Validazione.h"
 
 #include <QDate>

@@ -2,7 +2,8 @@
 
 #include "core/FileRecord.h"
 
-namespace karvel {
+namespace karvel
+{
 
 QString rigaArchiviAggiornati(const RecordIndiceEstrazione &ultima)
 {
@@ -26,4 +27,4 @@ std::optional<QString> rigaArchiviAggiornati(const CartellaProgramma &cartella)
     return rigaArchiviAggiornati(RecordIndiceEstrazione::leggi(record.constData()));
 }
 
-}  // namespace karvel
+} // namespace karvel

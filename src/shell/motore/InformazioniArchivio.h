@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-namespace karvel {
+namespace karvel
+{
 
 // "Archivi aggiornati alla estrazione n°" + the number in the year with one
 // leading blank + " del " + the date of the draw.
@@ -17,4 +18,4 @@ QString rigaArchiviAggiornati(const RecordIndiceEstrazione &ultima);
 // is missing or holds no whole record.
 std::optional<QString> rigaArchiviAggiornati(const CartellaProgramma &cartella);
 
-}  // namespace karvel
+} // namespace karvel

@@ -1,6 +1,7 @@
 #include "OpzioniDatazione.h"
 
-namespace karvel {
+namespace karvel
+{
 
 SceltaDatazione datazioneDaRecord(const RecordOpzioni &record)
 {
@@ -41,4 +42,4 @@ RecordOpzioni recordControlli(const SceltaControlli &controlli)
     return r;
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -7,7 +7,8 @@
 
 #include <array>
 
-namespace karvel {
+namespace karvel
+{
 
 // Weekdays are numbered as in the settings: 1 Sunday .. 7 Saturday.
 inline constexpr int PrimoGiornoSettimana = 1;
@@ -44,4 +45,4 @@ SceltaControlli controlliDaRecord(const RecordOpzioni &record);
 // Record 1 whole: I0 and I1 are 1 or 0, I2..I7 are 0.
 RecordOpzioni recordControlli(const SceltaControlli &controlli);
 
-}  // namespace karvel
+} // namespace karvel

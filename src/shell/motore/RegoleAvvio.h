@@ -41,5 +41,4 @@ bool copiaDaTenere(qint64 dimensioneCopia, qint64 dimensioneArchivio);
 // first line, blanks around it dropped, enclosing double quotes removed.
 QString primoElemento(const QByteArray &contenuto);
 
-
 } // namespace karvel

@@ -4,12 +4,12 @@
 // period. The window frame comes from the widget kit (CorniceFinestra.h),
 // fonts and the colouring of controls from Controlli.h.
 
-#include <QDialog>
-#include <QVBoxLayout>
+#include "core/PeriodoArchivio.h"
+#include "statistics/motore/ParametriAnalisi.h"
 #include "widgets/Controlli.h"
 #include "widgets/CorniceFinestra.h"
-#include "statistics/motore/ParametriAnalisi.h"
-#include "core/PeriodoArchivio.h"
+#include <QDialog>
+#include <QVBoxLayout>
 
 #include <QColor>
 #include <QFont>
@@ -40,6 +40,5 @@ public:
 private:
     std::map<int, QLabel *> label_;
 };
-
 
 } // namespace karvel

@@ -1,13 +1,13 @@
 #include "Form80.h"
 
-#include "widgets/Controlli.h"
-#include "widgets/RegistroFinestre.h"
 #include "Form82.h"
 #include "SelettorePeriodo.h"
 #include "core/Archivio.h"
+#include "statistics/motore/ParametriAnalisi.h"
+#include "widgets/Controlli.h"
 #include "widgets/Immagini.h"
 #include "widgets/Modale.h"
-#include "statistics/motore/ParametriAnalisi.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,13 +19,15 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
-const char *const kRuote[13] = {"",         "&BARI",   "&CAGLIARI", "&FIRENZE", "&GENOVA",     "&MILANO", "&NAPOLI",
-                                "&PALERMO", "&ROMA",   "&TORINO",   "&VENEZIA", "NA&ZIONALE", "T&UTTE "};
+namespace
+{
+const char *const kRuote[13] = {"",         "&BARI", "&CAGLIARI", "&FIRENZE", "&GENOVA",    "&MILANO", "&NAPOLI",
+                                "&PALERMO", "&ROMA", "&TORINO",   "&VENEZIA", "NA&ZIONALE", "T&UTTE "};
 
-}  // namespace
+} // namespace
 
 Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
@@ -158,7 +160,10 @@ Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     impostaPulsantiPredefiniti(false);
 }
 
-bool Form80::pannelloAperto() const { return destra_->currentWidget() == pannello_; }
+bool Form80::pannelloAperto() const
+{
+    return destra_->currentWidget() == pannello_;
+}
 
 void Form80::mostraMese()
 {
@@ -180,7 +185,7 @@ void Form80::ripristinaUltimaAnalisi()
 {
     const ParametriAnalisi letti = leggiParametriAnalisi(cartella_);
     if (letti.ruota == 0)
-        return;  // never written
+        return; // never written
     const int estrazioni = contaEstrazioni(cartella_);
     const ParametriAnalisi p = correggi(letti, parametriPredefiniti(estrazioni), {estrazioni, RuotaTutte});
     ruota_ = p.ruota;
@@ -255,4 +260,4 @@ void Form80::avvia(bool datiStatistici)
     }
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -16,22 +16,24 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 
-namespace karvel {
+namespace karvel
+{
 
 class SelettorePeriodo;
 
-class Form80 : public QDialog {
+class Form80 : public QDialog
+{
     Q_OBJECT
 public:
     explicit Form80(const CartellaProgramma &cartella, QWidget *parent = nullptr);
 
     SelettorePeriodo *selettore() const { return selettore_; }
-    QRadioButton *Option1(int ruota) const { return ruote_[static_cast<std::size_t>(ruota)]; }  // 1..12
-    QRadioButton *Option3(int k) const { return origine_[static_cast<std::size_t>(k)]; }      // 0 defaults, 1 last analysis
+    QRadioButton *Option1(int ruota) const { return ruote_[static_cast<std::size_t>(ruota)]; } // 1..12
+    QRadioButton *Option3(int k) const { return origine_[static_cast<std::size_t>(k)]; }       // 0 defaults, 1 last analysis
     QPushButton *Command4() const { return parametri_; }
     QPushButton *Command5(int k) const { return comandi_[static_cast<std::size_t>(k)]; }
     QComboBox *Combo2() const { return mesi_; }
-    QRadioButton *Option2(int k) const { return nazionale_[static_cast<std::size_t>(k)]; }  // 0 considerare, 1 non considerare
+    QRadioButton *Option2(int k) const { return nazionale_[static_cast<std::size_t>(k)]; } // 0 considerare, 1 non considerare
     QPushButton *Command9(int k) const { return pannelloComandi_[static_cast<std::size_t>(k)]; }
     QLabel *Label1_12() const { return meseDiRicerca_; }
     QGroupBox *Frame1_0() const { return liste_; }
@@ -77,4 +79,4 @@ private:
     QGroupBox *pannello_ = nullptr;
 };
 
-}  // namespace karvel
+} // namespace karvel

@@ -1,18 +1,18 @@
 #include "Form82.h"
 
-#include "widgets/Controlli.h"
-#include "widgets/RegistroFinestre.h"
 #include "Form89.h"
 #include "core/Appunti.h"
 #include "core/Archivio.h"
+#include "core/PeriodoArchivio.h"
 #include "core/RigheEstrazione.h"
+#include "statistics/motore/TestoNumeri.h"
+#include "widgets/Controlli.h"
 #include "widgets/Convenzioni.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
 #include "widgets/Modale.h"
 #include "widgets/PulsantiAppunti.h"
-#include "core/PeriodoArchivio.h"
-#include "statistics/motore/TestoNumeri.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -30,9 +30,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 // The 9-character wheel name of the header and of the rows of page 1.
 QString nomeRuota9(int ruota)
@@ -69,7 +71,7 @@ QPixmap immagineCancellaSelezione(int lato)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 Form82::Form82(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
@@ -129,7 +131,10 @@ QLabel *Form82::Label1(int i) const
     return it == intestazione_.end() ? nullptr : it->second;
 }
 
-int Form82::pagina() const { return pagine_->currentIndex(); }
+int Form82::pagina() const
+{
+    return pagine_->currentIndex();
+}
 
 QWidget *Form82::costruisciIntestazione()
 {
@@ -190,8 +195,7 @@ QWidget *Form82::costruisciBarra()
     const Icona icone[3] = {Icona::Combinazioni, Icona::Consultazione, Icona::Sistemi};
     const QString suggerimenti[3] = {QStringLiteral("Analisi combinazioni"), QStringLiteral("Consultazione estrazioni"),
                                      QStringLiteral("Sistemi")};
-    const Finestra finestre[3] = {Finestra::Form55, Finestra::Form02,
-                                           Finestra::Form20};
+    const Finestra finestre[3] = {Finestra::Form55, Finestra::Form02, Finestra::Form20};
     for (int i = 0; i < 3; ++i) {
         auto *b = pulsanteImmagine(icona(icone[i], 26), suggerimenti[i], barra);
         b->setEnabled(registroFinestre().disponibile(finestre[i]));
@@ -205,7 +209,8 @@ QWidget *Form82::costruisciBarra()
     auto *note = riquadroStatistiche(QString(), barra);
     auto *hn = new QHBoxLayout(note);
     hn->setContentsMargins(6, 2, 6, 2);
-    appunti_[0] = pulsanteImmagine(icona(Icona::Appunti, 22), QStringLiteral("Memorizza negli appunti i numeri selezionati"), note);
+    appunti_[0] =
+        pulsanteImmagine(icona(Icona::Appunti, 22), QStringLiteral("Memorizza negli appunti i numeri selezionati"), note);
     appunti_[1] = pulsanteImmagine(icona(Icona::CancellaAppunti, 22), QStringLiteral("Cancella gli appunti"), note);
     connect(appunti_[0], &QPushButton::clicked, this, &Form82::mostraAppunti);
     connect(appunti_[1], &QPushButton::clicked, this, &Form82::cancellaAppunti);
@@ -655,7 +660,7 @@ void Form82::selezionaCella(int i)
 void Form82::mostraAppunti()
 {
     RecordAppunti appunti = leggiAppunti(cartella_);
-    int scelta = 1;  // add
+    int scelta = 1; // add
     if (!appunti.vuoto())
         scelta = domanda(this, {QString(), QStringLiteral("Ci sono già dei numeri memorizzati negli appunti!"), QString()},
                          {QStringLiteral("SOVRASCRIVI"), QStringLiteral("AGGIUNGI"), QStringLiteral("ANNULLA")});
@@ -919,7 +924,10 @@ void Form82::numeriSincroni()
     mostraModale(sincroni);
 }
 
-void Form82::fine() { done(QDialog::Accepted); }
+void Form82::fine()
+{
+    done(QDialog::Accepted);
+}
 
 void Form82::done(int r)
 {
@@ -927,4 +935,4 @@ void Form82::done(int r)
     QDialog::done(r);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -26,13 +26,15 @@ class QRadioButton;
 class QStackedWidget;
 class QTimer;
 
-namespace karvel {
+namespace karvel
+{
 
 class CellaNumero;
 class EtichettaCliccabile;
 class FrecciaOrdine;
 
-class Form82 : public QDialog {
+class Form82 : public QDialog
+{
     Q_OBJECT
 public:
     explicit Form82(const CartellaProgramma &cartella, QWidget *parent = nullptr);
@@ -50,8 +52,8 @@ public:
     QLabel *LabelSelezionati() const { return selezionati_; }
 
     // Page 0.
-    QPushButton *Command2(int ruota) const { return pulsantiRuota_[idx(ruota)]; }  // 1..12
-    CellaNumero *Cella(int i) const { return celle_[idx(i)]; }                     // 1..90 page 0, 91..180 page 1
+    QPushButton *Command2(int ruota) const { return pulsantiRuota_[idx(ruota)]; } // 1..12
+    CellaNumero *Cella(int i) const { return celle_[idx(i)]; }                    // 1..90 page 0, 91..180 page 1
     QGroupBox *Frame7() const { return frame7_; }
     QRadioButton *Option2(int k) const { return ordine0_[idx(k)]; }
     QPushButton *Command3(int k) const { return comandi0_[idx(k)]; }
@@ -63,10 +65,10 @@ public:
 
     // Page 1.
     QGroupBox *Frame8() const { return frame8_; }
-    QRadioButton *Option3(int k) const { return ordine1_[idx(k)]; }  // 1..3
+    QRadioButton *Option3(int k) const { return ordine1_[idx(k)]; } // 1..3
     QPushButton *Command4() const { return crea1_; }
     QPushButton *Command5() const { return fine1_; }
-    QLabel *Label5(int i) const { return nomiRighe_[idx(i)]; }  // 1..9
+    QLabel *Label5(int i) const { return nomiRighe_[idx(i)]; } // 1..9
     FrecciaOrdine *Label16(int i) const { return frecce1_[idx(i)]; }
     QTimer *Timer1() const { return timer_; }
     const MatriceRuote &matrice() const { return matrice_; }
@@ -158,7 +160,7 @@ private:
     int ruotaScelta_ = 0;
     std::array<int, 13> conteggiMese_{};
     std::vector<QString> buffer_;
-    int modo_ = 0;  // 0 all appearances, 1 only those of the analysis month
+    int modo_ = 0; // 0 all appearances, 1 only those of the analysis month
     bool discendente_ = false;
 
     std::map<int, QLabel *> intestazione_;
@@ -201,4 +203,4 @@ private:
     QPushButton *sincroni_ = nullptr;
 };
 
-}  // namespace karvel
+} // namespace karvel

@@ -3,13 +3,13 @@
 #include "ComuniStatistiche.h"
 #include "Form84.h"
 #include "core/Appunti.h"
+#include "core/PeriodoArchivio.h"
 #include "core/RigheEstrazione.h"
+#include "statistics/motore/TestoNumeri.h"
 #include "widgets/Convenzioni.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
 #include "widgets/PulsantiAppunti.h"
-#include "core/PeriodoArchivio.h"
-#include "statistics/motore/TestoNumeri.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -76,8 +76,9 @@ Form83::Form83(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *gDecine = new QGridLayout(fDecine);
     for (int k = 0; k < 9; ++k) {
         decine_[static_cast<std::size_t>(k)] = valore(fDecine);
-        gDecine->addWidget(etichettaTesto(QStringLiteral("%1 - %2:").arg(10 * k + 1, 2, 10, QLatin1Char('0')).arg(10 * k + 10), fDecine),
-                           k % 3, 2 * (k / 3));
+        gDecine->addWidget(
+            etichettaTesto(QStringLiteral("%1 - %2:").arg(10 * k + 1, 2, 10, QLatin1Char('0')).arg(10 * k + 10), fDecine), k % 3,
+            2 * (k / 3));
         gDecine->addWidget(decine_[static_cast<std::size_t>(k)], k % 3, 2 * (k / 3) + 1);
     }
     riga1->addWidget(fDecine, 3);

@@ -2,8 +2,8 @@
 
 #include "ComuniStatistiche.h"
 #include "core/Archivio.h"
-#include "widgets/Immagini.h"
 #include "statistics/motore/TestoNumeri.h"
+#include "widgets/Immagini.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -95,9 +95,7 @@ Form88::Form88(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     cmdShortCut_[1]->setIcon(QIcon(icona(Icona::Calendario, 40)));
     cmdShortCut_[1]->setToolTip(QStringLiteral("Calendario delle estrazioni"));
     cmdShortCut_[1]->setVisible(registroFinestre().disponibile(Finestra::Form03));
-    connect(cmdShortCut_[1], &QPushButton::clicked, this, [this] {
-        registroFinestre().apri(Finestra::Form03, this, cartella_);
-    });
+    connect(cmdShortCut_[1], &QPushButton::clicked, this, [this] { registroFinestre().apri(Finestra::Form03, this, cartella_); });
     scorciatoie->addStretch();
     command1_ = new QPushButton(QStringLiteral("FINE"), comandi);
     command1_->setFont(fontTesto(9, true));

@@ -41,7 +41,6 @@ public:
     // The order button of position p: the list read backwards.
     void inverti(int p);
 
-
 private:
     void CalcolaRF(const Estrazioni &archivio);
 

@@ -1,11 +1,11 @@
 #include "Form89.h"
 
-#include "widgets/Controlli.h"
 #include "core/Archivio.h"
-#include "core/RigheEstrazione.h"
-#include "widgets/Immagini.h"
 #include "core/PeriodoArchivio.h"
+#include "core/RigheEstrazione.h"
 #include "statistics/motore/TestoNumeri.h"
+#include "widgets/Controlli.h"
+#include "widgets/Immagini.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -18,7 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
 Form89::Form89(const CartellaProgramma &cartella, QWidget *parent) : QDialog(parent), cartella_(cartella)
 {
@@ -29,8 +30,8 @@ Form89::Form89(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     const int estrazioni = contaEstrazioni(cartella_);
     ParametriAnalisi predefiniti = parametriPredefiniti(estrazioni);
     predefiniti.ruota = RuotaBari;
-    parametri_ = correggi(leggiParametriAnalisi(cartella_, ParametriAnalisi::RecordSincroni), predefiniti,
-                          {estrazioni, RuotaNazionale});
+    parametri_ =
+        correggi(leggiParametriAnalisi(cartella_, ParametriAnalisi::RecordSincroni), predefiniti, {estrazioni, RuotaNazionale});
     capogioco_ = parametri_.numero;
 
     auto *principale = new QVBoxLayout(this);
@@ -154,12 +155,14 @@ QString Form89::nomeRuotaAnalizzata() const
     return parametri_.ruota == RuotaNazionale ? QStringLiteral("RUOTA NAZIONALE") : nomeRuota(parametri_.ruota);
 }
 
-void Form89::numeroLasciato() { capogioco_ = valoreNumerico(numeroBox_->currentText()); }
+void Form89::numeroLasciato()
+{
+    capogioco_ = valoreNumerico(numeroBox_->currentText());
+}
 
 bool Form89::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == numeroBox_ && e->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason)
+    if (o == numeroBox_ && e->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason)
         numeroLasciato();
     return QDialog::eventFilter(o, e);
 }
@@ -169,8 +172,8 @@ void Form89::CalcolaSincroni()
     titolo_->setText(QStringLiteral("Calcolo dei numeri sincroni del capogioco") + str(capogioco_) +
                      QStringLiteral(" sulla ruota di ") + nomeRuotaAnalizzata());
     const Estrazioni archivio = caricaArchivio(cartella_);
-    tabella_ = karvel::CalcolaSincroni(
-        archivio, {parametri_.ruota, parametri_.primo, parametri_.ultimo, parametri_.mese, capogioco_});
+    tabella_ =
+        karvel::CalcolaSincroni(archivio, {parametri_.ruota, parametri_.primo, parametri_.ultimo, parametri_.mese, capogioco_});
     OrdinaMatrice(PerFrequenza);
 }
 
@@ -194,4 +197,4 @@ void Form89::CaricaTabella()
     }
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -16,11 +16,13 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace karvel {
+namespace karvel
+{
 
 class CellaNumero;
 
-class Form89 : public QDialog {
+class Form89 : public QDialog
+{
     Q_OBJECT
 public:
     explicit Form89(const CartellaProgramma &cartella, QWidget *parent = nullptr);
@@ -34,7 +36,7 @@ public:
     QRadioButton *Option2(int k) const { return ordine_[static_cast<std::size_t>(k)]; }
     QPushButton *Command2() const { return calcola_; }
     QPushButton *Command3() const { return fine_; }
-    CellaNumero *Picture5(int j) const { return celle_[static_cast<std::size_t>(j)]; }  // 1..90
+    CellaNumero *Picture5(int j) const { return celle_[static_cast<std::size_t>(j)]; } // 1..90
     QLabel *Label6_36() const { return titolo_; }
     QLabel *LabelRuota() const { return ruotaLabel_; }
     QLabel *LabelMese() const { return meseLabel_; }
@@ -76,4 +78,4 @@ private:
     std::array<std::array<QLabel *, 3>, 2> periodo_{};
 };
 
-}  // namespace karvel
+} // namespace karvel

@@ -1,9 +1,9 @@
 #include "SelettorePeriodo.h"
 
-#include "widgets/Controlli.h"
 #include "core/RigheEstrazione.h"
-#include "widgets/Convenzioni.h"
 #include "statistics/motore/TestoNumeri.h"
+#include "widgets/Controlli.h"
+#include "widgets/Convenzioni.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 QLabel *valore(QWidget *parent, int larghezza)
 {
@@ -28,9 +30,12 @@ QLabel *valore(QWidget *parent, int larghezza)
     return l;
 }
 
-QString testoAnno(int anno) { return QLatin1Char(' ') + QString::number(anno); }
+QString testoAnno(int anno)
+{
+    return QLatin1Char(' ') + QString::number(anno);
+}
 
-}  // namespace
+} // namespace
 
 SelettorePeriodo::SelettorePeriodo(const CartellaProgramma &cartella, const OpzioniSelettore &opzioni, QWidget *parent)
     : QWidget(parent), cartella_(cartella), opzioni_(opzioni)
@@ -119,7 +124,7 @@ void SelettorePeriodo::costruisciListe()
         if (opzioni_.elenco == OpzioniSelettore::Elenco::Liste) {
             auto *intestazione = new QLabel(QStringLiteral("Nro   del    Storica"), this);
             intestazione->setFont(fontFisso(9, true));
-            intestazione->setContentsMargins(4, 0, 0, 0);  // over the list's frame
+            intestazione->setContentsMargins(4, 0, 0, 0); // over the list's frame
             colonna->addWidget(intestazione);
             auto *lista = new QListWidget(this);
             lista->setObjectName(QStringLiteral("List1_%1").arg(k));
@@ -258,7 +263,8 @@ void SelettorePeriodo::CaricaDefault()
     scegliEstrazione(0, indici_.estrazione(primo.primo));
     const RecordIndiceEstrazione *finale = indici_.estrazione(ultimo.ultimo);
     scegliEstrazione(1, finale);
-    aggiornato_[0]->setText(finale ? QStringLiteral("%1").arg(static_cast<int>(finale->numeroAnno), 3, 10, QLatin1Char('0')) : QString());
+    aggiornato_[0]->setText(finale ? QStringLiteral("%1").arg(static_cast<int>(finale->numeroAnno), 3, 10, QLatin1Char('0'))
+                                   : QString());
     aggiornato_[1]->setText(finale ? QString::fromLatin1(finale->data) : QString());
     aggiornato_[2]->setText(finale ? str(finale->storico) : QString());
     NumeroEstrazioni();
@@ -369,7 +375,8 @@ void SelettorePeriodo::mostraPeriodo(int f, int l)
 
 void SelettorePeriodo::scegliEstrazione(int k, const RecordIndiceEstrazione *e)
 {
-    numeroScelto_[idx(k)]->setText(e ? QStringLiteral("%1").arg(static_cast<int>(e->numeroAnno), 3, 10, QLatin1Char('0')) : QString());
+    numeroScelto_[idx(k)]->setText(e ? QStringLiteral("%1").arg(static_cast<int>(e->numeroAnno), 3, 10, QLatin1Char('0'))
+                                     : QString());
     dataScelta_[idx(k)]->setText(e ? QString::fromLatin1(e->data) : QString());
     storicoScelto_[idx(k)]->setText(e ? str(e->storico) : QString());
 }
@@ -384,8 +391,14 @@ void SelettorePeriodo::scegliRiga(int k, const QString &riga)
     storicoScelto_[idx(k)]->setText(v.storico);
 }
 
-int SelettorePeriodo::storicoIniziale() const { return valoreNumerico(storicoScelto_[0]->text()); }
-int SelettorePeriodo::storicoFinale() const { return valoreNumerico(storicoScelto_[1]->text()); }
+int SelettorePeriodo::storicoIniziale() const
+{
+    return valoreNumerico(storicoScelto_[0]->text());
+}
+int SelettorePeriodo::storicoFinale() const
+{
+    return valoreNumerico(storicoScelto_[1]->text());
+}
 int SelettorePeriodo::conteggio() const
 {
     // An end without a draw (an empty archive) leaves no period at all.
@@ -404,4 +417,4 @@ bool SelettorePeriodo::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -25,32 +25,33 @@ class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 
-namespace karvel {
+namespace karvel
+{
 
 class FrecciaOrdine;
 
 struct OpzioniSelettore {
     enum class Elenco {
-        Liste,   // two lists of draws
-        Tendine  // two drop-downs, their text the first line after each filling
+        Liste,  // two lists of draws
+        Tendine // two drop-downs, their text the first line after each filling
     };
     Elenco elenco = Elenco::Liste;
     // Each list ordered by its own arrows (descending at start); without
     // arrows the initial end is always ascending and the final descending.
     bool frecce = true;
-    int separatore = 5;  // blanks between the date and the storico of a line
+    int separatore = 5; // blanks between the date and the storico of a line
     bool pulsantiAnno = true;
 
-    static OpzioniSelettore frequenzeRitardi() { return {}; }                        // Form80
-    static OpzioniSelettore combinazioni() { return {Elenco::Liste, true, 1, true}; }  // Form55
-    static OpzioniSelettore tendine() { return {Elenco::Tendine, false, 0, false}; }   // Form87, Form50, Form60
+    static OpzioniSelettore frequenzeRitardi() { return {}; }                         // Form80
+    static OpzioniSelettore combinazioni() { return {Elenco::Liste, true, 1, true}; } // Form55
+    static OpzioniSelettore tendine() { return {Elenco::Tendine, false, 0, false}; }  // Form87, Form50, Form60
 };
 
-class SelettorePeriodo : public QWidget {
+class SelettorePeriodo : public QWidget
+{
     Q_OBJECT
 public:
-    explicit SelettorePeriodo(const CartellaProgramma &cartella, const OpzioniSelettore &opzioni = {},
-                              QWidget *parent = nullptr);
+    explicit SelettorePeriodo(const CartellaProgramma &cartella, const OpzioniSelettore &opzioni = {}, QWidget *parent = nullptr);
     ~SelettorePeriodo() override;
 
     // The panels to place: the year boxes and buttons, and the summary.
@@ -61,18 +62,18 @@ public:
 
     // Controls, by the names of the frequency and delay window. k: 0 initial end, 1 final end.
     QComboBox *Combo1(int k) const { return anno_[idx(k)]; }
-    QPushButton *Command1(int i) const { return pulsanti_[0][idx(i)]; }  // initial end: 0 "-", 1 "+"
-    QPushButton *Command2(int i) const { return pulsanti_[1][idx(i)]; }  // final end
+    QPushButton *Command1(int i) const { return pulsanti_[0][idx(i)]; } // initial end: 0 "-", 1 "+"
+    QPushButton *Command2(int i) const { return pulsanti_[1][idx(i)]; } // final end
     QLabel *Label3(int k) const { return etichettaAnno_[idx(k)]; }
-    QListWidget *List1(int k) const { return lista_[idx(k)]; }         // Elenco::Liste
-    QComboBox *Combo2(int k) const { return tendina_[idx(k)]; }        // Elenco::Tendine
-    FrecciaOrdine *Label5(int i) const { return frecce_[0][idx(i)]; }  // initial end: 0 up, 1 down
-    FrecciaOrdine *Label7(int i) const { return frecce_[1][idx(i)]; }  // final end
+    QListWidget *List1(int k) const { return lista_[idx(k)]; }        // Elenco::Liste
+    QComboBox *Combo2(int k) const { return tendina_[idx(k)]; }       // Elenco::Tendine
+    FrecciaOrdine *Label5(int i) const { return frecce_[0][idx(i)]; } // initial end: 0 up, 1 down
+    FrecciaOrdine *Label7(int i) const { return frecce_[1][idx(i)]; } // final end
     QLabel *Label8(int k) const { return numeroScelto_[idx(k)]; }
     QLabel *Label9(int k) const { return dataScelta_[idx(k)]; }
     QLabel *Label10(int k) const { return storicoScelto_[idx(k)]; }
-    QLabel *LabelConteggio() const { return conteggio_; }             // Label1(14)
-    QLabel *LabelAggiornato(int i) const { return aggiornato_[idx(i)]; }  // Label1(22..24): number, date, storico
+    QLabel *LabelConteggio() const { return conteggio_; }                // Label1(14)
+    QLabel *LabelAggiornato(int i) const { return aggiornato_[idx(i)]; } // Label1(22..24): number, date, storico
 
     // Operations.
     void CaricaDefault();
@@ -134,4 +135,4 @@ private:
     std::array<QLabel *, 3> aggiornato_{};
 };
 
-}  // namespace karvel
+} // namespace karvel

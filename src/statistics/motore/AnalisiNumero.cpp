@@ -9,7 +9,8 @@
 #include <QFile>
 #include <algorithm>
 
-namespace karvel {
+namespace karvel
+{
 
 void RecordSortita::scrivi(char *p) const
 {
@@ -25,7 +26,8 @@ RecordSortita RecordSortita::leggi(const char *p)
     return r;
 }
 
-namespace {
+namespace
+{
 
 struct SlotRuota {
     int da = 0, a = 0;
@@ -46,11 +48,17 @@ QString campoRitardo(int ritardo, int larghezza)
 }
 
 // Calendar month of the date held in characters 12-21 of a line.
-int meseDellaRiga(const QString &riga) { return valoreNumerico(riga.mid(14, 2)); }
+int meseDellaRiga(const QString &riga)
+{
+    return valoreNumerico(riga.mid(14, 2));
+}
 
-QString rigaBuffer(const QString &riga, int storico) { return riga + aDestra(str(storico), 5); }
+QString rigaBuffer(const QString &riga, int storico)
+{
+    return riga + aDestra(str(storico), 5);
+}
 
-}  // namespace
+} // namespace
 
 Sortite CaricaFile82(const Estrazioni &archivio, const ParametriAnalisi &periodo, int ruota, int numero)
 {
@@ -105,7 +113,7 @@ void eliminaFile82(const CartellaProgramma &cartella)
 }
 
 std::vector<QString> CaricaVettoreBufferList1(const std::vector<RecordSortita> &records, bool soloMese, int mese, int primo,
-                                             int ruota)
+                                              int ruota)
 {
     std::vector<QString> out;
     if (!soloMese) {
@@ -125,7 +133,10 @@ std::vector<QString> CaricaVettoreBufferList1(const std::vector<RecordSortita> &
     return out;
 }
 
-QString intestazioneSortite() { return QStringLiteral("Freq.  Nr. Data estr. Rit. Storica"); }
+QString intestazioneSortite()
+{
+    return QStringLiteral("Freq.  Nr. Data estr. Rit. Storica");
+}
 
 std::vector<QString> OrdinaList1(const std::vector<QString> &buffer, bool discendente)
 {
@@ -140,4 +151,4 @@ std::vector<QString> OrdinaList1(const std::vector<QString> &buffer, bool discen
     return out;
 }
 
-}  // namespace karvel
+} // namespace karvel

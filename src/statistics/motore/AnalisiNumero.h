@@ -12,7 +12,8 @@
 #include <array>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 inline const QString FileSortite = QStringLiteral("Karvel82.Dat");
 
@@ -23,7 +24,7 @@ inline const QString FileSortite = QStringLiteral("Karvel82.Dat");
 struct RecordSortita {
     static constexpr int Lunghezza = 28;
     static constexpr int LunghezzaRiga = 26;
-    QByteArray riga;  // 26 single-byte characters
+    QByteArray riga; // 26 single-byte characters
     int16_t storico = 0;
 
     void scrivi(char *p) const;
@@ -33,7 +34,7 @@ struct RecordSortita {
 
 struct Sortite {
     std::vector<RecordSortita> records;
-    std::array<int, 13> perMese{};  // element m (1..12): appearances in draws of month m
+    std::array<int, 13> perMese{}; // element m (1..12): appearances in draws of month m
 };
 
 // CaricaFile82: the appearances of `numero` on `ruota` (1..11, 12 all wheels,
@@ -54,11 +55,11 @@ void eliminaFile82(const CartellaProgramma &cartella);
 // draws of every month since the previous appearance in that month (for the
 // first since the start of the period, NAZIONALE from 3897). Empty when there
 // is nothing to list.
-std::vector<QString> CaricaVettoreBufferList1(const std::vector<RecordSortita> &records, bool soloMese, int mese,
-                                             int primo, int ruota);
+std::vector<QString> CaricaVettoreBufferList1(const std::vector<RecordSortita> &records, bool soloMese, int mese, int primo,
+                                              int ruota);
 
 // OrdinaList1: the heading, the lines oldest first (or newest first), the heading again.
 QString intestazioneSortite();
 std::vector<QString> OrdinaList1(const std::vector<QString> &buffer, bool discendente);
 
-}  // namespace karvel
+} // namespace karvel

@@ -1,8 +1,10 @@
 #include "AnalisiParametrica.h"
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 ParametriRF parametriDi(const ParametriAnalisi &periodo, int mese)
 {
@@ -22,7 +24,7 @@ std::vector<Bersaglio> tutteLeRuote()
     return b;
 }
 
-}  // namespace
+} // namespace
 
 TabellaRF CalcolaTabellaNumeri(const Estrazioni &archivio, const ParametriAnalisi &periodo, int ruota)
 {
@@ -59,4 +61,4 @@ RiepilogoNumero CalcolaRiepilogoNumero(const Estrazioni &archivio, const Paramet
     return r;
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -10,12 +10,16 @@
 
 #include <array>
 
-namespace karvel {
+namespace karvel
+{
 
 // Page "FREQUENZE E RITARDI": the 90 numbers on `ruota` (1..12), in number order.
 TabellaRF CalcolaTabellaNumeri(const Estrazioni &archivio, const ParametriAnalisi &periodo, int ruota);
 // Whether the table covers fewer draws than the archive holds (the notice of the short period).
-inline bool periodoParziale(const TabellaRF &tabella, int archiviate) { return tabella.analizzate < archiviate; }
+inline bool periodoParziale(const TabellaRF &tabella, int archiviate)
+{
+    return tabella.analizzate < archiviate;
+}
 
 // Page "TOP 10 FREQUENTI E RITARDATARI": element w-1 is wheel w (1..11, 12 TUTTE).
 using MatriceRuote = std::array<TabellaRF, 12>;
@@ -29,4 +33,4 @@ void OrdinaMatrice(MatriceRuote &matrice, int chiave);
 using RiepilogoNumero = std::array<StatisticaNumero, 12>;
 RiepilogoNumero CalcolaRiepilogoNumero(const Estrazioni &archivio, const ParametriAnalisi &periodo, int numero);
 
-}  // namespace karvel
+} // namespace karvel

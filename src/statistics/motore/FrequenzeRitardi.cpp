@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-namespace karvel {
+namespace karvel
+{
 
-namespace {
+namespace
+{
 
 // Slots (0-based, in a draw's 55 numbers) that a target reads.
 struct Slot {
     int da = 0;
-    int a = 0;  // one past the last
+    int a = 0; // one past the last
 };
 
 Slot slotDi(const Bersaglio &b, bool nazionaleConsiderata)
@@ -25,7 +27,7 @@ Slot slotDi(const Bersaglio &b, bool nazionaleConsiderata)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 const StatisticaNumero &TabellaRF::delNumero(int n) const
 {
@@ -69,7 +71,8 @@ std::vector<TabellaRF> CalcolaRF(const Estrazioni &archivio, const ParametriRF &
     std::vector<Lavoro> lavori;
     lavori.reserve(bersagli.size());
     for (const Bersaglio &b : bersagli)
-        lavori.push_back({slotDi(b, comune.nazionaleConsiderata), inizioConteggio(b.ruota, comune.primo), ContatoreRF(comune.regola)});
+        lavori.push_back(
+            {slotDi(b, comune.nazionaleConsiderata), inizioConteggio(b.ruota, comune.primo), ContatoreRF(comune.regola)});
 
     const int filtroMese = comune.mese >= 1 && comune.mese <= 12 ? comune.mese : 0;
     const int daArchivio = std::max(comune.primo, 1);
@@ -77,7 +80,7 @@ std::vector<TabellaRF> CalcolaRF(const Estrazioni &archivio, const ParametriRF &
     for (int s = daArchivio; s <= aArchivio; ++s) {
         const RecordEstrazione &e = archivio[static_cast<std::size_t>(s - 1)];
         if (filtroMese != 0 && e.mese() != filtroMese)
-            continue;  // the draw still counts: the counter is its distance from the start
+            continue; // the draw still counts: the counter is its distance from the start
         for (Lavoro &l : lavori) {
             if (s < l.inizio)
                 continue;
@@ -121,4 +124,4 @@ void OrdinaTabella(TabellaRF &tabella, int chiave, OrdineNumeri ordine)
     });
 }
 
-}  // namespace karvel
+} // namespace karvel

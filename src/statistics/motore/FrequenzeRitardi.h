@@ -19,15 +19,16 @@
 #include <array>
 #include <vector>
 
-namespace karvel {
+namespace karvel
+{
 
 inline constexpr int TuttiIMesi = 13;
 
 struct StatisticaNumero {
     int numero = 0;
     int frequenza = 0;
-    int ritardo = 0;         // current delay
-    int ritardoStorico = 0;  // historic delay
+    int ritardo = 0;        // current delay
+    int ritardoStorico = 0; // historic delay
     bool operator==(const StatisticaNumero &) const = default;
 };
 
@@ -46,17 +47,17 @@ struct TabellaRF {
 
 // How a gap between two hits becomes a historic delay.
 enum class RegolaStorico {
-    Assenze,          // gap - 1: the draws without the number (period statistics)
-    IntervalloIntero  // gap: the draws up to and including the hit (statistics by position)
+    Assenze,         // gap - 1: the draws without the number (period statistics)
+    IntervalloIntero // gap: the draws up to and including the hit (statistics by position)
 };
 
 struct ParametriRF {
-    int ruota = RuotaTutte;  // 1..11 one wheel, 12 all wheels; anything else counts nothing
-    int posizione = 0;       // 0 the wheel's five numbers; 1..5 that extraction position only (wheels 1..11)
-    int primo = 1;           // storico of the first draw of the period
-    int ultimo = 0;          // storico of the last draw
-    int mese = TuttiIMesi;   // 1..12: only hits in draws of that calendar month
-    bool nazionaleConsiderata = false;  // all wheels: slots 1..55 rather than the ten traditional wheels
+    int ruota = RuotaTutte;            // 1..11 one wheel, 12 all wheels; anything else counts nothing
+    int posizione = 0;                 // 0 the wheel's five numbers; 1..5 that extraction position only (wheels 1..11)
+    int primo = 1;                     // storico of the first draw of the period
+    int ultimo = 0;                    // storico of the last draw
+    int mese = TuttiIMesi;             // 1..12: only hits in draws of that calendar month
+    bool nazionaleConsiderata = false; // all wheels: slots 1..55 rather than the ten traditional wheels
     RegolaStorico regola = RegolaStorico::Assenze;
 };
 
@@ -88,7 +89,8 @@ void OrdinaTabella(TabellaRF &tabella, int chiave, OrdineNumeri ordine = OrdineN
 
 // The counting rule alone, for engines that decide themselves which numbers
 // of a draw are hits (the synchronous numbers).
-class ContatoreRF {
+class ContatoreRF
+{
 public:
     explicit ContatoreRF(RegolaStorico regola = RegolaStorico::Assenze);
     // A hit of `numero` in the draw counted `contatore` (1 = first draw). Numbers outside 1..90 are ignored.
@@ -113,4 +115,4 @@ private:
     std::array<int, 91> ultima_{};
 };
 
-}  // namespace karvel
+} // namespace karvel

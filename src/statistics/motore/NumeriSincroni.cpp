@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace karvel {
+namespace karvel
+{
 
 TabellaRF CalcolaSincroni(const Estrazioni &archivio, const ParametriSincroni &p)
 {
@@ -30,4 +31,4 @@ TabellaRF CalcolaSincroni(const Estrazioni &archivio, const ParametriSincroni &p
     return contatore.tabella(p.ultimo - inizio + 1);
 }
 
-}  // namespace karvel
+} // namespace karvel

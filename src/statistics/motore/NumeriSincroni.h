@@ -9,18 +9,19 @@
 
 #include "FrequenzeRitardi.h"
 
-namespace karvel {
+namespace karvel
+{
 
 struct ParametriSincroni {
-    int ruota = 1;        // 1..11; any other wheel has no synchronous numbers
-    int primo = 1;        // storico of the first draw
-    int ultimo = 0;       // storico of the last draw
+    int ruota = 1;  // 1..11; any other wheel has no synchronous numbers
+    int primo = 1;  // storico of the first draw
+    int ultimo = 0; // storico of the last draw
     int mese = TuttiIMesi;
-    int capogioco = 0;    // 1..90; any other value matches no draw
+    int capogioco = 0; // 1..90; any other value matches no draw
 };
 
 // CalcolaSincroni: rows in number order; the delays are counted over the
 // draws scanned (TabellaRF::analizzate).
 TabellaRF CalcolaSincroni(const Estrazioni &archivio, const ParametriSincroni &parametri);
 
-}  // namespace karvel
+} // namespace karvel

@@ -2,7 +2,8 @@
 
 #include "core/Impostazioni.h"
 
-namespace karvel {
+namespace karvel
+{
 
 RecordOpzioni ParametriAnalisi::record() const
 {
@@ -63,7 +64,7 @@ ParametriAnalisi parametriPredefiniti(int estrazioni)
 {
     ParametriAnalisi p;
     p.ruota = RuotaTutte;
-    p.primo = 1;  // an empty archive gives a period of no draws
+    p.primo = 1; // an empty archive gives a period of no draws
     p.ultimo = estrazioni;
     p.mese = 13;
     p.nazionale = 1;
@@ -89,4 +90,4 @@ ParametriAnalisi parametriDiUnNumero(const ParametriAnalisi &letti, int estrazio
     return p;
 }
 
-}  // namespace karvel
+} // namespace karvel

@@ -12,13 +12,14 @@
 #include "core/CartellaProgramma.h"
 #include "core/Record.h"
 
-namespace karvel {
+namespace karvel
+{
 
 struct ParametriAnalisi {
-    static constexpr int Record = 80;           // written by the frequency and delay window
-    static constexpr int RecordRitardi = 84;    // the delays of one number
-    static constexpr int RecordPosizione = 88;  // the position statistics of one number
-    static constexpr int RecordSincroni = 89;   // the synchronous numbers
+    static constexpr int Record = 80;          // written by the frequency and delay window
+    static constexpr int RecordRitardi = 84;   // the delays of one number
+    static constexpr int RecordPosizione = 88; // the position statistics of one number
+    static constexpr int RecordSincroni = 89;  // the synchronous numbers
 
     int ruota = 0;        // I0: 1..10 BARI..VENEZIA, 11 NAZIONALE, 12 TUTTE; 0 = never written
     int primo = 0;        // I1: storico of the first draw
@@ -42,8 +43,8 @@ bool scriviParametriAnalisi(const CartellaProgramma &cartella, const ParametriAn
 
 // What a window accepts and what it falls back to.
 struct LimitiParametri {
-    int estrazioni = 0;         // draws in the archive
-    int ruotaMassima = RuotaTutte;  // 11 for the windows that refuse all wheels
+    int estrazioni = 0;            // draws in the archive
+    int ruotaMassima = RuotaTutte; // 11 for the windows that refuse all wheels
 };
 
 // Each value out of range is taken from `predefiniti`: a wheel outside
@@ -62,4 +63,4 @@ ParametriAnalisi parametriPredefiniti(int estrazioni);
 // The copy made for a window about one number: `base` with the wheel and the number set.
 ParametriAnalisi copiaPerNumero(const ParametriAnalisi &base, int ruota, int numero);
 
-}  // namespace karvel
+} // namespace karvel

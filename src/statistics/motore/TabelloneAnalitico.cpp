@@ -2,8 +2,8 @@
 
 #include "core/Bytes.h"
 #include "core/FileRecord.h"
-#include "core/RigheEstrazione.h"
 #include "core/FileTesto.h"
+#include "core/RigheEstrazione.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "TestoNumeri.h"
 
-namespace karvel {
+namespace karvel
+{
 
 QString str(int x)
 {
@@ -22,4 +23,4 @@ QString campoFisso(const QString &testo, int larghezza)
     return aDestra(t, larghezza);
 }
 
-}  // namespace karvel
+} // namespace karvel

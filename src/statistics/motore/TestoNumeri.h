@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace karvel {
+namespace karvel
+{
 
 // " 12", " 0", "-3".
 QString str(int x);
@@ -16,4 +17,4 @@ QString aDestra(const QString &testo, int larghezza);
 // shown as asterisks, so a field never spills into its neighbour.
 QString campoFisso(const QString &testo, int larghezza);
 
-}  // namespace karvel
+} // namespace karvel

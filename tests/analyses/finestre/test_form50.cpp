@@ -5,8 +5,8 @@
 #include "analyses/motore/ArchivioProva.h"
 #include "analyses/motore/RecordChiamati.h"
 #include "core/ArchivioTesto.h"
-#include "support/SupportoFinestre.h"
 #include "support/Schermata.h"
+#include "support/SupportoFinestre.h"
 #include "widgets/Controlli.h"
 #include "widgets/PannelloAvanzamento.h"
 

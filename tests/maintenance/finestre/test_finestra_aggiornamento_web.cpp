@@ -3,8 +3,8 @@
 
 #include "maintenance/SupportoAggiornamento.h"
 #include "maintenance/finestre/Form93.h"
-#include "shell/finestre/Form00.h"
 #include "shell/ServerHttpProva.h"
+#include "shell/finestre/Form00.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
 

@@ -1,9 +1,9 @@
-#include "maintenance/SupportoAggiornamento.h"
 #include "core/FileRecord.h"
 #include "maintenance/EditoreFinto.h"
-#include "maintenance/motore/EsportazioneAnno.h"
+#include "maintenance/SupportoAggiornamento.h"
 #include "maintenance/finestre/Form17.h"
 #include "maintenance/finestre/Form90.h"
+#include "maintenance/motore/EsportazioneAnno.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
 

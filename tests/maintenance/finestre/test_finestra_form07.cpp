@@ -1,11 +1,11 @@
 #include "core/ArchivioTesto.h"
 #include "core/Impostazioni.h"
-#include "maintenance/motore/Installazione.h"
 #include "maintenance/finestre/Form07.h"
 #include "maintenance/finestre/Form08.h"
+#include "maintenance/motore/Installazione.h"
+#include "support/Fixture.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
-#include "support/Fixture.h"
 
 #include <QDir>
 #include <QFileInfo>

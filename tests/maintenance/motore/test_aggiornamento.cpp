@@ -1,6 +1,6 @@
-#include "maintenance/SupportoAggiornamento.h"
 #include "core/Archivio.h"
 #include "core/FileRecord.h"
+#include "maintenance/SupportoAggiornamento.h"
 #include "maintenance/motore/AggiornamentoArchivio.h"
 
 #include <QDir>

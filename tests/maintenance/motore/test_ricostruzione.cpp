@@ -17,7 +17,8 @@ using karvel::test::contenuti;
 using karvel::test::FileDati;
 using karvel::test::testoDi;
 
-namespace {
+namespace
+{
 
 // A folder rebuilt from the text archive of `a`.
 void ricostruita(const CartellaTemporanea &t, const Estrazioni &a)
@@ -26,7 +27,7 @@ void ricostruita(const CartellaTemporanea &t, const Estrazioni &a)
     t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
     ASSERT_TRUE(ricostruisciArchivi(t.cartella()).ok());
 }
-}  // namespace
+} // namespace
 
 // A text archive that holds no draw, or that cannot be read, never replaces
 // the archive: before, each of these emptied all six files and said the
@@ -129,7 +130,7 @@ TEST(Ricostruzione, UnaRigaErrataRifiutaTuttoESiDiceDove)
     const auto prima = contenuti(t);
 
     QByteArray errato = testoDi(archivioSintetico(30));
-    const int riga = 2 + 25;  // the 26th draw line, line 28 of the file
+    const int riga = 2 + 25; // the 26th draw line, line 28 of the file
     const qsizetype inizio = static_cast<qsizetype>(riga) * 187;
     errato.replace(inizio + 20, 2, "95");
     t.scrivi(CartellaProgramma::ArchivioTesto, errato);

@@ -1,6 +1,6 @@
 #include "core/FileRecord.h"
-#include "maintenance/motore/EsportazioneAnno.h"
 #include "core/TabellaRuote.h"
+#include "maintenance/motore/EsportazioneAnno.h"
 #include "support/Fixture.h"
 
 #include <QDir>

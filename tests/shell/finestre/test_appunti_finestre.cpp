@@ -1,6 +1,6 @@
-#include "shell/ProgrammaProva.h"
 #include "core/Appunti.h"
 #include "core/Impostazioni.h"
+#include "shell/ProgrammaProva.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form95.h"
 #include "widgets/Form96.h"

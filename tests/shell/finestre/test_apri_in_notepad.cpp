@@ -1,8 +1,8 @@
 #include "maintenance/EditoreFinto.h"
+#include "support/Fixture.h"
 #include "widgets/ApriInNotepad.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
-#include "support/Fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shell/ProgrammaProva.h"
 #include "core/Impostazioni.h"
+#include "shell/ProgrammaProva.h"
 #include "shell/finestre/Form03.h"
 #include "shell/finestre/Form05.h"
 #include "shell/finestre/Form16.h"

@@ -1,7 +1,7 @@
 #include "core/ArchivioTesto.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
-#include "shell/motore/CaptionPrincipale.h"
 #include "shell/finestre/Form00.h"
+#include "shell/motore/CaptionPrincipale.h"
 #include "support/Fixture.h"
 
 #include <QDir>
@@ -24,8 +24,8 @@ TEST(Form00, CaptionDallUltimaEstrazione)
 
     Form00 finestra(t.cartella());
     const QString atteso = rigaVersione() + QString(15, ' ') +
-                           "Archivi aggiornati alla estrazione storica n° 7 (annua n°  5 del 03/02/1940)" +
-                           QString(15, ' ') + "Cartella di lavoro: " + QDir::toNativeSeparators(t.cartella().radice());
+                           "Archivi aggiornati alla estrazione storica n° 7 (annua n°  5 del 03/02/1940)" + QString(15, ' ') +
+                           "Cartella di lavoro: " + QDir::toNativeSeparators(t.cartella().radice());
     EXPECT_EQ(finestra.windowTitle(), atteso);
 }
 

@@ -2,11 +2,11 @@
 // archive copy and the connection panel, the program version, the optional
 // external programs and the background.
 
-#include "shell/ProgrammaProva.h"
-#include "shell/ServerHttpProva.h"
 #include "core/ArchivioTesto.h"
 #include "core/ScritturaAtomica.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
+#include "shell/ProgrammaProva.h"
+#include "shell/ServerHttpProva.h"
 #include "shell/motore/FileVersione.h"
 #include "shell/motore/RegoleAvvio.h"
 #include "support/Schermata.h"

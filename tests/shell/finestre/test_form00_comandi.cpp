@@ -11,6 +11,7 @@
 #include "tables_systems/finestre/Form30.h"
 #include "tables_systems/finestre/Form40.h"
 
+#include "widgets/Indirizzi.h"
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include "widgets/Indirizzi.h"
 
 #include <gtest/gtest.h>
 
@@ -289,7 +289,7 @@ TEST(Form00Comandi, AppuntiPerRuotaAzzeraLaRuota)
     f.impostaApertura(W::Form96, [&](Form00 &) { ruotaAllApertura = p.impostazioni().leggi(96).i[1]; });
     f.voce("mnuVoce5(1)")->trigger();
     EXPECT_EQ(ruotaAllApertura, 0);
-    EXPECT_EQ(p.impostazioni().leggi(96).i[0], 4);  // read first: the other fields stay
+    EXPECT_EQ(p.impostazioni().leggi(96).i[0], 4); // read first: the other fields stay
 }
 
 TEST(Form00Comandi, MenuTabelleScrivonoIlRecord40)

@@ -1,11 +1,11 @@
 // A first start on the real archive: the installation comes first, then the
 // main window opens on the archive with its caption.
 
-#include "shell/ProgrammaProva.h"
 #include "core/GruppiClassici.h"
+#include "maintenance/finestre/Form07.h"
 #include "maintenance/motore/Installazione.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
-#include "maintenance/finestre/Form07.h"
+#include "shell/ProgrammaProva.h"
 
 #include <QDir>
 #include <QPushButton>

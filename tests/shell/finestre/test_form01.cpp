@@ -1,13 +1,14 @@
-#include "shell/EstrazioneProva.h"
-#include "shell/ProgrammaProva.h"
-#include "support/Schermata.h"
 #include "core/ArchivioTesto.h"
 #include "core/GruppiClassici.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
-#include "shell/motore/CaptionPrincipale.h"
+#include "shell/EstrazioneProva.h"
+#include "shell/ProgrammaProva.h"
 #include "shell/finestre/Form01.h"
+#include "shell/motore/CaptionPrincipale.h"
 #include "shell/motore/IncollaEstrazione.h"
+#include "support/Schermata.h"
 
+#include "widgets/Indirizzi.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include "widgets/Indirizzi.h"
 
 #include <gtest/gtest.h>
 

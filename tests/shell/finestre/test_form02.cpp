@@ -1,11 +1,11 @@
-#include "shell/ProgrammaProva.h"
-#include "support/Schermata.h"
 #include "core/Appunti.h"
-#include "shell/finestre/Form02.h"
+#include "shell/ProgrammaProva.h"
 #include "shell/finestre/FinestreShell.h"
-#include "widgets/RegistroFinestre.h"
+#include "shell/finestre/Form02.h"
+#include "support/Schermata.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form96.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
-#include "support/Schermata.h"
 #include "core/Impostazioni.h"
 #include "shell/finestre/Form15.h"
+#include "support/Fixture.h"
+#include "support/Schermata.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
-#include "support/Fixture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,7 +17,8 @@
 using namespace karvel;
 using karvel::test::CartellaTemporanea;
 
-namespace {
+namespace
+{
 
 RecordOpzioni record(std::array<int16_t, 8> campi)
 {
@@ -66,7 +67,7 @@ struct Finestra {
     Form15 f;
 };
 
-}  // namespace
+} // namespace
 
 TEST(Form15, CaricaIRecordUnoEDue)
 {

@@ -1,14 +1,14 @@
-#include "support/Schermata.h"
 #include "core/Dominio.h"
 #include "core/Impostazioni.h"
 #include "shell/finestre/Form12.h"
 #include "shell/finestre/Form98.h"
 #include "shell/finestre/Form99.h"
+#include "support/Fixture.h"
+#include "support/Schermata.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
 #include "widgets/Indirizzi.h"
 #include "widgets/Modale.h"
-#include "support/Fixture.h"
 
 #include <QDir>
 #include <QFrame>
@@ -24,7 +24,8 @@ using namespace karvel;
 using karvel::test::CartellaTemporanea;
 using karvel::test::schermata;
 
-namespace {
+namespace
+{
 
 RecordIndiceEstrazione voceIndice(int storico, const char *data, int numeroAnno)
 {
@@ -44,7 +45,7 @@ std::vector<int> testiVisibili(const Form98 &f)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 // ---- Form98 -------------------------------------------------------------------
 
@@ -173,7 +174,8 @@ TEST(Form99, UnIndirizzoCheNonSiApreMostraIlMessaggio)
 
 // ---- Form12 -------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 QByteArray fileImpostazioni(int sfondo)
 {
@@ -196,7 +198,7 @@ std::vector<int> cornici(const Form12 &f, const QColor &colore)
 const QColor Rosso(255, 0, 0);
 const QColor Grigio(224, 224, 224);
 
-}  // namespace
+} // namespace
 
 TEST(Form12, SiApreSulloSfondoInUso)
 {

@@ -260,8 +260,8 @@ TEST(ArchiviazioneEstrazione, SuFileDanneggiatiRifiutata)
         test::Danno danno;
     } casi[] = {
         // (a 1 GB pair file is refused by its length alone: see the consistency check's tests)
-        {"ambi con un byte in più",
-         test::dimensioneFile(CartellaProgramma::StatisticheAmbi, qint64(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza + 1)},
+        {"ambi con un byte in più", test::dimensioneFile(CartellaProgramma::StatisticheAmbi,
+                                                         qint64(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza + 1)},
         {"gruppi al limite", test::gruppiAlLimite()},
         {"archivio senza gli ultimi byte", test::modificaFile(CartellaProgramma::Archivio, [](QByteArray &b) { b.chop(3); })},
     };

@@ -131,7 +131,7 @@ TEST(CalendarioAnno, ColonneDiSettimanaERigheDaDomenica)
     const auto anno = calendarioAnno(2022);
     const auto &gen = anno[0];
     EXPECT_EQ(gen[6], 1);
-    EXPECT_EQ(gen[36], 31);  // column 36 / 7 = 5, the sixth
+    EXPECT_EQ(gen[36], 31); // column 36 / 7 = 5, the sixth
     EXPECT_EQ(anno[4][0], 1);
     EXPECT_EQ(anno[4][30], 31);
 

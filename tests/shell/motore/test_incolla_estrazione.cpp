@@ -1,7 +1,7 @@
 #include "core/Record.h"
+#include "shell/EstrazioneProva.h"
 #include "shell/motore/ControlliGriglia.h"
 #include "shell/motore/IncollaEstrazione.h"
-#include "shell/EstrazioneProva.h"
 #include "support/Fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@ using karvel::test::kNumeri;
 
 namespace
 {
-
 
 QStringList numeriAttesi()
 {

@@ -4,7 +4,8 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 RecordOpzioni record(std::array<int16_t, 8> campi)
 {
@@ -22,7 +23,7 @@ SceltaDatazione automatica(std::initializer_list<int> giorni)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(OpzioniDatazione, RecordDueDaiGiorniSpuntati)
 {

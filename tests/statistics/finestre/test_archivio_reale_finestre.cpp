@@ -1,29 +1,31 @@
 // The windows on a folder made from the real archive. With KARVEL_SCHERMATE
 // set to a folder, each window is also saved there as a picture.
 
-#include "support/SupportoFinestre.h"
 #include "core/ArchivioTesto.h"
-#include "widgets/Controlli.h"
 #include "statistics/finestre/Form80.h"
 #include "statistics/finestre/Form82.h"
 #include "statistics/finestre/Form89.h"
 #include "statistics/finestre/SelettorePeriodo.h"
+#include "support/SupportoFinestre.h"
+#include "widgets/Controlli.h"
 
+#include "support/Schermata.h"
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include "support/Schermata.h"
 #include <gtest/gtest.h>
 
 using namespace karvel;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
-class FinestreArchivioReale : public ::testing::Test {
+class FinestreArchivioReale : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -81,8 +83,8 @@ TEST_F(FinestreArchivioReale, SincroniDiUnNumero)
     Form89 f(t.cartella());
     f.resize(f.sizeHint());
     f.show();
-    EXPECT_EQ(f.tabella().riga(1).numero, 23);  // the capogioco comes with itself every time
+    EXPECT_EQ(f.tabella().riga(1).numero, 23); // the capogioco comes with itself every time
     schermata(f, QStringLiteral("form89"));
 }
 
-}  // namespace
+} // namespace

@@ -1,9 +1,9 @@
-#include "support/SupportoFinestre.h"
 #include "statistics/FinestreCollegate.h"
-#include "widgets/RegistroFinestre.h"
 #include "statistics/finestre/Form80.h"
 #include "statistics/finestre/Form83.h"
 #include "statistics/finestre/SelettorePeriodo.h"
+#include "support/SupportoFinestre.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,11 +14,13 @@
 using namespace karvel;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
 using Record = std::array<int16_t, 8>;
 
-class Finestra80 : public ::testing::Test {
+class Finestra80 : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -186,9 +188,10 @@ TEST_F(Finestra80, DatiStatisticiSoloQuandoLaFinestraEsiste)
     }
 }
 
-}  // namespace
+} // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(Finestra80, DallaTastiera)
 {
@@ -219,4 +222,4 @@ TEST_F(Finestra80, DallaTastiera)
     EXPECT_FALSE(f.isVisible());
 }
 
-}  // namespace
+} // namespace

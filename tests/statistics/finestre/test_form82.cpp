@@ -1,12 +1,12 @@
-#include "support/SupportoFinestre.h"
-#include "statistics/FinestreCollegate.h"
 #include "core/Appunti.h"
-#include "widgets/Controlli.h"
-#include "widgets/RegistroFinestre.h"
+#include "statistics/FinestreCollegate.h"
 #include "statistics/finestre/Form82.h"
 #include "statistics/finestre/Form84.h"
 #include "statistics/finestre/Form88.h"
 #include "statistics/motore/Archivi.h"
+#include "support/SupportoFinestre.h"
+#include "widgets/Controlli.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -21,20 +21,19 @@
 using namespace karvel;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
 using Record = std::array<int16_t, 8>;
 
 // 20 weekly draws from 07/01/1939 (storico 1..4 in January, 5 is 04/02).
-class Finestra82 : public ::testing::Test {
+class Finestra82 : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        preparaCartella(t, archivioCon(20, {{2, 1, {30, 31, 32, 33, 34}},
-                                            {5, 1, {30, 40}},
-                                            {5, 6, {30}},
-                                            {9, 1, {31}},
-                                            {15, 6, {30, 31}}}));
+        preparaCartella(
+            t, archivioCon(20, {{2, 1, {30, 31, 32, 33, 34}}, {5, 1, {30, 40}}, {5, 6, {30}}, {9, 1, {31}}, {15, 6, {30, 31}}}));
         apri({1, 1, 20, 13, 0, 0, 0, 1});
     }
     void apri(const Record &r80)
@@ -200,9 +199,9 @@ TEST_F(Finestra82, PeriodoPiuBreveEDNazionale)
     ASSERT_TRUE(f->Image2()->isVisibleTo(f.get()));
     QTest::mouseClick(f->Image2(), Qt::LeftButton);
     ASSERT_EQ(utente.viste.size(), 1u);
-    EXPECT_EQ(utente.viste[0].righe,
-              (QStringList{"Il numero delle estrazioni analizzate è inferiore al numero delle", "estrazioni inserite in archivio.",
-                           "I valori statistici saranno quindi calcolati sull'intervallo selezionato."}));
+    EXPECT_EQ(utente.viste[0].righe, (QStringList{"Il numero delle estrazioni analizzate è inferiore al numero delle",
+                                                  "estrazioni inserite in archivio.",
+                                                  "I valori statistici saranno quindi calcolati sull'intervallo selezionato."}));
     EXPECT_FALSE(f->Image2()->isVisibleTo(f.get()));
 
     apri({1, 3, 20, 13, 0, 0, 0, 1});
@@ -248,7 +247,7 @@ TEST_F(Finestra82, AppuntiSovrascriviAggiungiAnnulla)
         utente.viste.clear();
         utente.risposte = {c.risposta};
         QTest::mouseClick(f->CommandAppunti(0), Qt::LeftButton);
-        ASSERT_EQ(utente.viste.size(), 2u);  // the question, then the notes window in every case
+        ASSERT_EQ(utente.viste.size(), 2u); // the question, then the notes window in every case
         EXPECT_EQ(utente.viste[1].classe, "karvel::Form95");
         EXPECT_EQ(utente.viste[0].righe, (QStringList{"", "Ci sono già dei numeri memorizzati negli appunti!", ""}));
         EXPECT_EQ(utente.viste[0].pulsanti, (QStringList{"SOVRASCRIVI", "AGGIUNGI", "ANNULLA"}));
@@ -384,7 +383,7 @@ TEST_F(Finestra82, AnalisiDiUnNumeroEFile82)
 TEST_F(Finestra82, ListaDelSoloMese)
 {
     UtenteFinto utente;
-    apri({1, 1, 20, 1, 0, 0, 0, 1});  // January
+    apri({1, 1, 20, 1, 0, 0, 0, 1}); // January
     f->mostraPagina(2);
     scriviELascia(f->Combo1(), QStringLiteral("30"));
     QTest::mouseClick(f->Command7(0), Qt::LeftButton);
@@ -396,7 +395,7 @@ TEST_F(Finestra82, ListaDelSoloMese)
     // Only other months: the notice although the full list has lines.
     clicca(f->Option1(0));
     scriviELascia(f->Combo1(), QStringLiteral("40"));
-    QTest::mouseClick(f->Command6(6), Qt::LeftButton);  // 40 never on NAPOLI: notice
+    QTest::mouseClick(f->Command6(6), Qt::LeftButton); // 40 never on NAPOLI: notice
     QTest::mouseClick(f->Command6(1), Qt::LeftButton);
     EXPECT_EQ(righeLista().size(), 3u);
     utente.viste.clear();
@@ -484,9 +483,10 @@ TEST_F(Finestra82, SchedeEScorciatoie)
     EXPECT_EQ(utente.viste[0].righe, (QStringList{"", "Funzione già in esecuzione...", ""}));
 }
 
-}  // namespace
+} // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(Finestra82, DallaTastiera)
 {
@@ -509,9 +509,9 @@ TEST_F(Finestra82, DallaTastiera)
     QTest::keyClick(f->windowHandle(), Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->Label11(12)->text() == " 20"; }));
     EXPECT_EQ(f->Label7(12)->text(), " 0");
-    QTest::keyClick(f->windowHandle(), Qt::Key_F, Qt::AltModifier);  // "&FINE" of page 2
+    QTest::keyClick(f->windowHandle(), Qt::Key_F, Qt::AltModifier); // "&FINE" of page 2
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }));
     EXPECT_FALSE(f->isVisible());
 }
 
-}  // namespace
+} // namespace

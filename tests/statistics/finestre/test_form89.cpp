@@ -1,7 +1,7 @@
-#include "support/SupportoFinestre.h"
-#include "widgets/Controlli.h"
 #include "statistics/finestre/Form89.h"
 #include "statistics/motore/Archivi.h"
+#include "support/SupportoFinestre.h"
+#include "widgets/Controlli.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,10 +12,12 @@
 using namespace karvel;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
 // 12 weekly draws: 7 out on GENOVA in the 5th and 9th with others.
-class Finestra89 : public ::testing::Test {
+class Finestra89 : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -57,7 +59,7 @@ TEST_F(Finestra89, CalcolaAlCaricamentoEOrdina)
     EXPECT_EQ(casella(f, 1).front(), "8");
     EXPECT_EQ(casella(f, 3).front(), "14");
     clicca(f.Option2(3));
-    EXPECT_EQ(casella(f, 1).front(), "14");  // historic delay 8, first in the frequency order
+    EXPECT_EQ(casella(f, 1).front(), "14"); // historic delay 8, first in the frequency order
 
     // Another capogioco.
     scriviELascia(f.Combo1(), QStringLiteral("12"));
@@ -100,7 +102,7 @@ TEST_F(Finestra89, RecordDanneggiato)
     scriviRecordOpzioni(t, 89, {11, 1, 12, 13, 0, 0, 7, 1});
     Form89 n(t.cartella());
     EXPECT_EQ(n.LabelRuota()->text(), "RUOTA NAZIONALE");
-    EXPECT_EQ(casella(n, 1)[2], "0");  // no NAZIONALE draw in the period
+    EXPECT_EQ(casella(n, 1)[2], "0"); // no NAZIONALE draw in the period
 }
 
-}  // namespace
+} // namespace

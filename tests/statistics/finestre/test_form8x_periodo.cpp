@@ -1,21 +1,21 @@
 // The statistics of the analysed period (Form83) and the delays of one number (Form84).
 
-#include "statistics/CartellaArchivioReale.h"
 #include "core/Appunti.h"
 #include "core/RigheEstrazione.h"
-#include "widgets/PulsantiAppunti.h"
+#include "statistics/CartellaArchivioReale.h"
 #include "statistics/finestre/ComuniStatistiche.h"
 #include "statistics/finestre/Form83.h"
 #include "statistics/finestre/Form84.h"
 #include "statistics/motore/TestoNumeri.h"
+#include "widgets/PulsantiAppunti.h"
 
+#include "support/Schermata.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
-#include "support/Schermata.h"
 #include <gtest/gtest.h>
 
 using namespace karvel;

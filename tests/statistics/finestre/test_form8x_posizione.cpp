@@ -1,12 +1,13 @@
 // Statistics by extraction position (Form87) and the position statistics of one number (Form88).
 
-#include "statistics/CartellaArchivioReale.h"
-#include "widgets/RegistroFinestre.h"
 #include "core/RigheEstrazione.h"
+#include "statistics/CartellaArchivioReale.h"
 #include "statistics/finestre/ComuniStatistiche.h"
 #include "statistics/finestre/Form87.h"
 #include "statistics/finestre/Form88.h"
+#include "widgets/RegistroFinestre.h"
 
+#include "support/Schermata.h"
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include "support/Schermata.h"
 #include <gtest/gtest.h>
 
 using namespace karvel;

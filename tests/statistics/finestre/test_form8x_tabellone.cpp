@@ -1,11 +1,12 @@
 // The analytic board window (Form86): the build on the real archive, the
 // highlights, the order and the export opened in a stand-in editor.
 
+#include "statistics/finestre/Form86.h"
 #include "support/ArchivioRealeTesto.h"
 #include "support/SupportoFinestre.h"
 #include "widgets/ApriInNotepad.h"
-#include "statistics/finestre/Form86.h"
 
+#include "support/Schermata.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
-#include "support/Schermata.h"
 #include <gtest/gtest.h>
 
 using namespace karvel;

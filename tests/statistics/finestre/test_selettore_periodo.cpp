@@ -1,8 +1,8 @@
-#include "support/SupportoFinestre.h"
 #include "core/RigheEstrazione.h"
-#include "widgets/Controlli.h"
 #include "statistics/finestre/SelettorePeriodo.h"
 #include "statistics/motore/TestoNumeri.h"
+#include "support/SupportoFinestre.h"
+#include "widgets/Controlli.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,10 +13,12 @@
 using namespace karvel;
 using namespace karvel::test;
 
-namespace {
+namespace
+{
 
 // 300 weekly draws: 1939 to 1944 (storico 1 .. 300).
-class Selettore : public ::testing::Test {
+class Selettore : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -57,7 +59,8 @@ TEST_F(Selettore, PeriodoPredefinitoTuttoLArchivio)
     EXPECT_TRUE(s.Label7(1)->attiva());
     EXPECT_FALSE(s.Label5(0)->attiva());
     ASSERT_EQ(s.List1(0)->count(), anno(1939).ultimo);
-    EXPECT_EQ(s.List1(0)->item(0)->text(), RigaPeriodo(costruisciIndiceEstrazioni(archivio)[static_cast<std::size_t>(anno(1939).ultimo - 1)]));
+    EXPECT_EQ(s.List1(0)->item(0)->text(),
+              RigaPeriodo(costruisciIndiceEstrazioni(archivio)[static_cast<std::size_t>(anno(1939).ultimo - 1)]));
     EXPECT_EQ(s.List1(0)->item(0)->text().size(), 24);
 
     // Every year once in each box, ascending and descending, also after a second default.
@@ -69,18 +72,18 @@ TEST_F(Selettore, PeriodoPredefinitoTuttoLArchivio)
 TEST_F(Selettore, PulsantiAnnoGiranoEScelgonoPrimaOUltima)
 {
     SelettorePeriodo s(t.cartella());
-    QTest::mouseClick(s.Command1(0), Qt::LeftButton);  // "-" from 1939
+    QTest::mouseClick(s.Command1(0), Qt::LeftButton); // "-" from 1939
     EXPECT_EQ(s.Combo1(0)->currentText(), " 1944");
     EXPECT_EQ(s.Label3(0)->text(), " 1944");
-    EXPECT_EQ(s.storicoIniziale(), anno(1944).primo);  // the first draw of the year, whatever the order
-    QTest::mouseClick(s.Command2(1), Qt::LeftButton);  // "+" from 1944
+    EXPECT_EQ(s.storicoIniziale(), anno(1944).primo); // the first draw of the year, whatever the order
+    QTest::mouseClick(s.Command2(1), Qt::LeftButton); // "+" from 1944
     EXPECT_EQ(s.Combo1(1)->currentText(), " 1939");
     EXPECT_EQ(s.storicoFinale(), anno(1939).ultimo);
     // Initial after final: a negative count on red.
     EXPECT_LT(s.conteggio(), 0);
     EXPECT_EQ(s.LabelConteggio()->text(), str(anno(1939).ultimo - anno(1944).primo + 1));
     EXPECT_EQ(sfondo(s.LabelConteggio()), colori::Rosso);
-    QTest::mouseClick(s.Command1(1), Qt::LeftButton);  // "+" from 1944 on the initial end: 1939
+    QTest::mouseClick(s.Command1(1), Qt::LeftButton); // "+" from 1944 on the initial end: 1939
     EXPECT_EQ(s.Combo1(0)->currentText(), " 1939");
     EXPECT_EQ(s.conteggio(), anno(1939).ultimo);
     EXPECT_NE(sfondo(s.LabelConteggio()), colori::Rosso);
@@ -177,4 +180,4 @@ TEST(SelettoreVuoto, ArchivioVuotoNessunPeriodo)
     EXPECT_EQ(s.List1(0)->count(), 0);
 }
 
-}  // namespace
+} // namespace

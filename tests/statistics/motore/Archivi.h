@@ -7,12 +7,13 @@
 #include <QDate>
 #include <vector>
 
-namespace karvel::test {
+namespace karvel::test
+{
 
 struct Uscita {
     int storico;
     int ruota;
-    std::vector<int> numeri;  // up to five, from position 1
+    std::vector<int> numeri; // up to five, from position 1
 };
 
 // `n` draws a week apart from `inizio` (07/01/1939 by default).
@@ -29,4 +30,4 @@ inline Estrazioni archivioCon(int n, const std::vector<Uscita> &uscite, QDate in
     return archivioDi(e);
 }
 
-}  // namespace karvel::test
+} // namespace karvel::test

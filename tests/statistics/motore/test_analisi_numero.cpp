@@ -8,7 +8,8 @@ using namespace karvel;
 using karvel::test::archivioCon;
 using karvel::test::CartellaTemporanea;
 
-namespace {
+namespace
+{
 
 ParametriAnalisi periodo(int primo, int ultimo, int mese = 13, int nazionale = 1)
 {
@@ -131,7 +132,7 @@ TEST(File82, ScrittoDaCapoLettoEdEliminato)
     CartellaTemporanea t;
     const Estrazioni archivio = archivioCon(20, {{2, 5, {30}}, {15, 5, {30}}});
     const Sortite s = CaricaFile82(archivio, periodo(1, 20), 5, 30);
-    t.scrivi(FileSortite, QByteArray(100, 'x'));  // an older, longer file
+    t.scrivi(FileSortite, QByteArray(100, 'x')); // an older, longer file
     ASSERT_TRUE(scriviFile82(t.cartella(), s.records));
     EXPECT_EQ(QFileInfo(t.percorso(FileSortite)).size(), 56);
     EXPECT_EQ(leggiFile82(t.cartella()), s.records);
@@ -142,4 +143,4 @@ TEST(File82, ScrittoDaCapoLettoEdEliminato)
     EXPECT_TRUE(leggiFile82(t.cartella()).empty());
 }
 
-}  // namespace
+} // namespace

@@ -13,11 +13,12 @@
 
 using namespace karvel;
 
-namespace {
+namespace
+{
 
 struct RigaTesto {
     int mese = 0;
-    std::array<std::array<int, 5>, 12> ruote{};  // element w, w = 1..11
+    std::array<std::array<int, 5>, 12> ruote{}; // element w, w = 1..11
 };
 
 // Draw lines: "dd/mm/yyyy stor anno|n n n n n|..." with eleven wheel blocks.
@@ -75,7 +76,8 @@ Conteggio contaNelTesto(const std::vector<RigaTesto> &righe, int numero, const s
     return daUscite(uscite, static_cast<int>(righe.size()) - da + 1);
 }
 
-class ArchivioReale : public ::testing::Test {
+class ArchivioReale : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -116,12 +118,8 @@ TEST_F(ArchivioReale, FigureDiAlcuniNumeriSuTuttoLArchivio)
         int da;
     };
     const std::vector<Verifica> verifiche = {
-        {1, false, 13, {1}, 1},
-        {8, false, 13, {8}, 1},
-        {11, false, 13, {11}, BaseNazionale + 1},
-        {12, false, 13, dieci, 1},
-        {12, true, 13, undici, 1},
-        {5, false, 8, {5}, 1},
+        {1, false, 13, {1}, 1},    {8, false, 13, {8}, 1},    {11, false, 13, {11}, BaseNazionale + 1},
+        {12, false, 13, dieci, 1}, {12, true, 13, undici, 1}, {5, false, 8, {5}, 1},
         {12, false, 3, dieci, 1},
     };
     for (const Verifica &v : verifiche) {
@@ -137,7 +135,7 @@ TEST_F(ArchivioReale, FigureDiAlcuniNumeriSuTuttoLArchivio)
             const StatisticaNumero &r = t.delNumero(n);
             EXPECT_EQ(r.frequenza, atteso.frequenza) << "ruota " << v.ruota << " mese " << v.mese << " numero " << n;
             EXPECT_EQ(r.ritardo, atteso.ritardo) << "ruota " << v.ruota << " mese " << v.mese << " numero " << n;
-            if (v.ruota != 12) {  // on several wheels a second hit of one draw is no gap
+            if (v.ruota != 12) { // on several wheels a second hit of one draw is no gap
                 EXPECT_EQ(r.ritardoStorico, atteso.storico) << "ruota " << v.ruota << " mese " << v.mese << " numero " << n;
             }
         }
@@ -185,4 +183,4 @@ TEST_F(ArchivioReale, SincroniEUsciteDiUnNumero)
         EXPECT_EQ(sortite.records[k].storico, uscite[k]);
 }
 
-}  // namespace
+} // namespace

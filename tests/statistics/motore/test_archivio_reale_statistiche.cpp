@@ -1,10 +1,10 @@
 // The statistics engines on the real archive, checked against counts made by
 // the test straight from the lines of data/Archivio.Txt.
-#include "support/ArchivioRealeTesto.h"
 #include "statistics/motore/RitardiNumero.h"
 #include "statistics/motore/StatistichePeriodo.h"
 #include "statistics/motore/StatistichePosizione.h"
 #include "statistics/motore/TabelloneAnalitico.h"
+#include "support/ArchivioRealeTesto.h"
 
 #include <gtest/gtest.h>
 

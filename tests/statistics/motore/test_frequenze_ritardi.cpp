@@ -9,9 +9,10 @@ using namespace karvel;
 using karvel::test::archivioCon;
 using karvel::test::Uscita;
 
-namespace {
+namespace
+{
 
-constexpr int N1 = BaseNazionale + 1;  // first draw with NAZIONALE numbers
+constexpr int N1 = BaseNazionale + 1; // first draw with NAZIONALE numbers
 
 struct Caso {
     const char *nome;
@@ -69,10 +70,22 @@ const std::vector<Caso> kCasi = {
     {"TutteConNazionaleDaUno", N1 + 9, {{N1 + 2, 11, {6}}}, rf(RuotaTutte, 1, N1 + 9, TuttiIMesi, true), 6, 1, 7, N1 + 1},
     // NAZIONALE from draw 1 to its 104th draw: counted from storico 3897.
     {"NazionaleMaiUscito", BaseNazionale + 104, {}, rf(11, 1, BaseNazionale + 104), 6, 0, 104, 0},
-    {"NazionaleQuartaEstrazione", BaseNazionale + 104, {{BaseNazionale + 4, 11, {0, 6}}}, rf(11, 1, BaseNazionale + 104), 6, 1,
-     100, 3},
-    {"NazionaleDa96Prima", BaseNazionale + 104, {{BaseNazionale + 4, 11, {0, 6}}}, rf(11, N1 - 96, BaseNazionale + 104), 6, 1,
-     100, 3},
+    {"NazionaleQuartaEstrazione",
+     BaseNazionale + 104,
+     {{BaseNazionale + 4, 11, {0, 6}}},
+     rf(11, 1, BaseNazionale + 104),
+     6,
+     1,
+     100,
+     3},
+    {"NazionaleDa96Prima",
+     BaseNazionale + 104,
+     {{BaseNazionale + 4, 11, {0, 6}}},
+     rf(11, N1 - 96, BaseNazionale + 104),
+     6,
+     1,
+     100,
+     3},
     {"NazionaleUltimeUndici", BaseNazionale + 104, {}, rf(11, BaseNazionale + 94, BaseNazionale + 104), 6, 0, 11, 0},
     // A NAZIONALE period that ends before the wheel existed shows zeros, never negative delays.
     {"NazionalePrimaDellaRuota", 200, {}, rf(11, 1, 200), 6, 0, 0, 0},
@@ -80,19 +93,45 @@ const std::vector<Caso> kCasi = {
     {"MeseSaltaUsciteFuoriMese", 100, {{3, 1, {8}}, {10, 1, {8}}, {30, 1, {8}}}, rf(1, 1, 100, 3), 8, 1, 90, 9},
     {"MeseContaTutteLeEstrazioni", 100, {{10, 1, {8}}, {62, 1, {8}}}, rf(1, 1, 100, 3), 8, 2, 38, 51},
     // Statistics by position: only that position, and the whole gap.
-    {"PosizioneUnaEstrazione", 1, {{1, 4, {1, 2, 3, 4, 5}}}, rf(4, 1, 1, 13, false, RegolaStorico::IntervalloIntero, 2), 2, 1, 0,
+    {"PosizioneUnaEstrazione",
+     1,
+     {{1, 4, {1, 2, 3, 4, 5}}},
+     rf(4, 1, 1, 13, false, RegolaStorico::IntervalloIntero, 2),
+     2,
+     1,
+     0,
      1},
-    {"PosizioneAltraPosizione", 1, {{1, 4, {1, 2, 3, 4, 5}}}, rf(4, 1, 1, 13, false, RegolaStorico::IntervalloIntero, 3), 2, 0, 1,
+    {"PosizioneAltraPosizione",
+     1,
+     {{1, 4, {1, 2, 3, 4, 5}}},
+     rf(4, 1, 1, 13, false, RegolaStorico::IntervalloIntero, 3),
+     2,
+     0,
+     1,
      0},
-    {"PosizioneQuintaEDodicesima", 20, {{5, 4, {0, 0, 9}}, {12, 4, {0, 0, 9}}},
-     rf(4, 1, 20, 13, false, RegolaStorico::IntervalloIntero, 3), 9, 2, 8, 7},
-    {"PosizioneNazionale", BaseNazionale + 104, {{BaseNazionale + 4, 11, {0, 6}}},
-     rf(11, 1, BaseNazionale + 104, 13, false, RegolaStorico::IntervalloIntero, 2), 6, 1, 100, 4},
+    {"PosizioneQuintaEDodicesima",
+     20,
+     {{5, 4, {0, 0, 9}}, {12, 4, {0, 0, 9}}},
+     rf(4, 1, 20, 13, false, RegolaStorico::IntervalloIntero, 3),
+     9,
+     2,
+     8,
+     7},
+    {"PosizioneNazionale",
+     BaseNazionale + 104,
+     {{BaseNazionale + 4, 11, {0, 6}}},
+     rf(11, 1, BaseNazionale + 104, 13, false, RegolaStorico::IntervalloIntero, 2),
+     6,
+     1,
+     100,
+     4},
     // A period reaching past the archive reads nothing outside it.
     {"OltreArchivio", 10, {{2, 1, {6}}}, rf(1, 1, 15), 6, 1, 13, 1},
 };
 
-class CasiCalcolaRF : public ::testing::TestWithParam<Caso> {};
+class CasiCalcolaRF : public ::testing::TestWithParam<Caso>
+{
+};
 
 TEST_P(CasiCalcolaRF, FrequenzaRitardoStorico)
 {
@@ -128,7 +167,7 @@ TEST(CalcolaRF, UnPassaggioPerMoltiBersagliDaGliStessiRisultati)
         EXPECT_EQ(insieme[k].righe, da.righe) << "bersaglio " << k;
         EXPECT_EQ(insieme[k].analizzate, da.analizzate);
     }
-    EXPECT_EQ(insieme[10].analizzate, 300);  // NAZIONALE from 3897
+    EXPECT_EQ(insieme[10].analizzate, 300); // NAZIONALE from 3897
     EXPECT_EQ(insieme[0].analizzate, 351);
 }
 
@@ -158,21 +197,20 @@ std::vector<int> numeriIn(const TabellaRF &t, int quanti)
 TEST(OrdinaTabella, ParitaRestanoNellOrdinePrecedente)
 {
     // 10 draws: 3 twice (last at 9), 5 twice (last at 6), 7 once (at 9), 2 once (at 6), 4 once (at 2).
-    const Estrazioni archivio =
-        archivioCon(10, {{1, 1, {3, 5}}, {2, 1, {4}}, {6, 1, {5, 2}}, {9, 1, {3, 7}}});
+    const Estrazioni archivio = archivioCon(10, {{1, 1, {3, 5}}, {2, 1, {4}}, {6, 1, {5, 2}}, {9, 1, {3, 7}}});
     TabellaRF t = CalcolaRF(archivio, rf(1, 1, 10));
 
     OrdinaTabella(t, PerFrequenza);
     EXPECT_EQ(numeriIn(t, 5), (std::vector<int>{3, 5, 2, 4, 7}));
     // By delay after frequency: 3 and 7 (delay 1) keep the frequency order, then 5 and 2 (delay 4).
     OrdinaTabella(t, PerRitardo);
-    EXPECT_EQ(t.riga(1).numero, 1);  // never drawn: delay 10, number order kept from before
+    EXPECT_EQ(t.riga(1).numero, 1); // never drawn: delay 10, number order kept from before
     const std::vector<int> dopo = numeriIn(t, 90);
     auto pos = [&](int n) { return std::find(dopo.begin(), dopo.end(), n) - dopo.begin(); };
-    EXPECT_LT(pos(4), pos(5));  // delay 8 before delay 4
-    EXPECT_LT(pos(5), pos(2));  // same delay 4: frequency order (5 then 2)
+    EXPECT_LT(pos(4), pos(5)); // delay 8 before delay 4
+    EXPECT_LT(pos(5), pos(2)); // same delay 4: frequency order (5 then 2)
     EXPECT_LT(pos(2), pos(3));
-    EXPECT_LT(pos(3), pos(7));  // same delay 1: frequency order (3 then 7)
+    EXPECT_LT(pos(3), pos(7)); // same delay 1: frequency order (3 then 7)
 
     OrdinaTabella(t, PerNumero);
     for (int r = 1; r <= 90; ++r)
@@ -193,8 +231,7 @@ TEST(OrdinaTabella, ParitaRestanoNellOrdinePrecedente)
 TEST(MatriceRuote, OgniRuotaOrdinataPerFrequenzaEInOrdineDiNumero)
 {
     ParametriAnalisi periodo = parametriPredefiniti(6);
-    const Estrazioni archivio =
-        archivioCon(6, {{1, 1, {40, 41}}, {3, 1, {41, 12}}, {5, 2, {12}}, {6, 11, {9}}});
+    const Estrazioni archivio = archivioCon(6, {{1, 1, {40, 41}}, {3, 1, {41, 12}}, {5, 2, {12}}, {6, 11, {9}}});
     MatriceRuote m = CalcolaMatriceRuote(archivio, periodo);
     EXPECT_EQ(numeriIn(m[0], 5), (std::vector<int>{41, 12, 40, 1, 2}));
     EXPECT_EQ(numeriIn(m[1], 2), (std::vector<int>{12, 1}));
@@ -212,14 +249,14 @@ TEST(MatriceRuote, OgniRuotaOrdinataPerFrequenzaEInOrdineDiNumero)
 TEST(RiepilogoNumero, IgnoraIlMeseEContaOgniRuota)
 {
     ParametriAnalisi periodo = parametriPredefiniti(20);
-    periodo.mese = 7;  // no draw of July in the first 20 weeks of 1939
+    periodo.mese = 7; // no draw of July in the first 20 weeks of 1939
     const Estrazioni archivio = archivioCon(20, {{2, 1, {30}}, {2, 5, {30}}, {15, 5, {30}}});
     const RiepilogoNumero r = CalcolaRiepilogoNumero(archivio, periodo, 30);
     EXPECT_EQ(r[0], (StatisticaNumero{30, 1, 18, 1}));
     EXPECT_EQ(r[4], (StatisticaNumero{30, 2, 5, 12}));
     EXPECT_EQ(r[1], (StatisticaNumero{30, 0, 20, 0}));
     EXPECT_EQ(r[11], (StatisticaNumero{30, 3, 5, 12}));
-    EXPECT_EQ(r[10].ritardo, 0);  // NAZIONALE: no draw of it in the period
+    EXPECT_EQ(r[10].ritardo, 0); // NAZIONALE: no draw of it in the period
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,8 @@
 using namespace karvel;
 using karvel::test::CartellaTemporanea;
 
-namespace {
+namespace
+{
 
 TEST(ParametriAnalisi, RecordDiOttoInteriNelPostoGiusto)
 {
@@ -57,7 +58,9 @@ const std::vector<CasoCorrezione> kCorrezioni = {
     {"NazionaleAltroValore", {2, 10, 200, 13, 0, 0, 0, 5}, 12, {2, 10, 200, 13, 0, 0, 0, 0}},
 };
 
-class Correzioni : public ::testing::TestWithParam<CasoCorrezione> {};
+class Correzioni : public ::testing::TestWithParam<CasoCorrezione>
+{
+};
 
 TEST_P(Correzioni, FuoriLimiteDiventaPredefinito)
 {
@@ -89,4 +92,4 @@ TEST(TestoNumeri, StrECampiFissi)
     EXPECT_EQ(campoFisso(str(12345), 4), "****");
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,8 @@
 using namespace karvel;
 using karvel::test::archivioCon;
 
-namespace {
+namespace
+{
 
 struct Atteso {
     int numero, frequenza, ritardo, storico;
@@ -30,13 +31,25 @@ void PrintTo(const Caso &caso, std::ostream *os)
 
 const std::vector<Caso> kCasi = {
     // One draw with the capogioco: it and its four companions 1/0/0, the rest 0/1/0.
-    {"UnaEstrazione", 1, {{1, 3, {10, 20, 30, 40, 50}}}, {3, 1, 1, 13, 30}, 1,
+    {"UnaEstrazione",
+     1,
+     {{1, 3, {10, 20, 30, 40, 50}}},
+     {3, 1, 1, 13, 30},
+     1,
      {{30, 1, 0, 0}, {10, 1, 0, 0}, {50, 1, 0, 0}, {11, 0, 1, 0}}},
     // Out in the 5th and 9th of 12 draws.
-    {"QuintaENonaDiDodici", 12, {{5, 2, {7, 8, 9, 10, 11}}, {9, 2, {12, 7, 13, 14, 8}}}, {2, 1, 12, 13, 7}, 12,
+    {"QuintaENonaDiDodici",
+     12,
+     {{5, 2, {7, 8, 9, 10, 11}}, {9, 2, {12, 7, 13, 14, 8}}},
+     {2, 1, 12, 13, 7},
+     12,
      {{7, 2, 3, 4}, {8, 2, 3, 4}, {9, 1, 7, 4}, {13, 1, 3, 8}, {1, 0, 12, 0}}},
     // Only the draws of the month are sortite, but every draw counts: May 1939 is storico 18..21.
-    {"SoloMaggio", 30, {{5, 2, {7, 8}}, {19, 2, {7, 9}}, {25, 2, {7, 8}}}, {2, 1, 30, 5, 7}, 30,
+    {"SoloMaggio",
+     30,
+     {{5, 2, {7, 8}}, {19, 2, {7, 9}}, {25, 2, {7, 8}}},
+     {2, 1, 30, 5, 7},
+     30,
      {{7, 1, 11, 18}, {9, 1, 11, 18}, {8, 0, 30, 0}}},
     // Another wheel does not count.
     {"AltraRuota", 10, {{4, 1, {7, 8}}}, {2, 1, 10, 13, 7}, 10, {{7, 0, 10, 0}, {8, 0, 10, 0}}},
@@ -46,13 +59,19 @@ const std::vector<Caso> kCasi = {
     // All wheels is no wheel here.
     {"TutteLeRuote", 10, {{4, 2, {7, 8}}}, {12, 1, 10, 13, 7}, 10, {{7, 0, 10, 0}}},
     // NAZIONALE from draw 1: scanned from 3897.
-    {"NazionaleDaUno", BaseNazionale + 20, {{BaseNazionale + 5, 11, {7, 8}}}, {11, 1, BaseNazionale + 20, 13, 7}, 20,
+    {"NazionaleDaUno",
+     BaseNazionale + 20,
+     {{BaseNazionale + 5, 11, {7, 8}}},
+     {11, 1, BaseNazionale + 20, 13, 7},
+     20,
      {{7, 1, 15, 4}, {8, 1, 15, 4}, {9, 0, 20, 0}}},
     // A NAZIONALE period before the wheel existed: nothing scanned, zeros.
     {"NazionalePrima", 100, {}, {11, 1, 100, 13, 7}, 0, {{7, 0, 0, 0}}},
 };
 
-class CasiSincroni : public ::testing::TestWithParam<Caso> {};
+class CasiSincroni : public ::testing::TestWithParam<Caso>
+{
+};
 
 TEST_P(CasiSincroni, Figure)
 {
@@ -77,10 +96,10 @@ TEST(Sincroni, OrdinaleRovesciatoDecideLeParita)
     TabellaRF t = CalcolaSincroni(archivio, {1, 1, 3, 13, 5});
     OrdinaTabella(t, PerFrequenza);
     EXPECT_EQ(t.riga(1).numero, 5);
-    EXPECT_EQ(t.riga(2).numero, 1);  // right after the computation: ties from the lower number
+    EXPECT_EQ(t.riga(2).numero, 1); // right after the computation: ties from the lower number
     OrdinaTabella(t, PerNumero, OrdineNumeri::Decrescente);
     OrdinaTabella(t, PerFrequenza);
-    EXPECT_EQ(t.riga(2).numero, 9);  // after the number order: ties from the higher number
+    EXPECT_EQ(t.riga(2).numero, 9); // after the number order: ties from the higher number
 }
 
-}  // namespace
+} // namespace
