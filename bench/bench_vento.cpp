@@ -1,0 +1,69 @@
+// The VEnTO search on the real archive, at its defaults (60 months, 18 colpi)
+// and over the whole archive: the cases, their classes and the five numbers
+// of every case, beside their floor, one pass over the same period reading
+// every number once.
+
+#include "ArchivioReale.h"
+#include "methods/vento/motore/Vento.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace karvel;
+
+namespace
+{
+
+const IndiceMesi &indice()
+{
+    static const IndiceMesi i = costruisciIndiceMesi(bench::archivioReale());
+    return i;
+}
+
+// The months of the argument, 0 for the whole archive.
+int mesi(const benchmark::State &state)
+{
+    return state.range(0) > 0 ? static_cast<int>(state.range(0)) : static_cast<int>(indice().size());
+}
+
+// args: months (0 = the whole archive).
+void BM_RicercaVento(benchmark::State &state)
+{
+    const vento::ParametriVento p{mesi(state), 18};
+    if (vento::controllaParametriVento(p, bench::archivioReale(), indice()).avvio != vento::AvvioVento::Esegui) {
+        state.SkipWithError("archive not available");
+        return;
+    }
+    for (auto _ : state) {
+        const vento::RicercaVento r = vento::cercaVento(p, bench::archivioReale(), indice());
+        const vento::SincroniPeriodo sincroni(bench::archivioReale(), r.periodo);
+        int somma = 0;
+        for (const vento::CasoVento &c : r.casi)
+            somma += vento::previsioneVento(c, sincroni).numeri[4];
+        benchmark::DoNotOptimize(somma);
+        state.counters["casi"] = static_cast<double>(r.casi.size());
+        state.counters["sortite"] = static_cast<double>(r.sortite.size());
+    }
+}
+BENCHMARK(BM_RicercaVento)->Arg(60)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Floor: every number of the period's draws read once.
+void BM_LetturaPeriodo(benchmark::State &state)
+{
+    const std::optional<PeriodoStorico> periodo = PeriodoMetodo(indice(), mesi(state));
+    if (!periodo) {
+        state.SkipWithError("archive not available");
+        return;
+    }
+    for (auto _ : state) {
+        long somma = 0;
+        for (int s = periodo->primo; s <= periodo->ultimo; ++s)
+            for (const int16_t n : bench::archivioReale()[static_cast<std::size_t>(s - 1)].numeri)
+                somma += n;
+        benchmark::DoNotOptimize(somma);
+    }
+}
+BENCHMARK(BM_LetturaPeriodo)->Arg(60)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
