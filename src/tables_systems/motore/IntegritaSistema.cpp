@@ -1,0 +1,158 @@
+#include "IntegritaSistema.h"
+
+#include <algorithm>
+
+namespace karvel
+{
+
+long long combinazioni(int n, int k)
+{
+    if (k < 0 || n < k)
+        return 0;
+    long long c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * (n - k + i) / i;
+    return c;
+}
+
+namespace
+{
+
+// Lexicographic rank (from 0) of an ascending combination of k out of 1..n:
+// before position i come the combinations whose i-th member is smaller with
+// the same prefix. prima[i][x] = sum of C(n - y, k - 1 - i) for y < x.
+class Rango
+{
+public:
+    Rango(int n, int k) : k_(k), prima_(static_cast<std::size_t>(k))
+    {
+        for (int i = 0; i < k; ++i) {
+            auto &p = prima_[static_cast<std::size_t>(i)];
+            p.assign(static_cast<std::size_t>(n) + 2, 0);
+            for (int x = 1; x <= n + 1; ++x)
+                p[static_cast<std::size_t>(x)] =
+                    p[static_cast<std::size_t>(x - 1)] + (x - 1 >= 1 ? combinazioni(n - (x - 1), k - 1 - i) : 0);
+        }
+    }
+    long long operator()(const int *c) const
+    {
+        long long r = 0;
+        int precedente = 0;
+        for (int i = 0; i < k_; ++i) {
+            const auto &p = prima_[static_cast<std::size_t>(i)];
+            r += p[static_cast<std::size_t>(c[i])] - p[static_cast<std::size_t>(precedente + 1)];
+            precedente = c[i];
+        }
+        return r;
+    }
+
+private:
+    int k_;
+    std::vector<std::vector<long long>> prima_;
+};
+
+} // namespace
+
+EsitoIntegrita verificaIntegrita(int n, int k, const std::vector<std::vector<int>> &sequenze)
+{
+    EsitoIntegrita e;
+    e.k = k;
+    const long long c = combinazioni(n, k);
+    if (c > MassimoCombinazioni) {
+        e.troppe = true;
+        e.integro = false;
+        return e;
+    }
+    if (c == 0)
+        return e;
+    std::vector<int> frequenze(static_cast<std::size_t>(c), 0);
+    const Rango rango(n, k);
+    std::vector<int> membri;
+    for (const std::vector<int> &s : sequenze) {
+        membri.clear();
+        for (int p : s)
+            if (p >= 1 && p <= n)
+                membri.push_back(p);
+        std::sort(membri.begin(), membri.end());
+        membri.erase(std::unique(membri.begin(), membri.end()), membri.end());
+        const int m = static_cast<int>(membri.size());
+        if (m < k)
+            continue;
+        // Every k-subset of the sequence's positions, by index vectors.
+        int idx[4] = {0, 1, 2, 3};
+        int comb[4];
+        for (;;) {
+            for (int i = 0; i < k; ++i)
+                comb[i] = membri[static_cast<std::size_t>(idx[i])];
+            ++frequenze[static_cast<std::size_t>(rango(comb))];
+            int i = k - 1;
+            while (i >= 0 && idx[i] == m - k + i)
+                --i;
+            if (i < 0)
+                break;
+            ++idx[i];
+            for (int j = i + 1; j < k; ++j)
+                idx[j] = idx[j - 1] + 1;
+        }
+    }
+    e.righe.resize(static_cast<std::size_t>(c));
+    int comb[4] = {1, 2, 3, 4};
+    for (long long r = 0; r < c; ++r) {
+        RigaIntegrita &riga = e.righe[static_cast<std::size_t>(r)];
+        riga.ordinale = static_cast<int>(r + 1);
+        for (int i = 0; i < k; ++i)
+            riga.pos[static_cast<std::size_t>(i)] = static_cast<uint8_t>(comb[i]);
+        riga.frequenza = frequenze[static_cast<std::size_t>(r)];
+        if (riga.frequenza == 0)
+            e.integro = false;
+        int i = k - 1;
+        while (i >= 0 && comb[i] == n - k + 1 + i)
+            --i;
+        if (i < 0)
+            break;
+        ++comb[i];
+        for (int j = i + 1; j < k; ++j)
+            comb[j] = comb[j - 1] + 1;
+    }
+    return e;
+}
+
+namespace
+{
+
+// Writes v right-aligned in `larghezza` characters at p (wider when it needs more); returns the end.
+char *campo(char *p, long long v, int larghezza)
+{
+    char cifre[24];
+    int n = 0;
+    do {
+        cifre[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    for (int i = n; i < larghezza; ++i)
+        *p++ = ' ';
+    while (n > 0)
+        *p++ = cifre[--n];
+    return p;
+}
+
+} // namespace
+
+QString rigaIntegrita(int k, const RigaIntegrita &r)
+{
+    static const char *const nomi[5] = {"", "", " Ambo:", " Terno:", " Quaderna:"};
+    char buffer[96];
+    char *p = campo(buffer, r.ordinale, 5);
+    for (const char *n = nomi[k]; *n; ++n)
+        *p++ = *n;
+    for (int i = 0; i < k; ++i)
+        p = campo(p, r.pos[static_cast<std::size_t>(i)], 3);
+    static const char uguale[] = " Frequenza = ";
+    for (const char *n = uguale; *n; ++n)
+        *p++ = *n;
+    // A missing ambo has one blank more before its 0.
+    p = campo(p, r.frequenza, r.frequenza == 0 && k == 2 ? 4 : 3);
+    return QString::fromLatin1(buffer, p - buffer);
+}
+
+} // namespace karvel

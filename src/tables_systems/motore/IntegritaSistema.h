@@ -1,0 +1,44 @@
+#pragma once
+// The integrity test of a wheeling system: for every ambo, terno or quaderna
+// of its positions 1..N, in lexicographic order, how many sequences hold it
+// whole. The combinations are enumerated, not gathered by chance, and each
+// sequence adds one to every combination of its own positions, so the cost is
+// the combinations listed plus those inside the sequences.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace karvel
+{
+
+struct RigaIntegrita {
+    int ordinale = 0;             // rank from 1 in lexicographic order
+    std::array<uint8_t, 4> pos{}; // the k positions, ascending
+    int frequenza = 0;            // sequences holding all k positions
+};
+
+struct EsitoIntegrita {
+    int k = 0;
+    std::vector<RigaIntegrita> righe;
+    bool integro = true; // no combination with frequency 0
+    bool troppe = false; // more combinations than the list can hold: nothing computed
+};
+
+// Most combinations a check lists (its ordinal field has five digits and the
+// list was a 16-bit counted list): C(59, 3) and C(31, 4) fit, C(60, 3) does not.
+constexpr long long MassimoCombinazioni = 32767;
+
+long long combinazioni(int n, int k);
+
+// `sequenze`: the positions of each stored sequence (as read, up to the first
+// blank cell); positions outside 1..n and repeats within a sequence are ignored.
+EsitoIntegrita verificaIntegrita(int n, int k, const std::vector<std::vector<int>> &sequenze);
+
+// The list line of a result row: ordinal (5), " Ambo:" / " Terno:" / " Quaderna:",
+// the positions (3 each), " Frequenza = " and the count (3); a missing ambo
+// ends "Frequenza =    0", one character longer.
+QString rigaIntegrita(int k, const RigaIntegrita &r);
+
+} // namespace karvel

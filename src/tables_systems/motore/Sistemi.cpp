@@ -1,0 +1,315 @@
+#include "Sistemi.h"
+
+#include "core/Bytes.h"
+#include "core/FileRecord.h"
+#include "core/FileTesto.h"
+#include "core/RigheEstrazione.h"
+#include "core/ScritturaAtomica.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <limits>
+
+namespace karvel
+{
+
+namespace
+{
+
+QString daWindows(const QByteArray &b)
+{
+    QStringDecoder d("windows-1252");
+    return d.decode(b);
+}
+
+struct Tipo {
+    const char *nome;
+    const char *nomeLista;
+};
+constexpr Tipo Tipi[9] = {{"Terzine", " Terzine "}, {"Quartine", " Quartine"}, {"Cinquine", " Cinquine"},
+                          {"Sestine", " Sestine "}, {"Settine", " Settine "},  {"Ottine", " Ottine  "},
+                          {"Novine", " Novine  "},  {"Decine", " Decine  "},   {"Miste", " Miste   "}};
+
+template <typename R> StatoFile statoDi(const QFileInfo &f)
+{
+    if (!f.isFile())
+        return StatoFile::Mancante;
+    return f.size() % R::Lunghezza == 0 ? StatoFile::Ok : StatoFile::Rovinato;
+}
+
+} // namespace
+
+void RecordSistema::scrivi(char *p) const
+{
+    bytes::scriviI16(p, idSistema);
+    bytes::scriviTesto(p + 2, 30, titolo);
+    bytes::scriviI16(p + 32, tipoSistema);
+    bytes::scriviI16(p + 34, tipoCombinazione);
+    bytes::scriviTesto(p + 36, 4, garanzia);
+    bytes::scriviI16(p + 40, quantitaNumeri);
+    bytes::scriviI16(p + 42, numeroSequenze);
+    bytes::scriviI16(p + 44, statoSequenze);
+}
+
+RecordSistema RecordSistema::leggi(const char *p)
+{
+    RecordSistema r;
+    r.idSistema = bytes::leggiI16(p);
+    r.titolo = bytes::leggiTesto(p + 2, 30);
+    r.tipoSistema = bytes::leggiI16(p + 32);
+    r.tipoCombinazione = bytes::leggiI16(p + 34);
+    r.garanzia = bytes::leggiTesto(p + 36, 4);
+    r.quantitaNumeri = bytes::leggiI16(p + 40);
+    r.numeroSequenze = bytes::leggiI16(p + 42);
+    r.statoSequenze = bytes::leggiI16(p + 44);
+    return r;
+}
+
+int RecordSistema::codiceGaranzia() const
+{
+    return valoreNumerico(QString::fromLatin1(garanzia));
+}
+
+void RecordSistema::impostaGaranzia(int codice)
+{
+    garanzia = QByteArray(" ") + QByteArray::number(codice) + QByteArray("  ");
+    garanzia = garanzia.left(4);
+}
+
+QString RecordSistema::titoloTesto() const
+{
+    return daWindows(titolo);
+}
+
+void SequenzaSistema::scrivi(char *p) const
+{
+    bytes::scriviI16(p, numeroSequenza);
+    bytes::scriviTesto(p + 2, 20, posizioni);
+}
+
+SequenzaSistema SequenzaSistema::leggi(const char *p)
+{
+    SequenzaSistema s;
+    s.numeroSequenza = bytes::leggiI16(p);
+    s.posizioni = bytes::leggiTesto(p + 2, 20);
+    return s;
+}
+
+int SequenzaSistema::cella(int j) const
+{
+    return valoreNumerico(QString::fromLatin1(posizioni.mid(2 * j, 2)));
+}
+
+std::vector<int> SequenzaSistema::valori() const
+{
+    std::vector<int> out;
+    for (int j = 0; j < Celle; ++j) {
+        const int v = cella(j);
+        if (v == 0)
+            break;
+        out.push_back(v);
+    }
+    return out;
+}
+
+SequenzaSistema SequenzaSistema::da(int numero, const std::vector<int> &posizioni)
+{
+    SequenzaSistema s;
+    s.numeroSequenza = static_cast<int16_t>(numero);
+    QByteArray celle;
+    for (std::size_t j = 0; j < posizioni.size() && j < Celle; ++j)
+        celle += QByteArray::number(posizioni[j]).rightJustified(2, '0').right(2);
+    s.posizioni = celle.leftJustified(20, ' ');
+    return s;
+}
+
+bool tipoCombinazioneValido(int tipo)
+{
+    return tipo >= 3 && tipo <= TipoMiste;
+}
+
+QString nomeTipoCombinazione(int tipo)
+{
+    return tipoCombinazioneValido(tipo) ? QString::fromLatin1(Tipi[tipo - 3].nome) : QString();
+}
+
+QString nomeListaTipoCombinazione(int tipo)
+{
+    return tipoCombinazioneValido(tipo) ? QString::fromLatin1(Tipi[tipo - 3].nomeLista) : QString(9, QLatin1Char(' '));
+}
+
+int posizioniPerSequenza(int tipo)
+{
+    return tipo >= 3 && tipo <= 10 ? tipo : 0;
+}
+
+QString testoGaranzia(int codice)
+{
+    static const char *const testi[5] = {"NESSUNA", "AMBO", "TERNO", "QUADERNA", "CINQUINA"};
+    return codice >= 1 && codice <= 5 ? QString::fromLatin1(testi[codice - 1]) : QString();
+}
+
+QString testoTipoSistema(int tipo)
+{
+    static const char *const testi[4] = {"", "SIMMETRICO", "ORTOGONALE", "SIMMETRICO ORTOGONALE"};
+    return tipo >= 0 && tipo <= 3 ? QString::fromLatin1(testi[tipo]) : QString();
+}
+
+QByteArray codificaNote(const QString &note)
+{
+    QString t = note;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QByteArray("\"") + rigaWindows(t) + QByteArray("\"\r\n");
+}
+
+QString decodificaNote(const QByteArray &contenuto)
+{
+    const qsizetype inizio = contenuto.indexOf('"');
+    if (inizio < 0)
+        return {};
+    QByteArray testo;
+    for (qsizetype k = inizio + 1; k < contenuto.size(); ++k) {
+        if (contenuto[k] == '"') {
+            if (k + 1 < contenuto.size() && contenuto[k + 1] == '"') {
+                testo += '"';
+                ++k;
+                continue;
+            }
+            break;
+        }
+        testo += contenuto[k];
+    }
+    QString t = daWindows(testo);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+LibreriaSistemi::LibreriaSistemi(CartellaProgramma cartella) : cartella_(std::move(cartella))
+{
+}
+
+QString LibreriaSistemi::nomeSequenze(int id)
+{
+    return CartellaProgramma::Sistemi + QStringLiteral("/Karvel%1.Sis").arg(id);
+}
+
+QString LibreriaSistemi::nomeNote(int id)
+{
+    return CartellaProgramma::Sistemi + QStringLiteral("/Karvel%1.Txt").arg(id);
+}
+
+QString LibreriaSistemi::percorsoIndice() const
+{
+    return cartella_.percorso(NomeIndice);
+}
+
+QString LibreriaSistemi::percorsoSequenze(int id) const
+{
+    return cartella_.percorso(nomeSequenze(id));
+}
+
+QString LibreriaSistemi::percorsoNote(int id) const
+{
+    return cartella_.percorso(nomeNote(id));
+}
+
+bool LibreriaSistemi::cartellaSistemiPresente() const
+{
+    return QFileInfo(cartella_.percorso(CartellaProgramma::Sistemi)).isDir();
+}
+
+IndiceSistemi LibreriaSistemi::leggiIndice() const
+{
+    const FileRecord f = fileDi<RecordSistema>(percorsoIndice());
+    return {f.leggiRecords<RecordSistema>(), statoDi<RecordSistema>(QFileInfo(f.percorso()))};
+}
+
+std::optional<RecordSistema> LibreriaSistemi::leggiSistema(int id) const
+{
+    const FileRecord f = fileDi<RecordSistema>(percorsoIndice());
+    if (id < 1 || id > f.conteggio())
+        return std::nullopt;
+    const QByteArray r = f.leggi(id);
+    return RecordSistema::leggi(r.constData());
+}
+
+SequenzeSistema LibreriaSistemi::leggiSequenze(int id) const
+{
+    const FileRecord f = fileDi<SequenzaSistema>(percorsoSequenze(id));
+    return {f.leggiRecords<SequenzaSistema>(), statoDi<SequenzaSistema>(QFileInfo(f.percorso()))};
+}
+
+QString LibreriaSistemi::leggiNote(int id) const
+{
+    QFile f(percorsoNote(id));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return decodificaNote(f.read(1 << 20));
+}
+
+LibreriaSistemi::Esito LibreriaSistemi::salva(const RecordSistema &r, const std::vector<std::vector<int>> &sequenze,
+                                              const QString &note, QString *errore) const
+{
+    if (!cartellaSistemiPresente())
+        return Esito::CartellaMancante;
+    IndiceSistemi indice = leggiIndice();
+    const int n = static_cast<int>(indice.records.size());
+    if (r.idSistema < 1 || r.idSistema > n + 1)
+        return Esito::IdNonValido;
+    if (r.idSistema == n + 1)
+        indice.records.push_back(r);
+    else
+        indice.records[static_cast<std::size_t>(r.idSistema - 1)] = r;
+
+    std::vector<SequenzaSistema> righe;
+    righe.reserve(sequenze.size());
+    for (std::size_t k = 0; k < sequenze.size(); ++k)
+        righe.push_back(SequenzaSistema::da(static_cast<int>(k + 1), sequenze[k]));
+
+    // The index first: the journal lives beside it, in the program folder,
+    // where the start-up completes an interrupted commit.
+    ScritturaAtomica scrittura;
+    scrittura.prepara(percorsoIndice(), codificaTutti(indice.records));
+    scrittura.prepara(percorsoSequenze(r.idSistema), codificaTutti(righe));
+    scrittura.prepara(percorsoNote(r.idSistema), codificaNote(note));
+    if (!scrittura.esegui(errore))
+        return Esito::ErroreScrittura;
+    return Esito::Ok;
+}
+
+LibreriaSistemi::Esito LibreriaSistemi::elimina(int id, QString *errore) const
+{
+    IndiceSistemi indice = leggiIndice();
+    if (id < 1 || id > static_cast<int>(indice.records.size()))
+        return Esito::IdNonValido;
+    indice.records[static_cast<std::size_t>(id - 1)].quantitaNumeri = 0;
+    ScritturaAtomica scrittura;
+    scrittura.prepara(percorsoIndice(), codificaTutti(indice.records));
+    if (!scrittura.esegui(errore))
+        return Esito::ErroreScrittura;
+    return Esito::Ok;
+}
+
+QString messaggioEsito(LibreriaSistemi::Esito esito)
+{
+    switch (esito) {
+    case LibreriaSistemi::Esito::Ok:
+        return {};
+    case LibreriaSistemi::Esito::CartellaMancante:
+        return QStringLiteral("Manca la cartella Sistemi nella cartella del programma.");
+    case LibreriaSistemi::Esito::IdNonValido:
+        return QStringLiteral("Il sistema non si trova nell'indice dei sistemi.");
+    case LibreriaSistemi::Esito::Troppi:
+        return QStringLiteral("L'indice dei sistemi è pieno.");
+    case LibreriaSistemi::Esito::ErroreScrittura:
+        return QStringLiteral("Impossibile scrivere i file del sistema: nessun file è stato modificato.");
+    }
+    return {};
+}
+
+} // namespace karvel
