@@ -125,6 +125,27 @@ private:
         copertura_.assign(gruppi_.size(), 0);
         for (const Blocco &b : blocchi)
             perGruppo(b, [&](int g) { ++copertura_[static_cast<std::size_t>(g)]; });
+        liberi_.clear();
+        posto_.assign(gruppi_.size(), -1);
+        for (std::size_t g = 0; g < gruppi_.size(); ++g)
+            if (copertura_[g] == 0)
+                aggiungiLibero(static_cast<int>(g));
+    }
+
+    // The groups no sequence covers, kept as a list for random picks.
+    void aggiungiLibero(int g)
+    {
+        posto_[static_cast<std::size_t>(g)] = static_cast<int>(liberi_.size());
+        liberi_.push_back(g);
+    }
+    void togliLibero(int g)
+    {
+        const int p = posto_[static_cast<std::size_t>(g)];
+        const int ultimo = liberi_.back();
+        liberi_[static_cast<std::size_t>(p)] = ultimo;
+        posto_[static_cast<std::size_t>(ultimo)] = p;
+        liberi_.pop_back();
+        posto_[static_cast<std::size_t>(g)] = -1;
     }
 
     int scoperti() const { return static_cast<int>(std::count(copertura_.begin(), copertura_.end(), 0)); }
@@ -197,9 +218,15 @@ private:
 
     void applica(Blocco &b, int x, int y)
     {
-        perGruppo(b, [&](int g) { --copertura_[static_cast<std::size_t>(g)]; });
+        perGruppo(b, [&](int g) {
+            if (--copertura_[static_cast<std::size_t>(g)] == 0)
+                aggiungiLibero(g);
+        });
         *std::find(b.begin(), b.end(), x) = y;
-        perGruppo(b, [&](int g) { ++copertura_[static_cast<std::size_t>(g)]; });
+        perGruppo(b, [&](int g) {
+            if (copertura_[static_cast<std::size_t>(g)]++ == 0)
+                togliLibero(g);
+        });
     }
 
     // Local search until every group is covered, or time runs out.
@@ -223,12 +250,20 @@ private:
             std::size_t b;
             int x, y;
             if (u(rng_) < 0.7) {
-                int g;
-                do
-                    g = static_cast<int>(rng_() % gruppi_.size());
-                while (copertura_[static_cast<std::size_t>(g)] != 0);
+                const int g = liberi_[rng_() % liberi_.size()];
                 const Blocco &gr = gruppi_[static_cast<std::size_t>(g)];
+                // A block holding all but one member of the group when there is one.
                 b = rng_() % blocchi.size();
+                for (int prova = 0; prova < 8; ++prova) {
+                    const std::size_t c = rng_() % blocchi.size();
+                    int comuni = 0;
+                    for (int z : gr)
+                        comuni += std::find(blocchi[c].begin(), blocchi[c].end(), z) != blocchi[c].end();
+                    if (comuni == p_.t - 1) {
+                        b = c;
+                        break;
+                    }
+                }
                 std::vector<int> mancanti, altri;
                 for (int z : gr)
                     if (std::find(blocchi[b].begin(), blocchi[b].end(), z) == blocchi[b].end())
@@ -261,6 +296,8 @@ private:
     std::vector<int> indice_;
     std::vector<Blocco> gruppi_;
     std::vector<int> copertura_;
+    std::vector<int> liberi_;
+    std::vector<int> posto_;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <limits>
 
 namespace karvel
@@ -310,6 +311,47 @@ QString messaggioEsito(LibreriaSistemi::Esito esito)
         return QStringLiteral("Impossibile scrivere i file del sistema: nessun file è stato modificato.");
     }
     return {};
+}
+
+QString titoloListaSistema(const RecordSistema &r)
+{
+    return (QString::number(r.quantitaNumeri).rightJustified(3) + QStringLiteral(" numeri in ") +
+            QString::number(r.numeroSequenze).rightJustified(3) + nomeListaTipoCombinazione(r.tipoCombinazione))
+        .leftJustified(30);
+}
+
+QString rigaListaSistema(const RecordSistema &r)
+{
+    return titoloListaSistema(r) + (QLatin1Char(' ') + QString::number(r.idSistema)).rightJustified(10);
+}
+
+int idDaRigaLista(const QString &riga)
+{
+    return riga.size() < 10 ? 0 : valoreNumerico(riga.right(10));
+}
+
+QStringList righeListaSistemi(const std::vector<RecordSistema> &records, int filtroCombinazione, int filtroGaranzia)
+{
+    std::vector<const RecordSistema *> presi;
+    for (const RecordSistema &r : records) {
+        if (filtroCombinazione != FiltroTutteCombinazioni && r.tipoCombinazione != filtroCombinazione)
+            continue;
+        if (filtroGaranzia != FiltroTutteGaranzie && r.codiceGaranzia() != filtroGaranzia)
+            continue;
+        presi.push_back(&r);
+    }
+    if (filtroCombinazione != FiltroTutteCombinazioni && presi.empty())
+        return {QStringLiteral("Non esistono sistemi con"), QStringLiteral("queste caratteristiche..")};
+    std::erase_if(presi, [](const RecordSistema *r) {
+        return r->quantitaNumeri < 1 || r->quantitaNumeri > 90 || !tipoCombinazioneValido(r->tipoCombinazione);
+    });
+    std::stable_sort(presi.begin(), presi.end(), [](const RecordSistema *a, const RecordSistema *b) {
+        return std::pair(a->quantitaNumeri, a->tipoCombinazione) < std::pair(b->quantitaNumeri, b->tipoCombinazione);
+    });
+    QStringList out;
+    for (const RecordSistema *r : presi)
+        out << rigaListaSistema(*r);
+    return out;
 }
 
 } // namespace karvel

@@ -140,6 +140,21 @@ private:
     CartellaProgramma cartella_;
 };
 
+// The manager's list: one line per listed system, the display title (N right-
+// aligned in 3, " numeri in ", S right-aligned in 3, the list name of the
+// type, blanks to 30) and the id with a leading blank right-aligned in 10.
+QString titoloListaSistema(const RecordSistema &r);
+QString rigaListaSistema(const RecordSistema &r);
+// The id of a list line: the numeric value of its last 10 characters (0 for a message line).
+int idDaRigaLista(const QString &riga);
+// Filters: combination type 3..11 (12 all), guarantee 2..4 (1 all). Listed in
+// the order of N, then of type, then of id; deleted systems (N = 0) and
+// records outside 1..90 or 3..11 are never listed. A type filter that takes no
+// record gives the two lines "Non esistono sistemi con" "queste caratteristiche..".
+constexpr int FiltroTutteCombinazioni = 12;
+constexpr int FiltroTutteGaranzie = 1;
+QStringList righeListaSistemi(const std::vector<RecordSistema> &records, int filtroCombinazione, int filtroGaranzia);
+
 // The message of a failed save, for the notice box.
 QString messaggioEsito(LibreriaSistemi::Esito esito);
 

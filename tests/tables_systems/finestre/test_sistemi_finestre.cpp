@@ -1,0 +1,490 @@
+// The systems windows end to end: a system created in the editor, listed by
+// the manager, tested for integrity, developed on six numbers and saved twice,
+// and the development checked against a draw; with the exact bytes of the
+// index, sequence, notes and development files. Then the editor's refusals,
+// the manager's filters, order and deletion, and damaged systems.
+
+#include "core/Impostazioni.h"
+#include "support/Fixture.h"
+#include "support/Schermata.h"
+#include "support/UtenteFinto.h"
+#include "tables_systems/finestre/Form20.h"
+#include "tables_systems/finestre/Form21.h"
+#include "tables_systems/finestre/Form22.h"
+#include "tables_systems/finestre/Form23.h"
+#include "tables_systems/finestre/Form24.h"
+#include "tables_systems/motore/Sistemi.h"
+#include "widgets/EtichettaCliccabile.h"
+#include "widgets/TabelloneNumeri.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace karvel;
+using namespace karvel::test;
+
+namespace
+{
+
+constexpr int RuotaRoma = 8;
+
+QByteArray i16(int v)
+{
+    QByteArray b(2, '\0');
+    b[0] = static_cast<char>(v & 0xff);
+    b[1] = static_cast<char>((v >> 8) & 0xff);
+    return b;
+}
+
+QStringList righe(const QListWidget *l)
+{
+    QStringList out;
+    for (int r = 0; r < l->count(); ++r)
+        out << l->item(r)->text();
+    return out;
+}
+
+void selezionaRiga(QListWidget *l, int riga)
+{
+    l->setCurrentRow(riga);
+    emit l->itemClicked(l->item(riga));
+}
+
+void selezionaTesto(QListWidget *l, const QString &testo)
+{
+    const auto trovati = l->findItems(testo, Qt::MatchExactly);
+    ASSERT_EQ(trovati.size(), 1) << testo.toStdString();
+    selezionaRiga(l, l->row(trovati.front()));
+}
+
+// Types a sequence in the editor's boxes and confirms it.
+void digita(Form22 &f, const QStringList &posizioni)
+{
+    for (int i = 1; i <= 10; ++i)
+        f.Text3(i)->setText(i <= posizioni.size() ? posizioni[i - 1] : QString());
+    f.Command7()->click();
+}
+
+// Four draws: BARI of draw 3 holds 5, 23, 45 and two numbers not played.
+Estrazioni archivio()
+{
+    return archivioDi({
+        {QStringLiteral("07/01/1939"), {{RuotaBari, {1, 2, 3, 4, 6}}}},
+        {QStringLiteral("14/01/1939"), {{RuotaBari, {7, 8, 9, 10, 11}}}},
+        {QStringLiteral("21/01/1939"), {{RuotaBari, {45, 80, 5, 23, 81}}, {RuotaRoma, {12, 34, 67, 1, 2}}}},
+        {QStringLiteral("28/01/1939"), {{RuotaBari, {20, 21, 22, 24, 25}}}},
+    });
+}
+
+class SistemiFinestreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t.preparaArchivio(archivio());
+        QDir(t.cartella().radice()).mkdir(QStringLiteral("Sistemi"));
+        QDir(t.cartella().radice()).mkdir(QStringLiteral("Stampe"));
+        Form22::dimenticaAvvisoGaranzia();
+        Form23::impostaOggi([] { return QDate(2026, 12, 13); });
+    }
+    void TearDown() override { Form23::impostaOggi({}); }
+    CartellaTemporanea t;
+};
+
+} // namespace
+
+TEST_F(SistemiFinestreTest, CreatoElencatoVerificatoSviluppatoEControllato)
+{
+    UtenteFinto utente;
+    Form20 gestione(t.cartella());
+    EXPECT_EQ(gestione.windowTitle(), QStringLiteral("Sistemi"));
+    EXPECT_EQ(gestione.List1()->count(), 0);
+    EXPECT_EQ(gestione.Label2()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(QFile::exists(t.percorso(QStringLiteral("Karvel08.Dat"))));
+
+    // NUOVO: 6 numbers in 4 terzine, ambo guaranteed, with notes holding quotes.
+    utente.altre = [&](QDialog &d) {
+        auto *f = qobject_cast<Form22 *>(&d);
+        if (!f)
+            return 0;
+        schermata(*f, QStringLiteral("Form22_testata"));
+        f->Text2(0)->setText(QStringLiteral("6"));
+        for (int k = 0; k < 4; ++k)
+            f->Command5(1)->click();
+        EXPECT_EQ(f->Text2(1)->text(), QStringLiteral(" 4"));
+        f->Text2(1)->setText(QStringLiteral("4"));
+        clicca(f->Option1(3));
+        clicca(f->Option2(2));
+        f->Text4()->setPlainText(QStringLiteral("Il \"mio\" sistema\nseconda riga"));
+        f->Command6()->click();
+        EXPECT_TRUE(f->Frame2()->isVisible() || !f->Frame2()->isHidden());
+        EXPECT_EQ(f->Label2()->text(), QStringLiteral("Inserimento sistema : 6 Numeri in 4 Terzine"));
+        EXPECT_TRUE(f->Text3(3)->isVisibleTo(f));
+        EXPECT_FALSE(f->Text3(4)->isVisibleTo(f));
+        digita(*f, {"01", "02", "03"});
+        digita(*f, {"04", "05", "06"});
+        digita(*f, {"06", "1", "03"});
+        digita(*f, {"02", "04", "05"});
+        EXPECT_EQ(f->Label6(0)->text(), QStringLiteral(" 4/4"));
+        EXPECT_EQ(righe(f->List2()), (QStringList{"Seq 01 02 03 04 05 06 07 08 09 10", "  1 01 02 03", "  2 04 05 06",
+                                                  "  3 06 01 03", "  4 02 04 05"}));
+        schermata(*f, QStringLiteral("Form22_sequenze"));
+        EXPECT_FALSE(f->Command9(1)->isEnabled());
+        f->Command1()->click();
+        EXPECT_TRUE(f->Command9(1)->isEnabled());
+        f->Command9(1)->click();
+        return 1;
+    };
+    gestione.Command4(0)->click();
+    // The missing-guarantee notice did not show (AMBO chosen); the save notice did.
+    EXPECT_EQ(
+        utente.avviso(),
+        (QStringList{QString(), QStringLiteral("Il sistema digitato/modificato è stato correttamente inserito."), QString()}));
+
+    const QByteArray titolo = QByteArray(" 6 Numeri in 4 Terzine").leftJustified(30);
+    EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")),
+              i16(1) + titolo + i16(0) + i16(3) + QByteArray(" 2  ") + i16(6) + i16(4) + i16(0));
+    EXPECT_EQ(t.leggi(QStringLiteral("Sistemi/Karvel1.Sis")),
+              i16(1) + QByteArray("010203              ") + i16(2) + QByteArray("040506              ") + i16(3) +
+                  QByteArray("060103              ") + i16(4) + QByteArray("020405              "));
+    EXPECT_EQ(t.leggi(QStringLiteral("Sistemi/Karvel1.Txt")), QByteArray("\"Il \"\"mio\"\" sistema\r\nseconda riga\"\r\n"));
+
+    // Listed, and its details.
+    ASSERT_EQ(righe(gestione.List1()), QStringList{QStringLiteral("  6 numeri in   4 Terzine              1")});
+    selezionaRiga(gestione.List1(), 0);
+    EXPECT_EQ(gestione.Label4(4)->text(), QStringLiteral("TERZINE"));
+    EXPECT_EQ(gestione.Label4(6)->text(), QStringLiteral("AMBO"));
+    EXPECT_EQ(gestione.Label4(8)->text(), QStringLiteral(" 6"));
+    EXPECT_EQ(gestione.Label4(10)->text(), QStringLiteral(" 4"));
+    EXPECT_EQ(gestione.Label4(14)->text(), QStringLiteral(" 4"));
+    EXPECT_EQ(gestione.Text1()->toPlainText(), QStringLiteral("Il \"mio\" sistema\nseconda riga"));
+    schermata(gestione, QStringLiteral("Form20"));
+
+    // Integrity: the pairs 1-4, 1-5, 2-6, 3-4, 3-5 are in no sequence.
+    utente.altre = [&](QDialog &d) {
+        auto *f = qobject_cast<Form21 *>(&d);
+        if (!f)
+            return 0;
+        EXPECT_EQ(f->Label1(0)->text(), QString::fromLatin1(titolo));
+        EXPECT_EQ(f->Label3()->text(), QStringLiteral(" 4"));
+        EXPECT_EQ(f->List6()->item(2)->text(), QStringLiteral("Sequenza n°   3: 06 01 03                     "));
+        EXPECT_FALSE(f->Option1(3)->isEnabled());
+        f->Command2()->click();
+        const QStringList r = f->righeRisultato();
+        EXPECT_EQ(r.size(), 15);
+        EXPECT_EQ(r[0], QStringLiteral("    1 Ambo:  1  2 Frequenza =   1"));
+        EXPECT_EQ(r[1], QStringLiteral("    2 Ambo:  1  3 Frequenza =   2"));
+        EXPECT_EQ(r[2], QStringLiteral("    3 Ambo:  1  4 Frequenza =    0"));
+        EXPECT_EQ(f->Label2(1)->text(), QStringLiteral("Mancano delle combinazioni di gioco!"));
+        // First press of the frequency button: highest first, ties in their order.
+        f->CmdOrdina1(1)->click();
+        EXPECT_EQ(f->righeRisultato()[0], r[1]);
+        EXPECT_EQ(f->righeRisultato()[14].left(5), QStringLiteral("   11"));
+        schermata(*f, QStringLiteral("Form21"));
+        return 1;
+    };
+    gestione.Command6(0)->click();
+    EXPECT_EQ(Impostazioni(t.cartella()).leggi(RecordSistemaSelezionato).i[0], 1);
+
+    // Development on 5, 12, 23, 34, 45, 67 on BARI, saved twice.
+    QString primo;
+    utente.altre = [&](QDialog &d) {
+        auto *f = qobject_cast<Form23 *>(&d);
+        if (!f)
+            return 0;
+        EXPECT_EQ(f->Label6()->text(), QString::fromLatin1(titolo));
+        for (int n : {5, 12, 23, 34, 45})
+            f->scegli(n);
+        f->Command14()->click();
+        EXPECT_EQ(f->Label3()->text(), QStringLiteral("Aumentare la quantità dei numeri giocati"));
+        f->scegli(67);
+        f->scegli(90);
+        f->Command14()->click();
+        EXPECT_EQ(f->Label3()->text(), QStringLiteral("Ridurre la quantità dei numeri giocati"));
+        f->scegli(90);
+        EXPECT_EQ(f->Label9(1)->text(), QStringLiteral("6"));
+        clicca(f->Option1(1));
+        f->Command20()->click(); // nothing saved yet
+        f->Command14()->click();
+        EXPECT_EQ(righe(f->List5()), (QStringList{"Sequenza   1:  5 12 23", "Sequenza   2: 34 45 67", "Sequenza   3:  5 23 67",
+                                                  "Sequenza   4: 12 34 45"}));
+        f->Command1()->click();
+        primo = f->percorsoSalvato();
+        f->Command1()->click();
+        schermata(*f, QStringLiteral("Form23"));
+        return 1;
+    };
+    gestione.Command6(1)->click();
+    const QString nome1 = QStringLiteral("BARI - 6 Numeri in 4 Terzine 13-12-2026 001.Txt");
+    const QString nome2 = QStringLiteral("BARI - 6 Numeri in 4 Terzine 13-12-2026 002.Txt");
+    EXPECT_EQ(QFileInfo(primo).fileName(), nome1);
+    const QByteArray sviluppo = QByteArray("Sviluppo del sistema: ") + titolo + "\r\n" + "Numeri giocati:\r\n" +
+                                "  5 12 23 34 45 67\r\n" + "Sequenze del sistema:\r\n" + "Sequenza   1:  5 12 23\r\n" +
+                                "Sequenza   2: 34 45 67\r\n" + "Sequenza   3:  5 23 67\r\n" + "Sequenza   4: 12 34 45\r\n" +
+                                "\r\n";
+    EXPECT_EQ(t.leggi(QStringLiteral("Stampe/") + nome1), sviluppo);
+    EXPECT_EQ(t.leggi(QStringLiteral("Stampe/") + nome2), sviluppo);
+    bool vistoStampa = false, vistoSalvato = false;
+    for (const auto &v : utente.viste) {
+        vistoStampa = vistoStampa || v.righe.contains(QStringLiteral("Salvare prima il sistema prima di stamparlo"));
+        vistoSalvato = vistoSalvato || v.righe.value(0) == QStringLiteral("Il sistema sviluppato è stato salvato con il nome:");
+    }
+    EXPECT_TRUE(vistoStampa);
+    EXPECT_TRUE(vistoSalvato);
+
+    // The check against draw 3 on BARI: 45, 5 and 23 came out among the played numbers.
+    utente.altre = [&](QDialog &d) {
+        auto *f = qobject_cast<Form24 *>(&d);
+        if (!f)
+            return 0;
+        EXPECT_EQ(f->List3()->count(), 4);
+        EXPECT_EQ(f->List3()->item(1)->text(), QStringLiteral("   3 21/01/1939         3"));
+        selezionaTesto(f->File1(), nome1);
+        f->Command1()->click();
+        EXPECT_EQ(f->Label1()->text(), QStringLiteral("Sviluppo del sistema: ") + QString::fromLatin1(titolo));
+        EXPECT_EQ(f->MSFlexGrid1()->rowCount(), 4);
+        if (f->MSFlexGrid1()->rowCount() != 4)
+            return 1;
+        EXPECT_EQ(f->MSFlexGrid1()->item(0, 0)->text(), QStringLiteral("Sequenza   1:"));
+        EXPECT_EQ(f->MSFlexGrid1()->item(3, 3)->text(), QStringLiteral("45"));
+        for (int n : {5, 12, 23, 34, 45, 67})
+            EXPECT_TRUE(f->giocato(n));
+        selezionaRiga(f->List3(), 1); // no wheel yet: nothing
+        EXPECT_EQ(f->Label5(0)->text(), QStringLiteral("0"));
+        selezionaRiga(f->List2(), RuotaBari - 1);
+        EXPECT_EQ(f->Label5(0)->text(), QStringLiteral("3"));
+        // Sequence 1 holds 5 and 23, 2 holds 45, 3 holds 5 and 23, 4 holds 45.
+        const int attesi[6] = {0, 2, 2, 0, 0, 0};
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(f->Label8(k)->text(), QString::number(attesi[k])) << k;
+        EXPECT_EQ(f->MSFlexGrid1()->item(0, 1)->background().color(), QColor(0, 255, 0));
+        EXPECT_EQ(f->MSFlexGrid1()->item(0, 2)->background().color(), QColor(255, 255, 192));
+        // ROMA of the same draw: 12, 34 and 67.
+        selezionaRiga(f->List2(), RuotaRoma - 1);
+        EXPECT_EQ(f->Label5(0)->text(), QStringLiteral("3"));
+        EXPECT_EQ(f->Label8(1)->text(), QStringLiteral("2"));
+        EXPECT_EQ(f->Label8(2)->text(), QStringLiteral("2"));
+        EXPECT_EQ(f->MSFlexGrid1()->item(0, 1)->background().color(), QColor(255, 255, 192));
+        schermata(*f, QStringLiteral("Form24"));
+        // Deleting the second development, confirmed with "SI".
+        selezionaTesto(f->File1(), nome2);
+        f->Command3()->click();
+        EXPECT_EQ(f->File1()->findItems(nome2, Qt::MatchExactly).size(), 0);
+        return 1;
+    };
+    gestione.Command3()->click();
+    EXPECT_FALSE(QFile::exists(t.percorso(QStringLiteral("Stampe/") + nome2)));
+    EXPECT_TRUE(QFile::exists(t.percorso(QStringLiteral("Stampe/") + nome1)));
+}
+
+// The manager's filters and order, and deletion.
+TEST_F(SistemiFinestreTest, FiltriOrdineEdEliminazione)
+{
+    const LibreriaSistemi lib(t.cartella());
+    auto sistema = [&](int id, int n, int s, int comb, int garanzia) {
+        RecordSistema r;
+        r.idSistema = static_cast<int16_t>(id);
+        r.titolo =
+            QStringLiteral(" %1 Numeri in %2 %3").arg(n).arg(s).arg(nomeTipoCombinazione(comb)).toLatin1().leftJustified(30);
+        r.tipoCombinazione = static_cast<int16_t>(comb);
+        r.impostaGaranzia(garanzia);
+        r.quantitaNumeri = static_cast<int16_t>(n);
+        r.numeroSequenze = static_cast<int16_t>(s);
+        ASSERT_EQ(lib.salva(r, {{1, 2, 3}}, QString()), LibreriaSistemi::Esito::Ok);
+    };
+    sistema(1, 10, 45, 11, 1); // Miste, no guarantee
+    sistema(2, 10, 12, 3, 2);
+    sistema(3, 5, 2, 10, 3);
+    sistema(4, 10, 9, 4, 2);
+    sistema(5, 10, 20, 3, 5);
+    UtenteFinto utente;
+    Form20 f(t.cartella());
+    EXPECT_EQ(righe(f.List1()), (QStringList{
+                                    "  5 numeri in   2 Decine               3",
+                                    " 10 numeri in  12 Terzine              2",
+                                    " 10 numeri in  20 Terzine              5",
+                                    " 10 numeri in   9 Quartine             4",
+                                    " 10 numeri in  45 Miste                1",
+                                }));
+    // A filter applies only at SELEZIONE.
+    clicca(f.Option2(2));
+    EXPECT_EQ(f.List1()->count(), 5);
+    f.Command1()->click();
+    EXPECT_EQ(righe(f.List1()),
+              (QStringList{" 10 numeri in  12 Terzine              2", " 10 numeri in   9 Quartine             4"}));
+    clicca(f.Option1(5));
+    f.Command1()->click();
+    EXPECT_EQ(righe(f.List1()), (QStringList{"Non esistono sistemi con", "queste caratteristiche.."}));
+    EXPECT_EQ(f.Label2()->text(), QStringLiteral("2"));
+    // A message line selects nothing.
+    selezionaRiga(f.List1(), 0);
+    f.Command5()->click();
+    EXPECT_TRUE(utente.viste.empty());
+
+    // Deletion: "ANNULLA" keeps it, "CONTINUA" marks it; the files stay.
+    clicca(f.Option1(12));
+    clicca(f.Option2(1));
+    f.Command1()->click();
+    selezionaRiga(f.List1(), 1);
+    utente.risposte = {1};
+    f.Command5()->click();
+    EXPECT_EQ(f.List1()->count(), 5);
+    EXPECT_EQ(utente.avviso().value(1),
+              QStringLiteral("Si sta per eliminare il sistema: ") + QStringLiteral(" 10 Numeri in 12 Terzine").leftJustified(30));
+    selezionaRiga(f.List1(), 1);
+    utente.risposte = {0};
+    f.Command5()->click();
+    EXPECT_EQ(f.List1()->count(), 4);
+    EXPECT_EQ(lib.leggiSistema(2)->quantitaNumeri, 0);
+    EXPECT_TRUE(QFile::exists(t.percorso(QStringLiteral("Sistemi/Karvel2.Sis"))));
+    // Only deleted Terzine left of that type but one: type filter shows the other.
+    clicca(f.Option1(3));
+    f.Command1()->click();
+    EXPECT_EQ(righe(f.List1()), QStringList{" 10 numeri in  20 Terzine              5"});
+}
+
+// The editor's refusals: quantity and count, a duplicate title (deleted ones
+// included), an incomplete sequence, the once-a-run guarantee notice; and the
+// correction, removal and order of sequences of an existing system.
+TEST_F(SistemiFinestreTest, EditorRifiutiECorrezioni)
+{
+    UtenteFinto utente;
+    RecordOpzioni sel;
+    Impostazioni(t.cartella()).scrivi(RecordSistemaSelezionato, sel);
+    {
+        Form22 f(t.cartella());
+        struct Caso {
+            QString n, s, messaggio;
+        } casi[] = {
+            {"0", "4", "Digitare la quantità di numeri da porre in gioco con il sistema che si sta creando."},
+            {"91", "4", "Digitare la quantità di numeri da porre in gioco con il sistema che si sta creando."},
+            {"-5", "4", "Digitare la quantità di numeri da porre in gioco con il sistema che si sta creando."},
+            {"6", "x", "Digitare il numero di sequenze che compongono il sistema."},
+            {"6", "0", "Digitare il numero di sequenze che compongono il sistema."},
+        };
+        for (const Caso &c : casi) {
+            utente.viste.clear();
+            f.Text2(0)->setText(c.n);
+            f.Text2(1)->setText(c.s);
+            f.Command6()->click();
+            EXPECT_EQ(utente.avviso().value(1), c.messaggio) << c.n.toStdString();
+            EXPECT_TRUE(f.Frame2()->isHidden());
+        }
+        // Accepted with no guarantee: the notice once in the program run.
+        utente.viste.clear();
+        f.Text2(0)->setText(QStringLiteral("4"));
+        f.Text2(1)->setText(QStringLiteral("2"));
+        clicca(f.Option1(3));
+        f.Command6()->click();
+        EXPECT_EQ(utente.avviso().value(0), QStringLiteral("Tipo di garanzia mancante."));
+        EXPECT_FALSE(f.Command6()->isEnabled());
+        // Positions are two digits 1..N: "-5", "+5", "007" cannot be typed; 5 empties the box.
+        QLineEdit *c = f.Text3(1);
+        for (const char *testo : {"-5", "+5", "007"}) {
+            c->clear();
+            QTest::keyClicks(c, QString::fromLatin1(testo));
+            EXPECT_NE(c->text(), QString::fromLatin1(testo));
+        }
+        c->clear();
+        QTest::keyClicks(c, QStringLiteral("5"));
+        EXPECT_EQ(c->text(), QString());
+        // Box 2 empty: refused, box 2 red.
+        digita(f, {"01", "", "03"});
+        EXPECT_EQ(f.List2()->count(), 1);
+        digita(f, {"01", "02", "03"});
+        digita(f, {"4", "2", "1"});
+        digita(f, {"01", "02", "04"});
+        // Line 2 corrected in place, line 3 removed, then sorted.
+        selezionaRiga(f.List2(), 2);
+        EXPECT_EQ(f.Text3(1)->text(), QStringLiteral("04"));
+        EXPECT_EQ(f.Command12()->text(), QStringLiteral("RIMUOVI SEQUENZA N° 2"));
+        digita(f, {"03", "02", "04"});
+        selezionaRiga(f.List2(), 1);
+        f.Command12()->click();
+        f.OrdinaList2();
+        EXPECT_EQ(righe(f.List2()), (QStringList{"Seq 01 02 03 04 05 06 07 08 09 10", "  1 01 02 04", "  2 03 02 04"}));
+        f.Command1()->click();
+        f.Command9(1)->click();
+    }
+    EXPECT_EQ(t.leggi(QStringLiteral("Sistemi/Karvel1.Sis")),
+              i16(1) + QByteArray("010204              ") + i16(2) + QByteArray("030204              "));
+    // Deleted, then the same title again: refused.
+    ASSERT_EQ(LibreriaSistemi(t.cartella()).elimina(1), LibreriaSistemi::Esito::Ok);
+    {
+        utente.viste.clear();
+        Form22 f(t.cartella());
+        f.Text2(0)->setText(QStringLiteral("4"));
+        f.Text2(1)->setText(QStringLiteral("2"));
+        clicca(f.Option1(3));
+        f.Command6()->click();
+        EXPECT_EQ(utente.avviso().value(0), QStringLiteral("Esiste già in archivio un sistema con le stesse caratteristiche."));
+        EXPECT_FALSE(f.Command6()->isEnabled());
+        EXPECT_TRUE(f.Frame2()->isHidden());
+    }
+    // Editing system 1: its header fixed, its sequences loaded.
+    sel.i[0] = 1;
+    Impostazioni(t.cartella()).scrivi(RecordSistemaSelezionato, sel);
+    Form22 f(t.cartella());
+    EXPECT_EQ(f.Label2()->text(),
+              QStringLiteral("Aggiornamento del sistema: ") + QStringLiteral(" 4 Numeri in 2 Terzine").leftJustified(30));
+    EXPECT_FALSE(f.Command6()->isEnabled());
+    EXPECT_TRUE(f.Option1(3)->isChecked());
+    EXPECT_EQ(f.Label6(0)->text(), QStringLiteral(" 2/2"));
+    EXPECT_EQ(f.List2()->count(), 3);
+}
+
+// A damaged system: a position past N is refused by the development with a
+// notice, and the save of a system never leaves the index and the files apart.
+TEST_F(SistemiFinestreTest, SistemaRovinatoESalvataggioFallito)
+{
+    const LibreriaSistemi lib(t.cartella());
+    RecordSistema r;
+    r.idSistema = 1;
+    r.titolo = QByteArray(" 3 Numeri in 1 Terzine").leftJustified(30);
+    r.tipoCombinazione = 3;
+    r.impostaGaranzia(2);
+    r.quantitaNumeri = 3;
+    r.numeroSequenze = 1;
+    ASSERT_EQ(lib.salva(r, {{1, 2, 3}}, QString()), LibreriaSistemi::Esito::Ok);
+    t.scrivi(QStringLiteral("Sistemi/Karvel1.Sis"), i16(1) + QByteArray("0102-5              "));
+    RecordOpzioni sel;
+    sel.i[0] = 1;
+    Impostazioni(t.cartella()).scrivi(RecordSistemaSelezionato, sel);
+    UtenteFinto utente;
+    {
+        Form23 f(t.cartella());
+        for (int n : {10, 20, 30})
+            f.scegli(n);
+        f.Command14()->click();
+        EXPECT_EQ(utente.avviso().value(0), QStringLiteral("La sequenza n° 1 del sistema contiene la posizione -5,"));
+        EXPECT_EQ(f.List5()->count(), 0);
+        f.Command1()->click(); // nothing to save
+        EXPECT_TRUE(QDir(t.percorso(QStringLiteral("Stampe"))).isEmpty());
+    }
+    // The editor refuses to save it until corrected; with "Sistemi" gone the save fails and says so.
+    utente.viste.clear();
+    Form22 f(t.cartella());
+    f.Command1()->click();
+    f.Command9(1)->click();
+    EXPECT_EQ(utente.avviso().value(0), QStringLiteral("La sequenza n° 1 contiene la posizione -5,"));
+    selezionaRiga(f.List2(), 1);
+    digita(f, {"01", "02", "03"});
+    ASSERT_TRUE(QDir(t.percorso(QStringLiteral("Sistemi"))).removeRecursively());
+    const QByteArray indice = t.leggi(QStringLiteral("Karvel08.Dat"));
+    utente.viste.clear();
+    f.Command9(1)->click();
+    EXPECT_EQ(utente.avviso().value(0), QStringLiteral("Il sistema non è stato salvato."));
+    EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")), indice);
+}
