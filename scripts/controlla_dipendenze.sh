@@ -3,9 +3,10 @@
 # area; the widget kit uses no area; an area includes no other area, except
 # the areas it names in DEPENDS in src/CMakeLists.txt (its engine their
 # engines, its windows their engines and windows); only src/app/ knows every
-# area. A DEPENDS itself is refused unless it is a method area on
-# methods/common or methods/ombra_ciclica on methods/ombra (whose engine it
-# runs): what two areas share goes down into core/ or widgets/.
+# area. A DEPENDS itself is refused unless it names an area marked SHARED in
+# its karvel_add_area line (methods/common, the OMBRA engine that OMBRA
+# CICLICA starts with) and a shared area depends on no shared area: what
+# other areas share goes down into core/ or widgets/.
 # Prints each offending include and DEPENDS; exit 1 if any.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -16,11 +17,12 @@ QTCORE=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_6
 # The areas: every folder holding motore/ or finestre/ (e.g. shell, methods/common).
 mapfile -t aree < <(find . -type d \( -name motore -o -name finestre \) -printf '%h\n' | sed 's#^\./##' | sort -u)
 # DEPENDS of each area, from its karvel_add_area line: dipende[area]=" dep1 dep2 ".
-declare -A dipende
+declare -A dipende condivisa
 while IFS= read -r riga; do
     nome=$(sed -E 's/^[[:space:]]*karvel_add_area\(([^ )]+).*/\1/' <<<"$riga")
     deps=$(sed -nE 's/.*DEPENDS[[:space:]]+([^)]*)\).*/\1/p' <<<"$riga" | sed -E 's/[[:space:]]+(LIBS)[[:space:]].*//')
     dipende[$nome]=" $deps "
+    [[ "$riga" =~ [[:space:]]SHARED([[:space:]]|\)) ]] && condivisa[$nome]=1
 done < <(grep -E '^[[:space:]]*karvel_add_area\(' CMakeLists.txt || true)
 # Whether area $1 names area $2 in its DEPENDS.
 usa() { [[ "${dipende[$1]:-}" == *" $2 "* ]]; }
@@ -28,14 +30,12 @@ usa() { [[ "${dipende[$1]:-}" == *" $2 "* ]]; }
 errori=0
 sbaglio() { echo "$1: $2"; errori=1; }
 
-# The only dependencies allowed between areas.
+# A dependency is allowed on an area marked SHARED only; the first shared
+# area (one that depends on nothing) is the foot of the others.
 dipendenza_ammessa() {
-    case "$1 -> $2" in
-        "methods/common -> "*) return 1 ;;
-        "methods/"*" -> methods/common") return 0 ;;
-        "methods/ombra_ciclica -> methods/ombra") return 0 ;;
-    esac
-    return 1
+    [ -n "${condivisa[$2]:-}" ] || return 1
+    [ -z "${condivisa[$1]:-}" ] && return 0
+    [[ "${dipende[$2]}" == "  " ]]
 }
 for nome in "${!dipende[@]}"; do
     for dep in ${dipende[$nome]}; do
