@@ -8,6 +8,7 @@
 #include "methods/fantasma/finestre/FinestreFantasma.h"
 #include "methods/ombra/finestre/FinestreOmbra.h"
 #include "methods/ombra_ciclica/finestre/FinestreOmbraCiclica.h"
+#include "methods/stealth/finestre/FinestreStealth.h"
 #include "shell/finestre/FinestreShell.h"
 #include "shell/finestre/Form98.h"
 #include "statistics/finestre/FinestreStatistiche.h"
@@ -32,6 +33,10 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreDeterminataDiabolica(registro);
     ServiziMetodi servizi;
     servizi.aiuto = [](int k, QWidget *genitore) { Form98::mostraAiuto(k, genitore); };
+    servizi.dialogoParametri = [](DialogoMetodo dialogo, int record, const CartellaProgramma &cartella, QWidget *genitore) {
+        if (dialogo == DialogoMetodo::DlgMetodo76)
+            apriFormDlgMetodo76(record, cartella, genitore);
+    };
     impostaServiziMetodi(std::move(servizi));
     registro.fissaPredefinite();
 }
