@@ -5,6 +5,7 @@
 // development either refuses a position outside 1..N or develops every
 // sequence; the notes survive a write and read.
 #include "Comune.h"
+#include "core/Record.h"
 #include "tables_systems/motore/IntegritaSistema.h"
 #include "tables_systems/motore/Sistemi.h"
 #include "tables_systems/motore/SviluppoSistema.h"
