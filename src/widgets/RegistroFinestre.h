@@ -73,6 +73,12 @@ struct ContestoApertura {
     const CartellaProgramma &cartella;
     // Browsing window: 1 consultation, 2 correction.
     int modo = 0;
+    // Browsing window opened at a draw (storico; 0: as usual), the cells of
+    // wheel `ruotaRichiesta` holding a number of `numeriRichiesti` (groups of
+    // three characters) coloured: the combinations window's request.
+    int estrazioneRichiesta = 0;
+    int ruotaRichiesta = 0;
+    QString numeriRichiesti;
     // The archive changed (the main window rewrites its caption).
     std::function<void()> archivioCambiato = [] {};
     // A new background picture was chosen.

@@ -1,6 +1,7 @@
 #include "FinestreAnalisi.h"
 
 #include "Form50.h"
+#include "Form55.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -9,6 +10,7 @@ namespace karvel
 void registraFinestreAnalisi(RegistroFinestre &r)
 {
     r.registra(Finestra::Form50, aperturaModale<Form50>(), &Form50::staticMetaObject);
+    r.registra(Finestra::Form55, aperturaModale<Form55>(), &Form55::staticMetaObject);
 }
 
 } // namespace karvel

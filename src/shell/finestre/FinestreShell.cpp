@@ -40,6 +40,8 @@ void registraFinestreShell(RegistroFinestre &r)
             if (c.modo != 0)
                 *ultimoModo = c.modo;
             Form02 finestra(c.cartella, *ultimoModo, c.genitore);
+            if (c.estrazioneRichiesta > 0)
+                finestra.mostraRichiesta(c.estrazioneRichiesta, c.ruotaRichiesta, c.numeriRichiesti);
             mostraModale(finestra);
         },
         &Form02::staticMetaObject);
