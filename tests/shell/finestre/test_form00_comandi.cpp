@@ -678,7 +678,7 @@ TEST(Form00Comandi, TabelleApronoLeFinestre)
     EXPECT_EQ(r.classi(), (QStringList{"Form30", "Form30", "Form40", "Form40", "Form40"}));
     EXPECT_EQ(intestazioni, (QStringList{"Cadenze:", "Ambi gemelli:", "Ambi gemelli:"}));
     for (const auto &[combinazioni, consultazione] : scorciatoie) {
-        EXPECT_FALSE(combinazioni);
+        EXPECT_TRUE(combinazioni);
         EXPECT_TRUE(consultazione);
     }
 }
