@@ -3,20 +3,6 @@
 namespace karvel
 {
 
-int valoreNumerico(const QString &testo)
-{
-    qsizetype k = 0;
-    while (k < testo.size() && (testo[k] == QLatin1Char(' ') || testo[k] == QLatin1Char('\t')))
-        ++k;
-    bool negativo = false;
-    if (k < testo.size() && (testo[k] == QLatin1Char('-') || testo[k] == QLatin1Char('+')))
-        negativo = testo[k++] == QLatin1Char('-');
-    long long v = 0;
-    while (k < testo.size() && testo[k].isDigit() && testo[k].unicode() < 128 && v < 1000000000)
-        v = v * 10 + (testo[k++].unicode() - '0');
-    return static_cast<int>(negativo ? -v : v);
-}
-
 QString intestazioneListaEstrazioni()
 {
     return QStringLiteral("  Nr Data estr. Storica");

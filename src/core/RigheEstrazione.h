@@ -2,6 +2,8 @@
 // A draw shown as one fixed-column line of a list or combo box, and the
 // storico read back from the line by position.
 
+#include "ValoreNumerico.h"
+
 #include <QString>
 
 namespace karvel
@@ -18,8 +20,5 @@ int storicoDaRigaCombo(const QString &riga); // numeric value of characters 3 to
 // The year right-aligned in 14 characters; read back as the value of the whole line.
 QString rigaAnno(int anno);
 int annoDaRiga(const QString &riga);
-
-// Numeric value of the leading number of a text (leading blanks skipped), 0 when none.
-int valoreNumerico(const QString &testo);
 
 } // namespace karvel

@@ -1,4 +1,5 @@
 #include "core/Dominio.h"
+#include "core/ValoreNumerico.h"
 
 #include <gtest/gtest.h>
 
@@ -36,4 +37,19 @@ TEST(Dominio, RigaVersioneSenzaPuntoTraMinoreERevisione)
     EXPECT_EQ(rigaVersione({1, 2, 3}), "Karvel versione 1.23");
     EXPECT_EQ(rigaVersione({1, 2, 10}), "Karvel versione 1.210");
     EXPECT_EQ(rigaVersione({2, 0, 5}), "Karvel versione 2.05");
+}
+
+TEST(ValoreNumerico, IlNumeroInTestaAlTesto)
+{
+    const struct {
+        const char *testo;
+        int valore;
+    } casi[] = {
+        {"", 0},    {"   ", 0},      {"abc", 0},   {"12", 12},  {"  12", 12},
+        {"\t7", 7}, {"-3 x", -3},    {"+45", 45},  {"- 5", 0},  {"7e5", 7},
+        {"1.9", 1}, {"12/2024", 12}, {"0042", 42}, {"  -0", 0}, {"99999999999999", 1000000000},
+        {"٣", 0}, // an Arabic-Indic digit is not a digit of a box
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(valoreNumerico(QString::fromUtf8(c.testo)), c.valore) << '"' << c.testo << '"';
 }
