@@ -6,11 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <type_traits>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#include <tmmintrin.h>
-#endif
 
 namespace karvel
 {
@@ -259,158 +254,13 @@ constexpr std::array<uint8_t, 256> kClasse = [] {
     return c;
 }();
 
-#ifdef __SSE2__
-// The expected class of each column as four masks of 16 columns each.
-struct MaschereColonne {
-    std::array<uint16_t, 11> cifra{}, cifraOSpazio{}, spazio{}, barra{};
-};
-constexpr MaschereColonne kMaschere = [] {
-    MaschereColonne m;
-    for (int k = 0; k < LarghezzaRuote; ++k) {
-        const auto bit = static_cast<uint16_t>(1u << (k % 16));
-        const auto b = static_cast<std::size_t>(k / 16);
-        switch (kColonneRuote[static_cast<std::size_t>(k)]) {
-        case Cifra:
-            m.cifra[b] |= bit;
-            break;
-        case Cifra | Spazio:
-            m.cifraOSpazio[b] |= bit;
-            break;
-        case Spazio:
-            m.spazio[b] |= bit;
-            break;
-        default:
-            m.barra[b] |= bit;
-        }
-    }
-    return m;
-}();
-#endif
-
-#ifdef __SSE2__
-// Lane k of block b (eight numbers each) against the number s places further
-// (s = 1..4): all ones when both are of the same wheel.
-struct StessaRuota {
-    alignas(16) int16_t m[4][7][8];
-};
-constexpr StessaRuota kStessaRuota = [] {
-    StessaRuota t{};
-    for (int s = 1; s <= 4; ++s)
-        for (int i = 0; i < 56; ++i)
-            t.m[s - 1][i / 8][i % 8] =
-                static_cast<int16_t>(i < NumeriPerEstrazione && i % NumeriPerRuota + s < NumeriPerRuota ? -1 : 0);
-    return t;
-}();
-
-// The rule of the wheels on the 55 numbers of a draw held eight to a vector
-// (x[6] lane 7 and x[7] zero): per number, whether it is out of 1..90 or met
-// again further on its wheel, and whether it is 0.
-[[gnu::always_inline]] inline bool ruoteRegolariSse2(const __m128i (&x)[8])
-{
-    const __m128i zero = _mm_setzero_si128(), uno = _mm_set1_epi16(1), novanta = _mm_set1_epi16(90);
-    uint64_t errori = 0, zeri = 0;
-    const auto avanti = [&x](int b, auto s) {
-        constexpr int n = decltype(s)::value;
-        return _mm_or_si128(_mm_srli_si128(x[b], 2 * n), _mm_slli_si128(x[b + 1], 16 - 2 * n));
-    };
-    for (int b = 0; b < 7; ++b) {
-        const auto stessa = [b](int s) { return _mm_load_si128(reinterpret_cast<const __m128i *>(kStessaRuota.m[s - 1][b])); };
-        __m128i e = _mm_or_si128(_mm_cmplt_epi16(x[b], uno), _mm_cmpgt_epi16(x[b], novanta));
-        e = _mm_or_si128(e, _mm_and_si128(_mm_cmpeq_epi16(x[b], avanti(b, std::integral_constant<int, 1>{})), stessa(1)));
-        e = _mm_or_si128(e, _mm_and_si128(_mm_cmpeq_epi16(x[b], avanti(b, std::integral_constant<int, 2>{})), stessa(2)));
-        e = _mm_or_si128(e, _mm_and_si128(_mm_cmpeq_epi16(x[b], avanti(b, std::integral_constant<int, 3>{})), stessa(3)));
-        e = _mm_or_si128(e, _mm_and_si128(_mm_cmpeq_epi16(x[b], avanti(b, std::integral_constant<int, 4>{})), stessa(4)));
-        const auto m = static_cast<uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(e, _mm_cmpeq_epi16(x[b], zero))));
-        errori |= (m & 0xff) << (8 * b);
-        zeri |= (m >> 8) << (8 * b);
-    }
-    // A wheel of five zeros is sound: its numbers are left out.
-    constexpr uint64_t inizi = [] {
-        uint64_t v = 0;
-        for (int w = 0; w < NumeroRuote; ++w)
-            v |= uint64_t{1} << (NumeriPerRuota * w);
-        return v;
-    }();
-    const uint64_t vuote = (zeri & zeri >> 1 & zeri >> 2 & zeri >> 3 & zeri >> 4 & inizi) * 0x1f;
-    return (errori & ~vuote & ((uint64_t{1} << NumeriPerEstrazione) - 1)) == 0;
-}
-
-// The 166 columns of the wheels (from `u`, the first '|') in eleven vectors,
-// zeros after the last: read in place, never past the line.
-[[gnu::always_inline]] inline void colonneRuote(const unsigned char *u, __m128i (&c)[11])
-{
-    for (int b = 0; b < 10; ++b)
-        c[b] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(u + 16 * b));
-    c[10] = _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(u + LarghezzaRuote - 16)), 10);
-}
-
-// Whether the columns of the wheels are those of a sound line.
-[[gnu::always_inline]] inline bool colonneSane(const __m128i (&colonne)[11])
-{
-    const __m128i primaCifra = _mm_set1_epi8('0' - 1), dopoCifre = _mm_set1_epi8('9' + 1);
-    const __m128i spazio = _mm_set1_epi8(' '), barra = _mm_set1_epi8('|');
-    unsigned errori = 0;
-    for (std::size_t b = 0; b < 11; ++b) {
-        const __m128i c = colonne[b];
-        const auto cifre =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(c, primaCifra), _mm_cmplt_epi8(c, dopoCifre))));
-        const auto spazi = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, spazio)));
-        const auto barre = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, barra)));
-        errori |= (kMaschere.cifra[b] & ~cifre) | (kMaschere.cifraOSpazio[b] & ~(cifre | spazi)) |
-                  (kMaschere.spazio[b] & ~spazi) | (kMaschere.barra[b] & ~barre);
-    }
-    return errori == 0;
-}
-
-// numeriRegolari with byte shuffles: the two digits of eight numbers gathered
-// into one vector and weighed 10 and 1 in one step, and the rule checked on
-// the numbers still in registers, before they are stored.
-__attribute__((target("ssse3"))) bool numeriRegolariSsse3(const unsigned char *u, int16_t *numeri)
-{
-    __m128i c[11];
-    colonneRuote(u, c);
-    if (!colonneSane(c))
-        return false;
-    // Number m has its digits at bytes 3m+1 and 3m+2: numbers 8h..8h+7 lie in
-    // bytes 24h+1..24h+23, taken as two vectors from byte 24h.
-    const __m128i daPrimo = _mm_setr_epi8(1, 2, 4, 5, 7, 8, 10, 11, 13, 14, -1, -1, -1, -1, -1, -1);
-    const __m128i daSecondo = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 3, 4, 6, 7);
-    const __m128i cifra = _mm_set1_epi8(15), pesi = _mm_setr_epi8(10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1);
-    __m128i x[8];
-    for (int h = 0; h < 7; ++h) {
-        const __m128i a = c[(24 * h - 8 * (h % 2)) / 16];
-        const __m128i b = c[(24 * h - 8 * (h % 2)) / 16 + 1];
-        const __m128i primo = h % 2 ? _mm_alignr_epi8(b, a, 8) : a;
-        const __m128i secondo = h % 2 ? _mm_srli_si128(b, 8) : b;
-        // A blank tens digit reads as 0 (' ' & 15 == 0).
-        const __m128i cifre =
-            _mm_and_si128(_mm_or_si128(_mm_shuffle_epi8(primo, daPrimo), _mm_shuffle_epi8(secondo, daSecondo)), cifra);
-        x[h] = _mm_maddubs_epi16(cifre, pesi);
-    }
-    x[7] = _mm_setzero_si128(); // x[6] lane 7 reads the zeros past the line
-    for (int h = 0; h < 6; ++h)
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(numeri + 8 * h), x[h]);
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(numeri + 48), x[6]);
-    const auto cinquantadue = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x[6], 8)));
-    std::memcpy(numeri + 52, &cinquantadue, sizeof cinquantadue);
-    numeri[54] = static_cast<int16_t>(_mm_extract_epi16(x[6], 6));
-    return ruoteRegolariSse2(x);
-}
-#endif
-
 // Whether the columns of the wheels (from `u`, the first '|') are those of a sound line.
 bool colonneAlPosto(const unsigned char *u)
 {
-#ifdef __SSE2__
-    __m128i c[11];
-    colonneRuote(u, c);
-    return colonneSane(c);
-#else
     unsigned fuoriPosto = 0;
     for (int k = 0; k < LarghezzaRuote; ++k)
         fuoriPosto |= (kClasse[u[k]] & kColonneRuote[static_cast<std::size_t>(k)]) == 0;
     return fuoriPosto == 0;
-#endif
 }
 
 // The numbers of the eleven wheels of a line with every column in place and
@@ -419,11 +269,6 @@ bool colonneAlPosto(const unsigned char *u)
 bool numeriRegolari(const char *testo, RecordEstrazione &r)
 {
     const auto *u = reinterpret_cast<const unsigned char *>(testo + InizioRuote);
-#ifdef __SSE2__
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3)
-        return numeriRegolariSsse3(u, r.numeri.data());
-#endif
     if (!colonneAlPosto(u))
         return false;
     // A blank tens digit reads as 0 (' ' & 15 == 0).
@@ -503,17 +348,6 @@ RigaLetta leggiRigaEstrazione(const QByteArray &riga)
 
 bool ruoteRegolari(const RecordEstrazione &r)
 {
-#ifdef __SSE2__
-    // The 55 numbers eight at a time, read in place (the last block from
-    // one number back, then moved down a lane).
-    const int16_t *numeri = r.numeri.data();
-    __m128i x[8];
-    for (int b = 0; b < 6; ++b)
-        x[b] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(numeri + 8 * b));
-    x[6] = _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(numeri + 47)), 2);
-    x[7] = _mm_setzero_si128();
-    return ruoteRegolariSse2(x);
-#else
     const int16_t *c = r.numeri.data();
     bool errore = false;
     for (int w = 0; w < NumeroRuote; ++w, c += NumeriPerRuota) {
@@ -528,7 +362,6 @@ bool ruoteRegolari(const RecordEstrazione &r)
         errore |= fuori | doppio;
     }
     return !errore;
-#endif
 }
 
 QString erroreNumeriRuote(const RecordEstrazione &r)

@@ -6,6 +6,7 @@
 // pass over the draws, the two side by side.
 
 #include "Archivio.h"
+#include "LivelloIstruzioni.h"
 
 #include <QByteArray>
 
@@ -18,10 +19,6 @@ QByteArray gruppiRicostruiti(const QByteArray &bytesGruppi, const Estrazioni &ar
 // The whole pair statistics file: 4005 keyed records and record 4006.
 QByteArray ambiRicostruiti(const Estrazioni &archivio);
 
-// The instruction sets the statistics are compiled for; the fastest one
-// the processor has is used. Every level gives the same bytes.
-enum class LivelloIstruzioni { Base, Popcnt, Avx2, Avx512 };
-LivelloIstruzioni livelloIstruzioniMacchina();
 // As above, with the given level (which the processor must have).
 QByteArray gruppiRicostruiti(const QByteArray &bytesGruppi, const Estrazioni &archivio, LivelloIstruzioni livello);
 QByteArray ambiRicostruiti(const Estrazioni &archivio, LivelloIstruzioni livello);

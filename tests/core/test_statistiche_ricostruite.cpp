@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 using namespace karvel;
 using karvel::test::archivioReale;
 using karvel::test::archivioSintetico;
@@ -101,23 +104,60 @@ TEST(StatisticheRicostruite, ArchiviFuoriRegolaComeAggiornarePassoPasso)
         confronta(archivioSintetico(n), "short archive");
 }
 
-// Each build of the counting the processor can run gives the same bytes as
-// the draw-by-draw update, on the real archive and on a short one (where the
-// longest delays fall inside a 64-draw word).
-TEST(StatisticheRicostruite, OgniLivelloDiIstruzioniDaGliStessiByte)
+// Each build of the counting gives the same bytes as the draw-by-draw
+// update, on the real archive and on a short one (where the longest delays
+// fall inside a 64-draw word). A level this processor lacks is skipped.
+class LivelliStatistiche : public ::testing::TestWithParam<LivelloIstruzioni>
 {
+};
+
+TEST_P(LivelliStatistiche, DaGliStessiByteDellAggiornamentoPassoPasso)
+{
+    const LivelloIstruzioni l = GetParam();
+    if (l > livelloIstruzioniMacchina())
+        GTEST_SKIP() << "this processor lacks level " << static_cast<int>(l);
     const LetturaArchivioTesto lettura = leggiArchivioTesto(archivioReale());
     ASSERT_TRUE(lettura.ok());
     const QByteArray gruppi = gruppiDiProva();
-    const LivelloIstruzioni macchina = livelloIstruzioniMacchina();
     for (const Estrazioni &archivio : {lettura.archivio, archivioSintetico(BaseNazionale + 40)}) {
         const StatisticheRicostruite attese = passoPasso(gruppi, archivio);
-        for (LivelloIstruzioni l :
-             {LivelloIstruzioni::Base, LivelloIstruzioni::Popcnt, LivelloIstruzioni::Avx2, LivelloIstruzioni::Avx512}) {
-            if (l > macchina)
-                break;
-            EXPECT_EQ(gruppiRicostruiti(gruppi, archivio, l), attese.gruppi) << "level " << static_cast<int>(l);
-            EXPECT_EQ(ambiRicostruiti(archivio, l), attese.ambi) << "level " << static_cast<int>(l);
-        }
+        EXPECT_EQ(gruppiRicostruiti(gruppi, archivio, l), attese.gruppi);
+        EXPECT_EQ(ambiRicostruiti(archivio, l), attese.ambi);
+    }
+}
+
+static std::string nomeLivello(const ::testing::TestParamInfo<LivelloIstruzioni> &i)
+{
+    static const char *const nomi[] = {"Base", "Popcnt", "Avx512"};
+    return nomi[static_cast<int>(i.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniLivello, LivelliStatistiche,
+                         ::testing::Values(LivelloIstruzioni::Base, LivelloIstruzioni::Popcnt, LivelloIstruzioni::Avx512),
+                         nomeLivello);
+
+// The names KARVEL_ISTRUZIONI takes, and the level in use never above the machine's.
+TEST(LivelloIstruzioni, NomiELivelloScelto)
+{
+    const struct {
+        const char *nome;
+        bool valido;
+        LivelloIstruzioni livello;
+    } casi[] = {
+        {"base", true, LivelloIstruzioni::Base},  {"popcnt", true, LivelloIstruzioni::Popcnt},
+        {"avx2", false, LivelloIstruzioni::Base}, {"avx512", true, LivelloIstruzioni::Avx512},
+        {"AVX2", false, LivelloIstruzioni::Base}, {"", false, LivelloIstruzioni::Base},
+        {"avx", false, LivelloIstruzioni::Base},  {nullptr, false, LivelloIstruzioni::Base},
+    };
+    for (const auto &c : casi) {
+        LivelloIstruzioni l = LivelloIstruzioni::Base;
+        EXPECT_EQ(livelloDaNome(c.nome, l), c.valido) << (c.nome ? c.nome : "null");
+        EXPECT_EQ(l, c.livello) << (c.nome ? c.nome : "null");
+    }
+    EXPECT_LE(livelloIstruzioniScelto(), livelloIstruzioniMacchina());
+    LivelloIstruzioni chiesto = livelloIstruzioniMacchina();
+    if (const char *nome = std::getenv("KARVEL_ISTRUZIONI");
+        livelloDaNome(nome, chiesto) && chiesto <= livelloIstruzioniMacchina()) {
+        EXPECT_EQ(livelloIstruzioniScelto(), chiesto);
     }
 }
