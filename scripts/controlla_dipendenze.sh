@@ -6,7 +6,8 @@
 # area. A DEPENDS itself is refused unless it is a method area on
 # methods/common or methods/ombra_ciclica on methods/ombra (whose engine it
 # runs): what two areas share goes down into core/ or widgets/.
-# Prints each offending include and DEPENDS; exit 1 if any.
+# Prints each offending include and DEPENDS; exit 1 if any. One grep over the
+# sources and one awk over its lines: a second or so.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -14,83 +15,84 @@ QTCORE=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_6
 [ -d "$QTCORE" ] || { echo "QtCore headers not found at $QTCORE" >&2; exit 2; }
 
 # The areas: every folder holding motore/ or finestre/ (e.g. shell, methods/common).
-mapfile -t aree < <(find . -type d \( -name motore -o -name finestre \) -printf '%h\n' | sed 's#^\./##' | sort -u)
-# DEPENDS of each area, from its karvel_add_area line: dipende[area]=" dep1 dep2 ".
-declare -A dipende
-while IFS= read -r riga; do
-    nome=$(sed -E 's/^[[:space:]]*karvel_add_area\(([^ )]+).*/\1/' <<<"$riga")
-    deps=$(sed -nE 's/.*DEPENDS[[:space:]]+([^)]*)\).*/\1/p' <<<"$riga" | sed -E 's/[[:space:]]+(LIBS)[[:space:]].*//')
-    dipende[$nome]=" $deps "
-done < <(grep -E '^[[:space:]]*karvel_add_area\(' CMakeLists.txt || true)
-# Whether area $1 names area $2 in its DEPENDS.
-usa() { [[ "${dipende[$1]:-}" == *" $2 "* ]]; }
+aree=$(find . -type d \( -name motore -o -name finestre \) -printf '%h\n' | sed 's#^\./##' | sort -u | tr '\n' ' ')
+# DEPENDS of each area, from its karvel_add_area line: "area=dep1 dep2;...".
+dipende=$(grep -E '^[[:space:]]*karvel_add_area\(' CMakeLists.txt |
+    sed -E 's/^[[:space:]]*karvel_add_area\(([^ )]+)[[:space:]]*([^)]*)\).*/\1=\2/; s/=(.*[[:space:]])?LIBS[[:space:]].*$/=\1/' |
+    sed -E 's/=(.*)$/ \1/; s/^([^ ]+) (DEPENDS[[:space:]]+)?/\1=/' | tr '\n' ';')
 
-errori=0
-sbaglio() { echo "$1: $2"; errori=1; }
-
-# The only dependencies allowed between areas.
-dipendenza_ammessa() {
-    case "$1 -> $2" in
-        "methods/common -> "*) return 1 ;;
-        "methods/"*" -> methods/common") return 0 ;;
-        "methods/ombra_ciclica -> methods/ombra") return 0 ;;
-    esac
-    return 1
-}
-for nome in "${!dipende[@]}"; do
-    for dep in ${dipende[$nome]}; do
-        dipendenza_ammessa "$nome" "$dep" || sbaglio CMakeLists.txt "area $nome may not depend on area $dep (DEPENDS $dep)"
-    done
-done
-
+{
+    ls "$QTCORE"
+    echo "--"
+    grep -rHE '^[[:space:]]*#[[:space:]]*include' --include='*.h' --include='*.cpp' . || true
+} | awk -v AREE="$aree" -v DIPENDE="$dipende" '
+function sbaglio(f, m) { print f ": " m; errori = 1 }
 # The area a path (relative to src/) belongs to, or nothing.
-area_di() {
-    local p=$1 a migliore=""
-    for a in "${aree[@]}"; do
-        case "$p" in "$a"/*) [ ${#a} -gt ${#migliore} ] && migliore=$a ;; esac
-    done
-    echo "$migliore"
+function area_di(p,   i, m) {
+    m = ""
+    for (i = 1; i <= na; i++)
+        if (index(p, A[i] "/") == 1 && length(A[i]) > length(m)) m = A[i]
+    return m
 }
-
-while IFS= read -r -d '' f; do
-    f=${f#./}
-    mia=$(area_di "$f")
-    strato=altro
-    case "$f" in
-        core/*) strato=core ;;
-        widgets/*) strato=widgets ;;
-        app/*) strato=app ;;
-        */motore/*) strato=motore ;;
-    esac
-    while IFS= read -r riga; do
-        inc=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">].*/\1/' <<<"$riga")
-        case "$inc" in */../*|../*) sbaglio "$f" "relative include across folders: $inc"; continue ;; esac
-        if [[ "$riga" =~ \< ]]; then
-            # A Qt header: engines and core may use QtCore only.
-            if [[ "$inc" =~ ^Q ]] && [ "$strato" = core -o "$strato" = motore ]; then
-                nome=${inc#QtCore/}
-                [ -e "$QTCORE/$nome" ] || sbaglio "$f" "not a QtCore header: <$inc>"
-            fi
-            continue
-        fi
-        [[ "$inc" == */* ]] || continue # a header of the same folder
-        sua=$(area_di "$inc")
-        case "$strato" in
-            core) [[ "$inc" == core/* ]] || sbaglio "$f" "core includes \"$inc\"" ;;
-            widgets) [[ "$inc" == core/* || "$inc" == widgets/* ]] || sbaglio "$f" "the widget kit includes \"$inc\"" ;;
-            motore)
-                if [[ "$inc" == core/* || "$inc" == "$mia"/motore/* ]]; then :
-                elif [ -n "$sua" ] && [[ "$inc" == "$sua"/motore/* ]] && usa "$mia" "$sua"; then :
-                else sbaglio "$f" "an engine includes \"$inc\""
-                fi ;;
-            app) ;;
-            *)
-                if [[ "$inc" == app/* ]]; then sbaglio "$f" "an area includes the top layer: \"$inc\""
-                elif [ -n "$sua" ] && [ "$sua" != "$mia" ] && ! usa "$mia" "$sua"; then sbaglio "$f" "area $mia includes area $sua: \"$inc\""
-                fi ;;
-        esac
-    done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$f" || true)
-done < <(find . -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
-
-[ $errori -eq 0 ] && echo "Dependencies of src/: OK"
-exit $errori
+# Whether area a names area b in its DEPENDS.
+function usa(a, b) { return (a in D) && index(" " D[a] " ", " " b " ") > 0 }
+# The only dependencies allowed between areas.
+function ammessa(a, b) {
+    if (a == "methods/common") return 0
+    if (a ~ /^methods\// && b == "methods/common") return 1
+    return a == "methods/ombra_ciclica" && b == "methods/ombra"
+}
+BEGIN {
+    na = split(AREE, A, " ")
+    nd = split(DIPENDE, righe, ";")
+    for (i = 1; i <= nd; i++) {
+        if (righe[i] == "") continue
+        k = index(righe[i], "=")
+        nome = substr(righe[i], 1, k - 1); D[nome] = substr(righe[i], k + 1)
+        m = split(D[nome], deps, " ")
+        for (j = 1; j <= m; j++)
+            if (!ammessa(nome, deps[j]))
+                sbaglio("CMakeLists.txt", "area " nome " may not depend on area " deps[j] " (DEPENDS " deps[j] ")")
+    }
+    qt_finiti = 0
+}
+!qt_finiti { if ($0 == "--") qt_finiti = 1; else QT[$0] = 1; next }
+{
+    k = index($0, ":"); f = substr($0, 1, k - 1); riga = substr($0, k + 1)
+    sub(/^\.\//, "", f)
+    mia = area_di(f)
+    strato = "altro"
+    if (f ~ /^core\//) strato = "core"
+    else if (f ~ /^widgets\//) strato = "widgets"
+    else if (f ~ /^app\//) strato = "app"
+    else if (f ~ /\/motore\//) strato = "motore"
+    inc = riga
+    sub(/^[ \t]*#[ \t]*include[ \t]*[<"]/, "", inc); sub(/[">].*$/, "", inc)
+    if (inc ~ /(^|\/)\.\.\//) { sbaglio(f, "relative include across folders: " inc); next }
+    if (riga ~ /</) {
+        # A Qt header: engines and core may use QtCore only.
+        if (inc ~ /^Q/ && (strato == "core" || strato == "motore")) {
+            nome = inc; sub(/^QtCore\//, "", nome)
+            if (!(nome in QT)) sbaglio(f, "not a QtCore header: <" inc ">")
+        }
+        next
+    }
+    if (inc !~ /\//) next # a header of the same folder
+    sua = area_di(inc)
+    if (strato == "core") {
+        if (inc !~ /^core\//) sbaglio(f, "core includes \"" inc "\"")
+    } else if (strato == "widgets") {
+        if (inc !~ /^(core|widgets)\//) sbaglio(f, "the widget kit includes \"" inc "\"")
+    } else if (strato == "motore") {
+        if (inc ~ /^core\// || index(inc, mia "/motore/") == 1) { }
+        else if (sua != "" && index(inc, sua "/motore/") == 1 && usa(mia, sua)) { }
+        else sbaglio(f, "an engine includes \"" inc "\"")
+    } else if (strato != "app") {
+        if (inc ~ /^app\//) sbaglio(f, "an area includes the top layer: \"" inc "\"")
+        else if (sua != "" && sua != mia && !usa(mia, sua)) sbaglio(f, "area " mia " includes area " sua ": \"" inc "\"")
+    }
+}
+END {
+    if (errori) exit 1
+    print "Dependencies of src/: OK"
+}'
