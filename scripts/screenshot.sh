@@ -42,8 +42,11 @@ lavoro="$(mktemp -d)"
 trap 'rm -rf "$lavoro"' EXIT
 cp -r "$(dirname "$bin")" "$lavoro/bin"
 rm -f "$lavoro/bin/KarvelServer.Txt"
-if [ "$installato" = 1 ] && [ ! -e "$lavoro/bin/Karvel00.Dat" ]; then
-  head -c 1600 /dev/zero > "$lavoro/bin/Karvel00.Dat"
+if [ "$installato" = 1 ]; then
+  [ -e "$lavoro/bin/Karvel00.Dat" ] || head -c 1600 /dev/zero > "$lavoro/bin/Karvel00.Dat"
+else
+  # The first run: whatever settings the build folder holds are left out.
+  rm -f "$lavoro/bin/Karvel00.Dat"
 fi
 
 cat > "$lavoro/scatta.sh" <<'INNER'

@@ -4,6 +4,7 @@
 #include "core/FileRecord.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -249,8 +250,12 @@ bool FinestraAggiornamento::mostraEsito(const EsitoAggiornamento &esito, const Q
                QStringLiteral("L'archivio non è stato modificato."));
         return false;
     case EsitoAggiornamento::ArchivioIncoerente:
-        avviso(this, QStringLiteral("Aggiornamento annullato: gli archivi sono danneggiati."), esito.dettaglio,
-               QStringLiteral("E' necessario eseguire la funzione <Ricostruzione base dati>."));
+        // As at start-up, the complete rebuild is offered at once.
+        if (domanda(this,
+                    {QStringLiteral("Aggiornamento annullato: gli archivi sono danneggiati."), esito.dettaglio,
+                     QStringLiteral("E' necessario eseguire la funzione <Ricostruzione base dati>.")},
+                    {QStringLiteral("RICOSTRUZIONE"), QStringLiteral("ANNULLA")}) == 0)
+            registroFinestre().apri(Finestra::Form91, this, cartella_);
         return false;
     case EsitoAggiornamento::GiaAggiornato:
         Label5(1)->setText(QStringLiteral("0"));

@@ -3,6 +3,7 @@
 #include "maintenance/finestre/Form93.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -230,4 +231,41 @@ TEST(FinestraForm92, FileMancantiERigheGuaste)
     EXPECT_EQ(avvisi.righe[0][2], "Sulla ruota di BARI il numero 99 è maggiore di 90.");
     EXPECT_EQ(istantanea(t), prima);
     EXPECT_FALSE(f.Command1()->isEnabled());
+}
+
+// On damaged files the update writes nothing and offers the complete rebuild,
+// as the start-up does: RICOSTRUZIONE opens it, ANNULLA does not.
+TEST(FinestraForm92, ArchiviDanneggiatiOffronoLaRicostruzione)
+{
+    for (int scelta : {0, 1}) {
+        CartellaTemporanea t;
+        const Estrazioni a = archivioSintetico(20);
+        ricostruisci(t, primi(a, 15));
+        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
+        QByteArray ambi = t.leggi(CartellaProgramma::StatisticheAmbi);
+        ambi.chop(3);
+        t.scrivi(CartellaProgramma::StatisticheAmbi, ambi);
+        const auto prima = istantanea(t);
+        int ricostruzioni = 0;
+        registroFinestre().registra(Finestra::Form91, [&](const ContestoApertura &c) {
+            EXPECT_EQ(c.cartella.percorso(CartellaProgramma::Archivio), t.percorso(CartellaProgramma::Archivio));
+            ++ricostruzioni;
+        });
+        Form92 f(t.cartella(), {});
+        std::vector<QStringList> righe, pulsanti;
+        InterceptoreTemporaneo risponde([&](QDialog &d) {
+            if (auto *box = qobject_cast<Form04 *>(&d)) {
+                righe.push_back(box->righe());
+                pulsanti.push_back(box->pulsantiVisibili());
+                box->premi(scelta);
+            }
+            return 0;
+        });
+        clicca(f.Command1());
+        ASSERT_EQ(righe.size(), 1u) << "choice " << scelta;
+        EXPECT_EQ(righe[0][0], "Aggiornamento annullato: gli archivi sono danneggiati.");
+        EXPECT_EQ(pulsanti[0], (QStringList{"RICOSTRUZIONE", "ANNULLA"}));
+        EXPECT_EQ(ricostruzioni, scelta == 0 ? 1 : 0);
+        EXPECT_EQ(istantanea(t), prima);
+    }
 }
