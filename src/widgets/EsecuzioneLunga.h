@@ -66,6 +66,9 @@ public:
     void interrompi();
     // For closeEvent: ignores the close while a run is under way; true when it did.
     bool rifiutaChiusura(QCloseEvent *evento) const;
+    // For reject() (Esc): true while a run is under way, and the window then stays.
+    //     void reject() override { if (!esecuzione_.rifiutaChiusura()) QDialog::reject(); }
+    bool rifiutaChiusura() const { return inCorso_; }
     // Waits for the run under way to end, delivering its end (tests, shutdown).
     void attendi();
 

@@ -196,7 +196,11 @@ QWidget *Form50::costruisciPrincipale()
         gruppoRuote->addButton(o, w);
         option1_[idx(w)] = o;
         gr->addWidget(o, (w - 1) / 4, (w - 1) % 4);
-        connect(o, &QRadioButton::clicked, this, [this, w] { ruotaAnalisi_ = w; });
+        // Stored when the button turns on, by a click, a key or an accessibility toggle.
+        connect(o, &QRadioButton::toggled, this, [this, w](bool acceso) {
+            if (acceso)
+                ruotaAnalisi_ = w;
+        });
     }
     option1_[1]->setChecked(true);
     v->addWidget(ruote);
@@ -353,7 +357,10 @@ QWidget *Form50::costruisciPrincipale()
             g->addButton(o, i);
             pulsanti[i] = o;
             h->addWidget(o);
-            connect(o, &QRadioButton::clicked, this, [variabile, i] { *variabile = i; });
+            connect(o, &QRadioButton::toggled, this, [variabile, i](bool acceso) {
+                if (acceso)
+                    *variabile = i;
+            });
         }
         h->addStretch();
         return h;
@@ -902,7 +909,7 @@ void Form50::closeEvent(QCloseEvent *event)
 
 void Form50::reject()
 {
-    if (!esecuzione_.inCorso())
+    if (!esecuzione_.rifiutaChiusura())
         QDialog::reject();
 }
 

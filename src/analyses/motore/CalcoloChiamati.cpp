@@ -141,7 +141,9 @@ int ritardoPrimaDelPeriodo(const MaschereEstrazioni &m, int c, int w, int inizia
     for (int k = std::min(iniziale, m.conteggio()); k >= primo; --k)
         if (m.presenti(k, w).contiene(c))
             return finale - k;
-    return finale - (primo - 1);
+    // Draws before the wheel's first draw are not counted: a period that ends
+    // before it has a delay of 0.
+    return std::max(0, finale - (primo - 1));
 }
 
 QStringList controllaParametri(const ParametriCalcolo &p, int conteggio)

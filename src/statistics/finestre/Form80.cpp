@@ -49,7 +49,11 @@ Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         o->setFont(fontTesto(9, true));
         ruote_[static_cast<std::size_t>(w)] = o;
         gr->addWidget(o, 1 + (w - 1) / 4, (w - 1) % 4);
-        connect(o, &QRadioButton::clicked, this, [this, w] { ruota_ = w; });
+        // Stored when the button turns on, by a click, a key or an accessibility toggle.
+        connect(o, &QRadioButton::toggled, this, [this, w](bool acceso) {
+            if (acceso)
+                ruota_ = w;
+        });
     }
 
     // Period and commands.
@@ -124,7 +128,10 @@ Form80::Form80(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     for (std::size_t i = 0; i < 2; ++i) {
         nazionale_[i]->setFont(fontTesto(9));
         vn->addWidget(nazionale_[i]);
-        connect(nazionale_[i], &QRadioButton::clicked, this, [this, i] { sceltaNazionale_ = static_cast<int>(i); });
+        connect(nazionale_[i], &QRadioButton::toggled, this, [this, i](bool acceso) {
+            if (acceso)
+                sceltaNazionale_ = static_cast<int>(i);
+        });
     }
     vn->addStretch();
     vpa->addWidget(frameNazionale);

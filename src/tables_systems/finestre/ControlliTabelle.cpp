@@ -4,12 +4,20 @@
 #include "widgets/PulsantiAppunti.h"
 #include "widgets/RegistroFinestre.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace karvel
 {
+
+void DialogoRicerca::closeEvent(QCloseEvent *evento)
+{
+    if (result() != QDialog::Accepted)
+        chiusoSenzaScelta_ = true;
+    QDialog::closeEvent(evento);
+}
 
 std::array<QPushButton *, 2> pulsantiApplicaAnnulla(QDialog *dialogo, QBoxLayout *layout, std::function<void()> applica)
 {

@@ -6,13 +6,14 @@
 #include "core/CartellaProgramma.h"
 #include "widgets/Controlli.h"
 
+#include <QDialog>
 #include <QFont>
 #include <QFrame>
 #include <array>
 #include <functional>
 
 class QBoxLayout;
-class QDialog;
+class QCloseEvent;
 class QPushButton;
 
 namespace karvel
@@ -24,6 +25,23 @@ class PulsantiAppunti;
 // dialog is rejected) buttons of the search dialogs, right-aligned in a row
 // added to `layout`. "APPLICA" runs `applica`, which accepts when the entries are good.
 std::array<QPushButton *, 2> pulsantiApplicaAnnulla(QDialog *dialogo, QBoxLayout *layout, std::function<void()> applica);
+
+// A search dialog: it also tells whether the close box closed it, which is
+// no choice at all (the table then stays exactly as it was), unlike
+// "ANNULLA" and Esc, which cancel the search.
+class DialogoRicerca : public QDialog
+{
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+    bool chiusoSenzaScelta() const { return chiusoSenzaScelta_; }
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    bool chiusoSenzaScelta_ = false;
+};
 
 // CmdShortCut(0) the combinations window, CmdShortCut(1) the browsing of
 // draws, each shown through the window registry (disabled while the registry

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace karvel
 {
@@ -226,38 +227,50 @@ void Form30::mostraRighe(std::vector<RigaTabellaAmbi> righe)
 
 void Form30::Ricerca()
 {
-    for (QLabel *l : label2_)
-        l->clear();
     const DatiAmbi dati = caricaDatiAmbi(cartella_);
     if (!dati.errore.isEmpty()) {
+        for (QLabel *l : label2_)
+            l->clear();
         avviso(this, dati.errore.value(0), dati.errore.value(1), dati.errore.value(2));
         return;
     }
 
+    // The dialog first: closed with its close box it is no choice, and the
+    // table, its summary and its count stay exactly as they were.
+    RichiestaAmbi richiesta;
+    richiesta.ruota = ruota_;
+    richiesta.chiave = chiave_;
+    std::optional<bool> valoreMostrato;
+    std::optional<std::array<QString, 4>> intervalli;
+    if (chiave_ >= ChiaveCapogioco && chiave_ <= ChiaveFrequenza) {
+        Form31 dialogo(domandaChiaveAmbi(chiave_), this);
+        const bool applicato = mostraModale(dialogo) == QDialog::Accepted;
+        if (!applicato && dialogo.chiusoSenzaScelta())
+            return;
+        // "ANNULLA" and Esc cancel the search.
+        richiesta.valore = applicato ? dialogo.valore() : -1;
+        valoreMostrato = applicato;
+    } else if (chiave_ == ChiaveIntervalli) {
+        Form32 dialogo(this);
+        const bool applicato = mostraModale(dialogo) == QDialog::Accepted;
+        if (!applicato && dialogo.chiusoSenzaScelta())
+            return;
+        if (applicato)
+            intervalli = dialogo.testi();
+    }
+
+    for (QLabel *l : label2_)
+        l->clear();
     // A search lists its rows in pair order: "Ambo" becomes the order key.
     mostraRighe({});
     ordine_ = OrdineAmbo;
     option3_[0]->setChecked(true);
-
-    RichiestaAmbi richiesta;
-    richiesta.ruota = ruota_;
-    richiesta.chiave = chiave_;
-    if (chiave_ >= ChiaveCapogioco && chiave_ <= ChiaveFrequenza) {
-        Form31 dialogo(domandaChiaveAmbi(chiave_), this);
-        if (mostraModale(dialogo) == QDialog::Accepted) {
-            richiesta.valore = dialogo.valore();
-            label2_[1]->show();
-        } else {
-            // "ANNULLA", Esc and the close box alike cancel the search.
-            richiesta.valore = -1;
-            label2_[1]->hide();
-        }
-    } else if (chiave_ == ChiaveIntervalli) {
-        Form32 dialogo(this);
-        if (mostraModale(dialogo) == QDialog::Accepted) {
-            const auto testi = dialogo.testi();
+    if (valoreMostrato)
+        label2_[1]->setVisible(*valoreMostrato);
+    if (chiave_ == ChiaveIntervalli) {
+        if (intervalli) {
             for (int i = 0; i < 4; ++i)
-                label3_[static_cast<std::size_t>(i)]->setText(testi[static_cast<std::size_t>(i)]);
+                label3_[static_cast<std::size_t>(i)]->setText((*intervalli)[static_cast<std::size_t>(i)]);
         } else {
             label3_[0]->setText(QStringLiteral("-1"));
         }

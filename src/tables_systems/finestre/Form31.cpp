@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace karvel
 {
@@ -28,7 +29,7 @@ bool controllaValoriTesto(QWidget *parent, const QStringList &testi)
     return true;
 }
 
-Form31::Form31(const QString &domanda, QWidget *parent) : QDialog(parent)
+Form31::Form31(const QString &domanda, QWidget *parent) : DialogoRicerca(parent)
 {
     setWindowTitle(QStringLiteral("Tabella degli ambi - Parametro ricerca"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -58,8 +59,16 @@ double Form31::valore() const
 
 void Form31::applica()
 {
-    if (controllaValoriTesto(this, {text1_->text()}))
-        accept();
+    if (!controllaValoriTesto(this, {text1_->text()}))
+        return;
+    // Beyond any figure of the table, and beyond what the summary shows in digits.
+    if (std::fabs(valore()) >= ValoreMassimoAmbi) {
+        avviso(this, QStringLiteral("Il valore inserito è fuori dall'intervallo ammesso:"),
+               QLatin1Char('"') + text1_->text() + QLatin1Char('"'),
+               QStringLiteral("inserire un numero più piccolo oppure premere ANNULLA."));
+        return;
+    }
+    accept();
 }
 
 } // namespace karvel

@@ -4,6 +4,8 @@
 // close box close it rejected. A text that does not begin with a number is
 // refused with a notice (an empty text counts as 0).
 
+#include "ControlliTabelle.h"
+
 #include <QDialog>
 #include <array>
 
@@ -14,7 +16,7 @@ class QPushButton;
 namespace karvel
 {
 
-class Form31 : public QDialog
+class Form31 : public DialogoRicerca
 {
     Q_OBJECT
 public:

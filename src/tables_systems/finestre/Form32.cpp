@@ -15,7 +15,7 @@
 namespace karvel
 {
 
-Form32::Form32(QWidget *parent) : QDialog(parent)
+Form32::Form32(QWidget *parent) : DialogoRicerca(parent)
 {
     setWindowTitle(QStringLiteral("Tabella degli ambi - Parametri ricerca"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -3,6 +3,8 @@
 // frequency, lowest and highest delay. "APPLICA" closes it accepted with the
 // four texts as typed; "ANNULLA", Esc and the close box close it rejected.
 
+#include "ControlliTabelle.h"
+
 #include <QDialog>
 #include <array>
 
@@ -12,7 +14,7 @@ class QPushButton;
 namespace karvel
 {
 
-class Form32 : public QDialog
+class Form32 : public DialogoRicerca
 {
     Q_OBJECT
 public:

@@ -309,7 +309,18 @@ QString testoDecimale(double valore)
 {
     if (valore == std::floor(valore) && std::fabs(valore) < 1e15)
         return QString::number(static_cast<long long>(valore));
-    return QString::number(valore, 'g', 15);
+    if (!std::isfinite(valore) || valore == 0)
+        return QString::number(valore);
+    // Fifteen significant digits, written out in full.
+    const int esponente = static_cast<int>(std::floor(std::log10(std::fabs(valore))));
+    QString t = QString::number(valore, 'f', std::clamp(14 - esponente, 0, 340));
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t;
 }
 
 } // namespace karvel

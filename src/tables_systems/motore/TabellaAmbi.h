@@ -100,7 +100,11 @@ QString captionOrdineAmbi(int chiave);
 // character that cannot continue the number; 0 when none. `numerico` tells
 // whether the text began with a number.
 double valoreDecimale(const QString &testo, bool *numerico = nullptr);
-// A value as plain decimal text ("7", "7.5", "-1").
+// A value as plain decimal text ("7", "7.5", "-1", "0.0000001"), never in
+// exponent form, with at most 15 significant digits.
 QString testoDecimale(double valore);
+// The search values the one-value dialog accepts are below this in size:
+// beyond every figure of the table, and shown in digits.
+inline constexpr double ValoreMassimoAmbi = 1e15;
 
 } // namespace karvel

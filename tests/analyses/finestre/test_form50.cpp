@@ -323,6 +323,8 @@ TEST(Form50Tutte, TutteSenzaRiordinoENotiziaDelRiordino)
     EXPECT_FALSE(f.Command13()->isEnabled());
     EXPECT_FALSE(f.Command14()->isEnabled());
     EXPECT_FALSE(f.close());
+    QTest::keyClick(&f, Qt::Key_Escape); // Esc is refused too
+    EXPECT_TRUE(f.isVisible());
     f.CalcolaChiamati();
     aspettaFine(f);
     // The sort at load ("Ritardo") is refused for TUTTE; the lines stay in capogioco order.
@@ -502,3 +504,16 @@ TEST(Form50ArchivioReale, TutteSuTuttoLArchivio)
 }
 
 } // namespace
+
+// The wheel and the options are stored when their button turns on, however
+// it turns on: a click, a key, or an accessibility toggle (which sends no
+// click).
+TEST_F(Form50Prova, SceltaDellaRuotaSenzaClic)
+{
+    Form50 f(t.cartella());
+    f.Option1(5)->toggle();
+    EXPECT_TRUE(f.Option1(5)->isChecked());
+    EXPECT_EQ(f.RuotaAnalisi(), 5);
+    f.Option1(12)->setChecked(true);
+    EXPECT_EQ(f.RuotaAnalisi(), 12);
+}

@@ -189,6 +189,23 @@ TEST(CalcoloChiamatiNazionale, RicercheIndietroFermateAllaPrimaEstrazioneNaziona
     EXPECT_EQ(ritardoPrimaDelPeriodo(m, 5, RuotaNazionale, 3900, 3900), 3900 - BaseNazionale);
     // A final draw before NAZIONALE existed looks at that draw alone.
     EXPECT_EQ(inizioPerFrequenza(m, 9, RuotaNazionale, 100, 1, 6, true), 100);
+    // and counts no delay: the draws before the first NAZIONALE draw are not
+    // draws of NAZIONALE (the line keeps its 4-character column).
+    EXPECT_EQ(ritardoPrimaDelPeriodo(m, 5, RuotaNazionale, 40, 52), 0);
+    EXPECT_EQ(ritardoPrimaDelPeriodo(m, 5, RuotaNazionale, 40, BaseNazionale), 0);
+    EXPECT_EQ(ritardoPrimaDelPeriodo(m, 5, RuotaNazionale, 40, BaseNazionale + 1), 1);
+    // The NAZIONALE line of TUTTE over draws 40..52, with 5 out on BARI in draw 45.
+    MaschereEstrazioni presto(archivioProva(3900, {{RuotaBari, {{45, {5, 1, 2, 3, 4}}}}}));
+    ParametriCalcolo tutte = unaCoppia(5, 40, 52, true);
+    tutte.ruota = RuotaTutte;
+    const RisultatoChiamati r = CalcolaChiamati(presto, tutte);
+    ASSERT_EQ(r.esito, RisultatoChiamati::Esito::Completato);
+    ASSERT_EQ(r.righe.size(), 11u);
+    const RigaRiepilogo &nazionale = r.righe.back();
+    ASSERT_EQ(nazionale.ruota, RuotaNazionale);
+    EXPECT_EQ(nazionale.ritardo, 0);
+    EXPECT_EQ(nazionale.testo(), QStringLiteral("  5 RN       0   0   11"));
+    EXPECT_EQ(nazionale.testo().size(), r.righe.front().testo().size());
 }
 
 TEST(CalcoloChiamatiTutte, NovecentonovantaRecordInOrdineCapogiocoRuota)

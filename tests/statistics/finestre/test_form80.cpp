@@ -223,3 +223,16 @@ TEST_F(Finestra80, DallaTastiera)
 }
 
 } // namespace
+
+// The wheel is stored when its button turns on, also by an accessibility
+// toggle, which sends no click: the run then uses the wheel shown.
+TEST_F(Finestra80, RuotaSceltaSenzaClic)
+{
+    UtenteFinto utente;
+    Form80 f(t.cartella());
+    f.Option1(7)->toggle();
+    ASSERT_TRUE(f.Option1(7)->isChecked());
+    EXPECT_EQ(f.ruota(), 7);
+    QTest::mouseClick(f.Command5(0), Qt::LeftButton);
+    EXPECT_EQ(record80()[0], 7);
+}

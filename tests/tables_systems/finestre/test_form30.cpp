@@ -177,6 +177,11 @@ TEST_F(Form30Test, DialogoChiusoSenzaApplicare)
             clicca(f.Option2(ChiaveRitardo));
             f.Command1()->click();
             ASSERT_EQ(f.Label5(1)->text(), QStringLiteral(" 4005"));
+            const QStringList prime = colonna(f, 0, 29), ritardi = colonna(f, 5, 29);
+            QStringList riepilogo;
+            for (int i = 0; i < 4; ++i)
+                riepilogo << f.Label2(i)->text() + (f.Label2(i)->isHidden() ? "|nascosta" : "");
+            ASSERT_FALSE(riepilogo[0].isEmpty());
 
             clicca(f.Option2(chiave));
             u.altre = [&](QDialog &d) {
@@ -191,14 +196,58 @@ TEST_F(Form30Test, DialogoChiusoSenzaApplicare)
             };
             f.Command1()->click();
             EXPECT_EQ(u.classi().count(QStringLiteral("karvel::Form04")), 0);
-            EXPECT_TRUE(righeVuote(f));
             EXPECT_EQ(f.Label5(1)->text(), QStringLiteral(" 4005"));
+            if (m == 2) {
+                // The close box is no choice: the table, its summary and its count as they were.
+                EXPECT_EQ(f.righe().size(), 4005u);
+                EXPECT_EQ(colonna(f, 0, 29), prime);
+                EXPECT_EQ(colonna(f, 5, 29), ritardi);
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_EQ(f.Label2(i)->text() + (f.Label2(i)->isHidden() ? "|nascosta" : ""), riepilogo[i]);
+                continue;
+            }
+            // "ANNULLA" and Esc cancel the search.
+            EXPECT_TRUE(righeVuote(f));
             for (int i = 0; i < 4; ++i) {
                 EXPECT_TRUE(f.Label2(i)->text().isEmpty());
                 EXPECT_FALSE(f.Label2(i)->isHidden());
             }
         }
     }
+}
+
+// A value too large for the table's figures is refused in the dialog with a
+// notice, never shown in exponent form; a large value that fits is shown in
+// plain digits.
+TEST_F(Form30Test, ValoreEnorme)
+{
+    for (const QString &testo : {QStringLiteral("1e20"), QStringLiteral("100000000000000000000"), QStringLiteral("-1e300")}) {
+        SCOPED_TRACE(testo.toStdString());
+        Form30 f(t.cartella());
+        UtenteFinto u;
+        bool rifiutato = false;
+        u.altre = [&](QDialog &d) {
+            auto *f31 = qobject_cast<Form31 *>(&d);
+            f31->Text1()->setText(testo);
+            QTest::mouseClick(f31->Command1(0), Qt::LeftButton);
+            rifiutato = f31->result() != QDialog::Accepted;
+            QTest::mouseClick(f31->Command1(1), Qt::LeftButton);
+            return f31->result();
+        };
+        clicca(f.Option2(ChiaveFrequenza));
+        f.Command1()->click();
+        EXPECT_TRUE(rifiutato);
+        EXPECT_EQ(u.classi(), (QStringList{"karvel::Form31", "karvel::Form04"}));
+        EXPECT_EQ(u.avviso().value(0), QStringLiteral("Il valore inserito è fuori dall'intervallo ammesso:"));
+        for (const QString &riga : u.avviso())
+            EXPECT_FALSE(riga.contains(QLatin1Char('e')) && riga.contains(QLatin1Char('+'))) << riga.toStdString();
+    }
+    Form30 f(t.cartella());
+    UtenteFinto u;
+    u.altre = digita(QStringLiteral("123456789012"));
+    clicca(f.Option2(ChiaveFrequenza));
+    f.Command1()->click();
+    EXPECT_EQ(f.Label2(1)->text(), QStringLiteral("123456789012"));
 }
 
 // A text that does not begin with a number is refused in the dialog with a

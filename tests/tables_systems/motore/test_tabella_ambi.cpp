@@ -371,6 +371,20 @@ TEST(TabellaAmbi, ValoreDelTestoDigitato)
     EXPECT_EQ(testoDecimale(7), QStringLiteral("7"));
     EXPECT_EQ(testoDecimale(-1), QStringLiteral("-1"));
     EXPECT_EQ(testoDecimale(7.5), QStringLiteral("7.5"));
+    // Never in exponent form.
+    const struct {
+        double valore;
+        const char *testo;
+    } testi[] = {{1e20, "100000000000000000000"},
+                 {-1e15, "-1000000000000000"},
+                 {1e-7, "0.0000001"},
+                 {0.1, "0.1"},
+                 {123456789.125, "123456789.125"},
+                 {999999999999999, "999999999999999"},
+                 {0, "0"},
+                 {-2.5e-3, "-0.0025"}};
+    for (const auto &t : testi)
+        EXPECT_EQ(testoDecimale(t.valore), QString::fromLatin1(t.testo)) << t.testo;
 }
 
 // On the real archive the pair 1-2 on BARI, counted from the text lines alone:
