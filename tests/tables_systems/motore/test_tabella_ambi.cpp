@@ -103,7 +103,7 @@ TEST(TabellaAmbi, ChiaviESoglie)
         {ChiaveRitardo, RuotaBari, 1, 4005 - 10, nullptr},
         {ChiaveRitardo, RuotaBari, 2.5, 4005 - 30, nullptr},
         {ChiaveRitardo, RuotaBari, 4, 0, "Ritardo di sortita maggiore o uguale a: 4"},
-        {ChiaveRitardo, RuotaBari, 1e20, 0, "Ritardo di sortita maggiore o uguale a: 1e+20"},
+        {ChiaveRitardo, RuotaBari, 1e20, 0, "Ritardo di sortita maggiore o uguale a: 100000000000000000000"},
         {ChiaveFrequenza, RuotaBari, 0, 4005, nullptr},
         {ChiaveFrequenza, RuotaBari, 1, 30, nullptr},
         {ChiaveFrequenza, RuotaBari, 0.5, 30, nullptr},
