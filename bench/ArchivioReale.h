@@ -2,8 +2,10 @@
 // The real archive (data/Archivio.Txt) in memory, read once for a benchmark program.
 
 #include "core/ArchivioTesto.h"
+#include "core/CartellaProgramma.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace karvel::bench
 {
@@ -17,6 +19,20 @@ inline const Estrazioni &archivioReale()
         return leggiArchivioTesto(f.readAll()).archivio;
     }();
     return archivio;
+}
+
+// A program folder holding the real archive file (Karvel02.Dat) alone.
+inline const CartellaProgramma &cartellaArchivioReale()
+{
+    static QTemporaryDir dir;
+    static const CartellaProgramma cartella = [] {
+        CartellaProgramma c(dir.path());
+        QFile f(c.percorso(CartellaProgramma::Archivio));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(codificaTutti(archivioReale()));
+        return c;
+    }();
+    return cartella;
 }
 
 } // namespace karvel::bench

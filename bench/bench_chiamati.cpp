@@ -22,20 +22,7 @@ namespace
 {
 
 using bench::archivioReale;
-
-// A program folder holding the real archive file.
-const CartellaProgramma &cartellaReale()
-{
-    static QTemporaryDir dir;
-    static const CartellaProgramma cartella = [] {
-        CartellaProgramma c(dir.path());
-        QFile f(c.percorso(CartellaProgramma::Archivio));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(codificaTutti(archivioReale()));
-        return c;
-    }();
-    return cartella;
-}
+using bench::cartellaArchivioReale;
 
 ParametriCalcolo parametri(int da, int a, int ruota)
 {
@@ -56,7 +43,7 @@ double base()
         double migliore = 1e9;
         for (int i = 0; i < 20; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(ArchivioChiamati::carica(cartellaReale()));
+            benchmark::DoNotOptimize(ArchivioChiamati::carica(cartellaArchivioReale()));
             migliore = std::min(migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }
         return migliore;
@@ -86,7 +73,7 @@ void BM_CaricamentoEMaschere(benchmark::State &state)
     base();
     const Rapporto misura(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ArchivioChiamati::carica(cartellaReale()));
+        benchmark::DoNotOptimize(ArchivioChiamati::carica(cartellaArchivioReale()));
 }
 BENCHMARK(BM_CaricamentoEMaschere)->Unit(benchmark::kMillisecond);
 
@@ -96,7 +83,7 @@ void BM_TutteCapigioco1_90ConCaricamento(benchmark::State &state)
     base();
     const Rapporto misura(state);
     for (auto _ : state) {
-        const auto a = ArchivioChiamati::carica(cartellaReale());
+        const auto a = ArchivioChiamati::carica(cartellaArchivioReale());
         RisultatoChiamati r = CalcolaChiamati(a->maschere, p);
         if (r.record.size() != 990)
             state.SkipWithError("not 990 records");
@@ -107,7 +94,7 @@ BENCHMARK(BM_TutteCapigioco1_90ConCaricamento)->Unit(benchmark::kMillisecond);
 
 void BM_TutteCapigioco1_90(benchmark::State &state)
 {
-    const auto a = ArchivioChiamati::carica(cartellaReale());
+    const auto a = ArchivioChiamati::carica(cartellaArchivioReale());
     const ParametriCalcolo p = parametri(1, 90, RuotaTutte);
     base();
     const Rapporto misura(state);
@@ -124,7 +111,7 @@ void BM_UnCapogiocoUnaRuotaConCaricamento(benchmark::State &state)
     base();
     const Rapporto misura(state);
     for (auto _ : state) {
-        const auto a = ArchivioChiamati::carica(cartellaReale());
+        const auto a = ArchivioChiamati::carica(cartellaArchivioReale());
         RisultatoChiamati r = CalcolaChiamati(a->maschere, p);
         benchmark::DoNotOptimize(r);
     }

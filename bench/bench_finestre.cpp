@@ -5,7 +5,9 @@
 // with --benchmark_repetitions the medians.
 
 #include "SupportoBench.h"
+#include "analyses/finestre/Form10.h"
 #include "analyses/finestre/Form50.h"
+#include "analyses/finestre/Form60.h"
 #include "app/Aree.h"
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
@@ -128,6 +130,7 @@ const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
     {"Form05", semplice<Form05>()},
     {"Form07", semplice<Form07>()},
     {"Form08", senzaCartella<Form08>()},
+    {"Form10", semplice<Form10>()},
     {"Form12", semplice<Form12>()},
     {"Form15", semplice<Form15>()},
     {"Form16", semplice<Form16>()},
@@ -141,6 +144,7 @@ const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
     {"Form40", semplice<Form40>()},
     {"Form41", semplice<Form41>()},
     {"Form50", semplice<Form50>()},
+    {"Form60", semplice<Form60>()},
     {"Form80", semplice<Form80>()},
     {"Form82", semplice<Form82>()},
     {"Form83", semplice<Form83>()},

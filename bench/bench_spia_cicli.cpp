@@ -21,19 +21,7 @@ namespace
 {
 
 using bench::archivioReale;
-
-const CartellaProgramma &cartellaReale()
-{
-    static QTemporaryDir dir;
-    static const CartellaProgramma cartella = [] {
-        CartellaProgramma c(dir.path());
-        QFile f(c.percorso(CartellaProgramma::Archivio));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(codificaTutti(archivioReale()));
-        return c;
-    }();
-    return cartella;
-}
+using bench::cartellaArchivioReale;
 
 constexpr double ObiettivoSecondi = 0.050;
 
@@ -79,7 +67,7 @@ void BM_SpiaTuttoLArchivioConCaricamento(benchmark::State &state)
     const spia::ParametriSpia p = tuttoLArchivio(18);
     const Rapporto misura(state);
     for (auto _ : state) {
-        const auto a = chiamati::ArchivioChiamati::carica(cartellaReale());
+        const auto a = chiamati::ArchivioChiamati::carica(cartellaArchivioReale());
         benchmark::DoNotOptimize(spia::cercaSpia(a->maschere, a->estrazioni, p));
     }
 }
@@ -99,7 +87,7 @@ void BM_Cicli90TutteLeListeConCaricamento(benchmark::State &state)
 {
     const Rapporto misura(state);
     for (auto _ : state) {
-        const Estrazioni a = caricaArchivio(cartellaReale());
+        const Estrazioni a = caricaArchivio(cartellaArchivioReale());
         benchmark::DoNotOptimize(cicli::calcolaCicli(a, 90, static_cast<int>(a.size())));
     }
 }

@@ -41,6 +41,7 @@ enum class Finestra {
     Form55, // combinations
     Form60, // spy numbers
     Form80, // frequencies and delays
+    Form82, // parametric frequency and delay analysis (reads record 80)
     Form83, // statistics of the analysed period (reads record 80)
     Form84, // delays of one number (reads record 84)
     Form86, // analytic board

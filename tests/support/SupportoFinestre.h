@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <deque>
 #include <functional>
@@ -59,6 +60,15 @@ inline void scriviELascia(QComboBox *c, const QString &testo)
     QTest::keyClicks(c->lineEdit(), testo);
     QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(c, &uscita);
+}
+
+// The lines of a list, top to bottom.
+inline QStringList testiLista(const QListWidget *l)
+{
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text();
+    return t;
 }
 
 inline RecordOpzioni recordOpzioni(const CartellaTemporanea &t, int n)

@@ -1,7 +1,9 @@
 #include "FinestreAnalisi.h"
 
+#include "Form10.h"
 #include "Form50.h"
 #include "Form55.h"
+#include "Form60.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -11,6 +13,8 @@ void registraFinestreAnalisi(RegistroFinestre &r)
 {
     r.registra(Finestra::Form50, aperturaModale<Form50>(), &Form50::staticMetaObject);
     r.registra(Finestra::Form55, aperturaModale<Form55>(), &Form55::staticMetaObject);
+    r.registra(Finestra::Form60, aperturaModale<Form60>(), &Form60::staticMetaObject);
+    r.registra(Finestra::Form10, aperturaModale<Form10>(), &Form10::staticMetaObject);
 }
 
 } // namespace karvel

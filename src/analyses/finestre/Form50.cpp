@@ -1,5 +1,7 @@
 #include "Form50.h"
 
+#include "ControlliAnalisi.h"
+
 #include "analyses/motore/Campi.h"
 #include "analyses/motore/EsitoChiamati.h"
 #include "core/FileRecord.h"
@@ -37,6 +39,7 @@ namespace karvel
 {
 
 using namespace chiamati;
+using namespace analisi;
 
 namespace
 {
@@ -49,8 +52,6 @@ const QColor GrigioRiga(128, 128, 128);
 
 // The grid's column widths (the design's twips at 15 to the pixel).
 constexpr int LarghezzaSinistra = 530;
-// The shortcut bar: frequencies and delays, the draw calendar, the combinations.
-constexpr Finestra Scorciatoie[3] = {Finestra::Form80, Finestra::Form03, Finestra::Form55};
 constexpr int LarghezzeGriglia[6] = {1280 / 15, 3140 / 15, 1200 / 15, 1200 / 15, 1200 / 15, 2150 / 15};
 
 QLabel *testo(const QString &t, QWidget *parent, bool grassetto = false)
@@ -70,27 +71,12 @@ QLabel *valore(QWidget *parent, int larghezza = 0)
     return l;
 }
 
-QPushButton *piccolo(const QString &t, QWidget *parent)
-{
-    auto *b = new QPushButton(t, parent);
-    b->setFixedSize(26, 22);
-    b->setAutoDefault(false);
-    b->setFont(fontTesto(10, true));
-    return b;
-}
-
 QListWidget *lista(QWidget *parent, int caratteri)
 {
     auto *l = new QListWidget(parent);
     l->setFont(fontFisso(9));
     l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(QString(caratteri, QLatin1Char('0'))) + 30);
     return l;
-}
-
-// The notice box with three lines.
-void avvisa(QWidget *parent, const QStringList &righe)
-{
-    avviso(parent, righe.value(0), righe.value(1), righe.value(2));
 }
 
 // An editable combo box of the window: typed text kept as typed, fixed pitch,
@@ -108,11 +94,6 @@ QComboBox *casellaModificabile(QWidget *parent, const QString &nome, int larghez
     allaPerditaFocus(c->lineEdit(), lasciata);
     QObject::connect(c, &QComboBox::activated, parent, lasciata);
     return c;
-}
-
-QString conBlanco(int v)
-{
-    return QLatin1Char(' ') + QString::number(v);
 }
 
 // The value of a percentage text: blanks skipped, digits with an optional fraction.
@@ -153,7 +134,6 @@ Form50::Form50(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     layout->addLayout(riga, 1);
 
     picture2_->segui(esecuzione_);
-    connect(&registroFinestre(), &RegistroFinestre::cambiato, this, &Form50::abilitaScorciatoie);
 
     caricamento();
     resize(1240, 860);
@@ -284,7 +264,7 @@ QWidget *Form50::costruisciPrincipale()
     label2_[11]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ultime->addWidget(label2_[11]);
     for (int i = 0; i < 2; ++i) {
-        command5_[idx(i)] = piccolo(i == 0 ? QStringLiteral("-") : QStringLiteral("+"), periodo);
+        command5_[idx(i)] = pulsantePiccolo(i == 0 ? QStringLiteral("-") : QStringLiteral("+"), periodo);
         command5_[idx(i)]->setObjectName(QStringLiteral("Command5_%1").arg(i));
         ultime->addWidget(command5_[idx(i)]);
         connect(command5_[idx(i)], &QPushButton::clicked, this, [this, i] {
@@ -308,7 +288,7 @@ QWidget *Form50::costruisciPrincipale()
     label2_[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     frequenza->addWidget(label2_[5]);
     for (int i = 0; i < 2; ++i) {
-        command1_[idx(i)] = piccolo(i == 0 ? QStringLiteral("-") : QStringLiteral("+"), periodo);
+        command1_[idx(i)] = pulsantePiccolo(i == 0 ? QStringLiteral("-") : QStringLiteral("+"), periodo);
         command1_[idx(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         frequenza->addWidget(command1_[idx(i)]);
         // Q runs 1..99 and 0 follows both ends (0 takes the whole archive).
@@ -331,7 +311,7 @@ QWidget *Form50::costruisciPrincipale()
     label2_[15]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dopo->addWidget(label2_[15]);
     for (int i = 0; i < 2; ++i) {
-        command6_[idx(i)] = piccolo(i == 0 ? QStringLiteral("-") : QStringLiteral("+"), opzioni);
+        command6_[idx(i)] = pulsantePiccolo(i == 0 ? QStringLiteral("-") : QStringLiteral("+"), opzioni);
         command6_[idx(i)]->setObjectName(QStringLiteral("Command6_%1").arg(i));
         dopo->addWidget(command6_[idx(i)]);
         connect(command6_[idx(i)], &QPushButton::clicked, this,
@@ -405,25 +385,15 @@ QWidget *Form50::costruisciPrincipale()
     connect(command14_, &QPushButton::clicked, this, &Form50::fine);
 
     auto *barra = new QHBoxLayout;
-    const Icona icone[3] = {Icona::FrequenzeRitardi, Icona::Calendario, Icona::Combinazioni};
-    const char *suggerimenti[3] = {"Frequenze e ritardi", "Calendario delle estrazioni", "Analisi combinazioni"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = new QPushButton(frame);
-        b->setObjectName(QStringLiteral("CmdShortCut_%1").arg(i));
-        b->setFixedSize(40, 40);
-        b->setIconSize(QSize(30, 30));
-        b->setIcon(QIcon(icona(icone[i], 30)));
-        b->setToolTip(QString::fromLatin1(suggerimenti[i]));
-        b->setAutoDefault(false);
-        cmdShortCut_[idx(i)] = b;
-        barra->addWidget(b);
-        connect(b, &QPushButton::clicked, this,
-                [this, f = Scorciatoie[i]] { registroFinestre().apriScorciatoia(f, this, cartella_); });
-    }
+    const std::vector<QPushButton *> scorciatoie =
+        aggiungiScorciatoie(barra, this, cartella_,
+                            {{Finestra::Form80, Icona::FrequenzeRitardi, "Frequenze e ritardi"},
+                             {Finestra::Form03, Icona::Calendario, "Calendario delle estrazioni"},
+                             {Finestra::Form55, Icona::Combinazioni, "Analisi combinazioni"}});
+    std::copy(scorciatoie.begin(), scorciatoie.end(), cmdShortCut_.begin());
     barra->addStretch();
     barra->addWidget(new PulsantiAppunti(cartella_, frame));
     comandi->addLayout(barra, 2, 0, 1, 2);
-    abilitaScorciatoie();
     v->addLayout(comandi);
     v->addStretch();
     return frame;
@@ -595,7 +565,7 @@ QWidget *Form50::costruisciPannello()
     label9_[15]->setMinimumWidth(50);
     label9_[15]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < 2; ++i) {
-        command9_[idx(i)] = piccolo(i == 0 ? QStringLiteral("-") : QStringLiteral("+"), percentuale);
+        command9_[idx(i)] = pulsantePiccolo(i == 0 ? QStringLiteral("-") : QStringLiteral("+"), percentuale);
         command9_[idx(i)]->setObjectName(QStringLiteral("Command9_%1").arg(i));
         hp->addWidget(command9_[idx(i)]);
         connect(command9_[idx(i)], &QPushButton::clicked, this, [this, i] { cambiaPercentuale(i == 0 ? -1 : 1); });
@@ -911,12 +881,6 @@ void Form50::reject()
 {
     if (!esecuzione_.rifiutaChiusura())
         QDialog::reject();
-}
-
-void Form50::abilitaScorciatoie()
-{
-    for (int i = 0; i < 3; ++i)
-        cmdShortCut_[idx(i)]->setEnabled(registroFinestre().disponibile(Scorciatoie[i]));
 }
 
 void Form50::clicList1()

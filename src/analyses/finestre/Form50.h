@@ -136,7 +136,6 @@ private:
     void avvisoAccesso();
     chiamati::ParametriCalcolo parametriDaiControlli() const;
     void abilitaComandi(bool abilitati);
-    void abilitaScorciatoie();
 
     CartellaProgramma cartella_;
     IndiciArchivio indici_;

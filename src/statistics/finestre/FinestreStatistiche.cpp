@@ -1,6 +1,7 @@
 #include "FinestreStatistiche.h"
 
 #include "Form80.h"
+#include "Form82.h"
 #include "Form83.h"
 #include "Form84.h"
 #include "Form86.h"
@@ -15,6 +16,7 @@ void registraFinestreStatistiche(RegistroFinestre &r)
 {
     using W = Finestra;
     r.registra(W::Form80, aperturaModale<Form80>(), &Form80::staticMetaObject);
+    r.registra(W::Form82, aperturaModale<Form82>(), &Form82::staticMetaObject);
     r.registra(W::Form83, aperturaModale<Form83>(), &Form83::staticMetaObject);
     r.registra(W::Form84, aperturaModale<Form84>(), &Form84::staticMetaObject);
     r.registra(W::Form86, aperturaModale<Form86>(), &Form86::staticMetaObject);

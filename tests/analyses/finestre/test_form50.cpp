@@ -41,14 +41,6 @@ void analizza(Form50 &f)
     aspettaFine(f);
 }
 
-QStringList testi(QListWidget *l)
-{
-    QStringList t;
-    for (int i = 0; i < l->count(); ++i)
-        t << l->item(i)->text();
-    return t;
-}
-
 void scegli(QListWidget *l, int riga)
 {
     l->setCurrentRow(riga);
@@ -208,7 +200,7 @@ TEST_F(Form50Prova, AnalisiEsitoEDettaglio)
     scriviELascia(f.Combo1(1), QStringLiteral("7"));
     analizza(f);
     EXPECT_TRUE(utente.viste.empty());
-    EXPECT_EQ(testi(f.List1()), QStringList{QStringLiteral("  7 BA       3   2    1")});
+    EXPECT_EQ(testiLista(f.List1()), QStringList{QStringLiteral("  7 BA       3   2    1")});
     EXPECT_EQ(QFile(t.percorso(FileLavoro)).size(), 378);
     EXPECT_FALSE(f.Picture2()->isVisible());
 
@@ -218,7 +210,7 @@ TEST_F(Form50Prova, AnalisiEsitoEDettaglio)
     for (int n : {44, 50, 51, 52, 53, 60, 61, 62, 63})
         attese << QString::number(n).rightJustified(5) + QStringLiteral("      2/03      66%");
     attese << QStringLiteral("*Fine analisi.*");
-    EXPECT_EQ(testi(f.List2()), attese);
+    EXPECT_EQ(testiLista(f.List2()), attese);
 
     scegli(f.List2(), 0);
     EXPECT_EQ(f.Label16()->text(), QStringLiteral("44"));
@@ -231,7 +223,7 @@ TEST_F(Form50Prova, AnalisiEsitoEDettaglio)
     EXPECT_EQ(g->item(1, 4)->text(), QStringLiteral("    1"));
     EXPECT_EQ(g->item(1, 5)->background().color(), QColor(0, 128, 0));
     EXPECT_EQ(g->item(3, 0)->background().color(), QColor(64, 64, 64));
-    EXPECT_EQ(testi(f.List3()), QStringList{QStringLiteral("*Fine analisi*")});
+    EXPECT_EQ(testiLista(f.List3()), QStringList{QStringLiteral("*Fine analisi*")});
 
     // Esclusi now: the grid follows without a new run, one row per counted sortita.
     clicca(f.Option4(0));
@@ -245,7 +237,7 @@ TEST_F(Form50Prova, AnalisiEsitoEDettaglio)
     scriviELascia(f.Combo4(), QStringLiteral("0"));
     QTest::mouseClick(f.Command17(), Qt::LeftButton);
     aspettaFine(f);
-    EXPECT_EQ(testi(f.List1()), QStringList{QStringLiteral("  7 BA       2   2    1")});
+    EXPECT_EQ(testiLista(f.List1()), QStringList{QStringLiteral("  7 BA       2   2    1")});
     scegli(f.List1(), 0);
     EXPECT_EQ(f.List2()->count(), 91);
     // The end line and a click without a selection empty what depends on them.
@@ -274,7 +266,7 @@ TEST_F(Form50Prova, IntervalloInvertitoEPrimaCoppiaSenzaSortita)
     analizza(f);
     ASSERT_EQ(utente.viste.size(), 1u);
     EXPECT_EQ(utente.viste[0].righe.value(0), QStringLiteral("Il primo numero capogioco supera l'ultimo."));
-    EXPECT_EQ(testi(f.List1()), QStringList{QStringLiteral("  7 BA       3   2    1")});
+    EXPECT_EQ(testiLista(f.List1()), QStringList{QStringLiteral("  7 BA       3   2    1")});
     EXPECT_EQ(QFile(t.percorso(FileLavoro)).size(), 378);
 
     f.Combo1(0)->setEditText(QStringLiteral("  3"));
@@ -359,8 +351,9 @@ TEST_F(Form50Prova, RiordinoPerRitardoDecrescente)
     analizza(f);
     ASSERT_TRUE(utente.viste.empty());
     // 8 and 9 never out: delay 112; 7 last out in 110.
-    EXPECT_EQ(testi(f.List1()), (QStringList{QStringLiteral("  8 BA       0 112    2"), QStringLiteral("  9 BA       0 112    3"),
-                                             QStringLiteral("  7 BA       3   2    1")}));
+    EXPECT_EQ(testiLista(f.List1()),
+              (QStringList{QStringLiteral("  8 BA       0 112    2"), QStringLiteral("  9 BA       0 112    3"),
+                           QStringLiteral("  7 BA       3   2    1")}));
 }
 
 TEST_F(Form50Prova, PannelloDelleEstrazioniIntere)

@@ -45,4 +45,24 @@ inline NumeriProva numeriBari()
               {113, {88, 89, 90, 1, 2}}}}};
 }
 
+// 7 on BARI in draws 4, 30 and 34 (four draws apart) and 50; the draws
+// before them hold numbers that tell which look-back they fell in.
+inline NumeriProva numeriSpia()
+{
+    return {{RuotaBari,
+             {{1, {11, 12, 13, 14, 15}},
+              {2, {21, 12, 23, 24, 25}},
+              {3, {31, 32, 33, 34, 35}},
+              {4, {7, 41, 42, 43, 44}},
+              {5, {51, 52, 53, 54, 55}},
+              {22, {60, 61, 62, 63, 64}},
+              {26, {65, 66, 67, 68, 69}},
+              {29, {65, 70, 71, 72, 73}},
+              {30, {7, 80, 81, 82, 83}},
+              {33, {84, 85, 86, 87, 88}},
+              {34, {7, 89, 90, 1, 2}},
+              {49, {3, 4, 5, 6, 8}},
+              {50, {7, 9, 10, 16, 17}}}}};
+}
+
 } // namespace karvel::test
