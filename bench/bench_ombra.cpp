@@ -37,7 +37,7 @@ void misura(benchmark::State &state, const ParametriOmbra &p)
     const auto inizio = std::chrono::steady_clock::now();
     std::size_t righe = 0;
     for (auto _ : state) {
-        const RisultatoOmbra r = EseguiRicerca(bench::archivioReale(), p);
+        const RisultatoOmbra r = eseguiRicercaOmbra(bench::archivioReale(), p);
         benchmark::DoNotOptimize(r.coppie.data());
         righe = static_cast<std::size_t>(r.righeRisultato.size());
     }

@@ -33,7 +33,7 @@ void BM_RicercaOmbraPerCiclica(benchmark::State &state)
     const ParametriOmbra p =
         parametriOmbra(60, 1, 2 * coppia - 1, 2 * coppia, 9, static_cast<int>(bench::archivioReale().size()));
     for (auto _ : state) {
-        const RisultatoOmbra r = EseguiRicerca(bench::archivioReale(), p);
+        const RisultatoOmbra r = eseguiRicercaOmbra(bench::archivioReale(), p);
         benchmark::DoNotOptimize(r.coppie.size());
     }
 }

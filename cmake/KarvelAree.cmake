@@ -33,7 +33,7 @@ endfunction()
 # <id> is the name with "/" turned into "_" (methods/common -> methods_common).
 # LIBS are further libraries of the windows (e.g. Qt6::Network).
 function(karvel_add_area nome)
-  cmake_parse_arguments(A "" "" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "SHARED" "" "DEPENDS;LIBS" ${ARGN})
   string(REPLACE "/" "_" id ${nome})
   set(dir ${PROJECT_SOURCE_DIR}/src/${nome})
 

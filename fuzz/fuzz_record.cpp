@@ -7,6 +7,7 @@
 #include "core/ControlloCoerenza.h"
 #include "core/Record.h"
 #include "maintenance/motore/EsportazioneAnno.h"
+#include "methods/common/motore/ParametriMetodo.h"
 #include "shell/motore/FileVersione.h"
 #include "statistics/motore/AnalisiNumero.h"
 #include "statistics/motore/TabelloneAnalitico.h"
@@ -43,6 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     for (const RecordEstrazione &r : decodificaTutti<RecordEstrazione>(b)) {
         const int g = r.giorno(), m = r.mese(), a = r.anno();
         VERIFICA(g >= 0 && g <= 99 && m >= 0 && m <= 99 && a >= 0 && a <= 9999);
+    }
+    // Records 75 and 77 of the method parameters: each bound of the interval
+    // of sums is the stored value or, when 0, its default alone.
+    for (qsizetype p = 0; p + RecordOpzioni::Lunghezza <= b.size(); p += RecordOpzioni::Lunghezza) {
+        const ParametriMetodo m = ParametriMetodo::daByte(b.constData() + p);
+        VERIFICA(codifica(m.record) == b.mid(p, RecordOpzioni::Lunghezza));
+        for (const IntervalloSomme predefinito : {IntervalloSomme{89, 101}, IntervalloSomme{175, 179}}) {
+            const IntervalloSomme s = intervalloSomme(m, predefinito);
+            VERIFICA(s.minima == (m.primo() == 0 ? predefinito.minima : m.primo()));
+            VERIFICA(s.massima == (m.secondo() == 0 ? predefinito.massima : m.secondo()));
+            VERIFICA(s.minima >= -32768 && s.massima <= 32767);
+        }
     }
     for (const RecordGruppo &g : decodificaTutti<RecordGruppo>(b)) {
         const auto numeri = g.numeriNelTesto();

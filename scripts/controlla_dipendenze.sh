@@ -3,9 +3,10 @@
 # area; the widget kit uses no area; an area includes no other area, except
 # the areas it names in DEPENDS in src/CMakeLists.txt (its engine their
 # engines, its windows their engines and windows); only src/app/ knows every
-# area. A DEPENDS itself is refused unless it is a method area on
-# methods/common or methods/ombra_ciclica on methods/ombra (whose engine it
-# runs): what two areas share goes down into core/ or widgets/.
+# area. A DEPENDS itself is refused unless it names an area marked SHARED in
+# its karvel_add_area line (methods/common, the OMBRA engine that OMBRA
+# CICLICA starts with) and a shared area depends on no shared area: what
+# other areas share goes down into core/ or widgets/.
 # Prints each offending include and DEPENDS; exit 1 if any. One grep over the
 # sources and one awk over its lines: a second or so.
 set -euo pipefail
@@ -17,7 +18,10 @@ QTCORE=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_6
 # The areas: every folder holding motore/ or finestre/ (e.g. shell, methods/common).
 aree=$(find . -type d \( -name motore -o -name finestre \) -printf '%h\n' | sed 's#^\./##' | sort -u | tr '\n' ' ')
 # DEPENDS of each area, from its karvel_add_area line: "area=dep1 dep2;...".
-dipende=$(grep -E '^[[:space:]]*karvel_add_area\(' CMakeLists.txt |
+# The word SHARED marks an area others may depend on; it is taken out first.
+linee=$(grep -E '^[[:space:]]*karvel_add_area\(' CMakeLists.txt || true)
+condivise=$(sed -nE 's/^[[:space:]]*karvel_add_area\(([^ )]+)[[:space:]]+SHARED([[:space:]]|\)).*/\1/p' <<<"$linee" | tr '\n' ' ')
+dipende=$(sed -E 's/[[:space:]]SHARED([[:space:]]|\))/\1/' <<<"$linee" |
     sed -E 's/^[[:space:]]*karvel_add_area\(([^ )]+)[[:space:]]*([^)]*)\).*/\1=\2/; s/=(.*[[:space:]])?LIBS[[:space:]].*$/=\1/' |
     sed -E 's/=(.*)$/ \1/; s/^([^ ]+) (DEPENDS[[:space:]]+)?/\1=/' | tr '\n' ';')
 
@@ -25,7 +29,7 @@ dipende=$(grep -E '^[[:space:]]*karvel_add_area\(' CMakeLists.txt |
     ls "$QTCORE"
     echo "--"
     grep -rHE '^[[:space:]]*#[[:space:]]*include' --include='*.h' --include='*.cpp' . || true
-} | awk -v AREE="$aree" -v DIPENDE="$dipende" '
+} | awk -v AREE="$aree" -v DIPENDE="$dipende" -v CONDIVISE="$condivise" '
 function sbaglio(f, m) { print f ": " m; errori = 1 }
 # The area a path (relative to src/) belongs to, or nothing.
 function area_di(p,   i, m) {
@@ -36,14 +40,17 @@ function area_di(p,   i, m) {
 }
 # Whether area a names area b in its DEPENDS.
 function usa(a, b) { return (a in D) && index(" " D[a] " ", " " b " ") > 0 }
-# The only dependencies allowed between areas.
+# A dependency is allowed on an area marked SHARED only; a shared area may
+# depend only on a shared area that depends on nothing (the foot of the others).
 function ammessa(a, b) {
-    if (a == "methods/common") return 0
-    if (a ~ /^methods\// && b == "methods/common") return 1
-    return a == "methods/ombra_ciclica" && b == "methods/ombra"
+    if (!(b in S)) return 0
+    if (!(a in S)) return 1
+    return !(b in D) || D[b] ~ /^[ \t]*$/
 }
 BEGIN {
     na = split(AREE, A, " ")
+    ns = split(CONDIVISE, condivise, " ")
+    for (i = 1; i <= ns; i++) S[condivise[i]] = 1
     nd = split(DIPENDE, righe, ";")
     for (i = 1; i <= nd; i++) {
         if (righe[i] == "") continue

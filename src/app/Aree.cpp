@@ -8,6 +8,8 @@
 #include "methods/fantasma/finestre/FinestreFantasma.h"
 #include "methods/ombra/finestre/FinestreOmbra.h"
 #include "methods/ombra_ciclica/finestre/FinestreOmbraCiclica.h"
+#include "methods/somma/finestre/FinestreSomma.h"
+#include "methods/templare/finestre/FinestreTemplare.h"
 #include "shell/finestre/FinestreShell.h"
 #include "shell/finestre/Form98.h"
 #include "statistics/finestre/FinestreStatistiche.h"
@@ -30,8 +32,11 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreFantasma(registro);
     registraFinestreOmbraCiclica(registro);
     registraFinestreDeterminataDiabolica(registro);
+    registraFinestreSomma(registro);
+    registraFinestreTemplare(registro);
     ServiziMetodi servizi;
     servizi.aiuto = [](int k, QWidget *genitore) { Form98::mostraAiuto(k, genitore); };
+    servizi.testoAiuto = [](int k) { return Form98::testo(k); };
     impostaServiziMetodi(std::move(servizi));
     registro.fissaPredefinite();
 }

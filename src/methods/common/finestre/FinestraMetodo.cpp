@@ -1,5 +1,6 @@
 #include "FinestraMetodo.h"
 
+#include "FormDialogoMetodi.h"
 #include "ServiziMetodi.h"
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/common/motore/Trasformazioni.h"
@@ -10,6 +11,7 @@
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
+#include "widgets/Modale.h"
 #include "widgets/RegistroFinestre.h"
 
 #include <QCloseEvent>
@@ -299,9 +301,7 @@ void FinestraMetodo::costruisci()
     auto *comandi = new QHBoxLayout;
     radice->addLayout(comandi);
     esegui_ = new QPushButton(QStringLiteral("ESEGUI LA RICERCA"), this);
-    promemoria_ = new QPushButton(metodo_.metodo == Metodo::DeterminataDiabolica ? QStringLiteral("STAMPA PROMEMORIA DI GIOCO")
-                                                                                 : QStringLiteral("STAMPA PROMEMORIA"),
-                                  this);
+    promemoria_ = new QPushButton(config_.testoPromemoria, this);
     fine_ = new QPushButton(QStringLiteral("FINE"), this);
     for (QPushButton *b : {esegui_, promemoria_, fine_})
         b->setMinimumHeight(40);
@@ -344,6 +344,11 @@ void FinestraMetodo::costruisci()
     connect(mostraPannello_, &QPushButton::clicked, pannello_, &QWidget::show);
     connect(chiudiPannello_, &QPushButton::clicked, pannello_, &QWidget::hide);
     connect(dialogo_, &QPushButton::clicked, this, [this] {
+        if (metodo_.dialogo == DialogoMetodo::DialogoMetodi) {
+            FormDialogoMetodi dialogo(cartella_, metodo_.recordParametri, this);
+            mostraModale(dialogo);
+            return;
+        }
         const auto &apri = serviziMetodi().dialogoParametri;
         if (apri && metodo_.dialogo != DialogoMetodo::Nessuno)
             apri(metodo_.dialogo, metodo_.recordParametri, cartella_, this);
@@ -357,7 +362,7 @@ void FinestraMetodo::costruisci()
     connect(aiuto_, &QPushButton::clicked, this, apriAiuto);
     connect(voceAiuto, &QAction::triggered, this, apriAiuto);
 
-    resize(1100, 760);
+    resize(1100, 680);
 }
 
 void FinestraMetodo::caricamento()
@@ -389,7 +394,7 @@ void FinestraMetodo::caricamento()
     aggiornaComandi();
 }
 
-bool FinestraMetodo::ricostruisciIndiceMesi()
+bool FinestraMetodo::aggiornaIndiceMesi()
 {
     if (auto indice = RicostruisciIndiceMesi(cartella_, *archivio_)) {
         indice_ = std::move(*indice);
@@ -421,7 +426,7 @@ void FinestraMetodo::aggiornaComandi()
     calendario_->setEnabled(libera && registroFinestre().disponibile(Finestra::Form03));
     combinazioni_->setEnabled(libera && registroFinestre().disponibile(Finestra::Form55));
     aiuto_->setEnabled(bool(serviziMetodi().aiuto));
-    dialogo_->setEnabled(libera && bool(serviziMetodi().dialogoParametri));
+    dialogo_->setEnabled(libera && (metodo_.dialogo == DialogoMetodo::DialogoMetodi || bool(serviziMetodi().dialogoParametri)));
 }
 
 QVBoxLayout *FinestraMetodo::colonnaDestra()
@@ -527,12 +532,12 @@ void FinestraMetodo::avviaLavoro(LavoroMetodo lavoro)
         try {
             return lavoro(a);
         } catch (...) {
-            EsitoMetodo guasto;
+            RisultatoRicerca guasto;
             guasto.avviso = {QString(), QStringLiteral("La ricerca si è interrotta per un errore imprevisto."), QString()};
             return guasto;
         }
     };
-    esecuzione_->avvia<EsitoMetodo>(protetto, [this](EsitoMetodo esito) { fineLavoro(esito); });
+    esecuzione_->avvia<RisultatoRicerca>(protetto, [this](RisultatoRicerca esito) { fineLavoro(esito); });
     aggiornaComandi();
 }
 
@@ -544,10 +549,10 @@ void FinestraMetodo::mostraProgresso(int valore, int massimo)
     progresso_->setValue(std::clamp(valore, 0, massimo));
 }
 
-void FinestraMetodo::fineLavoro(const EsitoMetodo &esito)
+void FinestraMetodo::fineLavoro(const RisultatoRicerca &esito)
 {
     progresso_->setValue(progresso_->minimum());
-    mostraEsito(esito);
+    mostraRisultato(esito);
     if (esito.completata)
         ricercaEseguita_ = true;
     aggiornaComandi();
@@ -556,7 +561,7 @@ void FinestraMetodo::fineLavoro(const EsitoMetodo &esito)
     emit ricercaTerminata();
 }
 
-void FinestraMetodo::mostraEsito(const EsitoMetodo &esito)
+void FinestraMetodo::mostraRisultato(const RisultatoRicerca &esito)
 {
     if (esito.listaGioco)
         riempiLista(listaGioco_, *esito.listaGioco);
@@ -589,10 +594,7 @@ void FinestraMetodo::mostraEsito(const EsitoMetodo &esito)
 
 QStringList FinestraMetodo::righePromemoria() const
 {
-    const QString extra = metodo_.metodo == Metodo::DeterminataDiabolica
-                              ? QStringLiteral("Per sorte di ambata, ambo e ambetto giocare le seguenti sequenze:")
-                              : QString();
-    return PromemoriaGiocoLayout(metodo_, stato_ ? stato_->text() : QString(), righeLista(listaGioco_), extra);
+    return PromemoriaGiocoLayout(metodo_, stato_ ? stato_->text() : QString(), righeLista(listaGioco_), config_.rigaPromemoria);
 }
 
 void FinestraMetodo::PromemoriaGioco()
@@ -617,7 +619,7 @@ void FinestraMetodo::scriviReportStatistica()
     const auto file = reportStatisticaScheda(metodo_, scheda_);
     if (!file)
         return;
-    scriviEApri(file->nomeFile, karvel::ReportStatistica(file->intestazione, righeLista(lista), codaStatistica(metodo_)));
+    scriviEApri(file->nomeFile, righeReportStatistica(file->intestazione, righeLista(lista), codaStatistica(metodo_)));
 }
 
 void FinestraMetodo::scriviReportSchede(const QString &intestazione)
@@ -631,7 +633,7 @@ void FinestraMetodo::scriviReportSchede(const QString &intestazione)
     for (const SchedaMetodo &s : config_.schede)
         if (s.visibile)
             schede.push_back({etichettaScheda(s.indice)->text(), righeLista(listaScheda(s.indice))});
-    scriviEApri(fileStatistica(metodo_), ReportStatisticaSchede(intestazione, schede, codaStatistica(metodo_)));
+    scriviEApri(fileStatistica(metodo_), righeReportSchede(intestazione, schede, codaStatistica(metodo_)));
 }
 
 bool FinestraMetodo::scriviEApri(const QString &nome, const QStringList &righe)
@@ -651,13 +653,6 @@ void FinestraMetodo::closeEvent(QCloseEvent *event)
     if (esecuzione_->rifiutaChiusura(event))
         return;
     QDialog::closeEvent(event);
-}
-
-void FinestraMetodo::reject()
-{
-    if (ricercaInCorso())
-        return;
-    QDialog::reject();
 }
 
 } // namespace karvel

@@ -9,7 +9,7 @@
 // on the interface thread it reads and checks the parameters and returns the
 // work to do; the frame runs that work off the interface thread (one run at a
 // time, no closing meanwhile), moves the progress bar as the work reports,
-// then shows the EsitoMetodo it returns (mostraEsito). A window that does not
+// then shows the RisultatoRicerca it returns (mostraRisultato). A window that does not
 // set `motore` in its configuration opens with ESEGUI LA RICERCA disabled.
 //
 // The frame also keeps RicercaEseguita, writes the play reminder and the
@@ -52,7 +52,7 @@ class EtichettaCliccabile;
 
 // What a run hands back: every text the window shows. Fields left unset keep
 // what the window shows.
-struct EsitoMetodo {
+struct RisultatoRicerca {
     bool completata = false;                      // normal end: RicercaEseguita becomes true
     QStringList avviso;                           // shown in the notice box (up to three lines) when not empty
     std::optional<QStringList> listaGioco;        // the play list
@@ -68,7 +68,7 @@ struct EsitoMetodo {
 // second) and may look at Avanzamento::interrotto(). It must use only what it
 // captured (a copy or a shared pointer of the data), never the window's controls.
 // An exception ends the run with a notice; the window stays usable.
-using LavoroMetodo = std::function<EsitoMetodo(Avanzamento &)>;
+using LavoroMetodo = std::function<RisultatoRicerca(Avanzamento &)>;
 
 // The engine's progress callback that writes into the run's Avanzamento.
 inline ProgressoMetodo progressoMetodo(Avanzamento &avanzamento)
@@ -95,12 +95,14 @@ struct ConfigurazioneFinestraMetodo {
     QString testoMesi = QStringLiteral("Mesi da analizzare:");
     QString titoloColpi = QStringLiteral("COLPI DI GIOCO:");
     QString testoColpi = QStringLiteral("N° estrazioni da analizzare successive alla data della previsione: ");
-    std::vector<SchedaMetodo> schede; // empty: the tabs of the method's layout
-    std::optional<int> schedaEsegui;  // tab chosen by ESEGUI; unset: the layout's
-    QStringList listeNascoste;        // names of the work lists of the hidden panel
-    QStringList contatori;            // captions of the counters of the hidden panel
-    bool ricostruisciIndice = true;   // rebuild Karvel102.Dat when the window opens
-    bool motore = false;              // the window overrides preparaRicerca: ESEGUI enabled
+    QString testoPromemoria = QStringLiteral("STAMPA PROMEMORIA"); // caption of Command3
+    QString rigaPromemoria;                                        // a line of the reminder before the play list; empty: none
+    std::vector<SchedaMetodo> schede;                              // empty: the tabs of the method's layout
+    std::optional<int> schedaEsegui;                               // tab chosen by ESEGUI; unset: the layout's
+    QStringList listeNascoste;                                     // names of the work lists of the hidden panel
+    QStringList contatori;                                         // captions of the counters of the hidden panel
+    bool ricostruisciIndice = true;                                // rebuild Karvel102.Dat when the window opens
+    bool motore = false;                                           // the window overrides preparaRicerca: ESEGUI enabled
     // How the width is shared between the left column (description,
     // parameters, play list) and the right one (result tabs, colonnaDestra()).
     int pesoSinistra = 2;
@@ -172,7 +174,7 @@ public:
     // Rebuilds Karvel102.Dat from the archive and keeps the new index (the OMBRA
     // window does it at the start of every search). False, with one notice,
     // when the file could not be written; the index in memory is rebuilt anyway.
-    bool ricostruisciIndiceMesi();
+    bool aggiornaIndiceMesi();
 
     // --- Commands, as the buttons run them.
     void EseguiRicerca();       // ESEGUI LA RICERCA
@@ -190,7 +192,7 @@ protected:
     virtual std::optional<LavoroMetodo> preparaRicerca();
     // Shows the result; the default fills the play list, the tabs, the hidden
     // lists, the counters and the status text.
-    virtual void mostraEsito(const EsitoMetodo &esito);
+    virtual void mostraRisultato(const RisultatoRicerca &esito);
     // The lines of "Report.Txt"; default: the layout A and B reminder.
     virtual QStringList righePromemoria() const;
     // Writes and opens the statistics report; default: the chosen tab of layouts A and B.
@@ -205,14 +207,13 @@ protected:
     void scriviReportSchede(const QString &intestazione);
 
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void costruisci();
     void caricamento();
     void avviaLavoro(LavoroMetodo lavoro);
-    void fineLavoro(const EsitoMetodo &esito);
+    void fineLavoro(const RisultatoRicerca &esito);
     void aggiornaComandi();
     void mostraProgresso(int valore, int massimo);
 

@@ -19,6 +19,8 @@ namespace karvel
 struct ServiziMetodi {
     // Form98 with help text k (0 OMBRA .. 10 VEnTO), shown modal.
     std::function<void(int k, QWidget *parent)> aiuto;
+    // The text of help text k: a method window shows the same text as its description.
+    std::function<QString(int k)> testoAiuto;
     // The parameter dialog of a method (FormDialogoMetodi or FormDlgMetodo76)
     // editing settings record `record`, shown modal.
     std::function<void(DialogoMetodo dialogo, int record, const CartellaProgramma &, QWidget *parent)> dialogoParametri;

@@ -88,25 +88,9 @@ const DescrizioneMetodo *metodoDaIndiceMenu(int indice)
     return nullptr;
 }
 
-} // namespace karvel
-
-#include "core/Impostazioni.h"
-
-namespace karvel
-{
-
 bool extraAmministratore(const CartellaProgramma &cartella)
 {
     return cartella.esiste(FileAmministratore);
-}
-
-OpzioniOmbra OpzioniOmbra::leggi(const CartellaProgramma &cartella)
-{
-    const RecordOpzioni r = Impostazioni(cartella).leggi(Record);
-    OpzioniOmbra o;
-    o.controlliTest = r.i[0] == 1;
-    o.ruotaSingola = r.i[1] != 0;
-    return o;
 }
 
 } // namespace karvel

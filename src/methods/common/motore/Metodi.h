@@ -2,6 +2,8 @@
 // The table of the eleven forecasting methods: what their windows, reports and
 // the main window's methods menu share. One row per method window.
 
+#include "core/CartellaProgramma.h"
+
 #include <QString>
 #include <array>
 
@@ -67,24 +69,8 @@ const DescrizioneMetodo &descrizioneMetodo(Metodo metodo);
 // The row of dispatch index i (0..9, 12); nullptr for any other index.
 const DescrizioneMetodo *metodoDaIndiceMenu(int indice);
 
-} // namespace karvel
-
-#include "core/CartellaProgramma.h"
-
-namespace karvel
-{
-
 // The administrator marker: its presence shows the administrator extras of every method window.
 inline const QString FileAmministratore = QStringLiteral("Admin.Exe.Txt");
 bool extraAmministratore(const CartellaProgramma &cartella);
-
-// Record 70 of the settings file, read by the OMBRA window when it opens.
-struct OpzioniOmbra {
-    static constexpr int Record = 70;
-    bool controlliTest = false; // I0 = 1: the test controls are shown
-    bool ruotaSingola = false;  // I1 not 0: the search may run on one wheel
-    // Reads record 70; a missing or short file reads as zeros.
-    static OpzioniOmbra leggi(const CartellaProgramma &cartella);
-};
 
 } // namespace karvel

@@ -31,69 +31,19 @@ QStringList PromemoriaGiocoLayout(const DescrizioneMetodo &metodo, const QString
     return r;
 }
 
-QStringList PromemoriaGiocoOmbra(const QString &didascaliaRisultato, const QStringList &coppie)
-{
-    const DescrizioneMetodo &m = descrizioneMetodo(Metodo::Ombra);
-    QStringList r;
-    r << m.titolo << QString() << didascaliaRisultato << QString()
-      << QStringLiteral("Le coppie di numeri da giocare per ambata sono le seguenti:")
-      << QStringLiteral("SI GIOCA PER ESTRATTO:");
-    for (int i = 0; i < 5; ++i)
-        r << coppie.value(i).left(10);
-    r << QString() << rigaVersione() + m.codaPromemoria << QString();
-    return r;
-}
-
-QStringList PromemoriaGiocoFantasma(const QString &didascaliaMese, const QStringList &previsione)
-{
-    const DescrizioneMetodo &m = descrizioneMetodo(Metodo::Fantasma);
-    const QString abbinare =
-        QStringLiteral("Abbinare le ") + previsione.value(0) + QStringLiteral(" con i seguenti ") + previsione.value(1);
-    QStringList r;
-    r << m.titolo + didascaliaMese << QString() << QStringLiteral("Le previsioni ricavate sono le seguenti:") << QString()
-      << QStringLiteral("Per estratto sulle ruote di MILANO e NAPOLI:") << previsione.value(0) << QString()
-      << QStringLiteral("Per gioco di ambo e/o ambetto sulle ruote di MILANO e NAPOLI:") << abbinare << QString()
-      << QStringLiteral("Per gioco di ambo e terno sulle ruote di MILANO e NAPOLI e NAZIONALE:")
-      << QStringLiteral("Giocare la ") + previsione.value(2) << QString()
-      << QStringLiteral("Per gioco di ambo su TUTTE LE RUOTE :") << abbinare << QString() << rigaVersione() + m.codaPromemoria;
-    return r;
-}
-
-QStringList PromemoriaGiocoCiclica(const QString &testoStato, const QString &coppiaRuote, const QStringList &listaGioco)
-{
-    const DescrizioneMetodo &m = descrizioneMetodo(Metodo::OmbraCiclica);
-    QStringList r;
-    r << m.titolo + testoStato << QString() << QStringLiteral("Le previsioni ricavate sono le seguenti:") << QString()
-      << QStringLiteral("Per sorte di ambata, ambo e superiori sulle ruote di ") + coppiaRuote + QLatin1Char(':') << listaGioco
-      << QString() << QStringLiteral("Per sorte di ambo e superiori sul TUTTE LE RUOTE:") << listaGioco.mid(3) << QString()
-      << rigaVersione() + m.codaPromemoria;
-    return r;
-}
-
-QStringList ReportStatistica(const QString &intestazione, const QStringList &righe, const QString &coda)
+QStringList righeReportStatistica(const QString &intestazione, const QStringList &righe, const QString &coda)
 {
     QStringList r;
     r << intestazione << QString() << righe << QString() << coda;
     return r;
 }
 
-QStringList ReportStatisticaSchede(const QString &intestazione, const std::vector<SchedaReport> &schede, const QString &coda)
+QStringList righeReportSchede(const QString &intestazione, const std::vector<SchedaReport> &schede, const QString &coda)
 {
     QStringList r;
     r << intestazione;
     for (const SchedaReport &s : schede)
         r << QString() << s.caption << QString() << s.righe;
-    r << QString() << coda;
-    return r;
-}
-
-QStringList ReportStatisticaOmbra(const QString &didascaliaRisultato, const QStringList &coppie, const QString &coda)
-{
-    QStringList r;
-    r << QStringLiteral("Metodo OMBRA - Report statistica vincite:") << QString() << didascaliaRisultato << QString();
-    for (int i = 0; i < 5; ++i)
-        r << QStringLiteral("Nella coppia: ") + coppie.value(i) +
-                 QStringLiteral(" almeno uno dei due numeri è stato estratto entro il numero di colpi previsto.");
     r << QString() << coda;
     return r;
 }
@@ -107,11 +57,6 @@ bool scriviReport(const CartellaProgramma &cartella, const QString &nome, const 
     }
     return true;
 }
-
-} // namespace karvel
-
-namespace karvel
-{
 
 std::optional<FileReportScheda> reportStatisticaScheda(const DescrizioneMetodo &metodo, int scheda)
 {

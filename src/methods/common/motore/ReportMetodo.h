@@ -30,13 +30,6 @@ QString codaStatistica(const DescrizioneMetodo &metodo);
 // fixed lines, `rigaExtra` when not empty (Form74), the play list, the version line.
 QStringList PromemoriaGiocoLayout(const DescrizioneMetodo &metodo, const QString &testoStato, const QStringList &listaGioco,
                                   const QString &rigaExtra = {});
-// Form70: the result caption and the first 10 characters of the five best pairs
-// (missing entries give empty lines).
-QStringList PromemoriaGiocoOmbra(const QString &didascaliaRisultato, const QStringList &coppie);
-// Form72: Label3's caption and the three forecast lines of List2(0).
-QStringList PromemoriaGiocoFantasma(const QString &didascaliaMese, const QStringList &previsione);
-// Form73: status text, the caption of the chosen wheel pair, the play list List4.
-QStringList PromemoriaGiocoCiclica(const QString &testoStato, const QString &coppiaRuote, const QStringList &listaGioco);
 
 // A tab to copy into a statistics file.
 struct SchedaReport {
@@ -44,21 +37,14 @@ struct SchedaReport {
     QStringList righe;
 };
 // Header, empty, every line, empty, footer (Form74..Form66, one tab at a time).
-QStringList ReportStatistica(const QString &intestazione, const QStringList &righe, const QString &coda);
+QStringList righeReportStatistica(const QString &intestazione, const QStringList &righe, const QString &coda);
 // Header, then for each tab: empty, caption, empty, lines; then empty, footer (Form72, Form73).
-QStringList ReportStatisticaSchede(const QString &intestazione, const std::vector<SchedaReport> &schede, const QString &coda);
-// Form70: header, result caption, the five "Nella coppia: ..." lines, footer.
-QStringList ReportStatisticaOmbra(const QString &didascaliaRisultato, const QStringList &coppie, const QString &coda);
+QStringList righeReportSchede(const QString &intestazione, const std::vector<SchedaReport> &schede, const QString &coda);
 
 // Replaces the file `nome` of the program folder with the lines. False when the
 // file could not be written (a message for the notice in `errore`); then the
 // old file, if any, is left as it was.
 bool scriviReport(const CartellaProgramma &cartella, const QString &nome, const QStringList &righe, QString *errore = nullptr);
-
-} // namespace karvel
-
-namespace karvel
-{
 
 // Where the statistics report of a tab goes (windows of layouts A and B): the
 // file and its first line. Nothing for a tab that has no report.

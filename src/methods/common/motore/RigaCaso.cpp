@@ -1,5 +1,7 @@
 #include "RigaCaso.h"
 
+#include "Trasformazioni.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -27,22 +29,8 @@ QString testoCampo(const QString &riga, int colonna, int larghezza)
 
 int valoreCampo(const QString &riga, int colonna, int larghezza)
 {
-    QString t = testoCampo(riga, colonna, larghezza);
-    t.remove(QLatin1Char(' '));
-    bool ok = false;
-    const int v = t.toInt(&ok);
-    if (ok)
-        return v;
-    // Val semantics: the leading number of the text, 0 when none.
-    int i = 0;
-    const bool negativo = !t.isEmpty() && t[0] == QLatin1Char('-');
-    if (negativo || (!t.isEmpty() && t[0] == QLatin1Char('+')))
-        i = 1;
-    long long valore = 0;
-    for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
-        if (valore < 1'000'000'000)
-            valore = valore * 10 + t[i].digitValue();
-    return static_cast<int>(negativo ? -valore : valore);
+    // The field's blanks are ignored ("  1" and " 1 " are 1); then the one rule of the number of a text.
+    return valoreTesto(testoCampo(riga, colonna, larghezza).remove(QLatin1Char(' ')));
 }
 
 QString chiaveData(const QString &riga, int colonna)

@@ -2,6 +2,8 @@
 
 #include "core/Dominio.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace karvel
@@ -128,6 +130,28 @@ int ruotaDaSigla(const QString &riga)
         if (SigleRuote(r) == testa)
             return r;
     return 0;
+}
+
+std::vector<std::pair<int, int>> ambettiCoppia(int a, int b)
+{
+    std::array<bool, 91> vicino{};
+    const auto segna = [&vicino](int n) {
+        if (n >= 1 && n <= 90)
+            vicino[static_cast<std::size_t>(n)] = true;
+    };
+    for (const int x : {a, b})
+        segna(x == 1 ? 90 : x - 1);
+    for (const int x : {a, b})
+        segna(x == 90 ? 1 : x + 1);
+    for (const int x : {a, b})
+        if (x >= 1 && x <= 90)
+            vicino[static_cast<std::size_t>(x)] = false;
+    std::vector<std::pair<int, int>> ambetti;
+    for (const int base : {a, b})
+        for (int m = 1; m <= 90; ++m)
+            if (vicino[static_cast<std::size_t>(m)] && !VicinoAmbetto(base, m))
+                ambetti.emplace_back(std::min(base, m), std::max(base, m));
+    return ambetti;
 }
 
 } // namespace karvel

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace karvel
 {
@@ -39,6 +41,12 @@ int Fuori90(int x, ModoFuori90 modo);
 
 // True when |a - b| is 1 or 89 (90 and 1 are neighbours).
 bool VicinoAmbetto(int a, int b);
+
+// The ambetti of the pair (a, b): a with each neighbour of b, then b with each
+// neighbour of a (neighbours in ascending order, 1 and 90 neighbours), never a
+// pair of neighbours; each as (smaller, larger). 5 and 50: 5-49, 5-51, 4-50,
+// 6-50; 10 and 12: 10-13, 9-12.
+std::vector<std::pair<int, int>> ambettiCoppia(int a, int b);
 
 // The two forms of a window's wheel-name table.
 enum class FormaNomiRuote {

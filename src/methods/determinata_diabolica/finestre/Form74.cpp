@@ -28,6 +28,8 @@ ConfigurazioneFinestraMetodo configurazioneDiabolica()
 {
     ConfigurazioneFinestraMetodo c = configurazioneBase(Metodo::DeterminataDiabolica);
     c.descrizione = Form74::descrizioneDiabolica();
+    c.testoPromemoria = QStringLiteral("STAMPA PROMEMORIA DI GIOCO");
+    c.rigaPromemoria = QStringLiteral("Per sorte di ambata, ambo e ambetto giocare le seguenti sequenze:");
     c.listeNascoste = {NomeList1Shadow,    NomeList4Shadow,    NomeList5Shadow,
                        NomeList6Shadow[0], NomeList6Shadow[1], NomeList6Shadow[2]};
     c.contatori = {CasiTrovati, CasiConAmbate, CasiInGioco, CasiNegativi, CasiPositivi};
@@ -79,7 +81,7 @@ QString Form74::descrizioneDiabolica()
 
 Form74::Form74(const CartellaProgramma &cartella, QWidget *parent) : FinestraMetodo(cartella, configurazioneDiabolica(), parent)
 {
-    resize(1260, 900);
+    resize(1260, 680);
 }
 
 QListWidget *Form74::List1Shadow() const
@@ -141,7 +143,7 @@ std::optional<LavoroMetodo> Form74::preparaRicerca()
     }
     return LavoroMetodo([p, a, indice](Avanzamento &avanzamento) {
         const RisultatoOmbraDD r = EseguiOmbraDD(p, *a, indice, progressoMetodo(avanzamento));
-        EsitoMetodo e;
+        RisultatoRicerca e;
         e.completata = true;
         e.listaGioco = r.giocate;
         e.schede[0] = r.statistica;

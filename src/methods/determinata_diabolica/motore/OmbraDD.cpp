@@ -1,6 +1,7 @@
 #include "OmbraDD.h"
 
 #include "methods/common/motore/RigaCaso.h"
+#include "methods/common/motore/StatisticheMetodo.h"
 #include "methods/common/motore/Trasformazioni.h"
 
 #include <algorithm>
@@ -67,45 +68,6 @@ AmbateOmbraDD ambateCaso(int f, int g)
 {
     const int a1 = Fuori90(FigureAccostate(f, g), ModoFuori90::Una);
     return {a1, valoreVertibile(a1)};
-}
-
-std::vector<std::pair<int, int>> ambettiCoppia(int a1, int a2)
-{
-    std::array<bool, 91> vicino{};
-    const auto segna = [&vicino](int n) { vicino[static_cast<std::size_t>(n)] = true; };
-    for (const int a : {a1, a2}) {
-        segna(a == 1 ? 90 : a - 1);
-        segna(a == 90 ? 1 : a + 1);
-    }
-    vicino[static_cast<std::size_t>(a1)] = false;
-    vicino[static_cast<std::size_t>(a2)] = false;
-    std::vector<std::pair<int, int>> ambetti;
-    for (const int base : {a1, a2})
-        for (int x = 1; x <= 90; ++x)
-            if (vicino[static_cast<std::size_t>(x)] && !VicinoAmbetto(base, x))
-                ambetti.emplace_back(std::min(base, x), std::max(base, x));
-    return ambetti;
-}
-
-int centesimiPercentuale(int parte, int totale)
-{
-    if (totale <= 0)
-        return 0;
-    const long long doppio = 2LL * parte * 10000;
-    return static_cast<int>((doppio + totale) / (2LL * totale));
-}
-
-QString testoPercentuale(int centesimi, QChar separatore)
-{
-    const int intero = centesimi / 100;
-    const int frazione = centesimi % 100;
-    QString testo = QString::number(intero);
-    if (frazione == 0)
-        return testo;
-    testo += separatore;
-    if (frazione % 10 == 0)
-        return testo + QString::number(frazione / 10);
-    return testo + QStringLiteral("%1").arg(frazione, 2, 10, QLatin1Char('0'));
 }
 
 RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazioni &archivio, const IndiceMesi &indice,

@@ -77,13 +77,4 @@ struct AmbateOmbraDD {
 };
 AmbateOmbraDD ambateCaso(int f, int g);
 
-// The ambetti of the pair (a1, a2), a1 < a2: a1 with the neighbours of a2 and
-// a2 with those of a1, each as (smaller, larger), in the order listed.
-std::vector<std::pair<int, int>> ambettiCoppia(int a1, int a2);
-
-// A percentage of hundredths in its shortest form: 6667 -> "66,67", 5000 -> "50".
-QString testoPercentuale(int centesimi, QChar separatore);
-// parte * 100 / totale in hundredths, rounded half up; 0 when totale is 0.
-int centesimiPercentuale(int parte, int totale);
-
 } // namespace karvel

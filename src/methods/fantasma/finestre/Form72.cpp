@@ -66,7 +66,7 @@ std::optional<LavoroMetodo> Form72::preparaRicerca()
     return LavoroMetodo([a, indice](Avanzamento &avanzamento) {
         RisultatoFantasma r = eseguiFantasma(*a, indice);
         avanzamento.imposta(1, 1);
-        EsitoMetodo e;
+        RisultatoRicerca e;
         e.completata = true;
         e.listaGioco = r.previsione;
         for (int k = 0; k < 3; ++k)

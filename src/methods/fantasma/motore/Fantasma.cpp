@@ -1,6 +1,8 @@
 #include "Fantasma.h"
 
 #include "core/Dominio.h"
+#include "core/FileTesto.h"
+#include "methods/common/motore/Metodi.h"
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
 
@@ -46,21 +48,11 @@ QString rigaCoppia(int a, int b, int tipo)
     return campoNumero(a, 3) + QStringLiteral(" -") + campoNumero(b, 3) + QLatin1Char(' ') + numero(tipo);
 }
 
-int ciclico(int n)
-{
-    return n < 1 ? n + 90 : (n > 90 ? n - 90 : n);
-}
-
-// The ambetti of the pair (p, q): each number with the other's neighbours, no pair of neighbours.
+// The ambetti of the pair (p, q) as lines of the hidden list.
 void aggiungiAmbetti(QStringList &coppie, int p, int q)
 {
-    std::set<int> vicini = {ciclico(p - 1), ciclico(p + 1), ciclico(q - 1), ciclico(q + 1)};
-    vicini.erase(p);
-    vicini.erase(q);
-    for (int t : {p, q})
-        for (int x : vicini)
-            if (!VicinoAmbetto(t, x))
-                coppie << rigaCoppia(std::min(t, x), std::max(t, x), 0);
+    for (const auto &[x, y] : ambettiCoppia(p, q))
+        coppie << rigaCoppia(x, y, 0);
 }
 
 struct Mese {
@@ -290,6 +282,21 @@ RisultatoFantasma eseguiFantasma(const Estrazioni &archivio, const IndiceMesi &i
                    voce("Terni vincenti su lunghetta     : ", t.lunghetta[1]),
                    voce("Quaderne vincenti su lunghetta  : ", t.lunghetta[2]),
                    voce("Cinquine vincenti su lunghetta  : ", t.lunghetta[3])};
+    return r;
+}
+
+QStringList PromemoriaGiocoFantasma(const QString &didascaliaMese, const QStringList &previsione)
+{
+    const DescrizioneMetodo &m = descrizioneMetodo(Metodo::Fantasma);
+    const QString abbinare =
+        QStringLiteral("Abbinare le ") + previsione.value(0) + QStringLiteral(" con i seguenti ") + previsione.value(1);
+    QStringList r;
+    r << m.titolo + didascaliaMese << QString() << QStringLiteral("Le previsioni ricavate sono le seguenti:") << QString()
+      << QStringLiteral("Per estratto sulle ruote di MILANO e NAPOLI:") << previsione.value(0) << QString()
+      << QStringLiteral("Per gioco di ambo e/o ambetto sulle ruote di MILANO e NAPOLI:") << abbinare << QString()
+      << QStringLiteral("Per gioco di ambo e terno sulle ruote di MILANO e NAPOLI e NAZIONALE:")
+      << QStringLiteral("Giocare la ") + previsione.value(2) << QString()
+      << QStringLiteral("Per gioco di ambo su TUTTE LE RUOTE :") << abbinare << QString() << rigaVersione() + m.codaPromemoria;
     return r;
 }
 

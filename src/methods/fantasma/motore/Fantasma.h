@@ -69,4 +69,7 @@ struct RisultatoFantasma {
 // An empty archive gives an empty result.
 RisultatoFantasma eseguiFantasma(const Estrazioni &archivio, const IndiceMesi &indice);
 
+// The play reminder of Form72: Label3's caption and the three forecast lines of List2(0).
+QStringList PromemoriaGiocoFantasma(const QString &didascaliaMese, const QStringList &previsione);
+
 } // namespace karvel

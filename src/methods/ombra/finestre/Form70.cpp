@@ -5,6 +5,7 @@
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
+#include "methods/ombra/motore/ReportOmbra.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 #include "widgets/Colori.h"
 #include "widgets/Controlli.h"
@@ -112,7 +113,7 @@ Form70::Form70(const CartellaProgramma &cartella, QWidget *parent)
     Command6(0)->setText(QStringLiteral("Liste"));
     Command6(0)->setVisible(opzioni_.controlliTest);
     connect(Command6(0), &QPushButton::clicked, this, [this] { frame11_->setVisible(frame11_->isHidden()); });
-    resize(1260, 960);
+    resize(1260, 680);
 }
 
 void Form70::costruisciParametri()
@@ -451,16 +452,16 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
             file.emplace(c.percorso(FileTraccia));
             q.traccia = [&file](const QString &riga) { file->riga(riga); };
         }
-        corsa->risultato = karvel::EseguiRicerca(*a, q, progressoMetodo(avanzamento));
-        EsitoMetodo e;
-        e.completata = corsa->risultato.esito == EsitoOmbra::Completata;
+        corsa->risultato = karvel::eseguiRicercaOmbra(*a, q, progressoMetodo(avanzamento));
+        RisultatoRicerca e;
+        e.completata = corsa->risultato.esito == StatoRicercaOmbra::Completata;
         if (file && e.completata)
             corsa->tracciaScritta = file->chiudi();
         return e;
     });
 }
 
-void Form70::mostraEsito(const EsitoMetodo &)
+void Form70::mostraRisultato(const RisultatoRicerca &)
 {
     const std::shared_ptr<Corsa> corsa = corsa_;
     if (!corsa)
@@ -468,7 +469,7 @@ void Form70::mostraEsito(const EsitoMetodo &)
     const RisultatoOmbra &r = corsa->risultato;
     if (!corsa->indiceScritto)
         avviso(this, QString(), QStringLiteral("Impossibile aggiornare l'indice dei mesi ") + FileIndiceMesi + QLatin1Char('.'));
-    if (r.esito != EsitoOmbra::Completata) {
+    if (r.esito != StatoRicercaOmbra::Completata) {
         label4_->setText(didascaliaPrecedente_);
         if (r.pulsanteAvviso.isEmpty())
             avviso(this, r.avviso.value(0), r.avviso.value(1), r.avviso.value(2));
@@ -645,7 +646,7 @@ void Form70::scriviReportStatistica()
 {
     if (list9_->count() == 0)
         return;
-    scriviEApri(fileStatistica(metodo()), ReportStatisticaOmbra(label4_->text(), righeLista(list9_), codaStatistica(metodo())));
+    scriviEApri(fileStatistica(metodo()), righeReportOmbra(label4_->text(), righeLista(list9_), codaStatistica(metodo())));
 }
 
 } // namespace karvel

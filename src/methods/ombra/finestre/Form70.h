@@ -87,7 +87,7 @@ public:
 
 protected:
     std::optional<LavoroMetodo> preparaRicerca() override;
-    void mostraEsito(const EsitoMetodo &esito) override;
+    void mostraRisultato(const RisultatoRicerca &esito) override;
     QStringList righePromemoria() const override;
     void scriviReportStatistica() override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

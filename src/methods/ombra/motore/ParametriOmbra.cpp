@@ -1,5 +1,7 @@
 #include "ParametriOmbra.h"
 
+#include "core/Impostazioni.h"
+
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
 
@@ -53,6 +55,15 @@ QString captionEstrazioneScelta(int k)
     if (!t.isEmpty())
         t[0] = t[0].toUpper();
     return t;
+}
+
+OpzioniOmbra OpzioniOmbra::leggi(const CartellaProgramma &cartella)
+{
+    const RecordOpzioni r = Impostazioni(cartella).leggi(Record);
+    OpzioniOmbra o;
+    o.controlliTest = r.i[0] == 1;
+    o.ruotaSingola = r.i[1] != 0;
+    return o;
 }
 
 } // namespace karvel

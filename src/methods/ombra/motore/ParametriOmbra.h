@@ -4,6 +4,7 @@
 // reads their values itself and writes some of them back into its sentences.
 
 #include "core/Archivio.h"
+#include "core/CartellaProgramma.h"
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/common/motore/Progresso.h"
 
@@ -65,14 +66,14 @@ struct RegolaOmbra {
     int incremento = 0;
 };
 
-enum class EsitoOmbra {
+enum class StatoRicercaOmbra {
     Completata, // every list filled
     Rifiutata,  // bad parameters: the notice says which, nothing computed
     Interrotta, // the case evaluation cannot run with these parameters
 };
 
 struct RisultatoOmbra {
-    EsitoOmbra esito = EsitoOmbra::Rifiutata;
+    StatoRicercaOmbra esito = StatoRicercaOmbra::Rifiutata;
     QStringList avviso;     // the notice's three lines when not completed
     QString pulsanteAvviso; // its button caption, empty for the usual one
 
@@ -97,6 +98,15 @@ struct RisultatoOmbra {
     QString casoRecente;                  // Label14
     QString numeroFrequenze;              // Label17
     QString istruzioni;                   // Label23
+};
+
+// Record 70 of the settings file, read by the OMBRA window when it opens.
+struct OpzioniOmbra {
+    static constexpr int Record = 70;
+    bool controlliTest = false; // I0 = 1: the test controls are shown
+    bool ruotaSingola = false;  // I1 not 0: the search may run on one wheel
+    // Reads record 70; a missing or short file reads as zeros.
+    static OpzioniOmbra leggi(const CartellaProgramma &cartella);
 };
 
 } // namespace karvel

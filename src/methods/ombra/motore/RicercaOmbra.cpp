@@ -18,7 +18,7 @@ constexpr int MeseSenzaArresto = 975;
 RisultatoOmbra rifiutata(const QString &riga1, const QString &riga2)
 {
     RisultatoOmbra r;
-    r.esito = EsitoOmbra::Rifiutata;
+    r.esito = StatoRicercaOmbra::Rifiutata;
     r.avviso = {riga1, riga2, QString()};
     return r;
 }
@@ -26,7 +26,7 @@ RisultatoOmbra rifiutata(const QString &riga1, const QString &riga2)
 RisultatoOmbra interrotta()
 {
     RisultatoOmbra r;
-    r.esito = EsitoOmbra::Interrotta;
+    r.esito = StatoRicercaOmbra::Interrotta;
     r.avviso = avvisoRicercaInterrotta();
     r.pulsanteAvviso = QStringLiteral("Ok!");
     return r;
@@ -62,7 +62,7 @@ QStringList avvisoRicercaInterrotta()
             QStringLiteral("Mesi da analizzare = 60 e Numero colpi da analizzare = 9")};
 }
 
-RisultatoOmbra EseguiRicerca(const Estrazioni &archivio, const ParametriOmbra &parametri, const ProgressoMetodo &avanzamento)
+RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmbra &parametri, const ProgressoMetodo &avanzamento)
 {
     const int registrate = static_cast<int>(archivio.size());
     if (registrate == 0)
@@ -180,7 +180,7 @@ RisultatoOmbra EseguiRicerca(const Estrazioni &archivio, const ParametriOmbra &p
                        "le righe nella casella di destra per visualizzare i dettagli.");
     r.rigaGioco = QStringLiteral("Giocare per estratto per ") + QString::number(contesto.colpi) + QStringLiteral(" colpi.");
     r.contesto = contesto;
-    r.esito = EsitoOmbra::Completata;
+    r.esito = StatoRicercaOmbra::Completata;
     return r;
 }
 

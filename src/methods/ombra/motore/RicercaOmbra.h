@@ -1,5 +1,5 @@
 #pragma once
-// The OMBRA search (EseguiRicerca): the chosen draw of each of the last M
+// The OMBRA search (eseguiRicercaOmbra): the chosen draw of each of the last M
 // months makes a case; every rule (source wheel, position, increment) is
 // counted over the cases whose shadow pair came out on the play wheels within
 // the colpi; the rules that reach the threshold give the pairs of the newest
@@ -15,8 +15,8 @@ namespace karvel
 {
 
 // `avanzamento` is told of the case evaluation: case `valore` of `massimo` (M + 1).
-RisultatoOmbra EseguiRicerca(const Estrazioni &archivio, const ParametriOmbra &parametri,
-                             const ProgressoMetodo &avanzamento = {});
+RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmbra &parametri,
+                                  const ProgressoMetodo &avanzamento = {});
 
 // The notice of a case evaluation that cannot run with the parameters given.
 QStringList avvisoRicercaInterrotta();

@@ -119,7 +119,7 @@ std::optional<LavoroMetodo> Form73::preparaRicerca()
     stato_->setText(QStringLiteral("RICERCA IN CORSO........"));
     return LavoroMetodo([p, a](Avanzamento &avanzamento) {
         const RisultatoCiclica r = EseguiCiclica(p, *a, progressoMetodo(avanzamento));
-        EsitoMetodo e;
+        RisultatoRicerca e;
         if (!r.completata) {
             e.avviso = r.avviso;
             return e;
@@ -137,9 +137,9 @@ std::optional<LavoroMetodo> Form73::preparaRicerca()
     });
 }
 
-void Form73::mostraEsito(const EsitoMetodo &esito)
+void Form73::mostraRisultato(const RisultatoRicerca &esito)
 {
-    FinestraMetodo::mostraEsito(esito);
+    FinestraMetodo::mostraRisultato(esito);
     // A search that could not run leaves the window as it was before.
     if (!esito.completata) {
         stato_->setText(statoPrimaDellaRicerca_);

@@ -24,8 +24,8 @@ RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazio
     ombra.mesi = parametri.mesi;
     ombra.colpi = parametri.colpi;
     ombra.soglia = sogliaPredefinita(parametri.mesi);
-    const RisultatoOmbra trovati = EseguiRicerca(archivio, ombra, avanzamento);
-    if (trovati.esito != EsitoOmbra::Completata) {
+    const RisultatoOmbra trovati = eseguiRicercaOmbra(archivio, ombra, avanzamento);
+    if (trovati.esito != StatoRicercaOmbra::Completata) {
         RisultatoCiclica r;
         r.avviso = trovati.avviso;
         return r;

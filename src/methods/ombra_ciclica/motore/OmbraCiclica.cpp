@@ -1,6 +1,9 @@
 #include "OmbraCiclica.h"
 
+#include "core/Dominio.h"
+#include "core/FileTesto.h"
 #include "methods/common/motore/IndiceMesi.h"
+#include "methods/common/motore/Metodi.h"
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
 #include "methods/ombra/motore/ParametriOmbra.h"
@@ -231,6 +234,17 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
                 << QStringLiteral("Ambi    : ") + QString::number(n.tutte[0])
                 << QStringLiteral("Terni   : ") + QString::number(n.tutte[1])
                 << QStringLiteral("Quaderne: ") + QString::number(n.tutte[2]);
+    return r;
+}
+
+QStringList PromemoriaGiocoCiclica(const QString &testoStato, const QString &coppiaRuote, const QStringList &listaGioco)
+{
+    const DescrizioneMetodo &m = descrizioneMetodo(Metodo::OmbraCiclica);
+    QStringList r;
+    r << m.titolo + testoStato << QString() << QStringLiteral("Le previsioni ricavate sono le seguenti:") << QString()
+      << QStringLiteral("Per sorte di ambata, ambo e superiori sulle ruote di ") + coppiaRuote + QLatin1Char(':') << listaGioco
+      << QString() << QStringLiteral("Per sorte di ambo e superiori sul TUTTE LE RUOTE:") << listaGioco.mid(3) << QString()
+      << rigaVersione() + m.codaPromemoria;
     return r;
 }
 

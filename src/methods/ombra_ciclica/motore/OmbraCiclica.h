@@ -83,4 +83,7 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
 RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
                                const ProgressoMetodo &avanzamento = {});
 
+// The play reminder of Form73: status text, the caption of the chosen wheel pair, the play list List4.
+QStringList PromemoriaGiocoCiclica(const QString &testoStato, const QString &coppiaRuote, const QStringList &listaGioco);
+
 } // namespace karvel

@@ -51,7 +51,7 @@ public:
     }
     ~FinestraProva() override { via.release(100); }
     // A whole run that answers `e`.
-    bool esegui(EsitoMetodo e)
+    bool esegui(RisultatoRicerca e)
     {
         esito = std::move(e);
         via.release();
@@ -59,14 +59,14 @@ public:
     }
     std::atomic<int> avvii{0};
     QSemaphore via;
-    EsitoMetodo esito;
+    RisultatoRicerca esito;
     bool lancia = false; // the engine fails with an exception
 
 protected:
     std::optional<LavoroMetodo> preparaRicerca() override
     {
         ++avvii;
-        EsitoMetodo e = esito;
+        RisultatoRicerca e = esito;
         QSemaphore *s = &via;
         const bool l = lancia;
         return LavoroMetodo([e, s, l](Avanzamento &a) {
@@ -305,7 +305,7 @@ TEST(FinestraMetodo, PromemoriaDopoUnaRicerca)
     FinestraProva f(t.cartella(), Metodo::AmboRealeDiametraleGemella);
     f.PromemoriaGioco(); // before any run: nothing
     EXPECT_FALSE(QFile::exists(t.percorso(FilePromemoria)));
-    EsitoMetodo esito;
+    RisultatoRicerca esito;
     esito.completata = true;
     esito.listaGioco = QStringList{" 1 -  2"};
     esito.schede = {{2, {"positivo è"}}};
@@ -331,14 +331,14 @@ TEST(FinestraMetodo, PromemoriaDopoUnaRicerca)
 
     // A later run that stops early (no lists, not completed) leaves the first run's lists and reminder.
     const QByteArray promemoria = t.leggi(FilePromemoria);
-    ASSERT_TRUE(f.esegui(EsitoMetodo{}));
+    ASSERT_TRUE(f.esegui(RisultatoRicerca{}));
     EXPECT_TRUE(f.RicercaEseguita());
     EXPECT_EQ(righeLista(f.listaGioco()), QStringList({" 1 -  2"}));
     f.PromemoriaGioco();
     EXPECT_EQ(t.leggi(FilePromemoria), promemoria);
     // An engine that fails: one notice, the window usable again.
     f.lancia = true;
-    ASSERT_TRUE(f.esegui(EsitoMetodo{}));
+    ASSERT_TRUE(f.esegui(RisultatoRicerca{}));
     ASSERT_EQ(utente.viste.size(), 1u);
     EXPECT_EQ(utente.viste[0].righe, QStringList({"", "La ricerca si è interrotta per un errore imprevisto.", ""}));
     EXPECT_TRUE(f.Command1()->isEnabled());
@@ -420,11 +420,32 @@ TEST(FinestraMetodo, IndiceMesiNonScrivibile)
     QCoreApplication::processEvents();
     ASSERT_EQ(utente.viste.size(), 1u);
     EXPECT_EQ(utente.viste[0].righe, QStringList({"", "Impossibile aggiornare l'indice dei mesi Karvel102.Dat.", ""}));
-    EXPECT_FALSE(f.ricostruisciIndiceMesi());
+    EXPECT_FALSE(f.aggiornaIndiceMesi());
     EXPECT_EQ(utente.viste.size(), 2u);
     QDir(t.percorso(FileIndiceMesi)).removeRecursively();
-    EXPECT_TRUE(f.ricostruisciIndiceMesi());
+    EXPECT_TRUE(f.aggiornaIndiceMesi());
     EXPECT_EQ(t.leggi(FileIndiceMesi), codificaTutti(costruisciIndiceMesi(a)));
+}
+
+// In an emptied number box a key that cannot start a number changes nothing:
+// the box does not take its first item ("  12") in its place.
+TEST(FinestraMetodo, TastoNonNumericoInUnaCasellaVuota)
+{
+    test::CartellaTemporanea t;
+    test::preparaCartellaMetodi(t, test::archivioSintetico(40));
+    FinestraMetodo f(t.cartella(), configurazioneBase(Metodo::DeterminataDiabolica));
+    f.show();
+    for (QComboBox *box : {f.comboMesi(), f.comboColpi()}) {
+        for (const char tasto : {'a', 'Z', '-', '/', ' ', '.'}) {
+            box->setFocus();
+            box->setEditText(QString());
+            QTest::keyClick(box, tasto);
+            EXPECT_EQ(box->currentText(), QString()) << tasto;
+        }
+        box->setEditText(QString());
+        QTest::keyClicks(box, QStringLiteral("4a5"));
+        EXPECT_EQ(box->currentText(), QStringLiteral("45"));
+    }
 }
 
 } // namespace

@@ -37,41 +37,6 @@ TEST(PromemoriaGioco, LayoutConUnPuntoODue)
                   v() + " Metodo OMBRA DETERMINATA DIABOLICA by DOVRENTI & Karvel Software..\r\n");
 }
 
-TEST(PromemoriaGioco, OmbraCinqueCoppieTagliate)
-{
-    const QByteArray atteso =
-        "Metodo OMBRA: ricerca ambate da giocare su due ruote (by DOVRENTI & Karvel Software)\r\n\r\n"
-        "Esito\r\n\r\nLe coppie di numeri da giocare per ambata sono le seguenti:\r\nSI GIOCA PER ESTRATTO:\r\n"
-        "12 - 34 xx\r\n 1 -  2\r\n\r\n\r\n\r\n\r\n" +
-        v() + " Metodo OMBRA.\r\n\r\n";
-    EXPECT_EQ(testoWindows(PromemoriaGiocoOmbra("Esito", {"12 - 34 xxyyzz", " 1 -  2"})), atteso);
-}
-
-TEST(PromemoriaGioco, Fantasma)
-{
-    const QStringList p = {"Ambate     : 82 - 28", "Abbinamenti:  8 - 25", "Lunghetta  : 82 - 28 -  8 - 25"};
-    const QByteArray atteso =
-        "Metodo FANTASMA - Sequenze valide per il mese di Dicembre 2026:\r\n\r\nLe previsioni ricavate sono le seguenti:\r\n\r\n"
-        "Per estratto sulle ruote di MILANO e NAPOLI:\r\nAmbate     : 82 - 28\r\n\r\n"
-        "Per gioco di ambo e/o ambetto sulle ruote di MILANO e NAPOLI:\r\n"
-        "Abbinare le Ambate     : 82 - 28 con i seguenti Abbinamenti:  8 - 25\r\n\r\n"
-        "Per gioco di ambo e terno sulle ruote di MILANO e NAPOLI e NAZIONALE:\r\nGiocare la Lunghetta  : 82 - 28 -  8 - "
-        "25\r\n\r\n"
-        "Per gioco di ambo su TUTTE LE RUOTE :\r\nAbbinare le Ambate     : 82 - 28 con i seguenti Abbinamenti:  8 - 25\r\n\r\n" +
-        v() + " Metodo FANTASMA.\r\n";
-    EXPECT_EQ(testoWindows(PromemoriaGiocoFantasma("Sequenze valide per il mese di Dicembre 2026:", p)), atteso);
-}
-
-TEST(PromemoriaGioco, Ciclica)
-{
-    const QByteArray atteso =
-        "Metodo OMBRA CICLICA - S\r\n\r\nLe previsioni ricavate sono le seguenti:\r\n\r\n"
-        "Per sorte di ambata, ambo e superiori sulle ruote di MILANO / NAPOLI:\r\na\r\nb\r\nc\r\nd\r\ne\r\n\r\n"
-        "Per sorte di ambo e superiori sul TUTTE LE RUOTE:\r\nd\r\ne\r\n\r\n" +
-        v() + " Metodo OMBRA CICLICA by DOVRENTI & Karvel Software..\r\n";
-    EXPECT_EQ(testoWindows(PromemoriaGiocoCiclica("S", "MILANO / NAPOLI", {"a", "b", "c", "d", "e"})), atteso);
-}
-
 TEST(ReportStatistica, SchedeCodaEAccenti)
 {
     const DescrizioneMetodo &f = descrizioneMetodo(Metodo::Fantasma);
@@ -79,16 +44,11 @@ TEST(ReportStatistica, SchedeCodaEAccenti)
     EXPECT_EQ(codaStatistica(f), rigaVersione() + " Metodo FANTASMA by DOVRENTI & Karvel Software.");
     EXPECT_EQ(codaStatistica(descrizioneMetodo(Metodo::Vento)), rigaVersione() + " Metodo VENTO by Velastri & Karvel Software.");
     const QStringList righe =
-        ReportStatisticaSchede("Metodo FANTASMA - X", {{"T0", {"a", "b"}}, {"T1", {}}, {"T2", {"c"}}}, codaStatistica(f));
+        righeReportSchede("Metodo FANTASMA - X", {{"T0", {"a", "b"}}, {"T1", {}}, {"T2", {"c"}}}, codaStatistica(f));
     EXPECT_EQ(testoWindows(righe), "Metodo FANTASMA - X\r\n\r\nT0\r\n\r\na\r\nb\r\n\r\nT1\r\n\r\n\r\nT2\r\n\r\nc\r\n\r\n" + v() +
                                        " Metodo FANTASMA by DOVRENTI & Karvel Software.\r\n");
-    EXPECT_EQ(testoWindows(ReportStatistica("H", {"x"}, "F")), QByteArray("H\r\n\r\nx\r\n\r\nF\r\n"));
-    // Single-byte Western code page: è and ° are one byte each.
-    const QByteArray ombra = testoWindows(ReportStatisticaOmbra("R", {"1 - 2"}, "F"));
-    EXPECT_TRUE(ombra.contains(
-        "Nella coppia: 1 - 2 almeno uno dei due numeri \xe8 stato estratto entro il numero di colpi previsto.\r\n"));
-    EXPECT_TRUE(ombra.contains("Nella coppia:  almeno")); // a missing pair keeps its line
-    EXPECT_EQ(ombra.count("Nella coppia:"), 5);
+    EXPECT_EQ(testoWindows(righeReportStatistica("H", {"x"}, "F")), QByteArray("H\r\n\r\nx\r\n\r\nF\r\n"));
+    // Single-byte Western code page: ° and € are one byte each.
     EXPECT_EQ(testoWindows({QStringLiteral("N° €")}), QByteArray("N\xb0 \x80\r\n"));
     EXPECT_EQ(testoWindows({QStringLiteral("a\u4e00b")}), QByteArray("a?b\r\n"));
 }
@@ -141,25 +101,9 @@ namespace karvel
 namespace
 {
 
-TEST(OpzioniOmbra, Record70)
+TEST(Amministratore, FileSegnalatore)
 {
     test::CartellaTemporanea t;
-    EXPECT_FALSE(OpzioniOmbra::leggi(t.cartella()).controlliTest); // no settings file: zeros
-    const struct {
-        int i0, i1;
-        bool test, singola;
-    } casi[] = {{0, 0, false, false}, {1, 0, true, false}, {2, 5, false, true}, {-1, -1, false, true}};
-    for (const auto &c : casi) {
-        QByteArray file(16 * 100, '\0');
-        file[16 * 69] = static_cast<char>(c.i0 & 0xff);
-        file[16 * 69 + 1] = static_cast<char>((c.i0 >> 8) & 0xff);
-        file[16 * 69 + 2] = static_cast<char>(c.i1 & 0xff);
-        file[16 * 69 + 3] = static_cast<char>((c.i1 >> 8) & 0xff);
-        t.scrivi(QStringLiteral("Karvel00.Dat"), file);
-        const OpzioniOmbra o = OpzioniOmbra::leggi(t.cartella());
-        EXPECT_EQ(o.controlliTest, c.test) << c.i0;
-        EXPECT_EQ(o.ruotaSingola, c.singola) << c.i1;
-    }
     EXPECT_FALSE(extraAmministratore(t.cartella()));
     t.scrivi(FileAmministratore, QByteArray());
     EXPECT_TRUE(extraAmministratore(t.cartella()));

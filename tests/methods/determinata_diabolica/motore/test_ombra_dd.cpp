@@ -4,6 +4,8 @@
 // against a count written out in the test.
 
 #include "methods/ArchiviMetodi.h"
+#include "methods/common/motore/StatisticheMetodo.h"
+#include "methods/common/motore/Trasformazioni.h"
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
 
 #include <gtest/gtest.h>

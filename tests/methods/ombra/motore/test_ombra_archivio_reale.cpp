@@ -112,9 +112,10 @@ TEST(OmbraArchivioReale, CinqueCoppieDellaRicercaPredefinita)
     const Estrazioni archivio = leggiArchivioTesto(test::archivioReale()).archivio;
     ASSERT_EQ(static_cast<int>(archivio.size()), totale);
     std::vector<std::pair<int, int>> avanzamento;
-    const RisultatoOmbra r = EseguiRicerca(archivio, test::parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  9")),
-                                           [&](int v, int m) { avanzamento.emplace_back(v, m); });
-    ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+    const RisultatoOmbra r =
+        eseguiRicercaOmbra(archivio, test::parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  9")),
+                           [&](int v, int m) { avanzamento.emplace_back(v, m); });
+    ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
     EXPECT_EQ(r.casi.size(), 60);
     EXPECT_EQ(r.soglia.left(3).trimmed().toInt(), soglia);
     EXPECT_EQ(r.righeRisultato.size(), sopra(soglia));
@@ -133,8 +134,8 @@ TEST(OmbraArchivioReale, UltimaEstrazioneDelMese)
     const std::vector<test::RigaTesto> righe = righeArchivio();
     const Estrazioni archivio = leggiArchivioTesto(test::archivioReale()).archivio;
     ParametriOmbra p = test::parametriProva(archivio, QStringLiteral("96"), QStringLiteral("  9"), EstrazioneUltima);
-    const RisultatoOmbra r = EseguiRicerca(archivio, p);
-    ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+    const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p);
+    ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
     ASSERT_EQ(r.casi.size(), 96);
     int precedente = 0;
     for (const QString &caso : r.casi) {
@@ -152,7 +153,7 @@ TEST(OmbraArchivioReale, UltimaEstrazioneDelMese)
 
     // No month of the last eight years holds a 17th draw: no case at all.
     p.estrazioneScelta = 17;
-    EXPECT_EQ(EseguiRicerca(archivio, p).esito, EsitoOmbra::Interrotta);
+    EXPECT_EQ(eseguiRicercaOmbra(archivio, p).esito, StatoRicercaOmbra::Interrotta);
 }
 
 } // namespace

@@ -22,8 +22,8 @@ using test::parametriProva;
 TEST(RicercaOmbra, RigheCoppieEGiocataDiUnArchivioNoto)
 {
     const Estrazioni archivio = mesiOmbra(61);
-    const RisultatoOmbra r = EseguiRicerca(archivio, parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1")));
-    ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+    const RisultatoOmbra r = eseguiRicercaOmbra(archivio, parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1")));
+    ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
 
     // 60 cases, the first draw of months 2..61; the newest is the last draw.
     ASSERT_EQ(r.casi.size(), 60);
@@ -84,8 +84,8 @@ TEST(RicercaOmbra, EsitoDellaCoppiaDopoIlCasoRecente)
     dopo.setNumero(2, 1, 50);
     archivio.push_back(dopo);
     ParametriOmbra p = parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1"));
-    const RisultatoOmbra r = EseguiRicerca(archivio, p);
-    ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+    const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p);
+    ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
     // The last draw is the second of its month: case 60 is the first one, taken before the end, never scored.
     EXPECT_EQ(r.coppie.front(), QStringLiteral("  5  -  50 59 volte su 59"));
     EXPECT_EQ(r.giocata[1], QStringLiteral("Estratta dopo 1 estrazioni ruota di CAGLIARI  "));
@@ -112,8 +112,8 @@ TEST(RicercaOmbra, CasiScelti)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
         const RisultatoOmbra r =
-            EseguiRicerca(archivio, parametriProva(archivio, QString::fromLatin1(c.mesi), QStringLiteral("  2"), c.k));
-        ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+            eseguiRicercaOmbra(archivio, parametriProva(archivio, QString::fromLatin1(c.mesi), QStringLiteral("  2"), c.k));
+        ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
         std::vector<int> storici, slot;
         for (int i = 0; i < r.casi.size(); ++i) {
             EXPECT_EQ(valoreCampo(r.casi[i], 1, 4), i + 1);
@@ -125,7 +125,7 @@ TEST(RicercaOmbra, CasiScelti)
         EXPECT_EQ(r.tabellaCasi[c.storici.size() + 1], 0);
     }
     const RisultatoOmbra ultima =
-        EseguiRicerca(archivio, parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"), 18));
+        eseguiRicercaOmbra(archivio, parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"), 18));
     EXPECT_EQ(ultima.casi.front(), QStringLiteral("   1   16 24/04/2001"));
     EXPECT_TRUE(ultima.didascalia.startsWith(QStringLiteral("Alla Ultima estrazione del mese,")));
 }
@@ -137,47 +137,47 @@ TEST(RicercaOmbra, ParametriRifiutati)
     const struct {
         const char *nome;
         std::function<void(ParametriOmbra &)> cambia;
-        EsitoOmbra esito;
+        StatoRicercaOmbra esito;
         QString riga2; // empty: the notice of the interrupted evaluation
     } casi[] = {
-        {"nessuna ruota", [](ParametriOmbra &p) { p.ruote = {}; }, EsitoOmbra::Rifiutata, ruote[1]},
-        {"una ruota", [](ParametriOmbra &p) { p.ruote[2] = false; }, EsitoOmbra::Rifiutata, ruote[1]},
-        {"tre ruote", [](ParametriOmbra &p) { p.ruote[11] = true; }, EsitoOmbra::Rifiutata, ruote[1]},
+        {"nessuna ruota", [](ParametriOmbra &p) { p.ruote = {}; }, StatoRicercaOmbra::Rifiutata, ruote[1]},
+        {"una ruota", [](ParametriOmbra &p) { p.ruote[2] = false; }, StatoRicercaOmbra::Rifiutata, ruote[1]},
+        {"tre ruote", [](ParametriOmbra &p) { p.ruote[11] = true; }, StatoRicercaOmbra::Rifiutata, ruote[1]},
         {"tre ruote anche con una ammessa",
          [](ParametriOmbra &p) {
              p.ruote[11] = true;
              p.unaRuotaAmmessa = true;
          },
-         EsitoOmbra::Rifiutata, ruote[1]},
-        {"colpi vuoti", [](ParametriOmbra &p) { p.colpi.clear(); }, EsitoOmbra::Rifiutata,
+         StatoRicercaOmbra::Rifiutata, ruote[1]},
+        {"colpi vuoti", [](ParametriOmbra &p) { p.colpi.clear(); }, StatoRicercaOmbra::Rifiutata,
          QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12.")},
-        {"colpi 0", [](ParametriOmbra &p) { p.colpi = QStringLiteral("0"); }, EsitoOmbra::Rifiutata,
+        {"colpi 0", [](ParametriOmbra &p) { p.colpi = QStringLiteral("0"); }, StatoRicercaOmbra::Rifiutata,
          QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12.")},
-        {"colpi oltre le righe delle griglie", [](ParametriOmbra &p) { p.colpi = QStringLiteral(" 13"); }, EsitoOmbra::Rifiutata,
-         QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12.")},
-        {"estrazioni vuote", [](ParametriOmbra &p) { p.estrazioni.clear(); }, EsitoOmbra::Rifiutata,
+        {"colpi oltre le righe delle griglie", [](ParametriOmbra &p) { p.colpi = QStringLiteral(" 13"); },
+         StatoRicercaOmbra::Rifiutata, QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12.")},
+        {"estrazioni vuote", [](ParametriOmbra &p) { p.estrazioni.clear(); }, StatoRicercaOmbra::Rifiutata,
          QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
-        {"estrazioni negative", [](ParametriOmbra &p) { p.estrazioni = QStringLiteral("-3"); }, EsitoOmbra::Rifiutata,
+        {"estrazioni negative", [](ParametriOmbra &p) { p.estrazioni = QStringLiteral("-3"); }, StatoRicercaOmbra::Rifiutata,
          QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
-        {"estrazioni oltre l'archivio", [](ParametriOmbra &p) { p.estrazioni = QStringLiteral("26"); }, EsitoOmbra::Rifiutata,
-         QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
-        {"mesi 0", [](ParametriOmbra &p) { p.mesi = QStringLiteral("0"); }, EsitoOmbra::Interrotta, {}},
-        {"mesi vuoti", [](ParametriOmbra &p) { p.mesi.clear(); }, EsitoOmbra::Interrotta, {}},
-        {"mesi negativi", [](ParametriOmbra &p) { p.mesi = QStringLiteral("-4"); }, EsitoOmbra::Interrotta, {}},
-        {"mesi oltre l'archivio", [](ParametriOmbra &p) { p.mesi = QStringLiteral("8"); }, EsitoOmbra::Interrotta, {}},
+        {"estrazioni oltre l'archivio", [](ParametriOmbra &p) { p.estrazioni = QStringLiteral("26"); },
+         StatoRicercaOmbra::Rifiutata, QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
+        {"mesi 0", [](ParametriOmbra &p) { p.mesi = QStringLiteral("0"); }, StatoRicercaOmbra::Interrotta, {}},
+        {"mesi vuoti", [](ParametriOmbra &p) { p.mesi.clear(); }, StatoRicercaOmbra::Interrotta, {}},
+        {"mesi negativi", [](ParametriOmbra &p) { p.mesi = QStringLiteral("-4"); }, StatoRicercaOmbra::Interrotta, {}},
+        {"mesi oltre l'archivio", [](ParametriOmbra &p) { p.mesi = QStringLiteral("8"); }, StatoRicercaOmbra::Interrotta, {}},
         {"tutti i mesi ma uno indietro",
          [](ParametriOmbra &p) {
              p.estrazioneScelta = 3;
              p.mesi = QStringLiteral("7");
          },
-         EsitoOmbra::Interrotta,
+         StatoRicercaOmbra::Interrotta,
          {}},
-        {"nessun mese con la quinta", [](ParametriOmbra &p) { p.estrazioneScelta = 5; }, EsitoOmbra::Interrotta, {}},
-        {"soglia vuota", [](ParametriOmbra &p) { p.soglia = QStringLiteral("   "); }, EsitoOmbra::Rifiutata,
+        {"nessun mese con la quinta", [](ParametriOmbra &p) { p.estrazioneScelta = 5; }, StatoRicercaOmbra::Interrotta, {}},
+        {"soglia vuota", [](ParametriOmbra &p) { p.soglia = QStringLiteral("   "); }, StatoRicercaOmbra::Rifiutata,
          QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
-        {"soglia negativa", [](ParametriOmbra &p) { p.soglia = QStringLiteral(" -1/3"); }, EsitoOmbra::Rifiutata,
+        {"soglia negativa", [](ParametriOmbra &p) { p.soglia = QStringLiteral(" -1/3"); }, StatoRicercaOmbra::Rifiutata,
          QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
-        {"soglia oltre i mesi", [](ParametriOmbra &p) { p.soglia = QStringLiteral("  4/3"); }, EsitoOmbra::Rifiutata,
+        {"soglia oltre i mesi", [](ParametriOmbra &p) { p.soglia = QStringLiteral("  4/3"); }, StatoRicercaOmbra::Rifiutata,
          QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
     };
     for (const auto &c : casi) {
@@ -185,10 +185,10 @@ TEST(RicercaOmbra, ParametriRifiutati)
         ParametriOmbra p = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"));
         c.cambia(p);
         int chiamate = 0;
-        const RisultatoOmbra r = EseguiRicerca(archivio, p, [&](int, int) { ++chiamate; });
+        const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p, [&](int, int) { ++chiamate; });
         EXPECT_EQ(r.esito, c.esito);
         EXPECT_EQ(r.avviso.size(), 3);
-        if (c.esito == EsitoOmbra::Interrotta) {
+        if (c.esito == StatoRicercaOmbra::Interrotta) {
             EXPECT_EQ(r.avviso, avvisoRicercaInterrotta());
             EXPECT_EQ(r.pulsanteAvviso, QStringLiteral("Ok!"));
         } else {
@@ -202,11 +202,11 @@ TEST(RicercaOmbra, ParametriRifiutati)
     ParametriOmbra una = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"));
     una.ruote[2] = false;
     una.unaRuotaAmmessa = true;
-    const RisultatoOmbra r = EseguiRicerca(archivio, una);
-    EXPECT_EQ(r.esito, EsitoOmbra::Completata);
+    const RisultatoOmbra r = eseguiRicercaOmbra(archivio, una);
+    EXPECT_EQ(r.esito, StatoRicercaOmbra::Completata);
     EXPECT_EQ(r.contesto.ruoteGioco, (std::array<int, 2>{1, 0}));
 
-    EXPECT_EQ(EseguiRicerca(Estrazioni{}, una).esito, EsitoOmbra::Rifiutata);
+    EXPECT_EQ(eseguiRicercaOmbra(Estrazioni{}, una).esito, StatoRicercaOmbra::Rifiutata);
 }
 
 TEST(RicercaOmbra, AbbassamentoDellaSoglia)
@@ -216,7 +216,7 @@ TEST(RicercaOmbra, AbbassamentoDellaSoglia)
 
     // Nothing reaches 60 of 60: one step down gives the 110 rows of 59.
     p.soglia = QStringLiteral(" 60/60");
-    RisultatoOmbra r = EseguiRicerca(archivio, p);
+    RisultatoOmbra r = eseguiRicercaOmbra(archivio, p);
     EXPECT_EQ(r.soglia, QStringLiteral(" 59/60"));
     EXPECT_EQ(r.righeAbbassamento, 110);
     EXPECT_EQ(r.righeRisultato.size(), 110);
@@ -224,8 +224,8 @@ TEST(RicercaOmbra, AbbassamentoDellaSoglia)
     // A typed threshold compares as text: "0000" lies above every result text
     // and lowering it would go below 0, so the search ends with no rows.
     p.soglia = QStringLiteral("0000");
-    r = EseguiRicerca(archivio, p);
-    EXPECT_EQ(r.esito, EsitoOmbra::Completata);
+    r = eseguiRicercaOmbra(archivio, p);
+    EXPECT_EQ(r.esito, StatoRicercaOmbra::Completata);
     EXPECT_EQ(r.soglia, QStringLiteral("0000"));
     EXPECT_TRUE(r.righeRisultato.isEmpty());
     EXPECT_TRUE(r.coppie.isEmpty());
@@ -234,7 +234,7 @@ TEST(RicercaOmbra, AbbassamentoDellaSoglia)
     // "9" lies above every result text too; lowered it becomes "  8   ",
     // which the texts of 59 ("  59/60" starts with a blank and a 5) pass.
     p.soglia = QStringLiteral("9");
-    r = EseguiRicerca(archivio, p);
+    r = eseguiRicercaOmbra(archivio, p);
     EXPECT_EQ(r.soglia, QStringLiteral("  8   "));
     EXPECT_EQ(r.righeRisultato.size(), 110);
 }
@@ -243,8 +243,8 @@ TEST(RicercaOmbra, AvanzamentoPerCaso)
 {
     const Estrazioni archivio = mesiOmbra(13);
     std::vector<std::pair<int, int>> visti;
-    EseguiRicerca(archivio, parametriProva(archivio, QStringLiteral("12"), QStringLiteral("  9")),
-                  [&](int v, int m) { visti.emplace_back(v, m); });
+    eseguiRicercaOmbra(archivio, parametriProva(archivio, QStringLiteral("12"), QStringLiteral("  9")),
+                       [&](int v, int m) { visti.emplace_back(v, m); });
     // Cases 1..12 and the empty slot 13 that ends the loop.
     ASSERT_EQ(visti.size(), 13u);
     for (std::size_t i = 0; i < visti.size(); ++i)
@@ -257,11 +257,11 @@ TEST(RicercaOmbra, NumeroDiEstrazioniRidotto)
     const Estrazioni archivio = mesiOmbra(62);
     ParametriOmbra p = parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1"));
     p.estrazioni = QString::number(archivio.size() - 2);
-    const RisultatoOmbra r = EseguiRicerca(archivio, p);
-    ASSERT_EQ(r.esito, EsitoOmbra::Completata);
+    const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p);
+    ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
     EXPECT_EQ(r.contesto.totale, static_cast<int>(archivio.size()) - 2);
     const RisultatoOmbra intero =
-        EseguiRicerca(mesiOmbra(61), parametriProva(mesiOmbra(61), QStringLiteral("60"), QStringLiteral("  1")));
+        eseguiRicercaOmbra(mesiOmbra(61), parametriProva(mesiOmbra(61), QStringLiteral("60"), QStringLiteral("  1")));
     EXPECT_EQ(r.casi, intero.casi);
     EXPECT_EQ(r.coppie, intero.coppie);
 }
@@ -274,7 +274,7 @@ TEST(RicercaOmbra, Traccia)
     ParametriOmbra p = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  1"));
     QStringList traccia;
     p.traccia = [&traccia](const QString &riga) { traccia << riga; };
-    EseguiRicerca(archivio, p);
+    eseguiRicercaOmbra(archivio, p);
     const QString riga1 =
         QStringLiteral("Estrazione capolista: 3     Estrazione da analizzare:  1 2 45 3 4 Posizione: 3 Incremento: 50");
     const int i = static_cast<int>(traccia.indexOf(riga1));
@@ -309,8 +309,8 @@ TEST(RicercaOmbra, NumeriDanneggiati)
         p.ruote[11] = true;
         QStringList traccia;
         p.traccia = [&traccia](const QString &riga) { traccia << riga; };
-        const RisultatoOmbra r = EseguiRicerca(archivio, p);
-        EXPECT_EQ(r.esito, EsitoOmbra::Completata) << k;
+        const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p);
+        EXPECT_EQ(r.esito, StatoRicercaOmbra::Completata) << k;
         EXPECT_EQ(r.giocata.size(), 10) << k;
     }
 }

@@ -75,8 +75,9 @@ TEST(Form73, RicercaPredefinitaSullArchivioReale)
     ASSERT_TRUE(test::eseguiEAttendi(f));
     ASSERT_TRUE(f.RicercaEseguita());
 
-    const RisultatoOmbra ombra = EseguiRicerca(c.archivio, parametriOmbra(60, 1, 1, 2, 9, static_cast<int>(c.archivio.size())));
-    ASSERT_EQ(ombra.esito, EsitoOmbra::Completata);
+    const RisultatoOmbra ombra =
+        eseguiRicercaOmbra(c.archivio, parametriOmbra(60, 1, 1, 2, 9, static_cast<int>(c.archivio.size())));
+    ASSERT_EQ(ombra.esito, StatoRicercaOmbra::Completata);
     EXPECT_EQ(righeLista(f.List2(0)), ombra.coppie.mid(0, 5));
     EXPECT_EQ(righeLista(f.List2(2)), ombra.casiRecenti);
     EXPECT_EQ(f.etichettaScheda(0)->text(), QStringLiteral("STATISTICA SU BARI / CAGLIARI"));

@@ -99,7 +99,7 @@ TEST(OmbraCiclicaArchivioReale, CasiDellaRicercaOmbraEConteggi)
         EXPECT_GT(avanzamenti, 0);
 
         const RisultatoOmbra ombra =
-            EseguiRicerca(lettura.archivio, parametriOmbra(mesi, k.estrazione, 2 * k.coppia - 1, 2 * k.coppia, 9, N));
+            eseguiRicercaOmbra(lettura.archivio, parametriOmbra(mesi, k.estrazione, 2 * k.coppia - 1, 2 * k.coppia, 9, N));
         EXPECT_EQ(r.coppieOmbra, ombra.coppie.mid(0, 5));
         EXPECT_EQ(r.casiOmbra, ombra.casiRecenti);
         ASSERT_FALSE(r.casiOmbra.isEmpty());

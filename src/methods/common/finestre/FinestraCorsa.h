@@ -1,0 +1,62 @@
+#pragma once
+// The standard window of a case method: the common method window with a
+// method object (MetodoCorsa) as its engine. It reads the parameters once,
+// runs eseguiCorsa off the interface thread and shows the run's typed lists:
+// the play list, the two tabs and the hidden panel, built from one table.
+// A method needs no window class of its own beyond what its window makes
+// different (a work-file observer, a description).
+
+#include "methods/common/finestre/FinestraMetodo.h"
+#include "methods/common/motore/CorsaMetodo.h"
+
+#include <functional>
+#include <memory>
+
+namespace karvel
+{
+
+// The lists and counters of the hidden panel, in the order shown.
+enum class ListaCorsa {
+    Casi,                // List1Shadow(0), "Casi trovati nel periodo:"
+    AmbateSortite,       // List4Shadow(0), "Casi con ambate sortite:"
+    CasiPositivi,        // List4Shadow(1), "Casi con esito positivo:"
+    CasiInGioco,         // List6Shadow(0), "Casi in gioco:"
+    CasiNegativi,        // List6Shadow(1), "Casi con esito negativo:"
+    Sequenza,            // List1Shadow(1), "Sequenza ultimo caso positivo trovato:"
+    AmbiDaAnalizzare,    // List5Shadow(1), "Ambi da analizzare:"
+    AmbettiUltimaCoppia, // List5Shadow(0), "Ambetti ultima coppia analizzata"
+};
+
+// Makes the method object of a run (SOMMA and TEMPLARE read their settings record each run).
+using FabbricaMetodo = std::function<std::shared_ptr<const MetodoCorsa>(const CartellaProgramma &)>;
+
+class FinestraCorsa : public FinestraMetodo
+{
+    Q_OBJECT
+public:
+    FinestraCorsa(const CartellaProgramma &cartella, FabbricaMetodo fabbrica, ConfigurazioneFinestraMetodo configurazione,
+                  QWidget *parent = nullptr);
+
+    QListWidget *List2(int i) const { return i == 0 ? listaGioco() : nullptr; }
+    QListWidget *List3(int i) const { return listaScheda(i); }
+    QListWidget *lista(ListaCorsa l) const;
+    // The counter above a list; nullptr for the lists without one.
+    QLabel *contatore(ListaCorsa l) const;
+    using FinestraMetodo::contatore;
+
+protected:
+    std::optional<LavoroMetodo> preparaRicerca() override;
+    // Called on the interface thread once a run has passed its checks, before
+    // it starts: what the run tells of its steps (TEMPLARE: the work files).
+    // Nothing by default. A failure here stops the run with the notice returned.
+    virtual std::shared_ptr<OsservatoreCorsa> preparaOsservatore(QString *errore);
+
+private:
+    FabbricaMetodo fabbrica_;
+};
+
+// The configuration of a case method's window: its row of the method table,
+// its description, the two tabs and the panel of ListaCorsa.
+ConfigurazioneFinestraMetodo configurazioneCorsa(Metodo metodo, const QString &descrizione);
+
+} // namespace karvel

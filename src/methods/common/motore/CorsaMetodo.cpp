@@ -1,0 +1,555 @@
+#include "CorsaMetodo.h"
+
+#include "core/Dominio.h"
+#include "methods/common/motore/RigaCaso.h"
+#include "methods/common/motore/Trasformazioni.h"
+
+#include <algorithm>
+
+namespace karvel
+{
+
+namespace
+{
+
+QString r3(int x)
+{
+    return campoNumero(x, 3);
+}
+QString r5(int x)
+{
+    return campoNumero(x, 5);
+}
+QString nomeRuota(int ruota)
+{
+    return NomiRuote(ruota, FormaNomiRuote::Dieci);
+}
+
+// Numbers as R3 joined by " -".
+QString uniti(const std::vector<int> &numeri)
+{
+    QString t;
+    for (std::size_t i = 0; i < numeri.size(); ++i) {
+        if (i > 0)
+            t += QStringLiteral(" -");
+        t += r3(numeri[i]);
+    }
+    return t;
+}
+
+const QString NessunaVincita = QStringLiteral("Nessuna vincita.... :(");
+
+QString vociSorte(int numeri)
+{
+    switch (numeri) {
+    case 2:
+        return QStringLiteral("Ambo              :");
+    case 3:
+        return QStringLiteral("Terno             :");
+    case 4:
+        return QStringLiteral("Quaderna          :");
+    default:
+        return QStringLiteral("Cinquina          :");
+    }
+}
+
+// "<label><R3 a> -<R3 b> dopo<R3 colpo> estrazioni su <wheel>".
+QString rigaCoppia(const QString &etichetta, int a, int b, int colpo, int ruota)
+{
+    return etichetta + r3(a) + QStringLiteral(" -") + r3(b) + QStringLiteral(" dopo") + r3(colpo) +
+           QStringLiteral(" estrazioni su ") + nomeRuota(ruota);
+}
+
+QString rigaCasoPositivo(const CasoMetodo &c)
+{
+    return r5(c.storico) + QLatin1Char(' ') + c.data + r3(c.ruote[0]) + r3(c.ruote[1]);
+}
+
+// The draws after the case, one wheel: f(colpo, draw) for each draw in the archive.
+template <typename F> void finestraColpi(const ContestoCaso &c, F &&f)
+{
+    const int n = c.colpiDisponibili();
+    for (int colpo = 1; colpo <= n; ++colpo)
+        f(colpo, c.estrazione(c.caso.storico + colpo));
+}
+
+// Whether the draw shows both a and b on the wheel (the count of the Presenze rule reaching 2).
+bool coppiaUscita(const RecordEstrazione &e, int ruota, int a, int b)
+{
+    int presenze = 0;
+    for (int q = 1; q <= NumeriPerRuota; ++q) {
+        const int v = e.numero(ruota, q);
+        if (v == a || v == b)
+            if (++presenze == 2)
+                return true;
+    }
+    return false;
+}
+
+class TestaCaso : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *) const override
+    {
+        const FormatoReport &f = c.formato;
+        const PrevisioneMetodo &p = c.previsione;
+        const auto &n = p.numeri;
+        const int quanti = p.quanti();
+        QString abbinamenti = f.nessunAbbinamento;
+        QString lunghetta = f.nessunaLunghetta;
+        if (quanti > 2) {
+            lunghetta = uniti(p.lunghetta());
+            switch (f.abbinamenti) {
+            case TestoAbbinamenti::Abbinamenti: {
+                const std::vector<int> tutti = p.lunghetta();
+                abbinamenti = uniti(std::vector<int>(tutti.begin() + 2, tutti.end()));
+                break;
+            }
+            case TestoAbbinamenti::CoppiePrimaAmbata:
+                abbinamenti = r3(n[0]) + QStringLiteral(" -") + r3(n[2]) + QStringLiteral(" e") + r3(n[0]) +
+                              QStringLiteral(" -") + r3(n[3]);
+                break;
+            case TestoAbbinamenti::Lunghetta:
+                abbinamenti = lunghetta;
+                break;
+            }
+        }
+        const QString posizioni =
+            f.unaPosizione ? QStringLiteral("Per ambata determinata giocare sulla posizione:") + r3(c.caso.posizioni[0])
+                           : QStringLiteral("Per ambata determinata giocare sulle posizioni:") + r3(c.caso.posizioni[0]) +
+                                 QStringLiteral(" e") + r3(c.caso.posizioni[1]);
+        c.testa = {
+            QStringLiteral("Ruote in gioco: ") + nomeRuota(c.caso.ruote[0]) + QStringLiteral(" e ") + nomeRuota(c.caso.ruote[1]),
+            f.prefissoAmbate + r3(n[0]) + f.separatoreAmbate + r3(n[1]), posizioni,
+            QStringLiteral("Abbinamenti per ambo e ambetto: ") + abbinamenti, QStringLiteral("Lunghetta      : ") + lunghetta};
+        c.blocco << f.barreTitolo + QStringLiteral("Previsione n°") + r5(c.numeroPrevisione) + QStringLiteral(" del ") +
+                        c.caso.data + f.barreTitolo;
+        c.blocco << c.testa;
+        c.blocco << f.vinciteOttenute;
+    }
+};
+
+class Ambata : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *osservatore) const override
+    {
+        StatisticheMetodo &s = c.risultato.statistiche;
+        c.blocco << QStringLiteral("ANALISI AMBATE:");
+        c.ambataSortita = false;
+        for (const int w : c.caso.ruote)
+            for (int p = 0; p < 2; ++p) {
+                const int a = c.previsione.numeri[static_cast<std::size_t>(p)];
+                finestraColpi(c, [&](int colpo, const RecordEstrazione &e) {
+                    for (int q = 1; q <= NumeriPerRuota; ++q) {
+                        if (e.numero(w, q) != a)
+                            continue;
+                        const QString dopo = QStringLiteral(" su ") + nomeRuota(w) + QStringLiteral(" dopo") + r3(colpo) +
+                                             QStringLiteral(" estrazioni");
+                        c.blocco << QStringLiteral("Ambata semplice   :") + r3(a) + dopo + QLatin1Char('.');
+                        ++s.ritardiAmbata[static_cast<std::size_t>(colpo - 1)];
+                        if (q == c.caso.posizioni[0] || q == c.caso.posizioni[1]) {
+                            c.blocco << QStringLiteral("Ambata determinata:") + r3(a) + dopo + QStringLiteral(" (") +
+                                            QString::number(q) + QStringLiteral("a posizione).");
+                            ++s.ambateDeterminate;
+                        } else {
+                            ++s.ambateSemplici;
+                        }
+                        const QString riga = r5(c.caso.storico) + r3(w) + r3(a) + r3(a) + r3(q) +
+                                             r3(c.caso.posizioni[static_cast<std::size_t>(p)]);
+                        c.risultato.ambateSortite.prepend(riga);
+                        if (osservatore)
+                            osservatore->ambataSortita(riga);
+                        c.ambataSortita = true;
+                    }
+                });
+            }
+    }
+};
+
+class Esito : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *osservatore) const override
+    {
+        RisultatoCorsa &r = c.risultato;
+        StatisticheMetodo &s = r.statistiche;
+        if (c.inGioco()) {
+            ++s.previsioniInCorso;
+            r.gioco << c.formato.barreGiocoSinistra + QStringLiteral("Previsione n°") + r5(s.previsioniInCorso) +
+                           QStringLiteral(" del ") + c.caso.data + c.formato.barreGiocoDestra;
+            r.gioco << c.testa;
+            c.blocco << QStringLiteral("***** PREVISIONE IN CORSO *****");
+            r.casiInGioco << r5(c.caso.storico) + QLatin1Char(' ') + c.caso.data;
+        }
+        if (c.ambataSortita) {
+            ++s.casiPositivi;
+            const QString riga = rigaCasoPositivo(c.caso);
+            r.casiPositivi << riga;
+            if (osservatore)
+                osservatore->casoPositivo(riga);
+        } else if (c.caso.storico <= c.limiteInGioco) {
+            ++s.casiNegativi;
+            r.casiNegativi << rigaCasoPositivo(c.caso);
+            c.blocco << QStringLiteral("Nessuna ambata estratta entro il periodo :(");
+        }
+    }
+};
+
+class AmbiAmbetti : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *) const override
+    {
+        const FormatoReport &f = c.formato;
+        RisultatoCorsa &r = c.risultato;
+        StatisticheMetodo &s = r.statistiche;
+        c.blocco << f.titoloAmbi;
+        const auto &n = c.previsione.numeri;
+        std::vector<std::pair<int, int>> coppie;
+        const int quanti = c.previsione.quanti();
+        switch (f.coppie) {
+        case CoppieAmbi::AmbateConAbbinamenti:
+            if (quanti > 2)
+                for (int ambata = 0; ambata < 2; ++ambata)
+                    for (int i = 2; i < quanti; ++i)
+                        coppie.emplace_back(n[static_cast<std::size_t>(ambata)], n[static_cast<std::size_t>(i)]);
+            break;
+        case CoppieAmbi::PrimaAmbataDue:
+            if (quanti > 2) {
+                coppie.emplace_back(n[0], n[2]);
+                coppie.emplace_back(n[0], n[3]);
+            }
+            break;
+        case CoppieAmbi::TutteLeCoppie: {
+            const std::vector<int> l = c.previsione.lunghetta();
+            for (std::size_t i = 0; i < l.size(); ++i)
+                for (std::size_t j = i + 1; j < l.size(); ++j)
+                    coppie.emplace_back(l[i], l[j]);
+            break;
+        }
+        }
+        r.ambiDaAnalizzare.clear();
+        for (const auto &[a, b] : coppie)
+            r.ambiDaAnalizzare << r3(a) + r3(b);
+
+        const bool copia = f.copiaInGioco && c.inGioco();
+        bool trovato = false;
+        const auto riga = [&](const QString &testo) {
+            c.blocco << testo;
+            if (copia)
+                r.gioco << testo;
+            trovato = true;
+        };
+        if (f.testAmbo)
+            for (const auto &[a, b] : coppie)
+                for (int w = 1; w <= RuotaNazionale - 1; ++w)
+                    finestraColpi(c, [&](int colpo, const RecordEstrazione &e) {
+                        if (!coppiaUscita(e, w, a, b))
+                            return;
+                        ++(w == c.caso.ruote[0] || w == c.caso.ruote[1] ? s.ambiRuotaSecca : s.ambiTutte);
+                        riga(rigaCoppia(QStringLiteral("Ambo              :"), a, b, colpo, w));
+                    });
+        for (const auto &[a, b] : coppie) {
+            const std::vector<std::pair<int, int>> ambetti = ambettiCoppia(a, b);
+            r.ambettiUltimaCoppia.clear();
+            for (const auto &[x, y] : ambetti)
+                r.ambettiUltimaCoppia << r3(x) + r3(y);
+            for (const auto &[x, y] : ambetti)
+                for (const int w : c.caso.ruote)
+                    finestraColpi(c, [&](int colpo, const RecordEstrazione &e) {
+                        if (!coppiaUscita(e, w, x, y))
+                            return;
+                        ++s.ambettiRuotaSecca;
+                        riga(rigaCoppia(QStringLiteral("Ambetto           :"), x, y, colpo, w));
+                    });
+        }
+        if (!trovato && !f.nessunAmboAmbetto.isEmpty())
+            c.blocco << f.nessunAmboAmbetto;
+    }
+};
+
+// The lunghetta on some wheels: a line for each draw and wheel with at least `minimo` of its numbers.
+void lunghetta(ContestoCaso &c, const std::vector<int> &ruote, int minimo, std::array<int32_t, 6> &contatore)
+{
+    const std::vector<int> numeri = c.previsione.lunghetta();
+    bool trovato = false;
+    for (const int w : ruote)
+        finestraColpi(c, [&](int colpo, const RecordEstrazione &e) {
+            int quanti = 0;
+            QString sequenza;
+            for (int q = 1; q <= NumeriPerRuota; ++q) {
+                const int v = e.numero(w, q);
+                for (const int x : numeri)
+                    if (v == x) {
+                        ++quanti;
+                        if (!sequenza.isEmpty())
+                            sequenza += c.formato.separatoreSequenza;
+                        sequenza += r3(v);
+                    }
+            }
+            if (quanti < minimo)
+                return;
+            trovato = true;
+            if (quanti > NumeriPerRuota) // a number standing in two slots
+                return;
+            ++contatore[static_cast<std::size_t>(quanti)];
+            c.blocco << vociSorte(quanti) + sequenza + QStringLiteral(" dopo") + r3(colpo) + QStringLiteral(" estrazioni su ") +
+                            nomeRuota(w);
+        });
+    if (!trovato)
+        c.blocco << NessunaVincita;
+}
+
+class LunghettaFisse : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *) const override
+    {
+        c.blocco << c.formato.titoloFisse;
+        // Each wheel once: a case whose second wheel is NAZIONALE is not examined twice there.
+        std::vector<int> ruote = {c.caso.ruote[0]};
+        if (c.caso.ruote[1] != c.caso.ruote[0])
+            ruote.push_back(c.caso.ruote[1]);
+        if (c.formato.nazionaleFisse && std::find(ruote.begin(), ruote.end(), RuotaNazionale) == ruote.end())
+            ruote.push_back(RuotaNazionale);
+        lunghetta(c, ruote, 2, c.risultato.statistiche.lunghettaFisse);
+    }
+};
+
+class LunghettaTutte : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *) const override
+    {
+        if (c.formato.titoloTutte.isEmpty())
+            return;
+        c.blocco << c.formato.titoloTutte;
+        std::vector<int> ruote;
+        for (int w = 1; w <= RuotaNazionale - 1; ++w)
+            ruote.push_back(w);
+        lunghetta(c, ruote, 3, c.risultato.statistiche.lunghettaTutte);
+    }
+};
+
+QString voce(const char *etichetta, long long valore)
+{
+    return QString::fromUtf8(etichetta) + QString::number(valore);
+}
+
+void scriviStatistiche(RisultatoCorsa &r, const FormatoReport &f, const ParametriCorsa &p)
+{
+    const StatisticheMetodo &s = r.statistiche;
+    QStringList &l = r.generale;
+    const auto titolo = [&l](const QString &t) { l << t << QString(t.size(), QLatin1Char('-')); };
+    for (const BloccoStatistiche b : f.statistiche) {
+        switch (b) {
+        case BloccoStatistiche::Riepilogo: {
+            const int positivi = centesimiPercentuale(s.casiPositivi, s.previsioniChiuse());
+            l << QStringLiteral("Previsioni calcolate nel periodo di ") + p.testoMesi + QStringLiteral(" mesi giocando")
+              << QStringLiteral("per ") + QString::number(p.colpi) +
+                     QStringLiteral(" estrazioni successive a quella della previsione:")
+              << QStringLiteral("Dal ") + r.dataInizio + QStringLiteral(" al ") + r.dataFine +
+                     QStringLiteral(" sono state trovate:")
+              << voce("Previsioni totali           : ", s.numeroCasi)
+              << voce("Previsioni in corso         : ", s.previsioniInCorso)
+              << voce("Previsioni chiuse           : ", s.previsioniChiuse())
+              << voce("Casi con ambata non sortita : ", s.casiNegativi) + QStringLiteral(" su ") +
+                     QString::number(s.previsioniChiuse())
+              << QStringLiteral("Percentuale esito positivo  : ") + testoPercentuale(positivi, p.separatoreDecimale) +
+                     QLatin1Char('%')
+              << QStringLiteral("Percentuale esito negativo  : ") + testoPercentuale(10000 - positivi, p.separatoreDecimale) +
+                     QLatin1Char('%');
+            break;
+        }
+        case BloccoStatistiche::Ambata:
+            titolo(QStringLiteral("GIOCO D'AMBATA SEMPLICE E DETERMINATA:"));
+            l << voce("Totale ambate estratte      : ", static_cast<long long>(s.ambateSemplici) + s.ambateDeterminate)
+              << voce("Ambate semplici estratte    : ", s.ambateSemplici)
+              << voce("Ambate determinate estratte : ", s.ambateDeterminate);
+            for (std::size_t k = 0; k < s.ritardiAmbata.size(); ++k)
+                if (s.ritardiAmbata[k] != 0)
+                    l << QStringLiteral("Sortite con ritardo") + r3(static_cast<int>(k) + 1) + QStringLiteral(": ") +
+                             QString::number(s.ritardiAmbata[k]) + QStringLiteral(" volte");
+            break;
+        case BloccoStatistiche::AmboAmbetto:
+            titolo(QStringLiteral("GIOCO DI AMBO E AMBETTO:"));
+            l << voce("Ambi su ruota secca         : ", s.ambiRuotaSecca) << voce("Ambi su tutte e Nazionale   : ", s.ambiTutte)
+              << voce("Ambetti su ruota secca      : ", s.ambettiRuotaSecca);
+            break;
+        case BloccoStatistiche::LunghettaFisseNaz:
+            titolo(QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE E NAZIONALE:"));
+            l << voce("Ambi                        : ", s.lunghettaFisse[2])
+              << voce("Terni                       : ", s.lunghettaFisse[3])
+              << voce("Quaderne                    : ", s.lunghettaFisse[4])
+              << voce("Cinquine                    : ", s.lunghettaFisse[5]);
+            break;
+        case BloccoStatistiche::LunghettaFisseAmbetti:
+            titolo(QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE:"));
+            l << voce("Ambi                        : ", s.lunghettaFisse[2])
+              << voce("Ambetti                     : ", s.ambettiRuotaSecca)
+              << voce("Terni                       : ", s.lunghettaFisse[3])
+              << voce("Quaderne                    : ", s.lunghettaFisse[4])
+              << voce("Cinquine                    : ", s.lunghettaFisse[5]);
+            break;
+        case BloccoStatistiche::LunghettaTutte:
+            titolo(QStringLiteral("GIOCO LUNGHETTA SU TUTTE LE RUOTE:"));
+            l << voce("Terni                       : ", s.lunghettaTutte[3])
+              << voce("Quaderne                    : ", s.lunghettaTutte[4])
+              << voce("Cinquine                    : ", s.lunghettaTutte[5]);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int PrevisioneMetodo::quanti() const
+{
+    return static_cast<int>(std::count_if(numeri.begin(), numeri.end(), [](int n) { return n > 0; }));
+}
+
+std::vector<int> PrevisioneMetodo::lunghetta() const
+{
+    std::vector<int> l;
+    for (const int n : numeri)
+        if (n > 0)
+            l.push_back(n);
+    return l;
+}
+
+int ContestoCaso::colpiDisponibili() const
+{
+    return std::clamp(static_cast<int>(archivio.size()) - caso.storico, 0, colpi);
+}
+
+std::unique_ptr<SezioneCaso> sezioneTestaCaso()
+{
+    return std::make_unique<TestaCaso>();
+}
+std::unique_ptr<SezioneCaso> sezioneAmbata()
+{
+    return std::make_unique<Ambata>();
+}
+std::unique_ptr<SezioneCaso> sezioneEsito()
+{
+    return std::make_unique<Esito>();
+}
+std::unique_ptr<SezioneCaso> sezioneAmbiAmbetti()
+{
+    return std::make_unique<AmbiAmbetti>();
+}
+std::unique_ptr<SezioneCaso> sezioneLunghettaFisse()
+{
+    return std::make_unique<LunghettaFisse>();
+}
+std::unique_ptr<SezioneCaso> sezioneLunghettaTutte()
+{
+    return std::make_unique<LunghettaTutte>();
+}
+
+std::vector<std::unique_ptr<SezioneCaso>> sezioniStandard()
+{
+    std::vector<std::unique_ptr<SezioneCaso>> s;
+    s.push_back(sezioneTestaCaso());
+    s.push_back(sezioneAmbata());
+    s.push_back(sezioneEsito());
+    s.push_back(sezioneAmbiAmbetti());
+    s.push_back(sezioneLunghettaFisse());
+    s.push_back(sezioneLunghettaTutte());
+    return s;
+}
+
+QString testoGiocateValide(int colpi)
+{
+    return QStringLiteral("Giocate valide in corso da giocare per le ") + QString::number(colpi) +
+           QStringLiteral(" estrazioni successive alla data della previsione.");
+}
+
+std::optional<QString> controllaCorsa(const ParametriCorsa &parametri, const Estrazioni &archivio, const IndiceMesi &indice)
+{
+    if (archivio.empty() || indice.empty())
+        return QStringLiteral("L'archivio non contiene estrazioni da analizzare.");
+    const int mesiIndice = static_cast<int>(indice.size());
+    if (parametri.mesi < 2 || parametri.mesi > mesiIndice)
+        return QStringLiteral("Selezionare un periodo compreso tra 2 e %1 mesi.").arg(mesiIndice);
+    if (parametri.colpi < 1 || parametri.colpi > MassimoColpiCorsa)
+        return QStringLiteral("Selezionare un numero di colpi compreso tra 1 e %1.").arg(MassimoColpiCorsa);
+    return std::nullopt;
+}
+
+RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &parametri, const Estrazioni &archivio,
+                           const IndiceMesi &indice, OsservatoreCorsa *osservatore, const ProgressoMetodo &progresso)
+{
+    RisultatoCorsa r;
+    if (controllaCorsa(parametri, archivio, indice))
+        return r;
+    const FormatoReport &formato = metodo.formato();
+    const int totale = static_cast<int>(archivio.size());
+    const std::optional<PeriodoStorico> periodoMesi = PeriodoMetodo(indice, parametri.mesi);
+    PeriodoCorsa periodo;
+    if (periodoMesi) {
+        periodo.prima = std::max(1, periodoMesi->primo);
+        periodo.ultima = std::min(totale, periodoMesi->ultimo);
+    }
+    r.dataInizio = estrazioneOZero(archivio, periodo.prima).dataTesto();
+    r.dataFine = estrazioneOZero(archivio, periodo.ultima).dataTesto();
+    StatisticheMetodo &s = r.statistiche;
+    s.ritardiAmbata.assign(static_cast<std::size_t>(parametri.colpi), 0);
+
+    std::vector<CasoMetodo> casi;
+    if (periodo.prima >= 1 && periodo.prima <= periodo.ultima)
+        casi = metodo.cerca(archivio, periodo, progresso);
+    s.numeroCasi = static_cast<int32_t>(casi.size());
+
+    // Newest draw first; cases of one draw keep the order found.
+    std::vector<std::pair<QString, std::size_t>> chiavi;
+    chiavi.reserve(casi.size());
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        chiavi.emplace_back(chiaveData(casi[i].data, 1), i);
+    std::stable_sort(chiavi.begin(), chiavi.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<const CasoMetodo *> ordinati;
+    ordinati.reserve(casi.size());
+    r.casi.reserve(static_cast<qsizetype>(casi.size()));
+    for (const auto &[chiave, i] : chiavi) {
+        ordinati.push_back(&casi[i]);
+        r.casi << casi[i].riga;
+    }
+    if (osservatore)
+        osservatore->casiOrdinati(r.casi);
+
+    const int limite = totale - parametri.colpi;
+    const int quanti = static_cast<int>(ordinati.size());
+    int numeroPrevisione = 0;
+    for (int k = quanti - 1; k >= 0; --k) {
+        const CasoMetodo &caso = *ordinati[static_cast<std::size_t>(k)];
+        if (progresso)
+            progresso(quanti - k, quanti);
+        const PrevisioneMetodo previsione = metodo.previsione(caso);
+        ContestoCaso c{
+            archivio, formato, caso, previsione, ++numeroPrevisione, parametri.colpi, limite, r, metodo.bloccoCaso(r, caso),
+            false,    {}};
+        for (const auto &sezione : metodo.sezioni())
+            sezione->scrivi(c, osservatore);
+    }
+
+    if (!formato.fineGioco.isEmpty())
+        r.gioco << formato.fineGioco;
+    if (!formato.fineAnalitica.isEmpty())
+        r.analitica << formato.fineAnalitica;
+    r.stato = testoGiocateValide(parametri.colpi);
+    scriviStatistiche(r, formato, parametri);
+    // The notice that nothing is to be played, only when indeed no forecast is in play.
+    if (formato.bloccoNessunaPrevisione && s.previsioniInCorso == 0) {
+        const QString barre(64, QLatin1Char('='));
+        r.gioco << barre << QStringLiteral("Nessuna previsione in quanto non si è verificata nessuna")
+                << QStringLiteral("condizione del metodo..... :(") << barre;
+    }
+    if (osservatore)
+        if (std::optional<QString> errore = osservatore->concludi())
+            r.avviso = *errore;
+    r.completata = true;
+    return r;
+}
+
+} // namespace karvel

@@ -1,0 +1,233 @@
+#pragma once
+// The one run of the case methods (OMBRA SOMMA, OMBRA TEMPLARE and the methods
+// made the same way). A run is four phases: the method's search finds its
+// cases, the run sorts them by date (newest first) and handles them oldest
+// first; for each case the method derives its forecast and the report
+// sections write the case block; after the last case the run writes the end
+// markers and the general statistics.
+//
+// A method is one object (MetodoCorsa): its search, its forecast rule, its
+// texts (FormatoReport) and its sections. Everything between the phases is
+// typed; a line is made only for a list or a file.
+
+#include "core/Archivio.h"
+#include "methods/common/motore/IndiceMesi.h"
+#include "methods/common/motore/Progresso.h"
+#include "methods/common/motore/StatisticheMetodo.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace karvel
+{
+
+// A case of a method: a draw, its two wheels, up to four numbers with their positions.
+struct CasoMetodo {
+    int storico = 0;
+    QString data;                   // dd/mm/yyyy as stored
+    std::array<int, 2> ruote{};     // wheel A, wheel B
+    std::array<int, 4> numeri{};    // the case numbers, in the method's order
+    std::array<int, 4> posizioni{}; // their positions; (0) and (1) are those of ambata determinata
+    QString riga;                   // the case line of the hidden list (and of a work file)
+    int classe = -1;                // a method that files its cases before the report: its class
+};
+
+// What a case yields: six slots, 0 = empty. Slots 0 and 1 are the ambate,
+// the non-zero slots from 2 on the abbinamenti, every non-zero slot the lunghetta.
+struct PrevisioneMetodo {
+    std::array<int, 6> numeri{};
+    int quanti() const;
+    // The non-zero slots, in slot order.
+    std::vector<int> lunghetta() const;
+};
+
+// The outcome class of a case.
+enum class EsitoCaso { InGioco, Negativo, Positivo };
+
+// The parameters of a run, read once from the window.
+struct ParametriCorsa {
+    int mesi = 60;
+    int colpi = 18;
+    QString testoMesi = QStringLiteral(" 60"); // the months box as shown: the statistics quote it
+    QChar separatoreDecimale = QLatin1Char(',');
+};
+
+// The period a search works on.
+struct PeriodoCorsa {
+    int prima = 0;  // first storico
+    int ultima = 0; // last storico
+};
+
+// The blocks of the general statistics, in the order a method lists them.
+enum class BloccoStatistiche {
+    Riepilogo,             // period, totals, outcome percentages
+    Ambata,                // GIOCO D'AMBATA SEMPLICE E DETERMINATA with the delay lines
+    AmboAmbetto,           // GIOCO DI AMBO E AMBETTO
+    LunghettaFisseNaz,     // GIOCO LUNGHETTA SU RUOTE FISSE E NAZIONALE
+    LunghettaFisseAmbetti, // GIOCO LUNGHETTA SU RUOTE FISSE (ambi, ambetti, terni..)
+    LunghettaTutte,        // GIOCO LUNGHETTA SU TUTTE LE RUOTE
+};
+
+// How the pairs of the ambo and ambetto analysis are made from the forecast.
+enum class CoppieAmbi {
+    AmbateConAbbinamenti, // slot 0 with each of slots 2.., then slot 1 with each
+    PrimaAmbataDue,       // slot 0 with slot 2, slot 0 with slot 3
+    TutteLeCoppie,        // every pair i < j of the non-zero slots
+};
+
+// How the abbinamenti text of the case head is written.
+enum class TestoAbbinamenti {
+    Abbinamenti,       // the slots from 2 on joined by " -"
+    CoppiePrimaAmbata, // N1 -N3 e N1 -N4
+    Lunghetta,         // every number joined by " -"
+};
+
+// Each method's texts and choices, from its table of differences.
+struct FormatoReport {
+    // Case head.
+    QString barreTitolo = QStringLiteral("====================");
+    QString prefissoAmbate = QStringLiteral("Numeri in gioco per ambata: ");
+    QString separatoreAmbate = QStringLiteral(" -");
+    bool unaPosizione = false; // "sulla posizione:" P1 (one position)
+    TestoAbbinamenti abbinamenti = TestoAbbinamenti::Abbinamenti;
+    QString nessunAbbinamento = QStringLiteral("Nessun numero da abbinare in questo caso");
+    QString nessunaLunghetta = QStringLiteral("Nessun numero in lunghetta in questo caso");
+    QString vinciteOttenute = QStringLiteral("V I N C I T E  O T T E N U T E:");
+    // Play-list block of a case in play: its title's left and right equals signs.
+    QString barreGiocoSinistra = QStringLiteral("================");
+    QString barreGiocoDestra = QStringLiteral("================");
+    // Ambo, ambetto and lunghetta analysis.
+    QString titoloAmbi = QStringLiteral("ANALISI AMBI E AMBETTI:");
+    CoppieAmbi coppie = CoppieAmbi::AmbateConAbbinamenti;
+    bool testAmbo = true;
+    bool copiaInGioco = true;  // ambo and ambetto lines of a case in play also go to the play list
+    QString nessunAmboAmbetto; // after the ambetto test when nothing was found; empty: no line
+    QString titoloFisse = QStringLiteral("Analisi lunghetta su ruote fisse e Nazionale per sorte di AMBO e superiore:");
+    bool nazionaleFisse = true; // the fixed wheels include NAZIONALE
+    QString titoloTutte = QStringLiteral("Analisi lunghetta su TUTTE per terno, quaderna e cinquina"); // empty: none
+    QString separatoreSequenza;                                                                        // "" or " -"
+    // End of run.
+    QString fineGioco = QString(26, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(27, QLatin1Char('='));
+    QString fineAnalitica = QString(30, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(31, QLatin1Char('='));
+    // The four-line notice in the play list when no forecast is in play.
+    bool bloccoNessunaPrevisione = true;
+    std::vector<BloccoStatistiche> statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata,
+                                                  BloccoStatistiche::AmboAmbetto, BloccoStatistiche::LunghettaFisseNaz,
+                                                  BloccoStatistiche::LunghettaTutte};
+};
+
+// The lists of a run, by the role they play in the window.
+struct RisultatoCorsa {
+    bool completata = false;
+    QStringList gioco;               // the play list (List2(0))
+    QStringList generale;            // STATISTICA GENERALE (List3(0))
+    QStringList analitica;           // STATISTICA ANALITICA (List3(1))
+    QStringList casi;                // case lines in date order, newest first (List1Shadow(0))
+    QStringList ambateSortite;       // one line per ambata occurrence, newest on top (List4Shadow(0))
+    QStringList casiPositivi;        // List4Shadow(1)
+    QStringList casiInGioco;         // List6Shadow(0)
+    QStringList casiNegativi;        // List6Shadow(1)
+    QStringList ambiDaAnalizzare;    // pairs of the last case (List5Shadow(1))
+    QStringList ambettiUltimaCoppia; // ambetti of the last pair analysed (List5Shadow(0))
+    QString stato;                   // Text3 after the run
+    QString avviso;                  // a failure of the observer, for the notice
+    QString dataInizio, dataFine;
+    StatisticheMetodo statistiche;
+};
+
+// Everything a report section needs of the case being handled.
+struct ContestoCaso {
+    const Estrazioni &archivio;
+    const FormatoReport &formato;
+    const CasoMetodo &caso;
+    const PrevisioneMetodo &previsione;
+    int numeroPrevisione = 0; // 1 = the first case handled
+    int colpi = 0;
+    int limiteInGioco = 0; // a case above it has fewer than `colpi` draws after it
+    RisultatoCorsa &risultato;
+    QStringList &blocco; // the list the case block goes to
+    bool ambataSortita = false;
+    // Lines 2 to 6 of the head, kept for the play-list block.
+    QStringList testa;
+
+    bool inGioco() const { return caso.storico > limiteInGioco && !ambataSortita; }
+    // The draw `storico`; a draw of zeros past the archive.
+    const RecordEstrazione &estrazione(int storico) const { return estrazioneOZero(archivio, storico); }
+    // Draws examined after the case: `colpi`, fewer at the end of the archive.
+    int colpiDisponibili() const;
+};
+
+// Told of what a run writes beside its lists (TEMPLARE's work files).
+class OsservatoreCorsa
+{
+public:
+    virtual ~OsservatoreCorsa() = default;
+    // The case lines in date order, newest first, before the first case is handled.
+    virtual void casiOrdinati(const QStringList &) {}
+    // One ambata occurrence (its 20-character line).
+    virtual void ambataSortita(const QString &) {}
+    // A positive case (its 22-character line).
+    virtual void casoPositivo(const QString &) {}
+    // The run has ended; a notice when what the observer keeps could not be written.
+    virtual std::optional<QString> concludi() { return std::nullopt; }
+};
+
+// One piece of the case block.
+class SezioneCaso
+{
+public:
+    virtual ~SezioneCaso() = default;
+    virtual void scrivi(ContestoCaso &c, OsservatoreCorsa *osservatore) const = 0;
+};
+
+// The sections every case method can take.
+std::unique_ptr<SezioneCaso> sezioneTestaCaso();      // title, wheels, ambate, positions, abbinamenti, lunghetta
+std::unique_ptr<SezioneCaso> sezioneAmbata();         // ANALISI AMBATE on the two case wheels
+std::unique_ptr<SezioneCaso> sezioneEsito();          // in play / positive / negative, the play-list block
+std::unique_ptr<SezioneCaso> sezioneAmbiAmbetti();    // ambo and ambetto on given wheels
+std::unique_ptr<SezioneCaso> sezioneLunghettaFisse(); // lunghetta on the case wheels (and NAZIONALE)
+std::unique_ptr<SezioneCaso> sezioneLunghettaTutte(); // lunghetta on the ten wheels
+
+// A case method.
+class MetodoCorsa
+{
+public:
+    virtual ~MetodoCorsa() = default;
+    virtual const FormatoReport &formato() const = 0;
+    // The cases of the period, in the order found (the run sorts them).
+    // `progresso` takes the search's own steps.
+    virtual std::vector<CasoMetodo> cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
+                                          const ProgressoMetodo &progresso) const = 0;
+    virtual PrevisioneMetodo previsione(const CasoMetodo &caso) const = 0;
+    // The sections of a case block, in order.
+    virtual const std::vector<std::unique_ptr<SezioneCaso>> &sezioni() const = 0;
+    // The list a case's block goes to; default the analytic tab.
+    virtual QStringList &bloccoCaso(RisultatoCorsa &r, const CasoMetodo &) const { return r.analitica; }
+};
+
+// The sections of the sum methods (SOMMA, TEMPLARE): head, ambata, outcome,
+// ambo and ambetto, lunghetta on the fixed wheels and on all.
+std::vector<std::unique_ptr<SezioneCaso>> sezioniStandard();
+
+// Largest colpi a run takes: a colpo is written in three characters.
+inline constexpr int MassimoColpiCorsa = 999;
+
+// Why a run cannot start, as the notice says it; nothing when it can.
+// Months 1 or less and colpi below 1 are the window's silent stops (checked before).
+std::optional<QString> controllaCorsa(const ParametriCorsa &parametri, const Estrazioni &archivio, const IndiceMesi &indice);
+
+// The run. The parameters must have passed controllaCorsa. `progresso` gets
+// the search's steps, then the cases (k of K).
+RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &parametri, const Estrazioni &archivio,
+                           const IndiceMesi &indice, OsservatoreCorsa *osservatore = nullptr,
+                           const ProgressoMetodo &progresso = {});
+
+// The validity line of Text3 after a run.
+QString testoGiocateValide(int colpi);
+
+} // namespace karvel

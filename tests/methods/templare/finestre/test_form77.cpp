@@ -1,0 +1,44 @@
+// The OMBRA TEMPLARE window: a default run on the real archive with its work
+// files, which a run removes only once its parameters have passed the checks.
+
+#include "core/ArchivioTesto.h"
+#include "methods/SupportoMetodi.h"
+#include "methods/templare/finestre/Form77.h"
+#include "methods/templare/motore/FileLavoroTemplare.h"
+#include "support/Schermata.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace karvel;
+
+TEST(Form77, RicercaPredefinitaEFileDiLavoro)
+{
+    test::CartellaTemporanea t;
+    const LetturaArchivioTesto l = leggiArchivioTesto(test::archivioReale());
+    ASSERT_TRUE(l.ok());
+    test::preparaCartellaMetodi(t, l.archivio);
+    Form77 f(t.cartella());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Metodo OMBRA TEMPLARE"));
+    ASSERT_TRUE(test::eseguiEAttendi(f));
+    const QStringList casi = righeLista(f.lista(ListaCorsa::Casi));
+    ASSERT_GT(casi.size(), 1000);
+    EXPECT_EQ(t.leggi(QStringLiteral("OTCT01.Dat")), casi.join(QString()).toLatin1());
+    EXPECT_EQ(t.leggi(QStringLiteral("OTAS01.Dat")).size(), 20 * f.lista(ListaCorsa::AmbateSortite)->count());
+    EXPECT_EQ(t.leggi(QStringLiteral("OTEP01.Dat")), righeLista(f.lista(ListaCorsa::CasiPositivi)).join(QString()).toLatin1());
+    EXPECT_TRUE(righeLista(f.List2(0))
+                    .contains(QString(27, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(26, QLatin1Char('='))));
+    test::schermata(f, QStringLiteral("Form77"));
+
+    // A run stopped at its checks leaves the files of the last run.
+    const QByteArray prima = t.leggi(QStringLiteral("OTCT01.Dat"));
+    f.comboColpi()->setEditText(QStringLiteral("0"));
+    EXPECT_FALSE(test::eseguiEAttendi(f));
+    f.comboColpi()->setEditText(QStringLiteral("18"));
+    f.comboMesi()->setEditText(QStringLiteral("1"));
+    EXPECT_FALSE(test::eseguiEAttendi(f));
+    EXPECT_EQ(t.leggi(QStringLiteral("OTCT01.Dat")), prima);
+}
