@@ -11,6 +11,12 @@
 using namespace karvel;
 using namespace karvel::test;
 
+// Readable texts in the failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace
 {
 
@@ -53,9 +59,9 @@ CasoMetodo caso(int storico, std::array<int, 2> ruote = {2, 7}, std::array<int, 
 ParametriCorsa parametri(int colpi)
 {
     ParametriCorsa p;
-    p.mesi = 2;
+    p.mesi = 3; // the whole of the 30 draws below
     p.colpi = colpi;
-    p.testoMesi = QStringLiteral("  2");
+    p.testoMesi = QStringLiteral("  3");
     return p;
 }
 
@@ -64,7 +70,7 @@ QString barre(int n)
     return QString(n, QLatin1Char('='));
 }
 
-// 30 draws (two months): 55 first on CAGLIARI with 25 beside it one draw after
+// 30 draws (three months): 55 first on CAGLIARI with 25 beside it one draw after
 // case 5, 59 second on PALERMO four draws after it; cases 10 (negative) and 28 (in play).
 struct Fissa {
     Estrazioni archivio = archivioOgniDueGiorni(30, {{6, {{2, {55, 25, 0, 0, 0}}}}, {9, {{7, {1, 59, 2, 3, 4}}}}});
@@ -96,9 +102,9 @@ TEST(CorsaMetodo, BloccoDelCasoRigheDiAmbataEsitiEStatistiche)
         QStringLiteral("Ambata determinata: 55 su CAGLIARI   dopo  1 estrazioni (1a posizione)."),
         QStringLiteral("Ambata semplice   : 59 su PALERMO    dopo  4 estrazioni."),
         QStringLiteral("ANALISI AMBI E AMBETTI:"),
-        QStringLiteral("Ambo              : 55 - 25 dopo  1 estrazioni su CAGLIARI   "),
+        QStringLiteral("Ambo              : 55 - 25 dopo  1 estrazioni su CAGLIARI  "),
         QStringLiteral("Analisi lunghetta su ruote fisse e Nazionale per sorte di AMBO e superiore:"),
-        QStringLiteral("Ambo              : 55 25 dopo  1 estrazioni su CAGLIARI   "),
+        QStringLiteral("Ambo              : 55 25 dopo  1 estrazioni su CAGLIARI  "),
         QStringLiteral("Analisi lunghetta su TUTTE per terno, quaderna e cinquina"),
         QStringLiteral("Nessuna vincita.... :("),
     };
@@ -122,7 +128,7 @@ TEST(CorsaMetodo, BloccoDelCasoRigheDiAmbataEsitiEStatistiche)
     EXPECT_EQ(r.casi, (QStringList{QStringLiteral("caso 28"), QStringLiteral("caso 10"), QStringLiteral("caso 5")}));
 
     const QStringList statistica = {
-        QStringLiteral("Previsioni calcolate nel periodo di   2 mesi giocando"),
+        QStringLiteral("Previsioni calcolate nel periodo di   3 mesi giocando"),
         QStringLiteral("per 4 estrazioni successive a quella della previsione:"),
         QStringLiteral("Dal ") + dataOgniDueGiorni(1) + QStringLiteral(" al ") + dataOgniDueGiorni(30) +
             QStringLiteral(" sono state trovate:"),
@@ -187,10 +193,11 @@ TEST(CorsaMetodo, AvvisoNessunaPrevisioneSoloSenzaPrevisioniInCorso)
         const QStringList p = QString::fromLatin1(c.percentuali).split(QLatin1Char(' '));
         EXPECT_EQ(r.generale[7], QStringLiteral("Percentuale esito positivo  : ") + p[0] + QLatin1Char('%'));
         EXPECT_EQ(r.generale[8], QStringLiteral("Percentuale esito negativo  : ") + p[1] + QLatin1Char('%'));
-        if (c.avviso)
+        if (c.avviso) {
             EXPECT_EQ(r.gioco.mid(r.gioco.size() - 4),
                       (QStringList{QString(64, QLatin1Char('=')), avviso, QStringLiteral("condizione del metodo..... :("),
                                    QString(64, QLatin1Char('='))}));
+        }
     }
 }
 

@@ -89,7 +89,7 @@ TEST(OmbraSomma, TreRuoteTreCasiEOrdineDiTrattamento)
     EXPECT_EQ(r.casi[2].mid(16, 3) + r.casi[2].mid(38, 3), QStringLiteral("  1  9"));
     EXPECT_EQ(r.casi[3].mid(16, 3) + r.casi[3].mid(38, 3), QStringLiteral("  4  9"));
     // Handled from the last line up: n° 1 is wheels 4 and 9 of draw 10.
-    const int primo = static_cast<int>(r.analitica.indexOf(QRegularExpression(QStringLiteral("Previsione n°    1 "))));
+    const int primo = static_cast<int>(r.analitica.indexOf(QRegularExpression(QStringLiteral("^=+Previsione n°    1 del .*"))));
     ASSERT_GE(primo, 0);
     EXPECT_EQ(r.analitica[primo + 1], QStringLiteral("Ruote in gioco: GENOVA     e TORINO    "));
 }
