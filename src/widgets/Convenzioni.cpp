@@ -1,5 +1,6 @@
 #include "Convenzioni.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,23 +14,31 @@ namespace karvel
 namespace
 {
 
+// A printable key other than a digit, without Ctrl or Alt.
+bool tastoNonCifra(const QKeyEvent *k)
+{
+    const QString t = k->text();
+    return !t.isEmpty() && t[0].isPrint() && !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')) &&
+           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// Swallows the keys that are no digit; `backspace`: Backspace too.
 class FiltroCifre : public QObject
 {
 public:
-    using QObject::QObject;
+    FiltroCifre(QObject *parent, bool backspace) : QObject(parent), backspace_(backspace) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(e);
-            if (k->key() == Qt::Key_Backspace)
-                return true;
-            const QString t = k->text();
-            if (!t.isEmpty() && t[0].isPrint() && !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')) &&
-                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            if ((backspace_ && k->key() == Qt::Key_Backspace) || tastoNonCifra(k))
                 return true;
         }
         return QObject::eventFilter(o, e);
     }
+
+private:
+    bool backspace_;
 };
 
 class Evidenziatore : public QObject
@@ -62,8 +71,17 @@ private:
 
 void FiltroSoloCifre(QLineEdit *casella)
 {
-    casella->installEventFilter(new FiltroCifre(casella));
+    casella->installEventFilter(new FiltroCifre(casella, true));
     casella->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), casella));
+}
+
+void FiltroSoloCifre(QComboBox *casella)
+{
+    casella->installEventFilter(new FiltroCifre(casella, false));
+    if (QLineEdit *riga = casella->lineEdit()) {
+        riga->installEventFilter(new FiltroCifre(riga, false));
+        riga->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), riga));
+    }
 }
 
 void EvidenziaFocus(QWidget *casella, const QColor &colore)

@@ -3,6 +3,7 @@
 
 #include <QColor>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -12,6 +13,10 @@ namespace karvel
 // Keys other than the digits 0-9 (Backspace included) are ignored; pasted
 // text keeps its digits only.
 void FiltroSoloCifre(QLineEdit *casella);
+// An editable number combo: a printable key other than a digit changes
+// nothing (the combo would otherwise pass it on and complete the empty box
+// with its first item); Backspace and the editing keys work as usual.
+void FiltroSoloCifre(QComboBox *casella);
 
 // On focus the box turns `colore` with its whole text selected; on leaving it
 // takes back its own colour. A combo box takes the colour without selecting.

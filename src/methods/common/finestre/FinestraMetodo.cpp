@@ -63,7 +63,7 @@ QComboBox *nuovaCombo(const ComboNumeri &c, QWidget *parent)
     combo->addItems(voci);
     combo->setEditText(c.testoIniziale);
     combo->setFont(fontFissoMetodi());
-    FiltroSoloCifre(combo->lineEdit());
+    FiltroSoloCifre(combo);
     EvidenziaFocus(combo);
     return combo;
 }

@@ -404,6 +404,19 @@ void scriviStatistiche(RisultatoCorsa &r, const FormatoReport &f, const Parametr
 
 } // namespace
 
+void scartaCoppieRipetute(std::array<int, 6> &n)
+{
+    if (n[2] == n[4])
+        n[4] = n[5] = 0;
+    if (n[0] == n[2]) {
+        n[2] = n[4];
+        n[3] = n[5];
+        n[4] = n[5] = 0;
+    }
+    if (n[0] == n[4])
+        n[4] = n[5] = 0;
+}
+
 int PrevisioneMetodo::quanti() const
 {
     return static_cast<int>(std::count_if(numeri.begin(), numeri.end(), [](int n) { return n > 0; }));

@@ -46,6 +46,11 @@ struct PrevisioneMetodo {
     std::vector<int> lunghetta() const;
 };
 
+// The repeats of the three pairs (0,1), (2,3), (4,5) of a forecast, in this
+// order: the third pair equal to the second is emptied; the second equal to
+// the first takes the third's place; the third equal to the first is emptied.
+void scartaCoppieRipetute(std::array<int, 6> &numeri);
+
 // The outcome class of a case.
 enum class EsitoCaso { InGioco, Negativo, Positivo };
 

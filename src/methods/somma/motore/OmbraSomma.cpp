@@ -104,15 +104,7 @@ PrevisioneMetodo OmbraSomma::previsione(const CasoMetodo &caso) const
         if (p > q)
             std::swap(p, q);
     }
-    if (n[2] == n[4])
-        n[4] = n[5] = 0;
-    if (n[0] == n[2]) {
-        n[2] = n[4];
-        n[3] = n[5];
-        n[4] = n[5] = 0;
-    }
-    if (n[0] == n[4])
-        n[4] = n[5] = 0;
+    scartaCoppieRipetute(n);
     return {n};
 }
 

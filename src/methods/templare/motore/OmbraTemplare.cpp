@@ -103,15 +103,7 @@ PrevisioneMetodo OmbraTemplare::previsioneNumeri(int numeroA, int numeroB)
         std::swap(n[2], n[3]);
     if (n[4] > n[5])
         std::swap(n[4], n[5]);
-    if (n[2] == n[4])
-        n[4] = n[5] = 0;
-    if (n[0] == n[2]) {
-        n[2] = n[4];
-        n[3] = n[5];
-        n[4] = n[5] = 0;
-    }
-    if (n[0] == n[4])
-        n[4] = n[5] = 0;
+    scartaCoppieRipetute(n);
     return {n};
 }
 

@@ -4,6 +4,7 @@
 #include "core/Dominio.h"
 #include "methods/SupportoMetodi.h"
 #include "methods/common/finestre/FinestraMetodo.h"
+#include "methods/common/finestre/FormDialogoMetodi.h"
 #include "methods/common/finestre/ServiziMetodi.h"
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/common/motore/ReportMetodo.h"
@@ -174,8 +175,15 @@ TEST(FinestraMetodo, ExtraAmministratore)
         EXPECT_EQ(!f.Command6(0)->isHidden(), c.pannello);
         EXPECT_EQ(!f.Command6(1)->isHidden(), c.dialogo);
     }
-    // The dialog opens with the window's settings record (Form71 edits record 78).
+    // The dialog opens with the window's settings record (Form71 edits record 78);
+    // the sum methods' own dialog is opened by the window itself.
     std::vector<std::pair<DialogoMetodo, int>> aperti;
+    test::UtenteFinto utente;
+    utente.altre = [](QDialog &d) {
+        if (auto *dialogo = qobject_cast<FormDialogoMetodi *>(&d))
+            EXPECT_EQ(dialogo->pMetodoInCorso(), 77);
+        return 0;
+    };
     const ServiziMetodi prima = serviziMetodi();
     ServiziMetodi s = prima;
     s.dialogoParametri = [&](DialogoMetodo d, int record, const CartellaProgramma &, QWidget *) {
@@ -194,8 +202,8 @@ TEST(FinestraMetodo, ExtraAmministratore)
         EXPECT_TRUE(g.Frame1Shadow()->isHidden());
     }
     impostaServiziMetodi(prima);
-    EXPECT_EQ(aperti,
-              (std::vector<std::pair<DialogoMetodo, int>>{{DialogoMetodo::DlgMetodo76, 78}, {DialogoMetodo::DialogoMetodi, 77}}));
+    EXPECT_EQ(aperti, (std::vector<std::pair<DialogoMetodo, int>>{{DialogoMetodo::DlgMetodo76, 78}}));
+    EXPECT_EQ(utente.classi(), QStringList{QStringLiteral("karvel::FormDialogoMetodi")});
 }
 
 TEST(FinestraMetodo, SchedeDeiLayout)

@@ -119,26 +119,8 @@ TEST(OmbraSomma, ArchivioRealeCasiEClassiContatiDalTesto)
 
     // The period: the last 60 calendar months of the text.
     const int n = static_cast<int>(testo.size());
-    const auto mese = [&testo](int storico) { return testo[static_cast<std::size_t>(storico - 1)].data.mid(3, 2); };
-    int prima = n; // storico of the period's first draw
-    int mesi = 1;
-    for (int s = n; s >= 2; --s) {
-        if (mese(s - 1) != mese(s) && ++mesi > 60)
-            break;
-        prima = s - 1;
-    }
+    const int prima = inizioUltimiMesi(testo, 60);
     int casi = 0, positivi = 0, negativi = 0, inGioco = 0;
-    const auto figura = [](int x) { return x == 0 ? 0 : (x - 1) % 9 + 1; };
-    const auto vertibile = [](int x) {
-        if (x < 10)
-            return x * 10;
-        const int d = x / 10, u = x % 10;
-        if (d == u)
-            return d * 10 + 9;
-        if (u == 9)
-            return d * 11;
-        return u * 10 + d;
-    };
     for (int somma = 89; somma <= 101; ++somma)
         for (int s = prima; s <= n; ++s) {
             const EstrazioneTesto &e = testo[static_cast<std::size_t>(s - 1)];
@@ -153,18 +135,11 @@ TEST(OmbraSomma, ArchivioRealeCasiEClassiContatiDalTesto)
                     for (std::size_t i = 0; i < ruote.size(); ++i)
                         for (std::size_t j = i + 1; j < ruote.size(); ++j) {
                             ++casi;
-                            int n1 = figura(e.numero(ruote[i], y)) * 10 + figura(e.numero(ruote[i], x));
+                            int n1 = figuraNumero(e.numero(ruote[i], y)) * 10 + figuraNumero(e.numero(ruote[i], x));
                             if (n1 > 90)
                                 n1 -= 90;
-                            const int n2 = vertibile(n1);
-                            bool sortita = false;
-                            for (int c = 1; c <= 18 && s + c <= n; ++c)
-                                for (const int w : {ruote[i], ruote[j]})
-                                    for (int q = 1; q <= 5; ++q) {
-                                        const int v = testo[static_cast<std::size_t>(s + c - 1)].numero(w, q);
-                                        sortita = sortita || v == n1 || v == n2;
-                                    }
-                            if (sortita)
+                            const int n2 = vertibileNumero(n1);
+                            if (ambataUscita(testo, s, 18, ruote[i], ruote[j], n1, n2))
                                 ++positivi;
                             else if (s > n - 18)
                                 ++inGioco;

@@ -117,25 +117,7 @@ TEST(OmbraTemplare, ArchivioRealeCasiEClassiContatiDalTesto)
     const RisultatoCorsa r = eseguiCorsa(OmbraTemplare(), p, a, indice);
 
     const int n = static_cast<int>(testo.size());
-    const auto mese = [&testo](int storico) { return testo[static_cast<std::size_t>(storico - 1)].data.mid(3, 2); };
-    int prima = n;
-    int mesi = 1;
-    for (int s = n; s >= 2; --s) {
-        if (mese(s - 1) != mese(s) && ++mesi > 60)
-            break;
-        prima = s - 1;
-    }
-    const auto figura = [](int x) { return x == 0 ? 0 : (x - 1) % 9 + 1; };
-    const auto vertibile = [](int x) {
-        if (x < 10)
-            return x * 10;
-        const int d = x / 10, u = x % 10;
-        if (d == u)
-            return d * 10 + 9;
-        if (u == 9)
-            return d * 11;
-        return u * 10 + d;
-    };
+    const int prima = inizioUltimiMesi(testo, 60);
     int casi = 0, positivi = 0, negativi = 0, inGioco = 0;
     for (int somma = 175; somma <= 179; ++somma)
         for (int s = prima; s <= n; ++s) {
@@ -147,21 +129,14 @@ TEST(OmbraTemplare, ArchivioRealeCasiEClassiContatiDalTesto)
                             if (e.numero(ra, i) + e.numero(rb, j) != somma)
                                 continue;
                             ++casi;
-                            int fa = figura(e.numero(ra, i)), fb = figura(e.numero(rb, j));
+                            int fa = figuraNumero(e.numero(ra, i)), fb = figuraNumero(e.numero(rb, j));
                             if (fa == 9)
                                 std::swap(fa, fb);
                             int n1 = fa * 10 + fb;
                             if (n1 > 90)
                                 n1 -= 90;
-                            const int n2 = vertibile(n1);
-                            bool sortita = false;
-                            for (int c = 1; c <= 18 && s + c <= n; ++c)
-                                for (const int w : {ra, rb})
-                                    for (int q = 1; q <= 5; ++q) {
-                                        const int v = testo[static_cast<std::size_t>(s + c - 1)].numero(w, q);
-                                        sortita = sortita || v == n1 || v == n2;
-                                    }
-                            if (sortita)
+                            const int n2 = vertibileNumero(n1);
+                            if (ambataUscita(testo, s, 18, ra, rb, n1, n2))
                                 ++positivi;
                             else if (s > n - 18)
                                 ++inGioco;
