@@ -4,6 +4,7 @@
 
 #include "core/ArchivioTesto.h"
 #include "core/Impostazioni.h"
+#include "methods/ArchiviMetodi.h"
 #include "methods/SupportoMetodi.h"
 #include "methods/common/finestre/FormDialogoMetodi.h"
 #include "methods/somma/finestre/Form75.h"
