@@ -655,4 +655,11 @@ void FinestraMetodo::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
+void FinestraMetodo::reject()
+{
+    if (ricercaInCorso())
+        return;
+    QDialog::reject();
+}
+
 } // namespace karvel

@@ -207,6 +207,7 @@ protected:
     void scriviReportSchede(const QString &intestazione);
 
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
     void showEvent(QShowEvent *event) override;
 
 private:

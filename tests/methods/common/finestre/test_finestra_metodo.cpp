@@ -146,8 +146,7 @@ TEST(FinestraMetodo, OgniFinestraDellaTabella)
         EXPECT_TRUE(f.Command6(0)->isHidden());
         EXPECT_TRUE(f.Command6(1)->isHidden());
         EXPECT_TRUE(f.Frame1Shadow()->isHidden());
-        EXPECT_EQ(f.Command3()->text(),
-                  x.metodo == Metodo::DeterminataDiabolica ? "STAMPA PROMEMORIA DI GIOCO" : "STAMPA PROMEMORIA");
+        EXPECT_EQ(f.Command3()->text(), "STAMPA PROMEMORIA"); // Form74 names it in its own configuration
         test::schermata(f, descrizioneMetodo(x.metodo).nomeForm);
     }
 }
