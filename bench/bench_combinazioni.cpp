@@ -4,7 +4,8 @@
 //  - the worst case: fifty numbers, every kind, ambetti, all eleven wheels,
 //    the whole archive (target: under 2 s);
 //  - ten numbers, every kind, all wheels, the whole archive (target: under 50 ms);
-//  - the table of one combination on the worst case's sortite file.
+//  - the table of one combination (an ambo) on the worst case's sortite file
+//    (about 25 MB), read a block at a time, and its Karvel06.Txt written.
 // Counters: the records written ("sortite") and the distinct combinations ("distinte").
 
 #include "ArchivioReale.h"
@@ -95,7 +96,7 @@ void BM_TabellaDiUnAmboSulCasoPeggiore(benchmark::State &state)
     for (auto _ : state) {
         QFile f(cartellaReale().percorso(FileSortite));
         f.open(QIODevice::ReadOnly);
-        const TabellaCombinazione t = costruisciTabella(f.readAll(), p);
+        const TabellaCombinazione t = costruisciTabella(f, p);
         scriviFileTesto(cartellaReale().percorso(FileTabella), codificaTabella(t, p.combinazione));
         benchmark::DoNotOptimize(t.righe.size());
     }

@@ -1,5 +1,7 @@
 #include "Form55.h"
 
+#include "ControlliAnalisi.h"
+
 #include "core/Appunti.h"
 #include "core/FileTesto.h"
 #include "widgets/Controlli.h"
@@ -36,8 +38,6 @@ using namespace combinazioni;
 namespace
 {
 
-// The shortcut bar: frequencies and delays, the draw calendar.
-constexpr Finestra Scorciatoie[2] = {Finestra::Form80, Finestra::Form03};
 const QString Separatore = QStringLiteral("----- AMBETTI: ------");
 
 // The grids' column widths: the design's twips at 15 to the pixel.
@@ -55,15 +55,6 @@ QLabel *valore(QWidget *parent, int larghezza)
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setMinimumWidth(larghezza);
     return l;
-}
-
-QPushButton *piccolo(const QString &t, QWidget *parent)
-{
-    auto *b = new QPushButton(t, parent);
-    b->setFixedSize(24, 22);
-    b->setAutoDefault(false);
-    b->setFont(fontTesto(10, true));
-    return b;
 }
 
 // The numeric value of a caption: blanks skipped, the digits up to the first other character.
@@ -149,7 +140,6 @@ Form55::Form55(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     layout->addWidget(frame3_[0], 1);
     layout->addWidget(frame3_[1], 1);
     picture1_->segui(esecuzione_);
-    connect(&registroFinestre(), &RegistroFinestre::cambiato, this, &Form55::abilitaScorciatoie);
     caricamento();
     resize(1250, 700);
 }
@@ -210,21 +200,11 @@ QWidget *Form55::costruisciParametri()
     });
     command8_ = {note->CommandAppunti(0), note->CommandAppunti(1)};
     auto *barra = new QHBoxLayout;
-    const Icona icone[2] = {Icona::FrequenzeRitardi, Icona::Calendario};
-    const char *suggerimenti[2] = {"Frequenze e ritardi", "Calendario delle estrazioni"};
-    for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(sequenza);
-        b->setObjectName(QStringLiteral("CmdShortCut_%1").arg(i));
-        b->setFixedSize(40, 40);
-        b->setIconSize(QSize(30, 30));
-        b->setIcon(QIcon(icona(icone[i], 30)));
-        b->setToolTip(QString::fromLatin1(suggerimenti[i]));
-        b->setAutoDefault(false);
-        cmdShortCut_[idx(i)] = b;
-        barra->addWidget(b);
-        connect(b, &QPushButton::clicked, this,
-                [this, f = Scorciatoie[i]] { registroFinestre().apriScorciatoia(f, this, cartella_); });
-    }
+    const std::vector<QPushButton *> scorciatoie =
+        analisi::aggiungiScorciatoie(barra, this, cartella_,
+                                     {{Finestra::Form80, Icona::FrequenzeRitardi, "Frequenze e ritardi"},
+                                      {Finestra::Form03, Icona::Calendario, "Calendario delle estrazioni"}});
+    std::copy(scorciatoie.begin(), scorciatoie.end(), cmdShortCut_.begin());
     barra->addStretch();
     barra->addWidget(note);
     vs->addLayout(barra);
@@ -324,7 +304,6 @@ QWidget *Form55::costruisciParametri()
     connect(command5_[1], &QPushButton::clicked, this, &Form55::analizza);
     connect(command5_[2], &QPushButton::clicked, this, &Form55::fine);
     v->addLayout(comandi);
-    abilitaScorciatoie();
     return pagina;
 }
 
@@ -353,8 +332,8 @@ QWidget *Form55::costruisciPeriodo(QWidget *parent)
         impostaTesto(anno, colori::Rosso);
         label1_[k == 0 ? -1 : -3] = anno; // Label3(1), Label3(3)
         testa->addWidget(anno);
-        auto *meno = piccolo(QStringLiteral("-"), periodo);
-        auto *piu = piccolo(QStringLiteral("+"), periodo);
+        auto *meno = analisi::pulsantePiccolo(QStringLiteral("-"), periodo, {}, 24);
+        auto *piu = analisi::pulsantePiccolo(QStringLiteral("+"), periodo, {}, 24);
         (k == 0 ? command1_ : command2_) = {meno, piu};
         meno->setObjectName(QStringLiteral("Command%1_0").arg(k + 1));
         piu->setObjectName(QStringLiteral("Command%1_1").arg(k + 1));
@@ -568,14 +547,11 @@ QWidget *Form55::costruisciRisultati()
     label12_[3] = valore(pagina, 180);
     label12_[3]->setObjectName(QStringLiteral("Label12_3"));
     testa->addWidget(label12_[3]);
-    command6_ = piccolo(QStringLiteral("▲▼"), pagina);
-    command6_->setObjectName(QStringLiteral("Command6"));
-    command6_->setFixedWidth(36);
+    command6_ = analisi::pulsantePiccolo(QStringLiteral("▲▼"), pagina, QStringLiteral("Command6"), 36);
     command6_->setToolTip(QStringLiteral("Inverti l'ordine della tabella"));
     connect(command6_, &QPushButton::clicked, this, &Form55::mostraDiNuovo);
     testa->addWidget(command6_);
-    image1_ = piccolo(QStringLiteral("?"), pagina);
-    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_ = analisi::pulsantePiccolo(QStringLiteral("?"), pagina, QStringLiteral("Image1"), 24);
     image1_->hide();
     connect(image1_, &QPushButton::clicked, this, [this] {
         avviso(this, QStringLiteral("Per consultare l'estrazione fare doppio click con il mouse"),
@@ -583,6 +559,12 @@ QWidget *Form55::costruisciRisultati()
         grid1_->setFocus();
     });
     testa->addWidget(image1_);
+    // The report button of the design: hidden, never shown.
+    command10_ = new QPushButton(QStringLiteral("Command10"), pagina);
+    command10_->setObjectName(QStringLiteral("Command10"));
+    command10_->setAutoDefault(false);
+    command10_->hide();
+    connect(command10_, &QPushButton::clicked, this, &Form55::scriviReport);
     testa->addStretch();
     label6_[0] = valore(pagina, 50);
     label6_[0]->setObjectName(QStringLiteral("Label6_0"));
@@ -986,12 +968,6 @@ void Form55::reject()
     QDialog::reject();
 }
 
-void Form55::abilitaScorciatoie()
-{
-    for (int i = 0; i < 2; ++i)
-        cmdShortCut_[idx(i)]->setEnabled(registroFinestre().disponibile(Scorciatoie[i]));
-}
-
 // --- The results page ----------------------------------------------------
 
 void Form55::tabelleRisultati()
@@ -1120,7 +1096,8 @@ void Form55::costruisciTabella(int rigaLista)
             EsitoTabella e;
             QFile::remove(cartella.percorso(FileTabella));
             QFile f(cartella.percorso(FileSortite));
-            e.tabella = combinazioni::costruisciTabella(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), p);
+            e.tabella = f.open(QIODevice::ReadOnly) ? combinazioni::costruisciTabella(f, p)
+                                                    : combinazioni::costruisciTabella(QByteArray(), p);
             e.scritto = scriviFileTesto(cartella.percorso(FileTabella), codificaTabella(e.tabella, p.combinazione));
             return e;
         },
@@ -1183,6 +1160,18 @@ void Form55::mostraDiNuovo()
             impostaCella(grid1_, r, c, celle[c]);
     }
     grid1_->setUpdatesEnabled(true);
+}
+
+void Form55::scriviReport()
+{
+    if (esecuzione_.inCorso())
+        return;
+    QFile f(cartella_.percorso(FileTabella));
+    const std::vector<RigaFileTabella> righe =
+        f.open(QIODevice::ReadOnly) ? leggiTabella(f.readAll()) : std::vector<RigaFileTabella>{};
+    if (!scriviFileTesto(cartella_.percorso(FileReport), reportTabella(righe)))
+        avviso(this, QString(), QStringLiteral("Impossibile scrivere il file %1 nella cartella del programma.").arg(FileReport),
+               QString());
 }
 
 void Form55::apriEstrazione(int riga, int colonna)

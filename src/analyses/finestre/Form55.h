@@ -76,6 +76,7 @@ public:
     QPushButton *Command3() const { return command3_; }
     QPushButton *Command6() const { return command6_; }
     QPushButton *Image1() const { return image1_; }
+    QPushButton *Command10() const { return command10_; } // hidden: writes the table as Report.Txt
     QWidget *Picture1Tabelle() const { return caricamento_; }
 
     // Window state.
@@ -105,6 +106,7 @@ public:
     void CaricaList2();
     void costruisciTabella(int rigaLista);      // double-click on List2
     void mostraDiNuovo();                       // Command6
+    void scriviReport();                        // Command10
     void apriEstrazione(int riga, int colonna); // double-click on MSFlexGrid1
     void incollaAppunti(int bottone);           // after the notes window closed with `bottone`
     bool inCorso() const { return esecuzione_.inCorso(); }
@@ -148,7 +150,6 @@ private:
     void mostraTabella(const EsitoTabella &e, const QString &combinazione);
     void fine();
     void cancellaFileLavoro();
-    void abilitaScorciatoie();
     void preparaGriglie();
     int valoreEtichetta(int i) const;
 
@@ -211,6 +212,7 @@ private:
     QPushButton *command3_ = nullptr;
     QPushButton *command6_ = nullptr;
     QPushButton *image1_ = nullptr;
+    QPushButton *command10_ = nullptr;
     QWidget *caricamento_ = nullptr;
 };
 

@@ -3,6 +3,9 @@
 #include "Combinazioni.h"
 #include "core/Bytes.h"
 #include "core/Dominio.h"
+#include "core/FileTesto.h"
+
+#include <cstring>
 
 namespace karvel::combinazioni
 {
@@ -57,69 +60,125 @@ QString senzaBlanchiFinali(const QString &testo)
     return testo.left(n);
 }
 
-TabellaCombinazione costruisciTabella(const QByteArray &sortite, const ParametriTabella &p)
+namespace
 {
-    TabellaCombinazione t;
-    Maschera cercata;
-    for (int n : numeriDiTesto(p.combinazione))
-        cercata.aggiungi(n);
 
-    // The wheel rows: 1..11, or 1..10 when the all-wheels table leaves NAZIONALE out.
-    const int limite = p.ruotaAnalizzata == RuotaTutte && p.nazionaleEsclusa == 1 ? 10 : 11;
+// The table built record by record, in file order.
+class Costruttore
+{
+public:
+    explicit Costruttore(const ParametriTabella &p) : p_(p), precedente_(p.iniziale - 1)
+    {
+        for (int n : numeriDiTesto(p.combinazione))
+            cercata_.aggiungi(n);
+        // The wheel rows: 1..11, or 1..10 when the all-wheels table leaves NAZIONALE out.
+        const int limite = p.ruotaAnalizzata == RuotaTutte && p.nazionaleEsclusa == 1 ? 10 : 11;
+        for (int i = 1; i <= 12; ++i) {
+            Conto &c = conti_[static_cast<std::size_t>(i - 1)];
+            c.attiva = p.ruote[static_cast<std::size_t>(i - 1)] && (i == 12 || i <= limite);
+            c.precedente = p.iniziale - 1;
+            if (i == RuotaNazionale && c.precedente < PrimaNazionale)
+                c.precedente = PrimaNazionale;
+        }
+    }
+
+    // Whole records only; false when nothing further can match.
+    bool aggiungi(const char *dati, qsizetype records)
+    {
+        if (cercata_.vuota())
+            return false;
+        for (qsizetype k = 0; k < records; ++k)
+            record(dati + k * RecordCombinazioneSortita::Lunghezza);
+        return true;
+    }
+
+    TabellaCombinazione fine()
+    {
+        t_.ritardoAttuale = p_.ultimoStorico - precedente_;
+        for (std::size_t i = 0; i < conti_.size(); ++i)
+            if (conti_[i].attiva)
+                t_.statistiche[i] = StatisticaRuota{conti_[i].frequenza, p_.ultimoStorico - conti_[i].ultima, conti_[i].massimo};
+        return std::move(t_);
+    }
+
+private:
     struct Conto {
         bool attiva = false;
         int precedente = 0, frequenza = 0, ultima = 0, massimo = 0;
     };
-    std::array<Conto, 12> conti{};
-    for (int i = 1; i <= 12; ++i) {
-        Conto &c = conti[static_cast<std::size_t>(i - 1)];
-        c.attiva = p.ruote[static_cast<std::size_t>(i - 1)] && (i == 12 || i <= limite);
-        c.precedente = p.iniziale - 1;
-        if (i == RuotaNazionale && c.precedente < PrimaNazionale)
-            c.precedente = PrimaNazionale;
-    }
-    auto conta = [](Conto &c, int storico) {
+
+    static void conta(Conto &c, int storico)
+    {
         ++c.frequenza;
         c.ultima = storico;
         const int gap = storico - c.precedente - 1;
         c.precedente = storico;
         if (gap > c.massimo)
             c.massimo = gap;
-    };
+    }
 
-    int precedente = p.iniziale - 1;
-    const qsizetype n = sortite.size() / RecordCombinazioneSortita::Lunghezza;
-    for (qsizetype k = 0; k < n && !cercata.vuota(); ++k) {
-        const char *r = sortite.constData() + k * RecordCombinazioneSortita::Lunghezza;
+    void record(const char *r)
+    {
         const int ruota = bytes::leggiI16(r);
-        if (ruota == RuotaNazionale && precedente < PrimaNazionale)
-            precedente = PrimaNazionale;
+        if (ruota == RuotaNazionale && precedente_ < PrimaNazionale)
+            precedente_ = PrimaNazionale;
         if (ruota < 1 || ruota > NumeroRuote)
-            continue;
+            return;
         const Maschera m = numeriCampo(r + 24);
-        if ((cercata.basso & ~m.basso) != 0 || (cercata.alto & ~m.alto) != 0)
-            continue;
+        if ((cercata_.basso & ~m.basso) != 0 || (cercata_.alto & ~m.alto) != 0)
+            return;
         const int storico = bytes::leggiI16(r + 2);
         RigaTabella riga;
-        riga.progressivo = static_cast<int>(t.righe.size()) + 1;
+        riga.progressivo = static_cast<int>(t_.righe.size()) + 1;
         riga.ruota = ruota;
         riga.numeroAnno = bytes::leggiI16(r + 4);
         riga.data = testoLatin1(r + 6, 10);
         riga.storico = storico;
         riga.tipo = testoLatin1(r + 16, 8);
-        riga.gap = std::max(storico - precedente - 1, 0);
-        precedente = storico;
-        t.righe.push_back(riga);
-        if (conti[static_cast<std::size_t>(ruota - 1)].attiva)
-            conta(conti[static_cast<std::size_t>(ruota - 1)], storico);
-        if (conti[11].attiva)
-            conta(conti[11], storico);
+        riga.gap = std::max(storico - precedente_ - 1, 0);
+        precedente_ = storico;
+        t_.righe.push_back(riga);
+        if (conti_[static_cast<std::size_t>(ruota - 1)].attiva)
+            conta(conti_[static_cast<std::size_t>(ruota - 1)], storico);
+        if (conti_[11].attiva)
+            conta(conti_[11], storico);
     }
-    t.ritardoAttuale = p.ultimoStorico - precedente;
-    for (std::size_t i = 0; i < conti.size(); ++i)
-        if (conti[i].attiva)
-            t.statistiche[i] = StatisticaRuota{conti[i].frequenza, p.ultimoStorico - conti[i].ultima, conti[i].massimo};
-    return t;
+
+    const ParametriTabella &p_;
+    Maschera cercata_;
+    std::array<Conto, 12> conti_{};
+    int precedente_;
+    TabellaCombinazione t_;
+};
+
+} // namespace
+
+TabellaCombinazione costruisciTabella(const QByteArray &sortite, const ParametriTabella &p)
+{
+    Costruttore c(p);
+    c.aggiungi(sortite.constData(), sortite.size() / RecordCombinazioneSortita::Lunghezza);
+    return c.fine();
+}
+
+TabellaCombinazione costruisciTabella(QIODevice &sortite, const ParametriTabella &p)
+{
+    constexpr qsizetype RecordPerBlocco = 4096; // 172 KB, kept in the processor's cache
+    constexpr qsizetype L = RecordCombinazioneSortita::Lunghezza;
+    Costruttore c(p);
+    QByteArray blocco(RecordPerBlocco * L, Qt::Uninitialized);
+    qsizetype pieni = 0; // bytes of the block read and not yet used
+    for (;;) {
+        const qint64 letti = sortite.read(blocco.data() + pieni, blocco.size() - pieni);
+        if (letti <= 0)
+            break;
+        pieni += letti;
+        const qsizetype records = pieni / L;
+        if (!c.aggiungi(blocco.constData(), records))
+            break;
+        pieni -= records * L; // a record cut by the read moves to the front
+        std::memmove(blocco.data(), blocco.constData() + records * L, static_cast<std::size_t>(pieni));
+    }
+    return c.fine();
 }
 
 QStringList celleRiga(const RigaTabella &riga, const QString &combinazione)
@@ -212,6 +271,21 @@ QStringList celleFile(const RigaFileTabella &r)
             testo(r.giocata),
             testo(r.nrInGioco),
             QLatin1Char(' ') + QString::number(r.rit)};
+}
+
+QByteArray reportTabella(const std::vector<RigaFileTabella> &righe)
+{
+    QByteArray b;
+    b.reserve(static_cast<qsizetype>((righe.size() + 1) * 84));
+    auto riga = [&b](const QString &testo) {
+        b += '"';
+        b += rigaWindows(testo);
+        b += "\"\r\n";
+    };
+    riga(QStringLiteral("Freq.  RUOTA             NR DATA               GIOCATA      NR IN GIOCO       RIT."));
+    for (const RigaFileTabella &r : righe)
+        riga(celleFile(r).join(QLatin1Char('\t')));
+    return b;
 }
 
 } // namespace karvel::combinazioni

@@ -6,6 +6,7 @@
 // random-access file Karvel06.Txt (61-byte records) and shown again from it.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -51,6 +52,10 @@ struct TabellaCombinazione {
 // `sortite`: the bytes of Karvel06.Dat (a trailing piece shorter than a
 // record is left out; a record with a wheel outside 1..11 is no sortita).
 TabellaCombinazione costruisciTabella(const QByteArray &sortite, const ParametriTabella &p);
+// The same, reading the open file a block of records at a time into one
+// buffer: the sortite file of a large scan runs to tens of megabytes, and
+// reading it whole into a new buffer costs far more than the table itself.
+TabellaCombinazione costruisciTabella(QIODevice &sortite, const ParametriTabella &p);
 
 // The six cells of a row and of the closing row, as the table shows them.
 QStringList celleRiga(const RigaTabella &riga, const QString &combinazione);
@@ -82,5 +87,12 @@ QByteArray codificaTabella(const TabellaCombinazione &t, const QString &combinaz
 // The whole records of the file, in order.
 std::vector<RigaFileTabella> leggiTabella(const QByteArray &contenuto);
 QStringList celleFile(const RigaFileTabella &r);
+
+// The program folder's report file, the one the method windows write their
+// play reminder to: the last writer's content is what it holds.
+inline const QString FileReport = QStringLiteral("Report.Txt");
+// The table as a report: the heading, then each record's cells joined by
+// tabs, every line enclosed in double quotes and ended by CR LF.
+QByteArray reportTabella(const std::vector<RigaFileTabella> &righe);
 
 } // namespace karvel::combinazioni

@@ -284,6 +284,43 @@ TEST_F(Form55Prova, ScansioneRisultatiETabella)
     EXPECT_FALSE(QFile::exists(t.percorso(QStringLiteral("Karvel11.Dat"))));
 }
 
+TEST_F(Form55Prova, ReportDellaTabellaDalPulsanteNascosto)
+{
+    // Karvel06.Txt of two sortite and the current delay, as a build leaves it.
+    auto record = [](int freq, const char *testo, int rit) {
+        QByteArray r = QByteArray(testo).leftJustified(57, ' ');
+        QByteArray b;
+        b += static_cast<char>(freq);
+        b += '\0';
+        b += r;
+        b += static_cast<char>(rit);
+        b += '\0';
+        return b;
+    };
+    QFile tabella(t.percorso(QStringLiteral("Karvel06.Txt")));
+    ASSERT_TRUE(tabella.open(QIODevice::WriteOnly));
+    tabella.write(record(1, "BARI              201/02/1939    2Ambo     05 12         ", 1) +
+                  record(2, "NAZIONALE        4709/06/2005 3898Ambetto  05 12         ", 0) +
+                  record(0, "                                          Ritardo attuale", 12));
+    tabella.close();
+
+    Form55 f(t.cartella());
+    EXPECT_FALSE(f.Command10()->isVisibleTo(&f));
+    f.Command10()->click();
+    EXPECT_EQ(file(QStringLiteral("Report.Txt")),
+              QByteArray("\"Freq.  RUOTA             NR DATA               GIOCATA      NR IN GIOCO       RIT.\"\r\n"
+                         "\"1\tBARI           \t   2 01/02/1939    2\tAmbo    \t 05 12         \t 1\"\r\n"
+                         "\"2\tNAZIONALE      \t  47 09/06/2005 3898\tAmbetto \t 05 12         \t 0\"\r\n"
+                         "\"0\t               \t                    \t        \tRitardo attuale\t 12\"\r\n"));
+
+    // Without a table the report holds its heading alone, and no table file appears.
+    QFile::remove(t.percorso(QStringLiteral("Karvel06.Txt")));
+    f.Command10()->click();
+    EXPECT_EQ(file(QStringLiteral("Report.Txt")),
+              QByteArray("\"Freq.  RUOTA             NR DATA               GIOCATA      NR IN GIOCO       RIT.\"\r\n"));
+    EXPECT_FALSE(QFile::exists(t.percorso(QStringLiteral("Karvel06.Txt"))));
+}
+
 TEST_F(Form55Prova, IntervalloFisso)
 {
     Form55 f(t.cartella());

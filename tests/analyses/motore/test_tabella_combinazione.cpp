@@ -5,6 +5,7 @@
 #include "analyses/motore/Combinazioni.h"
 #include "analyses/motore/TabellaCombinazione.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -49,7 +50,54 @@ ParametriTabella parametri(std::initializer_list<int> ruote, int ruotaAnalizzata
     return p;
 }
 
+// A device that hands out at most `pezzo` bytes a read, cutting records.
+class LetturaAPezzi : public QBuffer
+{
+public:
+    LetturaAPezzi(const QByteArray &b, qint64 pezzo) : dati_(b), pezzo_(pezzo)
+    {
+        setBuffer(&dati_);
+        open(QIODevice::ReadOnly);
+    }
+
+protected:
+    qint64 readData(char *dati, qint64 massimo) override { return QBuffer::readData(dati, std::min(massimo, pezzo_)); }
+
+private:
+    QByteArray dati_;
+    qint64 pezzo_;
+};
+
 } // namespace
+
+TEST(TabellaCombinazione, LetturaDelFileABlocchi)
+{
+    // 9,000 records, more than two blocks of the reader: the ambo 05 12 in
+    // every seventh, another ambo in the others; a cut record at the end.
+    QByteArray f;
+    std::vector<int> attesi;
+    for (int k = 0; k < 9000; ++k) {
+        const int storico = 1 + k / 2;
+        f += sortita(1 + k % 10, storico, "Ambo", k % 7 == 0 ? " 05 12" : " 05 33");
+        if (k % 7 == 0)
+            attesi.push_back(storico);
+    }
+    f += sortita(1, 4600, "Ambo", " 05 12").left(20);
+    ParametriTabella p = parametri({1, 2, 12});
+    p.iniziale = 1;
+    p.ultimoStorico = 4600;
+    for (qint64 pezzo : {qint64{100}, qint64{43 * 4096 + 1}, qint64{1} << 30}) {
+        LetturaAPezzi d(f, pezzo);
+        const TabellaCombinazione t = costruisciTabella(d, p);
+        std::vector<int> storici;
+        for (const RigaTabella &r : t.righe)
+            storici.push_back(r.storico);
+        EXPECT_EQ(storici, attesi) << pezzo;
+        EXPECT_EQ(t.ritardoAttuale, 4600 - attesi.back()) << pezzo;
+        ASSERT_TRUE(t.statistiche[11].has_value());
+        EXPECT_EQ(t.statistiche[11]->frequenza, static_cast<int>(attesi.size())) << pezzo;
+    }
+}
 
 TEST(TabellaCombinazione, IntervalliRitardoEStatistichePerRuota)
 {
