@@ -4,6 +4,7 @@
 // every number once.
 
 #include "ArchivioReale.h"
+#include "methods/vento/motore/CorsaVento.h"
 #include "methods/vento/motore/Vento.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +64,28 @@ void BM_LetturaPeriodo(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LetturaPeriodo)->Arg(60)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The whole run on the shared method run: search, classes, forecasts, the
+// report of every case and the statistics. args: months (0 = the whole archive).
+void BM_CorsaVento(benchmark::State &state)
+{
+    ParametriCorsa p;
+    p.mesi = mesi(state);
+    p.colpi = 18;
+    if (controllaCorsa(p, bench::archivioReale(), indice())) {
+        state.SkipWithError("archive not available");
+        return;
+    }
+    const vento::MetodoVento metodo;
+    for (auto _ : state) {
+        const RisultatoCorsa r = eseguiCorsa(metodo, p, bench::archivioReale(), indice());
+        const qsizetype righe = r.gioco.size() + r.bloccoNegativi.size() + r.bloccoPositivi.size() + r.generale.size();
+        benchmark::DoNotOptimize(righe);
+        state.counters["casi"] = static_cast<double>(r.casi.size());
+        state.counters["righe"] = static_cast<double>(righe);
+    }
+}
+BENCHMARK(BM_CorsaVento)->Arg(60)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

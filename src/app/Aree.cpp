@@ -10,6 +10,7 @@
 #include "methods/ombra_ciclica/finestre/FinestreOmbraCiclica.h"
 #include "methods/somma/finestre/FinestreSomma.h"
 #include "methods/templare/finestre/FinestreTemplare.h"
+#include "methods/vento/finestre/FinestreVento.h"
 #include "shell/finestre/FinestreShell.h"
 #include "shell/finestre/Form98.h"
 #include "statistics/finestre/FinestreStatistiche.h"
@@ -34,6 +35,7 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreDeterminataDiabolica(registro);
     registraFinestreSomma(registro);
     registraFinestreTemplare(registro);
+    registraFinestreVento(registro);
     ServiziMetodi servizi;
     servizi.aiuto = [](int k, QWidget *genitore) { Form98::mostraAiuto(k, genitore); };
     servizi.testoAiuto = [](int k) { return Form98::testo(k); };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <span>
 
 namespace karvel
 {
@@ -14,15 +15,7 @@ namespace karvel
 namespace
 {
 
-struct VocePannello {
-    ListaCorsa lista;
-    const char *nome;    // the list's name in the panel
-    const char *caption; // its counter's caption; nullptr: no counter
-    QStringList RisultatoCorsa::*righe;
-};
-
-// The one table of the hidden panel.
-const VocePannello Pannello[] = {
+const PannelloCorsa PannelloStandard = {{
     {ListaCorsa::Casi, "List1Shadow(0)", "Casi trovati nel periodo:", &RisultatoCorsa::casi},
     {ListaCorsa::AmbateSortite, "List4Shadow(0)", "Casi con ambate sortite:", &RisultatoCorsa::ambateSortite},
     {ListaCorsa::CasiPositivi, "List4Shadow(1)", "Casi con esito positivo:", &RisultatoCorsa::casiPositivi},
@@ -31,22 +24,47 @@ const VocePannello Pannello[] = {
     {ListaCorsa::Sequenza, "List1Shadow(1)", nullptr, nullptr},
     {ListaCorsa::AmbiDaAnalizzare, "List5Shadow(1)", "Ambi da analizzare:", &RisultatoCorsa::ambiDaAnalizzare},
     {ListaCorsa::AmbettiUltimaCoppia, "List5Shadow(0)", nullptr, &RisultatoCorsa::ambettiUltimaCoppia},
-};
+}};
 
-const VocePannello &voce(ListaCorsa l)
-{
-    return Pannello[static_cast<int>(l)];
-}
+const PannelloCorsa PannelloClassi = {{
+    {ListaCorsa::Casi, "List1Shadow(0)", "Casi trovati nel periodo:", &RisultatoCorsa::casi},
+    {ListaCorsa::AmbateSortite, "List4Shadow(0)", "Casi con ambate sortite:", &RisultatoCorsa::ambateSortite},
+    {ListaCorsa::CasiPositivi, "List6Shadow(2)", "Casi con esito positivo:", &RisultatoCorsa::casiPositivi},
+    {ListaCorsa::CasiInGioco, "List6Shadow(0)", "Casi in gioco:", &RisultatoCorsa::casiInGioco},
+    {ListaCorsa::CasiNegativi, "List6Shadow(1)", "Casi con esito negativo:", &RisultatoCorsa::casiNegativi},
+    {ListaCorsa::Sequenza, "List1Shadow(1)", "Casi trovati per nr spia:", nullptr},
+    {ListaCorsa::AmbiDaAnalizzare, "List5Shadow(1)", "Ambi da analizzare:", &RisultatoCorsa::ambiDaAnalizzare},
+    {ListaCorsa::AmbettiUltimaCoppia, "List5Shadow(0)", nullptr, &RisultatoCorsa::ambettiUltimaCoppia},
+}};
+
+// The result tabs of a window layout and the lines of the run each shows.
+struct SchedaCorsa {
+    int indice;
+    QStringList RisultatoCorsa::*righe; // nullptr: stays empty
+};
+const SchedaCorsa SchedeA[] = {{0, &RisultatoCorsa::generale}, {1, &RisultatoCorsa::analitica}, {2, nullptr}};
+const SchedaCorsa SchedeB[] = {
+    {1, &RisultatoCorsa::bloccoNegativi}, {2, &RisultatoCorsa::bloccoPositivi}, {3, &RisultatoCorsa::generale}};
 
 } // namespace
 
-ConfigurazioneFinestraMetodo configurazioneCorsa(Metodo metodo, const QString &descrizione)
+const PannelloCorsa &pannelloStandard()
+{
+    return PannelloStandard;
+}
+
+const PannelloCorsa &pannelloClassi()
+{
+    return PannelloClassi;
+}
+
+ConfigurazioneFinestraMetodo configurazioneCorsa(Metodo metodo, const QString &descrizione, const PannelloCorsa &pannello)
 {
     ConfigurazioneFinestraMetodo c = configurazioneBase(metodo);
     c.descrizione = descrizione;
     if (c.descrizione.isEmpty() && serviziMetodi().testoAiuto)
         c.descrizione = serviziMetodi().testoAiuto(descrizioneMetodo(metodo).indiceAiuto);
-    for (const VocePannello &v : Pannello) {
+    for (const VocePannello &v : pannello) {
         c.listeNascoste << QString::fromLatin1(v.nome);
         if (v.caption)
             c.contatori << QString::fromUtf8(v.caption);
@@ -56,19 +74,19 @@ ConfigurazioneFinestraMetodo configurazioneCorsa(Metodo metodo, const QString &d
 }
 
 FinestraCorsa::FinestraCorsa(const CartellaProgramma &cartella, FabbricaMetodo fabbrica,
-                             ConfigurazioneFinestraMetodo configurazione, QWidget *parent)
-    : FinestraMetodo(cartella, std::move(configurazione), parent), fabbrica_(std::move(fabbrica))
+                             ConfigurazioneFinestraMetodo configurazione, QWidget *parent, const PannelloCorsa &pannello)
+    : FinestraMetodo(cartella, std::move(configurazione), parent), fabbrica_(std::move(fabbrica)), pannello_(pannello)
 {
 }
 
 QListWidget *FinestraCorsa::lista(ListaCorsa l) const
 {
-    return listaNascosta(QString::fromLatin1(voce(l).nome));
+    return listaNascosta(QString::fromLatin1(pannello_[static_cast<std::size_t>(l)].nome));
 }
 
 QLabel *FinestraCorsa::contatore(ListaCorsa l) const
 {
-    const VocePannello &v = voce(l);
+    const VocePannello &v = pannello_[static_cast<std::size_t>(l)];
     return v.caption ? FinestraMetodo::contatore(QString::fromUtf8(v.caption)) : nullptr;
 }
 
@@ -84,14 +102,19 @@ std::optional<LavoroMetodo> FinestraCorsa::preparaRicerca()
     p.colpi = valoreColpi();
     p.testoMesi = comboMesi()->currentText();
     p.separatoreDecimale = QLocale().decimalPoint().front();
-    // A months count of 1 or less ends the run without a word.
+    // Colpi below 1 move the focus to their box, a months count of 1 or less
+    // ends the run: both without a word.
+    if (p.colpi < 1) {
+        comboColpi()->setFocus();
+        return std::nullopt;
+    }
     if (p.mesi <= 1)
         return std::nullopt;
     std::shared_ptr<const Estrazioni> a = archivio();
     IndiceMesi indice = indiceMesi();
     if (const std::optional<QString> errore = controllaCorsa(p, *a, indice)) {
         avviso(this, QString(), *errore);
-        (p.colpi < 1 || p.colpi > MassimoColpiCorsa ? comboColpi() : comboMesi())->setFocus();
+        (p.colpi > MassimoColpiCorsa ? comboColpi() : comboMesi())->setFocus();
         return std::nullopt;
     }
     QString errore;
@@ -101,15 +124,16 @@ std::optional<LavoroMetodo> FinestraCorsa::preparaRicerca()
         return std::nullopt;
     }
     std::shared_ptr<const MetodoCorsa> metodo = fabbrica_(cartella());
-    return LavoroMetodo([p, a, indice, metodo, osservatore](Avanzamento &avanzamento) {
+    const PannelloCorsa *pannello = &pannello_;
+    const bool layoutB = this->metodo().layout == LayoutMetodo::B;
+    return LavoroMetodo([p, a, indice, metodo, osservatore, pannello, layoutB](Avanzamento &avanzamento) {
         const RisultatoCorsa r = eseguiCorsa(*metodo, p, *a, indice, osservatore.get(), progressoMetodo(avanzamento));
         RisultatoRicerca e;
         e.completata = r.completata;
         e.listaGioco = r.gioco;
-        e.schede[0] = r.generale;
-        e.schede[1] = r.analitica;
-        e.schede[2] = {};
-        for (const VocePannello &v : Pannello) {
+        for (const SchedaCorsa &s : layoutB ? std::span<const SchedaCorsa>(SchedeB) : std::span<const SchedaCorsa>(SchedeA))
+            e.schede[s.indice] = s.righe ? r.*(s.righe) : QStringList();
+        for (const VocePannello &v : *pannello) {
             const QString nome = QString::fromLatin1(v.nome);
             e.listeNascoste[nome] = v.righe ? r.*(v.righe) : QStringList();
             if (v.caption)

@@ -9,6 +9,7 @@
 #include "methods/common/finestre/FinestraMetodo.h"
 #include "methods/common/motore/CorsaMetodo.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,21 @@ enum class ListaCorsa {
     AmbettiUltimaCoppia, // List5Shadow(0), "Ambetti ultima coppia analizzata"
 };
 
+// One list of the hidden panel: its name, its counter's caption (nullptr:
+// no counter) and the lines of the run that fill it (nullptr: stays empty).
+struct VocePannello {
+    ListaCorsa lista;
+    const char *nome;
+    const char *caption;
+    QStringList RisultatoCorsa::*righe;
+};
+// The panel, one entry per ListaCorsa in its order.
+using PannelloCorsa = std::array<VocePannello, 8>;
+// Form75, Form77: the outcome lists of the run as cases are judged.
+const PannelloCorsa &pannelloStandard();
+// Form66: the cases filed by class before the report (List6Shadow(0..2)).
+const PannelloCorsa &pannelloClassi();
+
 // Makes the method object of a run (SOMMA and TEMPLARE read their settings record each run).
 using FabbricaMetodo = std::function<std::shared_ptr<const MetodoCorsa>(const CartellaProgramma &)>;
 
@@ -35,7 +51,7 @@ class FinestraCorsa : public FinestraMetodo
     Q_OBJECT
 public:
     FinestraCorsa(const CartellaProgramma &cartella, FabbricaMetodo fabbrica, ConfigurazioneFinestraMetodo configurazione,
-                  QWidget *parent = nullptr);
+                  QWidget *parent = nullptr, const PannelloCorsa &pannello = pannelloStandard());
 
     QListWidget *List2(int i) const { return i == 0 ? listaGioco() : nullptr; }
     QListWidget *List3(int i) const { return listaScheda(i); }
@@ -53,10 +69,12 @@ protected:
 
 private:
     FabbricaMetodo fabbrica_;
+    const PannelloCorsa &pannello_;
 };
 
 // The configuration of a case method's window: its row of the method table,
 // its description, the two tabs and the panel of ListaCorsa.
-ConfigurazioneFinestraMetodo configurazioneCorsa(Metodo metodo, const QString &descrizione);
+ConfigurazioneFinestraMetodo configurazioneCorsa(Metodo metodo, const QString &descrizione,
+                                                 const PannelloCorsa &pannello = pannelloStandard());
 
 } // namespace karvel

@@ -277,15 +277,20 @@ void FinestraMetodo::costruisci()
         pl->addWidget(l, 1, colonna++);
         nascoste_[nome] = l;
     }
-    int rigaContatori = 2;
+    // The counters four to a row under the lists, CHIUDI after the last: the
+    // panel adds little height, so the window still fits a 768-pixel screen.
+    constexpr int ContatoriPerRiga = 4;
+    int k = 0;
     for (const QString &c : config_.contatori) {
-        pl->addWidget(new QLabel(c, pannello_), rigaContatori, 0);
+        const int riga = 2 + k / ContatoriPerRiga, colonnaContatore = 2 * (k % ContatoriPerRiga);
+        pl->addWidget(new QLabel(c, pannello_), riga, colonnaContatore);
         auto *valore = new QLabel(pannello_);
-        pl->addWidget(valore, rigaContatori++, 1);
+        pl->addWidget(valore, riga, colonnaContatore + 1);
         contatori_[c] = valore;
+        ++k;
     }
     chiudiPannello_ = new QPushButton(QStringLiteral("CHIUDI"), pannello_);
-    pl->addWidget(chiudiPannello_, rigaContatori, 0);
+    pl->addWidget(chiudiPannello_, 2 + k / ContatoriPerRiga, 2 * (k % ContatoriPerRiga), 1, 2);
     pannello_->hide();
     radice->addWidget(pannello_);
 

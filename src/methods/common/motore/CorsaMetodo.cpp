@@ -155,12 +155,14 @@ public:
                         } else {
                             ++s.ambateSemplici;
                         }
+                        c.ambataSortita = true;
+                        if (!c.formato.sortiteNelReport)
+                            continue;
                         const QString riga = r5(c.caso.storico) + r3(w) + r3(a) + r3(a) + r3(q) +
                                              r3(c.caso.posizioni[static_cast<std::size_t>(p)]);
                         c.risultato.ambateSortite.prepend(riga);
                         if (osservatore)
                             osservatore->ambataSortita(riga);
-                        c.ambataSortita = true;
                     }
                 });
             }
@@ -332,6 +334,13 @@ public:
     }
 };
 
+QStringList bloccoNessunaPrevisione()
+{
+    const QString barre(64, QLatin1Char('='));
+    return {barre, QStringLiteral("Nessuna previsione in quanto non si è verificata nessuna"),
+            QStringLiteral("condizione del metodo..... :("), barre};
+}
+
 QString voce(const char *etichetta, long long valore)
 {
     return QString::fromUtf8(etichetta) + QString::number(valore);
@@ -403,6 +412,28 @@ void scriviStatistiche(RisultatoCorsa &r, const FormatoReport &f, const Parametr
 }
 
 } // namespace
+
+QStringList &RisultatoCorsa::listaClasse(EsitoCaso classe)
+{
+    switch (classe) {
+    case EsitoCaso::InGioco:
+        return gioco;
+    case EsitoCaso::Negativo:
+        return bloccoNegativi;
+    case EsitoCaso::Positivo:
+        break;
+    }
+    return bloccoPositivi;
+}
+
+QStringList &MetodoCorsa::bloccoCaso(RisultatoCorsa &r, const CasoMetodo &caso) const
+{
+    return formato().perClasse ? r.listaClasse(static_cast<EsitoCaso>(caso.classe)) : r.analitica;
+}
+
+void MetodoCorsa::classifica(std::vector<CasoMetodo> &, ContestoClassifica &) const
+{
+}
 
 void scartaCoppieRipetute(std::array<int, 6> &n)
 {
@@ -524,26 +555,54 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
     std::vector<const CasoMetodo *> ordinati;
     ordinati.reserve(casi.size());
     r.casi.reserve(static_cast<qsizetype>(casi.size()));
-    for (const auto &[chiave, i] : chiavi) {
+    for (const auto &[chiave, i] : chiavi)
         ordinati.push_back(&casi[i]);
-        r.casi << casi[i].riga;
-    }
+    if (formato.casiPerData)
+        for (const CasoMetodo *c : ordinati)
+            r.casi << c->riga;
+    else
+        for (const CasoMetodo &c : casi)
+            r.casi << c.riga;
     if (osservatore)
         osservatore->casiOrdinati(r.casi);
 
     const int limite = totale - parametri.colpi;
+    if (formato.perClasse) {
+        ContestoClassifica contesto{archivio, parametri.colpi, limite, r};
+        metodo.classifica(casi, contesto);
+    }
     const int quanti = static_cast<int>(ordinati.size());
-    int numeroPrevisione = 0;
-    for (int k = quanti - 1; k >= 0; --k) {
-        const CasoMetodo &caso = *ordinati[static_cast<std::size_t>(k)];
-        if (progresso)
-            progresso(quanti - k, quanti);
-        const PrevisioneMetodo previsione = metodo.previsione(caso);
-        ContestoCaso c{
-            archivio, formato, caso, previsione, ++numeroPrevisione, parametri.colpi, limite, r, metodo.bloccoCaso(r, caso),
-            false,    {}};
-        for (const auto &sezione : metodo.sezioni())
-            sezione->scrivi(c, osservatore);
+    int analizzati = 0;
+    // The cases of one class (all of them without classes), oldest first.
+    const auto scriviCasi = [&](std::optional<EsitoCaso> classe) {
+        int numeroPrevisione = 0;
+        for (int k = quanti - 1; k >= 0; --k) {
+            const CasoMetodo &caso = *ordinati[static_cast<std::size_t>(k)];
+            if (classe && caso.classe != static_cast<int>(*classe))
+                continue;
+            if (progresso)
+                progresso(++analizzati, quanti);
+            const PrevisioneMetodo previsione = metodo.previsione(caso);
+            ContestoCaso c{
+                archivio, formato, caso, previsione, ++numeroPrevisione, parametri.colpi, limite, r, metodo.bloccoCaso(r, caso),
+                false,    {}};
+            for (const auto &sezione : metodo.sezioni())
+                sezione->scrivi(c, osservatore);
+        }
+    };
+    if (formato.perClasse) {
+        for (const EsitoCaso classe : {EsitoCaso::InGioco, EsitoCaso::Negativo, EsitoCaso::Positivo}) {
+            QStringList &lista = r.listaClasse(classe);
+            if (classe == EsitoCaso::InGioco && formato.bloccoNessunaPrevisione && s.previsioniInCorso == 0)
+                lista << bloccoNessunaPrevisione();
+            scriviCasi(classe);
+            if (classe == EsitoCaso::Negativo && s.casiNegativi == 0 && !formato.nessunNegativo.isEmpty())
+                lista << formato.nessunNegativo;
+            if (!formato.chiusuraClasse.isEmpty())
+                lista << formato.chiusuraClasse;
+        }
+    } else {
+        scriviCasi(std::nullopt);
     }
 
     if (!formato.fineGioco.isEmpty())
@@ -553,11 +612,8 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
     r.stato = testoGiocateValide(parametri.colpi);
     scriviStatistiche(r, formato, parametri);
     // The notice that nothing is to be played, only when indeed no forecast is in play.
-    if (formato.bloccoNessunaPrevisione && s.previsioniInCorso == 0) {
-        const QString barre(64, QLatin1Char('='));
-        r.gioco << barre << QStringLiteral("Nessuna previsione in quanto non si è verificata nessuna")
-                << QStringLiteral("condizione del metodo..... :(") << barre;
-    }
+    if (formato.bloccoNessunaPrevisione && !formato.perClasse && s.previsioniInCorso == 0)
+        r.gioco << bloccoNessunaPrevisione();
     if (osservatore)
         if (std::optional<QString> errore = osservatore->concludi())
             r.avviso = *errore;

@@ -119,8 +119,20 @@ struct FormatoReport {
     // End of run.
     QString fineGioco = QString(26, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(27, QLatin1Char('='));
     QString fineAnalitica = QString(30, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(31, QLatin1Char('='));
-    // The four-line notice in the play list when no forecast is in play.
+    // The four-line notice in the play list when no forecast is in play (at its
+    // end; with `perClasse` at its top, before the cases in play).
     bool bloccoNessunaPrevisione = true;
+    // The case lines of List1Shadow(0) by date, newest first; false: in the order found.
+    bool casiPerData = true;
+    // The ambata section lists each occurrence (List4Shadow(0), the observer);
+    // false when the method's classification has listed them.
+    bool sortiteNelReport = true;
+    // The report walked class by class (in play, negative, positive), each
+    // class from its oldest case and numbered afresh, after the method has
+    // filed every case (MetodoCorsa::classifica) (VEnTO).
+    bool perClasse = false;
+    QString chiusuraClasse; // closes the list of each class; empty: none
+    QString nessunNegativo; // before the negative class's closer when it has no case; empty: none
     std::vector<BloccoStatistiche> statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata,
                                                   BloccoStatistiche::AmboAmbetto, BloccoStatistiche::LunghettaFisseNaz,
                                                   BloccoStatistiche::LunghettaTutte};
@@ -129,9 +141,13 @@ struct FormatoReport {
 // The lists of a run, by the role they play in the window.
 struct RisultatoCorsa {
     bool completata = false;
-    QStringList gioco;               // the play list (List2(0))
-    QStringList generale;            // STATISTICA GENERALE (List3(0))
-    QStringList analitica;           // STATISTICA ANALITICA (List3(1))
+    QStringList gioco;     // the play list (List2(0))
+    QStringList generale;  // STATISTICA GENERALE (List3(0))
+    QStringList analitica; // STATISTICA ANALITICA (List3(1))
+    // With FormatoReport::perClasse the blocks of the in-play cases go to
+    // `gioco`, of the negative and positive ones to these two.
+    QStringList bloccoNegativi;      // CASI CON AMBATA NON SORTITA
+    QStringList bloccoPositivi;      // CASI CON AMBATA SORTITA
     QStringList casi;                // case lines in date order, newest first (List1Shadow(0))
     QStringList ambateSortite;       // one line per ambata occurrence, newest on top (List4Shadow(0))
     QStringList casiPositivi;        // List4Shadow(1)
@@ -143,6 +159,9 @@ struct RisultatoCorsa {
     QString avviso;                  // a failure of the observer, for the notice
     QString dataInizio, dataFine;
     StatisticheMetodo statistiche;
+
+    // The list of the blocks of a class, with FormatoReport::perClasse.
+    QStringList &listaClasse(EsitoCaso classe);
 };
 
 // Everything a report section needs of the case being handled.
@@ -165,6 +184,14 @@ struct ContestoCaso {
     const RecordEstrazione &estrazione(int storico) const { return estrazioneOZero(archivio, storico); }
     // Draws examined after the case: `colpi`, fewer at the end of the archive.
     int colpiDisponibili() const;
+};
+
+// What a method's classification works with (FormatoReport::perClasse).
+struct ContestoClassifica {
+    const Estrazioni &archivio;
+    int colpi = 0;
+    int limiteInGioco = 0; // a case above it has fewer than `colpi` draws after it
+    RisultatoCorsa &risultato;
 };
 
 // Told of what a run writes beside its lists (TEMPLARE's work files).
@@ -211,8 +238,14 @@ public:
     virtual PrevisioneMetodo previsione(const CasoMetodo &caso) const = 0;
     // The sections of a case block, in order.
     virtual const std::vector<std::unique_ptr<SezioneCaso>> &sezioni() const = 0;
-    // The list a case's block goes to; default the analytic tab.
-    virtual QStringList &bloccoCaso(RisultatoCorsa &r, const CasoMetodo &) const { return r.analitica; }
+    // The list a case's block goes to; default the analytic tab, with
+    // FormatoReport::perClasse the list of the case's class.
+    virtual QStringList &bloccoCaso(RisultatoCorsa &r, const CasoMetodo &caso) const;
+    // With FormatoReport::perClasse: files every case (`casi` in the order
+    // found) in its class (CasoMetodo::classe, an EsitoCaso), fills the
+    // outcome lists and counters and the ambata occurrences. Called once the
+    // cases are sorted, before the first block.
+    virtual void classifica(std::vector<CasoMetodo> &casi, ContestoClassifica &contesto) const;
 };
 
 // The sections of the sum methods (SOMMA, TEMPLARE): head, ambata, outcome,

@@ -70,6 +70,20 @@ std::vector<SortitaAmbata> sortiteAmbate(const CasoVento &caso, int colpi, const
     return sortite;
 }
 
+std::vector<CasoVento> casiPeriodo(const Estrazioni &archivio, PeriodoStorico periodo)
+{
+    std::vector<CasoVento> casi;
+    const int ultimo = std::min(static_cast<int>(archivio.size()), periodo.ultimo);
+    for (int d = std::max(1, periodo.primo); d <= ultimo; ++d) {
+        const RecordEstrazione &e = archivio[static_cast<std::size_t>(d - 1)];
+        const int t = e.numero(RuotaTorino, PosizioneCaso);
+        const int v = e.numero(RuotaVenezia, PosizioneCaso);
+        if (t > v)
+            casi.push_back({d, t, v});
+    }
+    return casi;
+}
+
 RicercaVento cercaVento(const ParametriVento &parametri, const Estrazioni &archivio, const IndiceMesi &indice)
 {
     RicercaVento r;
@@ -82,13 +96,7 @@ RicercaVento cercaVento(const ParametriVento &parametri, const Estrazioni &archi
     r.dataFine = dataDi(archivio, r.periodo.ultimo);
     r.limiteInGioco = totale - parametri.colpi;
 
-    for (int d = r.periodo.primo; d <= r.periodo.ultimo; ++d) {
-        const RecordEstrazione &e = archivio[static_cast<std::size_t>(d - 1)];
-        const int t = e.numero(RuotaTorino, PosizioneCaso);
-        const int v = e.numero(RuotaVenezia, PosizioneCaso);
-        if (t > v)
-            r.casi.push_back({d, t, v});
-    }
+    r.casi = casiPeriodo(archivio, r.periodo);
 
     // Newest case first, as the classes and the occurrences are filed.
     for (auto it = r.casi.rbegin(); it != r.casi.rend(); ++it) {

@@ -99,6 +99,9 @@ struct RicercaVento {
     const std::vector<CasoVento> &classe(ClasseEsito c) const { return classi[static_cast<std::size_t>(c)]; }
 };
 
+// The cases of the draws `periodo` (within the archive), ascending.
+std::vector<CasoVento> casiPeriodo(const Estrazioni &archivio, PeriodoStorico periodo);
+
 // The cases of the period (parameters passed by controllaParametriVento), each filed in its class.
 RicercaVento cercaVento(const ParametriVento &parametri, const Estrazioni &archivio, const IndiceMesi &indice);
 

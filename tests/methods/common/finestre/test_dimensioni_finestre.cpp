@@ -8,6 +8,7 @@
 #include "methods/fantasma/finestre/Form72.h"
 #include "methods/somma/finestre/Form75.h"
 #include "methods/templare/finestre/Form77.h"
+#include "methods/vento/finestre/Form66.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,12 +20,13 @@ TEST(DimensioniFinestre, OgniFinestraDeiMetodiStaIn1366x768)
     test::CartellaTemporanea t;
     test::preparaCartellaMetodi(t, test::archivioSintetico(400));
     t.scrivi(FileAmministratore, QByteArray()); // every button shown
-    std::vector<std::unique_ptr<QDialog>> finestre;
+    std::vector<std::unique_ptr<FinestraMetodo>> finestre;
     finestre.push_back(std::make_unique<Form72>(t.cartella()));
     finestre.push_back(std::make_unique<Form74>(t.cartella()));
     finestre.push_back(std::make_unique<Form75>(t.cartella()));
     finestre.push_back(std::make_unique<Form77>(t.cartella()));
-    for (const Metodo m : {Metodo::OmbraStealth, Metodo::AmboReale, Metodo::Vento})
+    finestre.push_back(std::make_unique<Form66>(t.cartella()));
+    for (const Metodo m : {Metodo::OmbraStealth, Metodo::AmboReale})
         finestre.push_back(std::make_unique<FinestraMetodo>(t.cartella(), configurazioneBase(m)));
     for (const auto &f : finestre) {
         f->show();
@@ -33,5 +35,9 @@ TEST(DimensioniFinestre, OgniFinestraDeiMetodiStaIn1366x768)
         EXPECT_LE(f->minimumSizeHint().height(), 690) << nome.toStdString();
         EXPECT_LE(f->width(), 1270) << nome.toStdString();
         EXPECT_LE(f->minimumSizeHint().width(), 1270) << nome.toStdString();
+        // The administrator's panel of the work lists does not push it off the screen.
+        f->Frame1Shadow()->show();
+        EXPECT_LE(f->minimumSizeHint().height(), 690) << nome.toStdString() << " with its panel";
+        EXPECT_LE(f->height(), 690) << nome.toStdString() << " with its panel";
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/ArchivioTesto.h"
 #include "methods/ArchiviMetodi.h"
+#include "methods/vento/motore/CorsaVento.h"
 #include "methods/vento/motore/Vento.h"
 #include "support/Fixture.h"
 
@@ -103,4 +104,33 @@ TEST(VentoArchivioReale, CasiClassiEPrevisioniComeIlConteggio)
         const std::array<int, 5> attesi = {c.a1, c.a2, classifica[2].second, classifica[3].second, classifica[4].second};
         ASSERT_EQ(vento::previsioneVento(r.casi[k], sincroni).numeri, attesi) << "caso " << c.storico;
     }
+
+    // The same run on the shared method run: its lists and counts are the count's.
+    const vento::MetodoVento metodo;
+    ParametriCorsa pc;
+    pc.mesi = M;
+    pc.colpi = C;
+    const RisultatoCorsa corsa = eseguiCorsa(metodo, pc, lettura.archivio, indice);
+    ASSERT_TRUE(corsa.completata);
+    ASSERT_EQ(corsa.casi.size(), static_cast<qsizetype>(casi.size()));
+    EXPECT_EQ(corsa.ambateSortite.size(), sortite);
+    const QStringList *elenchi[3] = {&corsa.casiInGioco, &corsa.casiNegativi, &corsa.casiPositivi};
+    const QStringList *blocchi[3] = {&corsa.gioco, &corsa.bloccoNegativi, &corsa.bloccoPositivi};
+    for (int k = 0; k < 3; ++k) {
+        std::vector<int> s;
+        for (const QString &riga : *elenchi[k])
+            s.insert(s.begin(), riga.left(5).trimmed().toInt());
+        EXPECT_EQ(s, classe[k]) << "classe " << k;
+        EXPECT_EQ(blocchi[k]->filter(QStringLiteral("Previsione n°")).size(), static_cast<qsizetype>(classe[k].size()));
+    }
+    EXPECT_EQ(corsa.generale[3], QStringLiteral("Previsioni totali           : %1").arg(casi.size()));
+    EXPECT_EQ(corsa.generale[4], QStringLiteral("Previsioni in corso         : %1").arg(classe[0].size()));
+    EXPECT_EQ(
+        corsa.generale[6],
+        QStringLiteral("Casi con ambata non sortita : %1 su %2").arg(classe[1].size()).arg(classe[1].size() + classe[2].size()));
+    // Every ambata line of the report is one occurrence of the count.
+    qsizetype semplici = 0;
+    for (const QStringList *b : blocchi)
+        semplici += b->filter(QStringLiteral("Ambata semplice   :")).size();
+    EXPECT_EQ(semplici, sortite);
 }

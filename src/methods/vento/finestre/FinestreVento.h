@@ -1,0 +1,10 @@
+#pragma once
+
+namespace karvel
+{
+
+class RegistroFinestre;
+// Form66, VEnTO.
+void registraFinestreVento(RegistroFinestre &registro);
+
+} // namespace karvel
