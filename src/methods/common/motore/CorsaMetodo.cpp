@@ -68,9 +68,10 @@ QString rigaCasoPositivo(const CasoMetodo &c)
 // The draws after the case, one wheel: f(colpo, draw) for each draw in the archive.
 template <typename F> void finestraColpi(const ContestoCaso &c, F &&f)
 {
-    const int n = c.colpiDisponibili();
+    const int n = c.colpiDisponibili(); // all within the archive
+    const RecordEstrazione *dopo = n > 0 ? &c.archivio[static_cast<std::size_t>(c.caso.storico)] : nullptr;
     for (int colpo = 1; colpo <= n; ++colpo)
-        f(colpo, c.estrazione(c.caso.storico + colpo));
+        f(colpo, dopo[colpo - 1]);
 }
 
 // Whether the draw shows both a and b on the wheel (the count of the Presenze rule reaching 2).
@@ -279,22 +280,25 @@ void lunghetta(ContestoCaso &c, const std::vector<int> &ruote, int minimo, std::
     for (const int w : ruote)
         finestraColpi(c, [&](int colpo, const RecordEstrazione &e) {
             int quanti = 0;
-            QString sequenza;
             for (int q = 1; q <= NumeriPerRuota; ++q) {
                 const int v = e.numero(w, q);
-                for (const int x : numeri)
-                    if (v == x) {
-                        ++quanti;
-                        if (!sequenza.isEmpty())
-                            sequenza += c.formato.separatoreSequenza;
-                        sequenza += r3(v);
-                    }
+                quanti += static_cast<int>(std::count(numeri.begin(), numeri.end(), v));
             }
             if (quanti < minimo)
                 return;
             trovato = true;
             if (quanti > NumeriPerRuota) // a number standing in two slots
                 return;
+            QString sequenza;
+            for (int q = 1; q <= NumeriPerRuota; ++q) {
+                const int v = e.numero(w, q);
+                for (const int x : numeri)
+                    if (v == x) {
+                        if (!sequenza.isEmpty())
+                            sequenza += c.formato.separatoreSequenza;
+                        sequenza += r3(v);
+                    }
+            }
             ++contatore[static_cast<std::size_t>(quanti)];
             c.blocco << vociSorte(quanti) + sequenza + QStringLiteral(" dopo") + r3(colpo) + QStringLiteral(" estrazioni su ") +
                             nomeRuota(w);

@@ -3,6 +3,13 @@
 #include "methods/templare/motore/FileLavoroTemplare.h"
 #include "methods/templare/motore/OmbraTemplare.h"
 
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+
+#include <algorithm>
+
 namespace karvel
 {
 
@@ -15,6 +22,48 @@ Form77::Form77(const CartellaProgramma &cartella, QWidget *parent)
           },
           configurazioneCorsa(Metodo::OmbraTemplare, QString()), parent)
 {
+    // Beside CHIUDI, on the counters' last row: the records of the work files,
+    // on two lines so that the panel stays as wide and almost as high as before.
+    auto *riquadro = new QWidget(Frame1Shadow());
+    auto *righe = new QGridLayout(riquadro);
+    righe->setContentsMargins(0, 0, 0, 0);
+    righe->setVerticalSpacing(0);
+    QLabel **etichette[] = {&label11_, &label15_, &label13_, &label14_};
+    const char *testi[] = {"-", "record salvati nel file.", "-", "-"};
+    for (int i = 0; i < 4; ++i) {
+        *etichette[i] = new QLabel(QString::fromLatin1(testi[i]), riquadro);
+        righe->addWidget(*etichette[i], i / 2, i % 2);
+    }
+    if (auto *griglia = qobject_cast<QGridLayout *>(Frame1Shadow()->layout()))
+        griglia->addWidget(riquadro, griglia->rowCount() - 1, 6, 1, std::max(2, griglia->columnCount() - 6));
+}
+
+QLabel *Form77::Label6(int i) const
+{
+    switch (i) {
+    case 11:
+        return label11_;
+    case 13:
+        return label13_;
+    case 14:
+        return label14_;
+    case 15:
+        return label15_;
+    default:
+        return nullptr;
+    }
+}
+
+void Form77::mostraRisultato(const RisultatoRicerca &esito)
+{
+    FinestraCorsa::mostraRisultato(esito);
+    if (!esito.completata)
+        return;
+    // One record of OTAS01.Dat per ambata occurrence, of OTEP01.Dat per positive case.
+    const QString salvati = QStringLiteral(" record salvati nel file.");
+    label11_->setText(QStringLiteral("0"));
+    label13_->setText(QString::number(lista(ListaCorsa::AmbateSortite)->count()) + salvati);
+    label14_->setText(QString::number(lista(ListaCorsa::CasiPositivi)->count()) + salvati);
 }
 
 std::shared_ptr<OsservatoreCorsa> Form77::preparaOsservatore(QString *errore)

@@ -8,6 +8,7 @@
 #include "support/Schermata.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -23,15 +24,26 @@ TEST(Form77, RicercaPredefinitaEFileDiLavoro)
     test::preparaCartellaMetodi(t, l.archivio);
     Form77 f(t.cartella());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Metodo OMBRA TEMPLARE"));
+    EXPECT_EQ(f.Label6(13)->text(), QStringLiteral("-"));
     ASSERT_TRUE(test::eseguiEAttendi(f));
     const QStringList casi = righeLista(f.lista(ListaCorsa::Casi));
     ASSERT_GT(casi.size(), 1000);
     EXPECT_EQ(t.leggi(QStringLiteral("OTCT01.Dat")), casi.join(QString()).toLatin1());
     EXPECT_EQ(t.leggi(QStringLiteral("OTAS01.Dat")).size(), 20 * f.lista(ListaCorsa::AmbateSortite)->count());
     EXPECT_EQ(t.leggi(QStringLiteral("OTEP01.Dat")), righeLista(f.lista(ListaCorsa::CasiPositivi)).join(QString()).toLatin1());
+    // The panel counts the records written.
+    EXPECT_EQ(f.Label6(13)->text(),
+              QString::number(t.leggi(QStringLiteral("OTAS01.Dat")).size() / 20) + QStringLiteral(" record salvati nel file."));
+    EXPECT_EQ(f.Label6(14)->text(),
+              QString::number(t.leggi(QStringLiteral("OTEP01.Dat")).size() / 22) + QStringLiteral(" record salvati nel file."));
+    EXPECT_EQ(f.Label6(11)->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.Label6(15)->text(), QStringLiteral("record salvati nel file."));
     EXPECT_TRUE(righeLista(f.List2(0))
                     .contains(QString(27, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(26, QLatin1Char('='))));
     test::schermata(f, QStringLiteral("Form77"));
+    f.Frame1Shadow()->show();
+    test::schermata(f, QStringLiteral("Form77_pannello"));
+    f.Frame1Shadow()->hide();
 
     // A run stopped at its checks leaves the files of the last run.
     const QByteArray prima = t.leggi(QStringLiteral("OTCT01.Dat"));
