@@ -1,5 +1,7 @@
 #include "ScritturaAtomica.h"
 
+#include "CartellaProgramma.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 
 #include <cstdlib>
 #include <fcntl.h>
-#include <optional>
 #include <unistd.h>
 
 namespace karvel
@@ -76,46 +77,77 @@ struct Giornale {
     std::vector<VoceGiornale> voci;
 };
 
-QByteArray testoGiornale(const QString &cartella, const Giornale &g)
+// The data files a change may replace; the journal names nothing else.
+const QStringList &nomiAmmessi()
 {
-    const QDir dir(cartella);
+    static const QStringList nomi = {
+        CartellaProgramma::Opzioni,           CartellaProgramma::IndiceEstrazioni, CartellaProgramma::Archivio,
+        CartellaProgramma::CopiaArchivio,     CartellaProgramma::TabellaMesi,      CartellaProgramma::IndiceAnni,
+        CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi,  QStringLiteral("Karvel09.Dat"),
+        QStringLiteral("Karvel10.Dat"),       CartellaProgramma::ArchivioTesto,
+    };
+    return nomi;
+}
+
+QByteArray testoGiornale(const Giornale &g)
+{
     QByteArray t = kFirma + '\n' + (g.avanti ? kAvanti : kIndietro) + '\n';
     for (const VoceGiornale &v : g.voci)
-        t += QByteArray(v.esisteva ? "1 " : "0 ") + dir.relativeFilePath(v.percorso).toUtf8() + '\n';
+        t += QByteArray(v.esisteva ? "1 " : "0 ") + QFileInfo(v.percorso).fileName().toUtf8() + '\n';
     return t + kFine + '\n';
 }
 
-std::optional<Giornale> leggiGiornale(const QString &cartella)
+// A journal this program wrote: the signature, the direction, one line for
+// each data file of the folder (by its bare name, at most once), the end line.
+bool leggiTestoGiornale(const QString &cartella, const QByteArray &testo, Giornale &g)
 {
-    QFile f(QDir(cartella).filePath(ScritturaAtomica::NomeGiornale));
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QList<QByteArray> righe = f.read(1 << 20).split('\n');
+    const QList<QByteArray> righe = testo.split('\n');
     if (righe.size() < 3 || righe[0] != kFirma || (righe[1] != kAvanti && righe[1] != kIndietro))
-        return std::nullopt;
-    Giornale g;
+        return false;
+    g = Giornale{};
     g.avanti = righe[1] == kAvanti;
     const QDir dir(cartella);
+    QStringList visti;
     for (qsizetype k = 2; k < righe.size(); ++k) {
         const QByteArray &r = righe[k];
         if (r == kFine)
-            return g;
+            return k + 2 == righe.size() && righe.back().isEmpty();
         if (r.size() < 3 || (r[0] != '0' && r[0] != '1') || r[1] != ' ')
-            return std::nullopt;
-        g.voci.push_back({QDir::cleanPath(dir.absoluteFilePath(QString::fromUtf8(r.mid(2)))), r[0] == '1'});
+            return false;
+        const QString nome = QString::fromUtf8(r.mid(2));
+        if (!ScritturaAtomica::nomeAmmesso(nome) || visti.contains(nome, Qt::CaseInsensitive))
+            return false;
+        visti << nome;
+        g.voci.push_back({dir.filePath(nome), r[0] == '1'});
     }
-    return std::nullopt; // no end line: not a journal this program wrote whole
+    return false; // no end line: not a journal this program wrote whole
 }
 
+enum class Lettura { Assente, Valido, NonValido };
+
+Lettura leggiGiornale(const QString &cartella, Giornale &g)
+{
+    QFile f(QDir(cartella).filePath(ScritturaAtomica::NomeGiornale));
+    if (!QFileInfo(f.fileName()).isFile())
+        return QFileInfo::exists(f.fileName()) ? Lettura::NonValido : Lettura::Assente;
+    if (!f.open(QIODevice::ReadOnly))
+        return Lettura::NonValido;
+    return leggiTestoGiornale(cartella, f.read(1 << 16), g) ? Lettura::Valido : Lettura::NonValido;
+}
+
+enum class Scrittura { NonScritto, Scritto, Incerto };
+
 // The journal appears whole or not at all: written beside, flushed, renamed.
-bool scriviGiornale(const QString &cartella, const Giornale &g)
+// Incerto: it is in place, but the folder flush that makes it last failed.
+Scrittura scriviGiornale(const QString &cartella, const Giornale &g, bool guastoScrittura = false,
+                         bool guastoSincronizzazione = false)
 {
     const QString percorso = QDir(cartella).filePath(ScritturaAtomica::NomeGiornale);
-    if (!scriviSulDisco(percorso + kNuovo, testoGiornale(cartella, g)) || !rinomina(percorso + kNuovo, percorso)) {
+    if (guastoScrittura || !scriviSulDisco(percorso + kNuovo, testoGiornale(g)) || !rinomina(percorso + kNuovo, percorso)) {
         QFile::remove(percorso + kNuovo);
-        return false;
+        return Scrittura::NonScritto;
     }
-    return sincronizzaCartella(cartella);
+    return !guastoSincronizzazione && sincronizzaCartella(cartella) ? Scrittura::Scritto : Scrittura::Incerto;
 }
 
 bool rimuoviGiornale(const QString &cartella)
@@ -142,12 +174,20 @@ bool completaIndietro(const Giornale &g)
     bool ok = true;
     for (const VoceGiornale &v : g.voci) {
         if (v.esisteva) {
-            if (QFileInfo::exists(v.percorso + kVecchio) && !rinomina(v.percorso + kVecchio, v.percorso))
+            if (QFileInfo::exists(v.percorso + kVecchio)) {
+                if (!rinomina(v.percorso + kVecchio, v.percorso))
+                    ok = false;
+                puntoDiArresto(++rinomine);
+            }
+        } else if (QFileInfo::exists(v.percorso)) {
+            if (!QFile::remove(v.percorso))
                 ok = false;
-        } else if (QFileInfo::exists(v.percorso) && !QFile::remove(v.percorso)) {
-            ok = false;
+            puntoDiArresto(++rinomine);
         }
-        QFile::remove(v.percorso + kNuovo);
+        if (QFileInfo::exists(v.percorso + kNuovo)) {
+            QFile::remove(v.percorso + kNuovo);
+            puntoDiArresto(++rinomine);
+        }
     }
     return ok;
 }
@@ -160,6 +200,25 @@ void pulisci(const Giornale &g)
     }
 }
 
+// Working files of a change that no journal names any more: the new contents
+// of a change stopped before its journal, the journal's own new copy.
+void rimuoviResidui(const QString &cartella)
+{
+    const QDir dir(cartella);
+    const QStringList voci = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    bool tolti = false;
+    for (const QString &voce : voci) {
+        bool residuo = voce.compare(ScritturaAtomica::NomeGiornale + kNuovo, Qt::CaseInsensitive) == 0;
+        for (const QString &suffisso : {kNuovo, kVecchio})
+            if (!residuo && voce.endsWith(suffisso, Qt::CaseInsensitive))
+                residuo = ScritturaAtomica::nomeAmmesso(voce.chopped(suffisso.size()));
+        if (residuo && QFileInfo(dir.filePath(voce)).isFile())
+            tolti = QFile::remove(dir.filePath(voce)) || tolti;
+    }
+    if (tolti)
+        sincronizzaCartella(cartella);
+}
+
 } // namespace
 
 void ScritturaAtomica::arrestoDopoRinomina(int k)
@@ -168,24 +227,50 @@ void ScritturaAtomica::arrestoDopoRinomina(int k)
     rinomine = 0;
 }
 
+bool ScritturaAtomica::nomeAmmesso(const QString &nome)
+{
+    return nomiAmmessi().contains(nome, Qt::CaseInsensitive);
+}
+
 bool ScritturaAtomica::giornalePresente(const QString &cartella)
 {
     return QFileInfo::exists(QDir(cartella).filePath(NomeGiornale));
 }
 
+ScritturaAtomica::Recupero ScritturaAtomica::recupera(const QString &cartella)
+{
+    Giornale g;
+    switch (leggiGiornale(cartella, g)) {
+    case Lettura::Assente:
+        rimuoviResidui(cartella);
+        return Recupero::Niente;
+    case Lettura::NonValido: {
+        // Not a journal this program wrote: acting on it could move or delete
+        // any file. It is kept aside for whoever wants to look at it.
+        const QDir dir(cartella);
+        QFile::remove(dir.filePath(NomeGiornaleScartato));
+        if (!rinomina(dir.filePath(NomeGiornale), dir.filePath(NomeGiornaleScartato)))
+            return Recupero::Fallito;
+        sincronizzaCartella(cartella);
+        return Recupero::Scartato;
+    }
+    case Lettura::Valido:
+        break;
+    }
+    const bool ok = g.avanti ? completaAvanti(g) : completaIndietro(g);
+    if (!ok)
+        return Recupero::Fallito;
+    sincronizzaCartella(cartella);
+    pulisci(g);
+    if (!rimuoviGiornale(cartella))
+        return Recupero::Fallito;
+    rimuoviResidui(cartella);
+    return Recupero::Completato;
+}
+
 bool ScritturaAtomica::completaInterrotta(const QString &cartella)
 {
-    if (!giornalePresente(cartella))
-        return true;
-    const std::optional<Giornale> g = leggiGiornale(cartella);
-    if (!g)
-        return rimuoviGiornale(cartella); // not ours, or written in part: no rename was made after it
-    const bool ok = g->avanti ? completaAvanti(*g) : completaIndietro(*g);
-    if (!ok)
-        return false;
-    sincronizzaCartella(cartella);
-    pulisci(*g);
-    return rimuoviGiornale(cartella);
+    return recupera(cartella) != Recupero::Fallito;
 }
 
 void ScritturaAtomica::prepara(const QString &percorso, QByteArray contenuto)
@@ -200,6 +285,7 @@ bool ScritturaAtomica::passo()
 
 bool ScritturaAtomica::esegui(QString *errore)
 {
+    inSospeso_ = false;
     auto fallisci = [&](const QString &percorso) {
         if (errore)
             *errore = percorso;
@@ -209,8 +295,17 @@ bool ScritturaAtomica::esegui(QString *errore)
     if (voci_.empty())
         return true;
     const QString cartella = QFileInfo(voci_.front().percorso).absolutePath();
+    // Only the data files of one folder, each once: what the journal can name.
+    QStringList nomi;
+    for (const Voce &v : voci_) {
+        const QFileInfo info(v.percorso);
+        if (info.absolutePath() != cartella || !nomeAmmesso(info.fileName()) ||
+            nomi.contains(info.fileName(), Qt::CaseInsensitive))
+            return fallisci(v.percorso);
+        nomi << info.fileName();
+    }
     // A change interrupted earlier is finished before this one starts.
-    if (!completaInterrotta(cartella))
+    if (!completaInterrotta(cartella) || giornalePresente(cartella))
         return fallisci(QDir(cartella).filePath(NomeGiornale));
 
     // 1. Every new content beside its file, on the disk.
@@ -231,12 +326,48 @@ bool ScritturaAtomica::esegui(QString *errore)
     Giornale giornale;
     for (const Voce &v : voci_)
         giornale.voci.push_back({v.percorso, QFileInfo::exists(v.percorso)});
-    if (!sincronizzaCartella(cartella) || !scriviGiornale(cartella, giornale)) {
+    const Scrittura scritto = sincronizzaCartella(cartella) ? scriviGiornale(cartella, giornale, false, guastoSincronizzazione_)
+                                                            : Scrittura::NonScritto;
+    if (scritto == Scrittura::NonScritto) {
+        // No journal names the new contents: they are only leftovers.
         for (const Voce &v : voci_)
             QFile::remove(v.percorso + kNuovo);
         return fallisci(QDir(cartella).filePath(NomeGiornale));
     }
     puntoDiArresto(0);
+
+    // Undoes the change after a failure, in the order an interruption would
+    // be undone: the journal turned back first, so that a crash at any later
+    // point is rolled back too. When the journal cannot be turned back, the
+    // one on the disk still says forward and the change is finished instead;
+    // when that fails too, the journal stays and the next start completes it.
+    auto annulla = [&](const QString &fallito) {
+        Giornale ritorno = giornale;
+        ritorno.avanti = false;
+        switch (scriviGiornale(cartella, ritorno, guastoRitorno_)) {
+        case Scrittura::Scritto:
+            puntoDiArresto(++rinomine);
+            completaIndietro(ritorno);
+            sincronizzaCartella(cartella);
+            pulisci(ritorno);
+            rimuoviGiornale(cartella);
+            return fallisci(fallito);
+        case Scrittura::NonScritto:
+            if (completaAvanti(giornale) && sincronizzaCartella(cartella)) {
+                pulisci(giornale);
+                rimuoviGiornale(cartella);
+                voci_.clear();
+                return true;
+            }
+            break;
+        case Scrittura::Incerto:
+            break;
+        }
+        inSospeso_ = true;
+        return fallisci(fallito);
+    };
+    if (scritto == Scrittura::Incerto)
+        return annulla(QDir(cartella).filePath(NomeGiornale));
 
     // 3. Swap: each old file kept aside until every new one is in place.
     std::size_t scambiati = 0;
@@ -251,16 +382,8 @@ bool ScritturaAtomica::esegui(QString *errore)
             break;
         puntoDiArresto(++rinomine);
     }
-    if (scambiati < voci_.size()) {
-        // Undone the same way an interruption from here on would be.
-        giornale.avanti = false;
-        scriviGiornale(cartella, giornale);
-        completaIndietro(giornale);
-        sincronizzaCartella(cartella);
-        pulisci(giornale);
-        rimuoviGiornale(cartella);
-        return fallisci(voci_[scambiati].percorso);
-    }
+    if (scambiati < voci_.size())
+        return annulla(voci_[scambiati].percorso);
     sincronizzaCartella(cartella);
 
     // 4. Clean-up: nothing here can change the outcome.

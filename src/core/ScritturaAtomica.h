@@ -12,6 +12,9 @@
 // was being undone after a failure, rolled back) by `completaInterrotta`,
 // which every change runs first on its folder and the program runs at
 // start-up. Used wherever one operation rewrites more than one data file.
+// The journal names only the bare names of the program's data files, all in
+// one folder: a journal that names anything else was not written by this
+// program and is set aside whole, touching no file.
 
 #include <QByteArray>
 #include <QString>
@@ -38,8 +41,27 @@ public:
     static bool completaInterrotta(const QString &cartella);
     static bool giornalePresente(const QString &cartella);
 
+    enum class Recupero {
+        Niente,     // no journal: working files no journal names were removed
+        Completato, // an interrupted change was completed or rolled back
+        Fallito,    // a file could not be moved: the journal stays
+        Scartato,   // the journal was not valid: renamed to NomeGiornaleScartato, nothing touched
+    };
+    static Recupero recupera(const QString &cartella);
+    static inline const QString NomeGiornaleScartato = QStringLiteral("Karvel.Jrn.non-valido");
+    // Whether `nome` is the bare name of a data file a change may replace.
+    static bool nomeAmmesso(const QString &nome);
+    // After a failed `esegui`: the change could be neither finished nor undone
+    // (the journal stays, and the next start completes it).
+    bool inSospeso() const { return inSospeso_; }
+
     // For tests: make the k-th file operation (0-based) fail.
     void simulaGuasto(int operazione) { guasto_ = operazione; }
+    // For tests: the folder flush right after the journal fails (the journal
+    // is in place all the same), or the journal that undoes a failed change
+    // cannot be written.
+    void simulaGuastoSincronizzazione() { guastoSincronizzazione_ = true; }
+    void simulaGuastoGiornaleRitorno() { guastoRitorno_ = true; }
     // For tests of an interrupted change: the process ends at once (no clean
     // up, as if killed) right after the k-th rename of a file (from 1), or
     // right after the journal is written when k is 0. -1 switches it off.
@@ -54,6 +76,9 @@ private:
     std::vector<Voce> voci_;
     int guasto_ = -1;
     int operazioni_ = 0;
+    bool guastoSincronizzazione_ = false;
+    bool guastoRitorno_ = false;
+    bool inSospeso_ = false;
 };
 
 } // namespace karvel

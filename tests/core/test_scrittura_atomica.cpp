@@ -3,7 +3,9 @@
 #include "support/Interruzione.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace karvel;
 using karvel::test::CartellaTemporanea;
@@ -11,13 +13,13 @@ using karvel::test::CartellaTemporanea;
 TEST(ScritturaAtomica, TuttiIFileInsieme)
 {
     CartellaTemporanea t;
-    t.scrivi("a.dat", "vecchio a");
+    t.scrivi("Karvel01.Dat", "vecchio a");
     ScritturaAtomica s;
-    s.prepara(t.percorso("a.dat"), "nuovo a");
-    s.prepara(t.percorso("b.dat"), "nuovo b");
+    s.prepara(t.percorso("Karvel01.Dat"), "nuovo a");
+    s.prepara(t.percorso("Karvel03.Dat"), "nuovo b");
     ASSERT_TRUE(s.esegui());
-    EXPECT_EQ(t.leggi("a.dat"), "nuovo a");
-    EXPECT_EQ(t.leggi("b.dat"), "nuovo b");
+    EXPECT_EQ(t.leggi("Karvel01.Dat"), "nuovo a");
+    EXPECT_EQ(t.leggi("Karvel03.Dat"), "nuovo b");
     EXPECT_EQ(QDir(t.cartella().radice()).entryList(QDir::Files).size(), 2);
 }
 
@@ -26,20 +28,21 @@ TEST(ScritturaAtomica, UnGuastoInQualunquePassoLasciaTuttoComEra)
     // Two existing files and one new: 3 writes, then 2 + 2 + 1 renames.
     for (int guasto = 0; guasto < 8; ++guasto) {
         CartellaTemporanea t;
-        t.scrivi("a.dat", "vecchio a");
-        t.scrivi("b.dat", "vecchio b");
+        t.scrivi("Karvel01.Dat", "vecchio a");
+        t.scrivi("Karvel03.Dat", "vecchio b");
         ScritturaAtomica s;
-        s.prepara(t.percorso("a.dat"), "nuovo a");
-        s.prepara(t.percorso("b.dat"), "nuovo b");
-        s.prepara(t.percorso("c.dat"), "nuovo c");
+        s.prepara(t.percorso("Karvel01.Dat"), "nuovo a");
+        s.prepara(t.percorso("Karvel03.Dat"), "nuovo b");
+        s.prepara(t.percorso("Karvel04.Dat"), "nuovo c");
         s.simulaGuasto(guasto);
         QString fallito;
         ASSERT_FALSE(s.esegui(&fallito)) << "step " << guasto;
         EXPECT_FALSE(fallito.isEmpty());
-        EXPECT_EQ(t.leggi("a.dat"), "vecchio a") << "step " << guasto;
-        EXPECT_EQ(t.leggi("b.dat"), "vecchio b") << "step " << guasto;
-        EXPECT_FALSE(QFile::exists(t.percorso("c.dat"))) << "step " << guasto;
-        EXPECT_EQ(QDir(t.cartella().radice()).entryList(QDir::Files), (QStringList{"a.dat", "b.dat"})) << "step " << guasto;
+        EXPECT_EQ(t.leggi("Karvel01.Dat"), "vecchio a") << "step " << guasto;
+        EXPECT_EQ(t.leggi("Karvel03.Dat"), "vecchio b") << "step " << guasto;
+        EXPECT_FALSE(QFile::exists(t.percorso("Karvel04.Dat"))) << "step " << guasto;
+        EXPECT_EQ(QDir(t.cartella().radice()).entryList(QDir::Files), (QStringList{"Karvel01.Dat", "Karvel03.Dat"}))
+            << "step " << guasto;
     }
 }
 
@@ -49,14 +52,14 @@ TEST(ScritturaAtomica, UnGuastoInQualunquePassoLasciaTuttoComEra)
 TEST(ScritturaAtomica, InterrottaAllAvvioTuttoNuovo)
 {
     auto prepara = [](const CartellaTemporanea &t) {
-        t.scrivi("a.dat", "vecchio a");
-        t.scrivi("b.dat", "vecchio b");
+        t.scrivi("Karvel01.Dat", "vecchio a");
+        t.scrivi("Karvel03.Dat", "vecchio b");
     };
     auto scrivi = [](const CartellaTemporanea &t) {
         ScritturaAtomica s;
-        s.prepara(t.percorso("a.dat"), "nuovo a");
-        s.prepara(t.percorso("b.dat"), "nuovo b");
-        s.prepara(t.percorso("c.dat"), "nuovo c");
+        s.prepara(t.percorso("Karvel01.Dat"), "nuovo a");
+        s.prepara(t.percorso("Karvel03.Dat"), "nuovo b");
+        s.prepara(t.percorso("Karvel04.Dat"), "nuovo c");
         return s.esegui();
     };
     for (int k = 0; k <= 5; ++k) {
@@ -65,19 +68,21 @@ TEST(ScritturaAtomica, InterrottaAllAvvioTuttoNuovo)
         ASSERT_EQ(test::eseguiInterrotto(k, [&] { return scrivi(t); }), test::FineFiglio::Fermato) << k;
         EXPECT_TRUE(ScritturaAtomica::giornalePresente(t.cartella().radice())) << k;
         ASSERT_TRUE(ScritturaAtomica::completaInterrotta(t.cartella().radice())) << k;
-        EXPECT_EQ(t.leggi("a.dat"), "nuovo a") << k;
-        EXPECT_EQ(t.leggi("b.dat"), "nuovo b") << k;
-        EXPECT_EQ(t.leggi("c.dat"), "nuovo c") << k;
-        EXPECT_EQ(QDir(t.cartella().radice()).entryList(QDir::Files), (QStringList{"a.dat", "b.dat", "c.dat"})) << k;
+        EXPECT_EQ(t.leggi("Karvel01.Dat"), "nuovo a") << k;
+        EXPECT_EQ(t.leggi("Karvel03.Dat"), "nuovo b") << k;
+        EXPECT_EQ(t.leggi("Karvel04.Dat"), "nuovo c") << k;
+        EXPECT_EQ(QDir(t.cartella().radice()).entryList(QDir::Files),
+                  (QStringList{"Karvel01.Dat", "Karvel03.Dat", "Karvel04.Dat"}))
+            << k;
     }
 
     // New contents written beside, no journal yet: nothing was decided.
     CartellaTemporanea t;
     prepara(t);
-    t.scrivi("a.dat.nuovo", "nuovo a");
+    t.scrivi("Karvel01.Dat.nuovo", "nuovo a");
     EXPECT_TRUE(ScritturaAtomica::completaInterrotta(t.cartella().radice()));
-    EXPECT_EQ(t.leggi("a.dat"), "vecchio a");
-    EXPECT_EQ(t.leggi("b.dat"), "vecchio b");
+    EXPECT_EQ(t.leggi("Karvel01.Dat"), "vecchio a");
+    EXPECT_EQ(t.leggi("Karvel03.Dat"), "vecchio b");
 }
 
 // A journal that says the change was being undone (a rename failed and the
@@ -85,23 +90,158 @@ TEST(ScritturaAtomica, InterrottaAllAvvioTuttoNuovo)
 TEST(ScritturaAtomica, GiornaleDiRitornoRipristinaIVecchi)
 {
     CartellaTemporanea t;
-    t.scrivi("a.dat", "nuovo a"); // already swapped
-    t.scrivi("a.dat.vecchio", "vecchio a");
-    t.scrivi("b.dat.vecchio", "vecchio b"); // moved aside, the new one not yet in
-    t.scrivi("b.dat.nuovo", "nuovo b");
-    t.scrivi("c.dat", "nuovo c"); // a file that did not exist before
-    t.scrivi(ScritturaAtomica::NomeGiornale, "KARVEL SCRITTURA 1\nINDIETRO\n1 a.dat\n1 b.dat\n0 c.dat\nFINE\n");
+    t.scrivi("Karvel01.Dat", "nuovo a"); // already swapped
+    t.scrivi("Karvel01.Dat.vecchio", "vecchio a");
+    t.scrivi("Karvel03.Dat.vecchio", "vecchio b"); // moved aside, the new one not yet in
+    t.scrivi("Karvel03.Dat.nuovo", "nuovo b");
+    t.scrivi("Karvel04.Dat", "nuovo c"); // a file that did not exist before
+    t.scrivi(ScritturaAtomica::NomeGiornale,
+             "KARVEL SCRITTURA 1\nINDIETRO\n1 Karvel01.Dat\n1 Karvel03.Dat\n0 Karvel04.Dat\nFINE\n");
     ASSERT_TRUE(ScritturaAtomica::completaInterrotta(t.cartella().radice()));
-    EXPECT_EQ(QDir(t.cartella().radice()).entryList(QDir::Files), (QStringList{"a.dat", "b.dat"}));
-    EXPECT_EQ(t.leggi("a.dat"), "vecchio a");
-    EXPECT_EQ(t.leggi("b.dat"), "vecchio b");
+    EXPECT_EQ(QDir(t.cartella().radice()).entryList(QDir::Files), (QStringList{"Karvel01.Dat", "Karvel03.Dat"}));
+    EXPECT_EQ(t.leggi("Karvel01.Dat"), "vecchio a");
+    EXPECT_EQ(t.leggi("Karvel03.Dat"), "vecchio b");
+}
 
-    // A journal cut short (no end line) was never acted on: it is dropped, nothing moved.
-    CartellaTemporanea u;
-    u.scrivi("a.dat", "vecchio a");
-    u.scrivi("a.dat.nuovo", "nuovo a");
-    u.scrivi(ScritturaAtomica::NomeGiornale, "KARVEL SCRITTURA 1\nAVANTI\n1 a.d");
-    ASSERT_TRUE(ScritturaAtomica::completaInterrotta(u.cartella().radice()));
-    EXPECT_EQ(u.leggi("a.dat"), "vecchio a");
-    EXPECT_FALSE(ScritturaAtomica::giornalePresente(u.cartella().radice()));
+// The journal is written beside and renamed, so a journal cut short or naming
+// anything but the bare name of a data file was not written by this program.
+// Before, "INDIETRO / 0 /path" deleted that file at start-up and "AVANTI / 1
+// ../victim" replaced it with "../victim.nuovo". Now the whole journal is set
+// aside and no file is touched, inside the folder or out.
+TEST(ScritturaAtomica, GiornaleEstraneoMessoDaParteSenzaToccareNulla)
+{
+    const char *giornali[] = {
+        "KARVEL SCRITTURA 1\nINDIETRO\n0 %1\nFINE\n",                         // absolute path
+        "KARVEL SCRITTURA 1\nAVANTI\n1 ../vittima\nFINE\n",                   // up and out
+        "KARVEL SCRITTURA 1\nAVANTI\n1 Karvel01.Dat\n1 ../vittima\nFINE\n",   // one good line does not save it
+        "KARVEL SCRITTURA 1\nINDIETRO\n0 Stampe/../../vittima\nFINE\n",       // through a subfolder
+        "KARVEL SCRITTURA 1\nINDIETRO\n0 appunti.txt\nFINE\n",                // not a data file
+        "KARVEL SCRITTURA 1\nAVANTI\n1 Karvel01.Dat\n1 KARVEL01.DAT\nFINE\n", // the same file twice
+        "KARVEL SCRITTURA 1\nAVANTI\n1 Karvel01.Dat\nFINE\n0 vittima\n",      // lines after the end
+        "KARVEL SCRITTURA 1\nAVANTI\n1 Karvel01.D",                           // cut short
+    };
+    for (const char *modello : giornali) {
+        QTemporaryDir fuori;
+        const QString vittima = QDir(fuori.path()).filePath("vittima");
+        // The folder of the program inside the outer one, so that "../vittima" reaches it.
+        QDir(fuori.path()).mkdir("programma");
+        const QString radice = QDir(fuori.path()).filePath("programma");
+        auto scrivi = [](const QString &p, const QByteArray &b) {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(b);
+        };
+        scrivi(vittima, "dell'utente");
+        scrivi(vittima + ".nuovo", "dell'utente, nuovo");
+        scrivi(radice + "/Karvel01.Dat", "vecchio a");
+        scrivi(radice + "/Karvel01.Dat.nuovo", "nuovo a");
+        const QByteArray giornale = QString::fromLatin1(modello).arg(vittima).toUtf8();
+        scrivi(radice + "/" + ScritturaAtomica::NomeGiornale, giornale);
+
+        EXPECT_EQ(ScritturaAtomica::recupera(radice), ScritturaAtomica::Recupero::Scartato) << modello;
+        auto leggi = [](const QString &p) {
+            QFile f(p);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(assente)");
+        };
+        EXPECT_EQ(leggi(vittima), "dell'utente") << modello;
+        EXPECT_EQ(leggi(vittima + ".nuovo"), "dell'utente, nuovo") << modello;
+        EXPECT_EQ(leggi(radice + "/Karvel01.Dat"), "vecchio a") << modello;
+        EXPECT_EQ(leggi(radice + "/Karvel01.Dat.nuovo"), "nuovo a") << modello;
+        EXPECT_FALSE(ScritturaAtomica::giornalePresente(radice)) << modello;
+        EXPECT_EQ(leggi(radice + "/" + ScritturaAtomica::NomeGiornaleScartato), giornale) << modello;
+        // The next change goes on as usual.
+        ScritturaAtomica s;
+        s.prepara(radice + "/Karvel01.Dat", "nuovo");
+        EXPECT_TRUE(s.esegui()) << modello;
+        EXPECT_EQ(leggi(radice + "/Karvel01.Dat"), "nuovo") << modello;
+    }
+
+    // A change of anything but a data file of one folder is refused before it starts.
+    CartellaTemporanea t;
+    for (const QString &nome : {QStringLiteral("appunti.txt"), QStringLiteral("Stampe/Karvel01.Dat")}) {
+        ScritturaAtomica s;
+        s.prepara(t.percorso(CartellaProgramma::Archivio), "x");
+        s.prepara(t.percorso(nome), "x");
+        EXPECT_FALSE(s.esegui()) << nome.toStdString();
+        EXPECT_TRUE(QDir(t.cartella().radice()).entryList(QDir::Files).isEmpty()) << nome.toStdString();
+    }
+}
+
+// A change stopped before its journal leaves its new contents and the
+// journal's own new copy (1.7 MB for an archiving). Before, they stayed for
+// ever; now the next recovery removes every working file that no journal
+// names, and nothing of the user's.
+TEST(ScritturaAtomica, ResiduiSenzaGiornaleRimossi)
+{
+    CartellaTemporanea t;
+    t.scrivi("Karvel01.Dat", "vecchio a");
+    t.scrivi("Karvel01.Dat.nuovo", "nuovo a");
+    t.scrivi("karvel02.dat.NUOVO", "nuovo b");
+    t.scrivi("Karvel07.Dat.vecchio", "vecchio c");
+    t.scrivi(ScritturaAtomica::NomeGiornale + ".nuovo", "KARVEL SCRITTURA 1\nAVANTI\n");
+    t.scrivi("foto.nuovo", "dell'utente");
+    t.scrivi("Karvel01.Dat.bak", "dell'utente");
+    EXPECT_EQ(ScritturaAtomica::recupera(t.cartella().radice()), ScritturaAtomica::Recupero::Niente);
+    QStringList rimasti = QDir(t.cartella().radice()).entryList(QDir::Files);
+    rimasti.sort();
+    EXPECT_EQ(rimasti, (QStringList{"Karvel01.Dat", "Karvel01.Dat.bak", "foto.nuovo"}));
+    EXPECT_EQ(t.leggi("Karvel01.Dat"), "vecchio a");
+}
+
+// The two failures after the journal that used to be mishandled, each with a
+// stop at every later step, as the kill tests above: the folder flush right
+// after the journal fails (before, the new contents were deleted while the
+// journal still named them, so a stop half-way left some files new), and the
+// journal that undoes a failed rename cannot be written (before, the undoing
+// went on under a journal that said forward). Whatever the stop, the next
+// start finds all old or all new, and no working file.
+TEST(ScritturaAtomica, GuastiDopoIlGiornaleFinisconoInUnoStatoCheIlRecuperoCompleta)
+{
+    const std::map<QString, QByteArray> vecchi = {{"Karvel01.Dat", "vecchio a"}, {"Karvel03.Dat", "vecchio b"}};
+    const std::map<QString, QByteArray> nuovi = {
+        {"Karvel01.Dat", "nuovo a"}, {"Karvel03.Dat", "nuovo b"}, {"Karvel04.Dat", "nuovo c"}};
+    auto prepara = [&](const CartellaTemporanea &t) {
+        for (const auto &[nome, bytes] : vecchi)
+            t.scrivi(nome, bytes);
+    };
+    auto stato = [](const CartellaTemporanea &t) {
+        std::map<QString, QByteArray> out;
+        for (const QString &nome : QDir(t.cartella().radice()).entryList(QDir::Files))
+            out[nome] = t.leggi(nome);
+        return out;
+    };
+    enum Guasto { Sincronizzazione, Ritorno };
+    // Sincronizzazione: undone. Ritorno (a rename fails, then the journal
+    // that would undo it): the journal on the disk says forward, so the
+    // change is finished.
+    for (const Guasto guasto : {Sincronizzazione, Ritorno}) {
+        auto scrivi = [&](const CartellaTemporanea &t) {
+            ScritturaAtomica s;
+            for (const auto &[nome, bytes] : nuovi)
+                s.prepara(t.percorso(nome), bytes);
+            if (guasto == Sincronizzazione) {
+                s.simulaGuastoSincronizzazione();
+            } else {
+                s.simulaGuasto(5); // 3 writes, then the second file's move aside
+                s.simulaGuastoGiornaleRitorno();
+            }
+            return s.esegui();
+        };
+        {
+            CartellaTemporanea t;
+            prepara(t);
+            EXPECT_EQ(scrivi(t), guasto == Ritorno) << guasto;
+            EXPECT_EQ(stato(t), guasto == Ritorno ? nuovi : vecchi) << guasto;
+        }
+        for (int k = 0; k <= 8; ++k) {
+            CartellaTemporanea t;
+            prepara(t);
+            test::eseguiInterrotto(k, [&] { return scrivi(t); }); // stopped, or ended on its own
+            EXPECT_TRUE(ScritturaAtomica::completaInterrotta(t.cartella().radice())) << guasto << " " << k;
+            const auto dopo = stato(t);
+            EXPECT_TRUE(dopo == vecchi || dopo == nuovi) << guasto << " " << k;
+            if (guasto == Sincronizzazione && k > 0)
+                EXPECT_EQ(dopo, vecchi) << k; // the journal was already turned back
+        }
+    }
 }
