@@ -138,13 +138,15 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella)
                             .arg(archivio[static_cast<std::size_t>(k)].storico);
             return out;
         }
-    const RecordEstrazione &ultima = archivio.back();
-    const QString errore =
-        controllaEstrazione(ultima, totale, totale > 1 ? &archivio[archivio.size() - 2] : nullptr, Provenienza::ArchivioTesto);
-    if (!errore.isEmpty()) {
-        problemi << QStringLiteral("%1: ultima estrazione (storica %2) non valida.").arg(CartellaProgramma::Archivio).arg(totale);
-        QString dettaglio = errore;
-        dettaglio[0] = dettaglio[0].toUpper();
+    // Every draw under the rules of the rebuild: a damaged record anywhere
+    // would be exported into a text archive the rebuild then refuses.
+    const ControlloArchivio controllo = controllaArchivio(archivio, Provenienza::ArchivioTesto);
+    if (!controllo.ok()) {
+        problemi
+            << QStringLiteral("%1: estrazione storica %2 non valida.").arg(CartellaProgramma::Archivio).arg(controllo.storico);
+        QString dettaglio = controllo.motivo;
+        if (!dettaglio.isEmpty())
+            dettaglio[0] = dettaglio[0].toUpper();
         problemi << dettaglio;
         return out;
     }

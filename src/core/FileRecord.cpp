@@ -55,15 +55,24 @@ bool FileRecord::scrivi(int n, const QByteArray &record)
 {
     if (n < 1 || record.size() != lunghezza_)
         return false;
+    // Unbuffered: what write() reports is what the file holds (a buffered
+    // QFile writes its buffer again on close, after the failure was told).
     QFile f(percorso_);
-    if (!f.open(QIODevice::ReadWrite))
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
+    const qint64 prima = f.size();
     const qint64 pos = static_cast<qint64>(n - 1) * lunghezza_;
-    if (f.size() < pos && !f.resize(pos))
+    const QByteArray vecchio = pos < prima && f.seek(pos) ? f.read(lunghezza_) : QByteArray();
+    if (prima < pos && !f.resize(pos))
         return false;
-    if (!f.seek(pos))
-        return false;
-    return f.write(record) == lunghezza_ && f.flush();
+    if (f.seek(pos) && f.write(record) == lunghezza_)
+        return true;
+    // A full disk or an error half-way: no half record is left behind.
+    if (f.seek(pos) && !vecchio.isEmpty())
+        f.write(vecchio);
+    if (f.size() > prima)
+        f.resize(prima);
+    return false;
 }
 
 QByteArray FileRecord::leggiTutto() const

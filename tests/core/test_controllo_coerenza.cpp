@@ -44,7 +44,22 @@ TEST(ControlloCoerenza, DanniDeiFileTrovatiENominati)
          "il record 60 ha lo storico -1"},
         {"ultima estrazione con una data impossibile",
          modifica(CartellaProgramma::Archivio, [](QByteArray &b) { b.replace(b.size() - 128 + 2, 10, "31/02/1939"); }),
-         "ultima estrazione (storica 60) non valida"},
+         "estrazione storica 60 non valida"},
+        // Before, only the last draw was validated: a damaged draw in the
+        // middle passed, and the export then wrote a text the rebuild refuses.
+        {"estrazione in mezzo con numeri fuori regola",
+         modifica(CartellaProgramma::Archivio,
+                  [](QByteArray &b) {
+                      const int16_t bari[] = {200, -1, 0, 91, 32767};
+                      for (int k = 0; k < 5; ++k) {
+                          b[29 * 128 + 12 + 2 * k] = static_cast<char>(bari[k] & 0xff);
+                          b[29 * 128 + 13 + 2 * k] = static_cast<char>((bari[k] >> 8) & 0xff);
+                      }
+                  }),
+         "estrazione storica 30 non valida"},
+        {"estrazione in mezzo con un numero ripetuto",
+         modifica(CartellaProgramma::Archivio, [](QByteArray &b) { b.replace(9 * 128 + 14, 2, b.mid(9 * 128 + 12, 2)); }),
+         "estrazione storica 10 non valida"},
         {"ultimo record dell'indice illeggibile",
          modifica(CartellaProgramma::IndiceEstrazioni,
                   [](QByteArray &b) { b.replace(b.size() - 14, 14, QByteArray(14, '\xff')); }),

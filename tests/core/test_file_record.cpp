@@ -2,7 +2,9 @@
 #include "support/Fixture.h"
 
 #include <QFile>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace karvel;
 using karvel::test::CartellaTemporanea;
@@ -54,6 +56,33 @@ TEST(FileRecord, UnRecordParzialeInCodaNonSiConta)
     bool fine = false;
     EXPECT_EQ(f.leggi(2, &fine), QByteArray("ef\0\0", 4));
     EXPECT_TRUE(fine);
+}
+
+// A disk that fills half-way through a record (a file size limit stands in
+// for it). Before, the failure was told while half the record stayed in the
+// file, and the buffered rest was written again on close; now a failed write
+// leaves the file as it was, and a reported success is what the file holds.
+TEST(FileRecord, DiscoPienoNessunRecordAMeta)
+{
+    CartellaTemporanea t;
+    t.scrivi("x.dat", QByteArray(32, 'a'));
+    FileRecord f(t.percorso("x.dat"), 16);
+    struct rlimit prima {
+    };
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &prima), 0);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = prima;
+    limite.rlim_cur = 40; // room for half of record 3
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool oltre = f.scrivi(3, QByteArray(16, 'b'));
+    const bool lontano = f.scrivi(5, QByteArray(16, 'c')); // past a gap of zeros
+    const bool dentro = f.scrivi(2, QByteArray(16, 'd'));  // in place: no new room needed
+    ::setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, segnale);
+    EXPECT_FALSE(oltre);
+    EXPECT_FALSE(lontano);
+    EXPECT_TRUE(dentro);
+    EXPECT_EQ(t.leggi("x.dat"), QByteArray(16, 'a') + QByteArray(16, 'd'));
 }
 
 TEST(CartellaProgramma, NomiSenzaDistinzioneTraMaiuscoleEMinuscole)

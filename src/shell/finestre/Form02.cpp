@@ -591,7 +591,8 @@ void Form02::iniziaModifica()
 void Form02::archiviaModifica()
 {
     const std::array<int, NumeriPerEstrazione> numeri = valoriCelle();
-    const EsitoCorrezione esito = archiviaCorrezione(cartella_, record_, numeri);
+    QString motivo;
+    const EsitoCorrezione esito = archiviaCorrezione(cartella_, record_, numeri, &motivo);
     if (esito == EsitoCorrezione::Archiviata) {
         for (std::size_t k = 0; k < numeri.size(); ++k)
             record_.numeri[k] = static_cast<int16_t>(numeri[k]);
@@ -600,8 +601,10 @@ void Form02::archiviaModifica()
         label6_->setText(QStringLiteral("L'estrazione modificata è stata correttamente archiviata."));
         return;
     }
-    QString motivo;
     switch (esito) {
+    case EsitoCorrezione::NonValida:
+        motivo = QStringLiteral("L'estrazione non è valida: %1").arg(motivo);
+        break;
     case EsitoCorrezione::NumeroNonValido:
         motivo = QStringLiteral("I numeri devono essere compresi tra 0 e 90.");
         break;

@@ -2,6 +2,9 @@
 
 #include "core/FileRecord.h"
 #include "core/RigheEstrazione.h"
+#include "core/Validazione.h"
+
+#include <optional>
 
 namespace karvel
 {
@@ -121,7 +124,7 @@ RecordEstrazione correggiNumeri(RecordEstrazione letto, const std::array<int, Nu
 }
 
 EsitoCorrezione archiviaCorrezione(const CartellaProgramma &cartella, const RecordEstrazione &mostrato,
-                                   const std::array<int, NumeriPerEstrazione> &numeri)
+                                   const std::array<int, NumeriPerEstrazione> &numeri, QString *motivo)
 {
     for (const int v : numeri)
         if (v < 0 || v > 90)
@@ -133,8 +136,17 @@ EsitoCorrezione archiviaCorrezione(const CartellaProgramma &cartella, const Reco
     const RecordEstrazione suFile = RecordEstrazione::leggi(archivio.leggi(storico).constData());
     if (suFile.storico != mostrato.storico || suFile.data != mostrato.data)
         return EsitoCorrezione::RecordCambiato;
-    return archivio.scrivi(storico, codifica(correggiNumeri(suFile, numeri))) ? EsitoCorrezione::Archiviata
-                                                                              : EsitoCorrezione::ErroreScrittura;
+    const RecordEstrazione corretta = correggiNumeri(suFile, numeri);
+    const std::optional<RecordEstrazione> precedente =
+        storico > 1 ? std::optional(RecordEstrazione::leggi(archivio.leggi(storico - 1).constData())) : std::nullopt;
+    const QString errore =
+        controllaEstrazione(corretta, storico, precedente ? &*precedente : nullptr, Provenienza::Archiviazione);
+    if (!errore.isEmpty()) {
+        if (motivo)
+            *motivo = errore;
+        return EsitoCorrezione::NonValida;
+    }
+    return archivio.scrivi(storico, codifica(corretta)) ? EsitoCorrezione::Archiviata : EsitoCorrezione::ErroreScrittura;
 }
 
 } // namespace karvel

@@ -61,11 +61,15 @@ enum class EsitoCorrezione {
     NumeroNonValido, // a value outside 0..90
     FuoriArchivio,   // the storico is not in the archive
     RecordCambiato,  // the record on file is not the draw shown
+    NonValida,       // refused by the rules every draw of the archive follows
     ErroreScrittura,
 };
 // Writes the corrected numbers of the draw `mostrato` (as read when it was
-// shown) into its own record of the draw archive and nothing else.
+// shown) into its own record of the draw archive and nothing else. The
+// corrected draw passes the same validation as a draw entering the archive
+// by any other road (a repeated number on a wheel is refused): `motivo` gets
+// the rule it breaks.
 EsitoCorrezione archiviaCorrezione(const CartellaProgramma &cartella, const RecordEstrazione &mostrato,
-                                   const std::array<int, NumeriPerEstrazione> &numeri);
+                                   const std::array<int, NumeriPerEstrazione> &numeri, QString *motivo = nullptr);
 
 } // namespace karvel

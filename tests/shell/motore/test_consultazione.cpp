@@ -4,6 +4,8 @@
 #include "shell/motore/Consultazione.h"
 #include "support/Fixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -92,16 +94,16 @@ TEST(Consultazione, LaCorrezioneRiscriveSoloI55NumeriDiQuellaEstrazione)
     std::array<int, NumeriPerEstrazione> numeri{};
     for (std::size_t i = 0; i < numeri.size(); ++i)
         numeri[i] = mostrato.numeri[i];
-    numeri[0] = 50;
-    numeri[54] = 0; // the correction takes any value 0..90
+    int nuovo = 50; // a number not already on BARI
+    while (std::find(numeri.begin() + 1, numeri.begin() + 5, nuovo) != numeri.begin() + 5)
+        ++nuovo;
+    numeri[0] = nuovo;
     ASSERT_EQ(archiviaCorrezione(t.cartella(), mostrato, numeri), EsitoCorrezione::Archiviata);
 
     QByteArray atteso = prima[CartellaProgramma::Archivio];
     const qsizetype base = 16 * RecordEstrazione::Lunghezza;
-    atteso[base + 12] = 50;
+    atteso[base + 12] = static_cast<char>(nuovo);
     atteso[base + 13] = 0;
-    atteso[base + 12 + 108] = 0;
-    atteso[base + 12 + 109] = 0;
     EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), atteso);
     for (const QString &f : test::FileDati) {
         if (f != CartellaProgramma::Archivio) {
@@ -127,4 +129,45 @@ TEST(Consultazione, CorrezioneRifiutataNonScriveNulla)
     numeri[3] = 91;
     EXPECT_EQ(archiviaCorrezione(t.cartella(), a[2], numeri), EsitoCorrezione::NumeroNonValido);
     EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), prima);
+}
+
+// The correction goes through the rules of every other road into the
+// archive. Before, BARI 63 -> 19 on a draw with 19 already on BARI was
+// written and called "correttamente archiviata"; the next export carried
+// the line, and the rebuild refused it, so the user could no longer rebuild.
+TEST(Consultazione, CorrezioneCheViolaLeRegoleDellArchivioRifiutata)
+{
+    CartellaTemporanea t;
+    const Estrazioni a = archivioSintetico(20);
+    t.scrivi(CartellaProgramma::Archivio, codificaTutti(a));
+    const QByteArray prima = t.leggi(CartellaProgramma::Archivio);
+    const RecordEstrazione mostrato = a[9];
+    auto numeriDi = [&] {
+        std::array<int, NumeriPerEstrazione> n{};
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] = mostrato.numeri[i];
+        return n;
+    };
+    struct Caso {
+        const char *cosa;
+        std::function<void(std::array<int, NumeriPerEstrazione> &)> cambia;
+    };
+    const Caso casi[] = {
+        {"a number twice on BARI", [](auto &n) { n[0] = n[1]; }},
+        {"a lone zero on CAGLIARI", [](auto &n) { n[7] = 0; }},
+        {"NAZIONALE drawn before it existed", [](auto &n) { n[50] = 1, n[51] = 2, n[52] = 3, n[53] = 4, n[54] = 5; }},
+        {"no wheel drawn", [](auto &n) { n.fill(0); }},
+    };
+    for (const Caso &c : casi) {
+        std::array<int, NumeriPerEstrazione> numeri = numeriDi();
+        c.cambia(numeri);
+        QString motivo;
+        EXPECT_EQ(archiviaCorrezione(t.cartella(), mostrato, numeri, &motivo), EsitoCorrezione::NonValida) << c.cosa;
+        EXPECT_FALSE(motivo.isEmpty()) << c.cosa;
+        EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), prima) << c.cosa;
+    }
+    // A whole wheel put to zero (not drawn) is a sound draw.
+    std::array<int, NumeriPerEstrazione> numeri = numeriDi();
+    std::fill(numeri.begin() + 5, numeri.begin() + 10, 0);
+    EXPECT_EQ(archiviaCorrezione(t.cartella(), mostrato, numeri), EsitoCorrezione::Archiviata);
 }
