@@ -1,6 +1,7 @@
 #include "RegistroFinestre.h"
 
 #include "Form04.h"
+#include "core/ControlloCoerenza.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -24,11 +25,47 @@ void RegistroFinestre::registra(Finestra finestra, Apertura apertura, const QMet
     emit cambiato();
 }
 
+namespace
+{
+
+// Windows that show nothing of the archive, index and statistics files, or
+// that check the folder themselves before they write: they open whatever
+// state the folder is in. Every other window reads those files.
+bool apribileSuArchiviDanneggiati(Finestra f)
+{
+    switch (f) {
+    case Finestra::Form07: // installation
+    case Finestra::Form08: // instructions
+    case Finestra::Form12: // background
+    case Finestra::Form15: // options
+    case Finestra::Form90: // export: refuses a folder that fails the check
+    case Finestra::Form91: // the complete rebuild, the remedy
+    case Finestra::Form92: // updates: refuse a folder that fails the check
+    case Finestra::Form93:
+    case Finestra::Form96: // notes
+    case Finestra::Form99: // information
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool RegistroFinestre::apri(Finestra finestra, const ContestoApertura &contesto) const
 {
     const auto it = voci_.find(finestra);
     if (it == voci_.end())
         return false;
+    // A damaged folder shows no figures: one notice, the rebuild one click away.
+    if (!apribileSuArchiviDanneggiati(finestra)) {
+        if (const Coerenza coerenza = controllaCoerenza(contesto.cartella); !coerenza.ok()) {
+            if (domanda(contesto.genitore, righeIncoerenza(coerenza),
+                        {QStringLiteral("RICOSTRUZIONE"), QStringLiteral("ANNULLA")}) == 0)
+                apri(Finestra::Form91, contesto);
+            return true;
+        }
+    }
     const Apertura apertura = it->second.apertura; // a copy: the opened window may register others
     apertura(contesto);
     return true;

@@ -106,7 +106,9 @@ public:
     void registra(Finestra finestra, Apertura apertura, const QMetaObject *classe = nullptr);
     bool disponibile(Finestra finestra) const { return voci_.count(finestra) != 0; }
 
-    // Opens the window; false when it is not available.
+    // Opens the window; false when it is not available. A window that reads
+    // the archive files does not open on a folder that fails the consistency
+    // check: one notice says so and offers the rebuild.
     bool apri(Finestra finestra, const ContestoApertura &contesto) const;
     bool apri(Finestra finestra, QWidget *genitore, const CartellaProgramma &cartella) const;
     // The same for the shortcut bars: a window already open beneath is not

@@ -26,6 +26,10 @@ int main(int argc, char **argv)
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     }
+    // Whatever a test keeps in the user's cache folder stays in a folder of its own.
+    QTemporaryDir cache;
+    if (cache.isValid())
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     karvel::registraFinestreProgramma(karvel::registroFinestre());

@@ -82,3 +82,52 @@ TEST(RegistroFinestre, ScorciatoiaNonRiapreUnaFinestraGiaAperta)
     EXPECT_EQ(avvisi[0], (QStringList{"", "Funzione già in esecuzione...", ""}));
     EXPECT_FALSE(r.apriScorciatoia(Finestra::Form20, nullptr, t.cartella()));
 }
+
+// After the user declined the rebuild at start, the tables showed pair 1-2
+// BARI with last draw "-7", frequency 32767 and delay -3. Now a window that
+// reads the archive files does not open on a folder that fails the check:
+// one notice, and the rebuild one click away. The rebuild itself, the
+// options and the other windows that read none of those files still open.
+TEST(RegistroFinestre, SuArchiviDanneggiatiUnAvvisoENessunaCifra)
+{
+    CartellaTemporanea t;
+    t.preparaArchivio(test::archivioSintetico(30));
+    RegistroFinestre r;
+    std::vector<Finestra> aperte;
+    for (const Finestra f : {Finestra::Form30, Finestra::Form83, Finestra::Form91, Finestra::Form15})
+        r.registra(f, [&aperte, f](const ContestoApertura &) { aperte.push_back(f); });
+    std::vector<QStringList> avvisi;
+    int risposta = 1; // "ANNULLA"
+    InterceptoreTemporaneo utente([&](QDialog &d) {
+        if (auto *box = qobject_cast<Form04 *>(&d)) {
+            avvisi.push_back(box->righe());
+            box->premi(risposta);
+        }
+        return 0;
+    });
+
+    // Sound: every window opens, no notice.
+    EXPECT_TRUE(r.apri(Finestra::Form30, nullptr, t.cartella()));
+    EXPECT_EQ(aperte, std::vector<Finestra>{Finestra::Form30});
+    EXPECT_TRUE(avvisi.empty());
+
+    // Pair statistics out of range: the pair table and the statistics do not open.
+    QByteArray ambi = t.leggi(CartellaProgramma::StatisticheAmbi);
+    ambi[6] = '\xff';
+    ambi[7] = '\x7f';
+    t.scrivi(CartellaProgramma::StatisticheAmbi, ambi);
+    aperte.clear();
+    r.apri(Finestra::Form30, nullptr, t.cartella());
+    r.apri(Finestra::Form83, nullptr, t.cartella());
+    r.apri(Finestra::Form15, nullptr, t.cartella());
+    EXPECT_EQ(aperte, std::vector<Finestra>{Finestra::Form15});
+    ASSERT_EQ(avvisi.size(), 2u);
+    EXPECT_EQ(avvisi[0].value(0), "Gli archivi sono danneggiati:");
+    EXPECT_TRUE(avvisi[0].value(1).contains(CartellaProgramma::StatisticheAmbi)) << avvisi[0].value(1).toStdString();
+
+    // "RICOSTRUZIONE" opens the rebuild.
+    risposta = 0;
+    aperte.clear();
+    r.apri(Finestra::Form30, nullptr, t.cartella());
+    EXPECT_EQ(aperte, std::vector<Finestra>{Finestra::Form91});
+}

@@ -809,7 +809,12 @@ void Form50::calcoloFinito(const Esecuzione &e)
 
 void Form50::avvisoAccesso()
 {
-    const QStringList righe = avvisoAccessoArchivi();
+    const CausaErrore causa = diagnosiCartella(cartella_.radice(), 4 * 1024 * 1024);
+    const QStringList righe = avvisoAccessoArchivi(causa);
+    if (causa != CausaErrore::Permesso) {
+        domanda(this, righe, {QStringLiteral("CONTINUA")});
+        return;
+    }
     if (domanda(this, righe, {QStringLiteral("CONTINUA"), QStringLiteral("COME FARE?")}) == 1)
         registroFinestre().apri(Finestra::Form08, this, cartella_);
 }

@@ -79,11 +79,14 @@ QStringList avvisoOrdinamentoTutte()
             QStringLiteral("numeri selezionati appartenenti ad una singola ruota."), QString()};
 }
 
-QStringList avvisoAccessoArchivi()
+QStringList avvisoAccessoArchivi(CausaErrore causa)
 {
-    return {QStringLiteral("Riscontrati problemi di accesso agli archivi a seguito della protezione di Windows!"),
-            QStringLiteral("Il programma potrebbe consistere nel mancato accesso agli archivi."),
-            QStringLiteral("Per ovviare a questo problema bisogna eseguire Karvel con i privilegi di amministratore.")};
+    if (causa == CausaErrore::Permesso)
+        return {QStringLiteral("Riscontrati problemi di accesso agli archivi!"),
+                QStringLiteral("Il programma non ha il permesso di scrivere nella sua cartella."),
+                QStringLiteral("Per ovviare a questo problema bisogna eseguire Karvel con i privilegi di amministratore.")};
+    return {QStringLiteral("Il file di lavoro %1 non è stato scritto.").arg(FileLavoro), testoCausa(causa),
+            QStringLiteral("I risultati del calcolo non possono essere mostrati.")};
 }
 
 int coppieDelCalcolo(const ParametriCalcolo &p)

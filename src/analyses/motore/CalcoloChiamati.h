@@ -7,6 +7,7 @@
 
 #include "MaschereEstrazioni.h"
 #include "RecordChiamati.h"
+#include "core/CausaErrore.h"
 
 #include <QString>
 #include <QStringList>
@@ -119,6 +120,7 @@ void ordinaRiepilogo(std::vector<RigaRiepilogo> &righe, ChiaveOrdine chiave, boo
 // Texts of the notices.
 QStringList avvisoNessunDato();
 QStringList avvisoOrdinamentoTutte();
-QStringList avvisoAccessoArchivi();
+// The notice of a work file that could not be written, by its cause.
+QStringList avvisoAccessoArchivi(CausaErrore causa);
 
 } // namespace karvel::chiamati

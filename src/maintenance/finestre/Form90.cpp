@@ -9,6 +9,7 @@
 #include "widgets/Modale.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -21,11 +22,10 @@
 namespace karvel
 {
 
-void avvisoAccessoNegato(QWidget *parent)
+void avvisoErroreScrittura(QWidget *parent, CausaErrore causa, const QString &esito)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Karvel"),
-                    QStringLiteral("Accesso ai dati non consentito! Eseguire Karvel in qualità di amministratore."),
-                    QMessageBox::Ok, parent);
+    const QString testo = causa == CausaErrore::Permesso ? TestoAccessoNegato : testoCausa(causa) + QLatin1Char('\n') + esito;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Karvel"), testo, QMessageBox::Ok, parent);
     mostraModale(box);
 }
 
@@ -104,7 +104,8 @@ void Form90::esporta()
     const QString percorso = cartella_.percorso(CartellaProgramma::ArchivioTesto);
     const QByteArray contenuto = scriviArchivioTesto(archivio, rigaVersione());
     if (!scriviFileTesto(percorso, contenuto)) {
-        avvisoAccessoNegato(this);
+        avvisoErroreScrittura(this, diagnosiCartella(QFileInfo(percorso).absolutePath(), contenuto.size()),
+                              QStringLiteral("ARCHIVIO.TXT non è stato modificato."));
         return;
     }
     QStringDecoder cp1252("windows-1252");

@@ -2,6 +2,7 @@
 // Export of the whole draw archive to the text archive Archivio.Txt.
 
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 
 #include <QDialog>
 
@@ -40,7 +41,9 @@ private:
     QPushButton *command2_ = nullptr;
 };
 
-// The message box of a failed export or rebuild (warning icon), shown modal.
-void avvisoAccessoNegato(QWidget *parent);
+// The message box of a failed export or rebuild (warning icon), shown modal: the program's sentence for a missing
+// permission, what happened otherwise (full disk, read-only folder, write
+// error), and `esito` (what was left unchanged) after it.
+void avvisoErroreScrittura(QWidget *parent, CausaErrore causa, const QString &esito);
 
 } // namespace karvel

@@ -1,4 +1,5 @@
 #include "Form91.h"
+#include "Form90.h"
 #include "widgets/Controlli.h"
 
 #include "core/ArchivioTesto.h"
@@ -26,8 +27,6 @@ namespace karvel
 
 namespace
 {
-
-const QString kAccessoNegato = QStringLiteral("Accesso ai dati non consentito! Eseguire Karvel in qualità di amministratore.");
 
 constexpr int LatoSpunta = 20;
 // The window yields to the interface every so many group records and pairs.
@@ -355,8 +354,8 @@ void Form91::mostraEsito(const EsitoRicostruzione &esito)
     case EsitoRicostruzione::ErroreScrittura: {
         // The files are replaced together: after a failure they are all as before.
         azzeraAvanzamento();
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Karvel"), kAccessoNegato, QMessageBox::Ok, this);
-        mostraModale(box);
+        avvisoErroreScrittura(this, diagnosiCartella(cartella_.radice(), 4 * 1024 * 1024),
+                              QStringLiteral("Gli archivi non sono stati modificati."));
         return;
     }
     }

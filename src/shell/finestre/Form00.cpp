@@ -6,10 +6,12 @@
 
 #include "Collegamenti.h"
 #include "core/Archivio.h"
+#include "core/CausaErrore.h"
 #include "core/ControlloCoerenza.h"
 #include "core/Impostazioni.h"
 #include "core/ScritturaAtomica.h"
 #include "shell/finestre/Form12.h"
+#include "shell/motore/CacheSfondo.h"
 #include "shell/motore/CaptionPrincipale.h"
 #include "shell/motore/RegoleAvvio.h"
 #include "widgets/Form04.h"
@@ -36,8 +38,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <chrono>
 #include <cstring>
 #include <future>
+#include <thread>
 
 namespace karvel
 {
@@ -45,18 +49,16 @@ namespace karvel
 namespace
 {
 
-// The last background drawn before a first show, kept in the program folder:
-// the next start reads it instead of drawing it again. It holds the picture's
-// number, its size and the size and time of the executable that drew it
-// (another build of the program draws afresh), then the pixels.
+// The last background drawn before a first show, kept in the user's cache
+// folder: the next start reads it instead of drawing it again. Its key is the
+// picture's number, its size and the size and time of the executable that
+// drew it (another build of the program draws afresh).
 struct ChiaveSfondo {
     qint32 k = -1, larghezza = 0, altezza = 0, riservato = 0; // no padding: every byte written is set
     qint64 dimensioneProgramma = 0, dataProgramma = 0;
-    bool operator==(const ChiaveSfondo &) const = default;
+    QByteArray byte() const { return QByteArray(reinterpret_cast<const char *>(this), sizeof(*this)); }
 };
-constexpr char kFirmaSfondo[8] = {'K', 'R', 'V', 'S', 'F', 'N', 'D', '1'};
 static_assert(sizeof(ChiaveSfondo) == 32);
-constexpr qint64 kTestaSfondo = sizeof(kFirmaSfondo) + sizeof(ChiaveSfondo);
 
 ChiaveSfondo chiaveSfondo(int k, const QSize &d)
 {
@@ -66,20 +68,13 @@ ChiaveSfondo chiaveSfondo(int k, const QSize &d)
 
 QImage sfondoSalvato(const QString &percorso, const ChiaveSfondo &chiave)
 {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
+    QImage img(QSize(chiave.larghezza, chiave.altezza), QImage::Format_RGB32);
+    if (img.isNull())
         return {};
-    const QSize d(chiave.larghezza, chiave.altezza);
-    QImage img(d, QImage::Format_RGB32);
-    if (img.isNull() || f.size() != kTestaSfondo + img.sizeInBytes())
+    const std::optional<QByteArray> pixel = leggiCacheSfondo(percorso, chiave.byte(), img.sizeInBytes());
+    if (!pixel)
         return {};
-    char firma[sizeof(kFirmaSfondo)];
-    ChiaveSfondo letta;
-    if (f.read(firma, sizeof(firma)) != sizeof(firma) || std::memcmp(firma, kFirmaSfondo, sizeof(firma)) != 0 ||
-        f.read(reinterpret_cast<char *>(&letta), sizeof(letta)) != sizeof(letta) || !(letta == chiave))
-        return {};
-    if (f.read(reinterpret_cast<char *>(img.bits()), img.sizeInBytes()) != img.sizeInBytes())
-        return {};
+    std::memcpy(img.bits(), pixel->constData(), static_cast<std::size_t>(img.sizeInBytes()));
     return img;
 }
 
@@ -87,14 +82,13 @@ void salvaSfondo(const QString &percorso, const ChiaveSfondo &chiave, const QIma
 {
     if (img.format() != QImage::Format_RGB32 || img.size() != QSize(chiave.larghezza, chiave.altezza))
         return;
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    f.write(kFirmaSfondo, sizeof(kFirmaSfondo));
-    f.write(reinterpret_cast<const char *>(&chiave), sizeof(chiave));
-    f.write(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes());
-    f.commit();
+    scriviCacheSfondo(percorso, chiave.byte(),
+                      QByteArray(reinterpret_cast<const char *>(img.constBits()), static_cast<qsizetype>(img.sizeInBytes())));
 }
+
+// The longest the first paint waits for the picture prepared on the other
+// thread; past it the picture is drawn here and the other one left to finish.
+constexpr auto AttesaSfondo = std::chrono::seconds(3);
 
 } // namespace
 
@@ -132,13 +126,16 @@ public:
         kInArrivo_ = k;
         sizeInArrivo_ = d;
         // Read back when the last start drew the same one, drawn (and kept) otherwise.
-        inArrivo_ = std::async(std::launch::async, [k, d, chiave = chiaveSfondo(k, d), percorso = percorsoSalvato_] {
+        // A detached thread: a future of std::async would wait for it when dropped.
+        std::packaged_task<QImage()> lavoro([k, d, chiave = chiaveSfondo(k, d), percorso = percorsoSalvato_] {
             if (QImage salvata = sfondoSalvato(percorso, chiave); !salvata.isNull())
                 return salvata;
             QImage disegnata = immagineSfondoDesktop(k, d);
             salvaSfondo(percorso, chiave, disegnata);
             return disegnata;
         });
+        inArrivo_ = lavoro.get_future();
+        std::thread(std::move(lavoro)).detach();
     }
     std::optional<int> indice() const { return indice_; }
     std::function<void()> doppioClick;
@@ -148,6 +145,10 @@ protected:
     // several times before it shows draws its picture once.
     void paintEvent(QPaintEvent *) override
     {
+        if (indice_ && immagine_.size() != size() && inArrivo_.valid()) {
+            if (inArrivo_.wait_for(AttesaSfondo) != std::future_status::ready)
+                inArrivo_ = {};
+        }
         if (indice_ && immagine_.size() != size() && inArrivo_.valid()) {
             QImage pronta = inArrivo_.get();
             if (pronta.size() == size() && kInArrivo_ == *indice_)
@@ -252,7 +253,7 @@ Form00::Form00(CartellaProgramma cartella, QWidget *parent) : QMainWindow(parent
     coloreSfondoPannello_ = palette().color(QPalette::Button);
     versioneInstallata_ = numeroVersione(versioneProgramma());
 
-    image2_ = new SfondoForm00(cartella_.percorso(FileSfondoSalvato), this);
+    image2_ = new SfondoForm00(percorsoCacheSfondo(), this);
     image2_->doppioClick = [this] { apri(Finestra::Form12); };
     setCentralWidget(image2_);
 
@@ -878,7 +879,16 @@ bool Form00::caricamento()
 {
     coloreSfondoPannello_ = palette().color(QPalette::Button);
     // A change of the archive cut short by a crash or a power cut is completed first.
-    ScritturaAtomica::completaInterrotta(cartella_.radice());
+    if (ScritturaAtomica::recupera(cartella_.radice()) == ScritturaAtomica::Recupero::Scartato)
+        avviso(this,
+               QStringLiteral("Il file %1 non è un giornale scritto da Karvel: nessun file è stato toccato.")
+                   .arg(ScritturaAtomica::NomeGiornale),
+               QStringLiteral("È stato messo da parte come %1.").arg(ScritturaAtomica::NomeGiornaleScartato),
+               QStringLiteral("Se gli archivi risultano incoerenti, eseguire la ricostruzione."));
+    // Said once at start, rather than as a failure of each later change.
+    if (!cartellaScrivibile(cartella_.radice()))
+        avviso(this, QStringLiteral("La cartella del programma non è scrivibile:"), QDir::toNativeSeparators(cartella_.radice()),
+               QStringLiteral("Gli archivi si possono consultare, ma nessuna modifica potrà essere salvata."));
     installazione();
     if (!controllaIndice())
         return false;

@@ -20,8 +20,6 @@ inline const QString PercorsoFileVersione = QStringLiteral("/downloads/ZQKOMA00.
 // Files of the program folder read at start-up.
 inline const QString FileVersione = QStringLiteral("ZQKOMA00.Dat");
 inline const QString FileFtp = QStringLiteral("KarvelFtp.Txt");
-// The main window's background as last drawn, read back at the next start.
-inline const QString FileSfondoSalvato = QStringLiteral("KarvelSfondo.Cache");
 inline const QString ProgrammaConfigurazione = QStringLiteral("Form0000.Exe");
 
 // The server named by the first line of `contenuto` (Windows-1252 text):

@@ -284,15 +284,15 @@ TEST_F(Form50Prova, ScritturaDelFileDiLavoroFallitaUnSoloAvviso)
     // A folder in place of the work file: it can be neither removed nor replaced.
     ASSERT_TRUE(QDir(t.cartella().radice()).mkpath(FileLavoro + QStringLiteral("/dentro")));
     UtenteFinto utente;
-    utente.risposte = {1}; // "COME FARE?"
     Form50 f(t.cartella());
     clicca(f.Option1(12));
     analizza(f);
-    ASSERT_EQ(utente.viste.size(), 2u);
-    EXPECT_EQ(utente.viste[1].classe, QStringLiteral("karvel::Form08")); // the instructions
-    EXPECT_EQ(utente.viste[0].pulsanti, (QStringList{QStringLiteral("CONTINUA"), QStringLiteral("COME FARE?")}));
-    EXPECT_EQ(utente.viste[0].righe.value(0),
-              QStringLiteral("Riscontrati problemi di accesso agli archivi a seguito della protezione di Windows!"));
+    // A write error, said as such: no word of permissions or of Windows, no instructions to run as administrator.
+    ASSERT_EQ(utente.viste.size(), 1u);
+    EXPECT_EQ(utente.viste[0].pulsanti, (QStringList{QStringLiteral("CONTINUA")}));
+    EXPECT_EQ(utente.viste[0].righe, (QStringList{QStringLiteral("Il file di lavoro Karvel50.Tmp non è stato scritto."),
+                                                  QStringLiteral("Errore di scrittura sul disco."),
+                                                  QStringLiteral("I risultati del calcolo non possono essere mostrati.")}));
     EXPECT_EQ(f.List1()->count(), 0);
     EXPECT_FALSE(f.inCorso());
 }

@@ -93,7 +93,8 @@ TEST(FinestraForm90, UnaScritturaFallitaNonDichiaraSuccesso)
     Modali modali;
     clicca(f.Command1());
     EXPECT_TRUE(modali.avvisi.empty());
-    EXPECT_EQ(modali.messaggi, QStringList{"Accesso ai dati non consentito! Eseguire Karvel in qualità di amministratore."});
+    // Before, every failure was told as a missing permission.
+    EXPECT_EQ(modali.messaggi, QStringList{"Errore di scrittura sul disco.\nARCHIVIO.TXT non è stato modificato."});
 }
 
 // An archive that lost its last bytes would have been exported over the good

@@ -211,7 +211,8 @@ TEST(Form91, ErroreDiScritturaAvvisaELaRicostruzioneSiPuoRipetere)
     int didascalie = 0;
     Form91 f(t.cartella(), [&] { ++didascalie; });
     QTest::mouseClick(f.Command1(), Qt::LeftButton);
-    EXPECT_EQ(utente.messaggi, QStringList{"Accesso ai dati non consentito! Eseguire Karvel in qualità di amministratore."});
+    // A write error, not a missing permission: said as such.
+    EXPECT_EQ(utente.messaggi, QStringList{"Errore di scrittura sul disco.\nGli archivi non sono stati modificati."});
     EXPECT_EQ(contenuti(t), prima);
     EXPECT_EQ(didascalie, 0);
     EXPECT_TRUE(nessunaSpunta(f));

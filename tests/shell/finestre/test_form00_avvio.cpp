@@ -147,9 +147,8 @@ TEST(Form00Avvio, ScaricamentoFallitoOffLineSenzaFile)
         EXPECT_EQ(f.colorePannello(1), QColor(255, 0, 0));
         EXPECT_TRUE(f.testoPannello(2).isEmpty());
         EXPECT_FALSE(f.NuovaVersione());
-        QStringList rimasti = QDir(p.t.cartella().radice()).entryList(QDir::Files);
-        // The background kept for the next start (maybe still being written) is not a download.
-        rimasti.removeIf([](const QString &nome) { return nome.startsWith(FileSfondoSalvato); });
+        // The background kept for the next start is in the user's cache folder, not here.
+        const QStringList rimasti = QDir(p.t.cartella().radice()).entryList(QDir::Files);
         EXPECT_FALSE(rimasti.contains(CartellaProgramma::CopiaArchivio, Qt::CaseInsensitive)) << rimasti.join(' ').toStdString();
         EXPECT_FALSE(rimasti.contains("ZQKOMA00.Dat", Qt::CaseInsensitive));
         EXPECT_EQ(rimasti.size(), 6) << rimasti.join(' ').toStdString(); // 4 archive files, settings, server
@@ -429,4 +428,35 @@ TEST(Form00Avvio, IndiceDanneggiatoSiDiceESiOffreLaRicostruzione)
     box.impostaRighe(r.visti()[0].righe);
     box.impostaPulsanti(r.visti()[0].pulsanti);
     test::schermata(box, QStringLiteral("avviso_archivi_danneggiati"));
+}
+
+// A journal that names a file outside the folder (planted, or left by
+// anything but this program). Before, "INDIETRO / 0 <path>" deleted that file
+// at start-up. Now nothing is touched, the journal is set aside, and one
+// notice says so; the start-up goes on.
+TEST(Form00Avvio, GiornaleEstraneoMessoDaParteConUnAvviso)
+{
+    ProgrammaProva p;
+    QTemporaryDir fuori;
+    const QString vittima = QDir(fuori.path()).filePath("vittima");
+    {
+        QFile f(vittima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dell'utente");
+    }
+    const auto prima = contenuti(p.t);
+    const QByteArray giornale = "KARVEL SCRITTURA 1\nINDIETRO\n0 " + vittima.toUtf8() + "\nFINE\n";
+    p.t.scrivi(ScritturaAtomica::NomeGiornale, giornale);
+
+    Risponditore r;
+    Form00 f(p.t.cartella());
+    ASSERT_TRUE(f.caricamento());
+    EXPECT_TRUE(QFile::exists(vittima));
+    EXPECT_EQ(contenuti(p.t), prima);
+    EXPECT_EQ(p.t.leggi(ScritturaAtomica::NomeGiornaleScartato), giornale);
+    EXPECT_FALSE(ScritturaAtomica::giornalePresente(p.t.cartella().radice()));
+    ASSERT_EQ(r.visti().size(), 1u);
+    EXPECT_EQ(r.visti()[0].righe.value(0),
+              "Il file Karvel.Jrn non è un giornale scritto da Karvel: nessun file è stato toccato.");
+    EXPECT_EQ(r.visti()[0].righe.value(1), "È stato messo da parte come Karvel.Jrn.non-valido.");
 }

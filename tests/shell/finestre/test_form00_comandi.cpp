@@ -7,6 +7,7 @@
 #include "shell/ServerHttpProva.h"
 #include "shell/finestre/Collegamenti.h"
 #include "shell/finestre/Form12.h"
+#include "shell/motore/CacheSfondo.h"
 #include "shell/motore/RegoleAvvio.h"
 #include "tables_systems/finestre/Form30.h"
 #include "tables_systems/finestre/Form40.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace karvel;
 using namespace karvel::test;
@@ -520,12 +523,17 @@ TEST(Form00Comandi, ImmaginiESfondo)
     EXPECT_FALSE(f.Image3(1)->pixmap().isNull());
 }
 
-// The background drawn at a start is kept in the program folder and read back
-// by the next one; a kept picture of another program build is drawn afresh.
+// The background drawn at a start is kept in the user's cache folder (the
+// program folder holds only its own files) and read back by the next one.
+// Before, it sat in the program folder and was trusted on its header alone:
+// a matching header with wrong pixels was painted as it was, and a FIFO of
+// that name hung the start-up for ever.
 TEST(Form00Comandi, SfondoTenutoPerLAvvioSeguente)
 {
     ProgrammaProva p;
-    const QString salvato = p.t.cartella().percorso(FileSfondoSalvato);
+    const QString salvato = percorsoCacheSfondo();
+    ASSERT_FALSE(salvato.isEmpty());
+    QFile::remove(salvato);
     auto primaPittura = [&] {
         Form00 f(p.t.cartella());
         EXPECT_TRUE(f.caricamento());
@@ -538,26 +546,33 @@ TEST(Form00Comandi, SfondoTenutoPerLAvvioSeguente)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
 
-    ASSERT_FALSE(QFile::exists(salvato));
     const QImage disegnata = primaPittura();
     const QByteArray tenuto = leggi();
     ASSERT_GT(tenuto.size(), 1000);
     EXPECT_EQ(primaPittura(), disegnata);
     EXPECT_EQ(leggi(), tenuto);
+    EXPECT_FALSE(QDir(p.t.cartella().radice()).entryList(QDir::Files).join(' ').contains("Sfondo"));
 
-    // The same header but the size of another executable, and black pixels:
-    // refused, drawn again and kept anew.
-    QByteArray altro = tenuto;
-    altro[24] = static_cast<char>(altro[24] ^ 1);
-    std::fill(altro.begin() + 40, altro.end(), '\0'); // the pixels follow a header of 40 bytes
-    p.t.scrivi(FileSfondoSalvato, altro);
-    EXPECT_EQ(primaPittura(), disegnata);
-    EXPECT_EQ(leggi(), tenuto);
+    // The signature (8 bytes), the key (32), the checksum (32), then the pixels.
+    QByteArray altraChiave = tenuto;
+    altraChiave[24] = static_cast<char>(altraChiave[24] ^ 1); // the size of another executable
+    QByteArray altriPixel = tenuto;
+    std::fill(altriPixel.begin() + 72, altriPixel.end(), '\0'); // same header, black pixels
+    for (const QByteArray &guasto : {altraChiave, altriPixel, tenuto.left(tenuto.size() / 2)}) {
+        QFile::remove(salvato);
+        QFile f(salvato);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(guasto);
+        f.close();
+        EXPECT_EQ(primaPittura(), disegnata);
+        EXPECT_EQ(leggi(), tenuto);
+    }
 
-    // A file cut short is not read either.
-    p.t.scrivi(FileSfondoSalvato, tenuto.left(tenuto.size() / 2));
+    // A FIFO in its place: refused without waiting on it.
+    QFile::remove(salvato);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(salvato).constData(), 0600), 0);
     EXPECT_EQ(primaPittura(), disegnata);
-    EXPECT_EQ(leggi(), tenuto);
+    QFile::remove(salvato);
 }
 
 TEST(Form00Comandi, TerminaChiudeOgniFinestra)

@@ -1,0 +1,86 @@
+// The readers of the ambi table and of the classic tables: the pair
+// statistics Karvel07.Dat and the draw index Karvel01.Dat read whole, the
+// group statistics Karvel05.Dat, and the values typed in their dialogs. The
+// first two bytes choose the file the rest replaces and a search; a file the
+// readers refuse gives a notice and no row, one they take gives rows whose
+// figures stay within what the files allow, with no crash or overflow.
+#include "Cartella.h"
+#include "tables_systems/motore/TabellaAmbi.h"
+#include "tables_systems/motore/TabelleClassiche.h"
+
+#include <cmath>
+
+using namespace karvel;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
+{
+    if (n < 2)
+        return 0;
+    const int scelta = dati[0];
+    const int parametro = dati[1];
+    const QByteArray resto = fuzz::byteDi(dati + 2, n - 2);
+
+    // A typed value, in every dialog of the two windows.
+    bool numerico = false;
+    const double v = valoreDecimale(QString::fromLatin1(resto.left(64)), &numerico);
+    VERIFICA(numerico || v == 0);
+    if (std::isfinite(v))
+        (void)testoDecimale(v);
+
+    const CartellaProgramma &cartella = fuzz::cartellaIniziale();
+    switch (scelta % 4) {
+    case 0: // the pair file replaced
+        fuzz::scrivi(cartella, CartellaProgramma::StatisticheAmbi, resto);
+        break;
+    case 1: // the pair file with a damaged stretch
+    {
+        QByteArray b = fuzz::fileIniziali().at(CartellaProgramma::StatisticheAmbi);
+        const qsizetype dove = (static_cast<qsizetype>(parametro) * 1601) % b.size();
+        b.replace(dove, std::min(resto.size(), b.size() - dove), resto.left(b.size() - dove));
+        fuzz::scrivi(cartella, CartellaProgramma::StatisticheAmbi, b);
+        break;
+    }
+    case 2: // the draw index replaced
+        fuzz::scrivi(cartella, CartellaProgramma::IndiceEstrazioni, resto);
+        break;
+    case 3: // the group file replaced
+        fuzz::scrivi(cartella, CartellaProgramma::StatisticheGruppi, resto);
+        break;
+    }
+
+    const DatiAmbi ambi = caricaDatiAmbi(cartella);
+    VERIFICA(ambi.errore.isEmpty() == controllaFileAmbi(fuzz::leggi(cartella, CartellaProgramma::StatisticheAmbi)).isEmpty());
+    if (ambi.errore.isEmpty()) {
+        RichiestaAmbi r;
+        r.ruota = parametro % 12;
+        r.chiave = (parametro / 12) % 6;
+        r.valore = std::isfinite(v) ? v : 1;
+        r.intervalli = {QString::number(parametro % 7), QString::fromLatin1(resto.left(8)), QStringLiteral("0"),
+                        QString::number(v)};
+        RisultatoAmbi esito = RicercaAmbi(ambi, r);
+        for (int chiave = OrdineAmbo; chiave <= OrdineStorico; ++chiave)
+            OrdinaTabella(esito.righe, chiave, parametro & 1);
+        for (const RigaTabellaAmbi &riga : esito.righe)
+            (void)celleRigaAmbi(riga);
+    } else {
+        VERIFICA(ambi.ambi.empty());
+    }
+
+    const DatiGruppi gruppi = caricaDatiGruppi(cartella);
+    VERIFICA(gruppi.gruppi.size() <= static_cast<std::size_t>(resto.size() / RecordGruppo::Lunghezza) + 12);
+    const UltimaEstrazione ultima = leggiUltimaEstrazione(cartella);
+    (void)captionPeriodoAnalisi(ultima);
+    for (int codice = 0; codice <= 16; ++codice) {
+        const QStringList righe = CaricaListaTabelle(codice, gruppi.gruppi);
+        for (const QString &riga : righe) {
+            const int record = recordDaRigaTabella(riga);
+            if (record < 1 || record > static_cast<int>(gruppi.gruppi.size()))
+                continue; // the window refuses a line whose record the file lacks
+            const RecordGruppo &g = gruppi.gruppi[static_cast<std::size_t>(record - 1)];
+            const int sorte = 1 + parametro % std::max(1, sorteMassimaGruppo(g));
+            for (const RigaRisultatoGruppo &r : VisTabella(g, sorte, ultima.storico))
+                (void)r.testi();
+        }
+    }
+    return 0;
+}
