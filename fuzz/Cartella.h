@@ -63,6 +63,19 @@ inline const CartellaProgramma &cartellaIniziale()
     return c;
 }
 
+// The draws of the sound archive with `danno` laid over its bytes from
+// `dove` (taken modulo its length); a damage as long as the archive or longer
+// is the archive itself (at most 120 draws, to keep each input quick).
+inline Estrazioni archivioDanneggiato(const QByteArray &danno, int dove)
+{
+    QByteArray bytes = fileIniziali().at(CartellaProgramma::Archivio);
+    if (danno.size() < bytes.size())
+        bytes.replace(dove % bytes.size(), danno.size(), danno);
+    else
+        bytes = danno.left(120 * RecordEstrazione::Lunghezza);
+    return decodificaTutti<RecordEstrazione>(bytes);
+}
+
 inline File fileDi(const CartellaProgramma &c)
 {
     File out;

@@ -39,9 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     VERIFICA(pc.sogliaPannello >= 1 && pc.sogliaPannello <= 100);
 
     // The runs on a damaged archive.
-    QByteArray bytes = fuzz::fileIniziali().at(CartellaProgramma::Archivio);
-    bytes.replace((scelta * 97) % bytes.size(), std::min(resto.size(), bytes.size()), resto.left(bytes.size()));
-    const auto archivio = ArchivioChiamati::da(decodificaTutti<RecordEstrazione>(bytes));
+    const auto archivio = ArchivioChiamati::da(fuzz::archivioDanneggiato(resto, scelta * 97));
     const int totale = archivio->maschere.conteggio();
     ParametriCalcolo p;
     p.capogiocoDa = 1 + scelta % 90;

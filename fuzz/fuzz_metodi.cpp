@@ -21,14 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         return 0;
     const int scelta = dati[0];
     const QByteArray record70 = fuzz::byteDi(dati + 1, 16);
-    QByteArray resto = fuzz::byteDi(dati + 17, n - 17);
-    // Damage laid over the sound archive when short, the whole archive otherwise.
-    QByteArray bytes = fuzz::fileIniziali().at(CartellaProgramma::Archivio);
-    if (resto.size() < bytes.size())
-        bytes.replace((scelta * 131) % bytes.size(), resto.size(), resto);
-    else
-        bytes = resto.left(120 * RecordEstrazione::Lunghezza);
-    const Estrazioni archivio = decodificaTutti<RecordEstrazione>(bytes);
+    const QByteArray resto = fuzz::byteDi(dati + 17, n - 17);
+    const Estrazioni archivio = fuzz::archivioDanneggiato(resto, scelta * 131);
     const int totale = static_cast<int>(archivio.size());
 
     const IndiceMesi indice = costruisciIndiceMesi(archivio);

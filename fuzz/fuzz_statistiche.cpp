@@ -23,9 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     const QByteArray record = fuzz::byteDi(dati + 1, 16);
     const QByteArray resto = fuzz::byteDi(dati + 17, n - 17);
 
-    QByteArray bytes = fuzz::fileIniziali().at(CartellaProgramma::Archivio);
-    bytes.replace((scelta * 89) % bytes.size(), std::min(resto.size(), bytes.size()), resto.left(bytes.size()));
-    const Estrazioni archivio = decodificaTutti<RecordEstrazione>(bytes);
+    const Estrazioni archivio = fuzz::archivioDanneggiato(resto, scelta * 89);
     const int totale = static_cast<int>(archivio.size());
 
     // The parameters as a window reads them: corrected before use.

@@ -58,7 +58,7 @@ bool RegistroFinestre::apri(Finestra finestra, const ContestoApertura &contesto)
     if (it == voci_.end())
         return false;
     // A damaged folder shows no figures: one notice, the rebuild one click away.
-    if (!apribileSuArchiviDanneggiati(finestra)) {
+    if (controlloArchivi_ && !apribileSuArchiviDanneggiati(finestra)) {
         if (const Coerenza coerenza = controllaCoerenza(contesto.cartella); !coerenza.ok()) {
             if (domanda(contesto.genitore, righeIncoerenza(coerenza),
                         {QStringLiteral("RICOSTRUZIONE"), QStringLiteral("ANNULLA")}) == 0)
@@ -106,6 +106,7 @@ void RegistroFinestre::fissaPredefinite()
 void RegistroFinestre::ripristinaPredefinite()
 {
     voci_ = predefinite_;
+    controlloArchivi_ = false;
     emit cambiato();
 }
 

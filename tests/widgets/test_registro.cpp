@@ -93,6 +93,7 @@ TEST(RegistroFinestre, SuArchiviDanneggiatiUnAvvisoENessunaCifra)
     CartellaTemporanea t;
     t.preparaArchivio(test::archivioSintetico(30));
     RegistroFinestre r;
+    r.impostaControlloArchivi(true); // as the main window does at start
     std::vector<Finestra> aperte;
     for (const Finestra f : {Finestra::Form30, Finestra::Form83, Finestra::Form91, Finestra::Form15})
         r.registra(f, [&aperte, f](const ContestoApertura &) { aperte.push_back(f); });

@@ -894,6 +894,8 @@ bool Form00::caricamento()
         return false;
     // Nothing between here and the month ordinals writes to the checked files.
     const bool coerente = controllaArchivi();
+    // From here a window that would show figures of a damaged folder says so instead.
+    registroFinestre().impostaControlloArchivi(true);
     AggiornaCaptionForm00();
     scadenzaRete_.setRemainingTime(limiteReteAvvioMs_);
     scaricaCopiaArchivio();
