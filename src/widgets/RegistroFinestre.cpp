@@ -1,5 +1,6 @@
 #include "RegistroFinestre.h"
 
+#include "ControlloAperture.h"
 #include "Form04.h"
 #include "core/ControlloCoerenza.h"
 
@@ -28,6 +29,8 @@ void RegistroFinestre::registra(Finestra finestra, Apertura apertura, const QMet
 namespace
 {
 
+bool controlloArchivi = false;
+
 // Windows that show nothing of the archive, index and statistics files, or
 // that check the folder themselves before they write: they open whatever
 // state the folder is in. Every other window reads those files.
@@ -52,13 +55,18 @@ bool apribileSuArchiviDanneggiati(Finestra f)
 
 } // namespace
 
+void impostaControlloArchivi(bool attivo)
+{
+    controlloArchivi = attivo;
+}
+
 bool RegistroFinestre::apri(Finestra finestra, const ContestoApertura &contesto) const
 {
     const auto it = voci_.find(finestra);
     if (it == voci_.end())
         return false;
     // A damaged folder shows no figures: one notice, the rebuild one click away.
-    if (controlloArchivi_ && !apribileSuArchiviDanneggiati(finestra)) {
+    if (controlloArchivi && !apribileSuArchiviDanneggiati(finestra)) {
         if (const Coerenza coerenza = controllaCoerenza(contesto.cartella); !coerenza.ok()) {
             if (domanda(contesto.genitore, righeIncoerenza(coerenza),
                         {QStringLiteral("RICOSTRUZIONE"), QStringLiteral("ANNULLA")}) == 0)
@@ -106,7 +114,7 @@ void RegistroFinestre::fissaPredefinite()
 void RegistroFinestre::ripristinaPredefinite()
 {
     voci_ = predefinite_;
-    controlloArchivi_ = false;
+    controlloArchivi = false;
     emit cambiato();
 }
 

@@ -106,12 +106,8 @@ public:
     void registra(Finestra finestra, Apertura apertura, const QMetaObject *classe = nullptr);
     bool disponibile(Finestra finestra) const { return voci_.count(finestra) != 0; }
 
-    // Opens the window; false when it is not available. Once the main window
-    // has switched the check on, a window that reads the archive files does
-    // not open on a folder that fails the consistency check: one notice says
-    // so and offers the rebuild.
+    // Opens the window; false when it is not available.
     bool apri(Finestra finestra, const ContestoApertura &contesto) const;
-    void impostaControlloArchivi(bool attivo) { controlloArchivi_ = attivo; }
     bool apri(Finestra finestra, QWidget *genitore, const CartellaProgramma &cartella) const;
     // The same for the shortcut bars: a window already open beneath is not
     // shown again; the notice "Funzione già in esecuzione..." is shown instead.
@@ -135,7 +131,6 @@ private:
     };
     std::map<Finestra, Voce> voci_;
     std::map<Finestra, Voce> predefinite_;
-    bool controlloArchivi_ = false;
 };
 
 // The registry of the program, briefly.

@@ -2,6 +2,7 @@
 // the state kept for tests and the refusal of a window already open.
 
 #include "support/Fixture.h"
+#include "widgets/ControlloAperture.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
 #include "widgets/RegistroFinestre.h"
@@ -93,7 +94,7 @@ TEST(RegistroFinestre, SuArchiviDanneggiatiUnAvvisoENessunaCifra)
     CartellaTemporanea t;
     t.preparaArchivio(test::archivioSintetico(30));
     RegistroFinestre r;
-    r.impostaControlloArchivi(true); // as the main window does at start
+    impostaControlloArchivi(true); // as the main window does at start
     std::vector<Finestra> aperte;
     for (const Finestra f : {Finestra::Form30, Finestra::Form83, Finestra::Form91, Finestra::Form15})
         r.registra(f, [&aperte, f](const ContestoApertura &) { aperte.push_back(f); });
@@ -131,4 +132,5 @@ TEST(RegistroFinestre, SuArchiviDanneggiatiUnAvvisoENessunaCifra)
     aperte.clear();
     r.apri(Finestra::Form30, nullptr, t.cartella());
     EXPECT_EQ(aperte, std::vector<Finestra>{Finestra::Form91});
+    impostaControlloArchivi(false);
 }

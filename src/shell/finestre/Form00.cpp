@@ -14,6 +14,7 @@
 #include "shell/motore/CacheSfondo.h"
 #include "shell/motore/CaptionPrincipale.h"
 #include "shell/motore/RegoleAvvio.h"
+#include "widgets/ControlloAperture.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
 #include "widgets/Modale.h"
@@ -895,7 +896,7 @@ bool Form00::caricamento()
     // Nothing between here and the month ordinals writes to the checked files.
     const bool coerente = controllaArchivi();
     // From here a window that would show figures of a damaged folder says so instead.
-    registroFinestre().impostaControlloArchivi(true);
+    impostaControlloArchivi(true);
     AggiornaCaptionForm00();
     scadenzaRete_.setRemainingTime(limiteReteAvvioMs_);
     scaricaCopiaArchivio();
