@@ -21,8 +21,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4 && args.size() != 5) {
-        std::fprintf(stderr,
-                     "usage: karvel_mkdata <text archive> <program folder> <fingerprint file> [<systems text>]\n");
+        std::fprintf(stderr, "usage: karvel_mkdata <text archive> <program folder> <fingerprint file> [<systems text>]\n");
         return 2;
     }
     using namespace karvel;

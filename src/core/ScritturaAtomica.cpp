@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdlib>
@@ -39,7 +40,7 @@ bool sincronizzaDescrittore(int fd)
     return fd >= 0 && ::fsync(fd) == 0;
 }
 
-bool sincronizzaCartella(const QString &cartella)
+bool sincronizzaUna(const QString &cartella)
 {
     const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
@@ -47,6 +48,15 @@ bool sincronizzaCartella(const QString &cartella)
     const bool ok = sincronizzaDescrittore(fd);
     ::close(fd);
     return ok;
+}
+
+// The program folder and, when there is one, its systems folder: the two
+// folders whose files a change can rename.
+bool sincronizzaCartella(const QString &cartella)
+{
+    const QString sistemi = QDir(cartella).filePath(CartellaProgramma::Sistemi);
+    const bool ok = sincronizzaUna(cartella);
+    return (!QFileInfo(sistemi).isDir() || sincronizzaUna(sistemi)) && ok;
 }
 
 // Writes a whole file and flushes it to disk.
@@ -70,6 +80,7 @@ bool rinomina(const QString &da, const QString &a)
 struct VoceGiornale {
     QString percorso; // absolute
     bool esisteva = false;
+    QString nome; // as the journal names it, from the folder of the journal
 };
 
 struct Giornale {
@@ -84,16 +95,25 @@ const QStringList &nomiAmmessi()
         CartellaProgramma::Opzioni,           CartellaProgramma::IndiceEstrazioni, CartellaProgramma::Archivio,
         CartellaProgramma::CopiaArchivio,     CartellaProgramma::TabellaMesi,      CartellaProgramma::IndiceAnni,
         CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi,  QStringLiteral("Karvel09.Dat"),
-        QStringLiteral("Karvel10.Dat"),       CartellaProgramma::ArchivioTesto,
+        QStringLiteral("Karvel10.Dat"),       CartellaProgramma::ArchivioTesto,    QStringLiteral("Karvel08.Dat"),
     };
     return nomi;
+}
+
+// The files of one saved system, in the systems folder: "Sistemi/Karvel<id>.Sis"
+// and "Sistemi/Karvel<id>.Txt", the id a positive number with no leading zero.
+bool fileDiSistema(const QString &nome)
+{
+    static const QRegularExpression forma(QStringLiteral("^Karvel[1-9][0-9]{0,4}\\.(Sis|Txt)$"));
+    const QString prefisso = CartellaProgramma::Sistemi + QLatin1Char('/');
+    return nome.startsWith(prefisso) && forma.match(nome.mid(prefisso.size())).hasMatch();
 }
 
 QByteArray testoGiornale(const Giornale &g)
 {
     QByteArray t = kFirma + '\n' + (g.avanti ? kAvanti : kIndietro) + '\n';
     for (const VoceGiornale &v : g.voci)
-        t += QByteArray(v.esisteva ? "1 " : "0 ") + QFileInfo(v.percorso).fileName().toUtf8() + '\n';
+        t += QByteArray(v.esisteva ? "1 " : "0 ") + v.nome.toUtf8() + '\n';
     return t + kFine + '\n';
 }
 
@@ -118,7 +138,7 @@ bool leggiTestoGiornale(const QString &cartella, const QByteArray &testo, Giorna
         if (!ScritturaAtomica::nomeAmmesso(nome) || visti.contains(nome, Qt::CaseInsensitive))
             return false;
         visti << nome;
-        g.voci.push_back({dir.filePath(nome), r[0] == '1'});
+        g.voci.push_back({dir.filePath(nome), r[0] == '1', nome});
     }
     return false; // no end line: not a journal this program wrote whole
 }
@@ -205,15 +225,19 @@ void pulisci(const Giornale &g)
 void rimuoviResidui(const QString &cartella)
 {
     const QDir dir(cartella);
-    const QStringList voci = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     bool tolti = false;
-    for (const QString &voce : voci) {
-        bool residuo = voce.compare(ScritturaAtomica::NomeGiornale + kNuovo, Qt::CaseInsensitive) == 0;
-        for (const QString &suffisso : {kNuovo, kVecchio})
-            if (!residuo && voce.endsWith(suffisso, Qt::CaseInsensitive))
-                residuo = ScritturaAtomica::nomeAmmesso(voce.chopped(suffisso.size()));
-        if (residuo && QFileInfo(dir.filePath(voce)).isFile())
-            tolti = QFile::remove(dir.filePath(voce)) || tolti;
+    // The program folder, then the systems folder (its files named from the program folder).
+    for (const QString &sotto : {QString(), CartellaProgramma::Sistemi + QLatin1Char('/')}) {
+        const QStringList voci = QDir(dir.filePath(sotto)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &voce : voci) {
+            const QString nome = sotto + voce;
+            bool residuo = nome.compare(ScritturaAtomica::NomeGiornale + kNuovo, Qt::CaseInsensitive) == 0;
+            for (const QString &suffisso : {kNuovo, kVecchio})
+                if (!residuo && nome.endsWith(suffisso, Qt::CaseInsensitive))
+                    residuo = ScritturaAtomica::nomeAmmesso(nome.chopped(suffisso.size()));
+            if (residuo && QFileInfo(dir.filePath(nome)).isFile())
+                tolti = QFile::remove(dir.filePath(nome)) || tolti;
+        }
     }
     if (tolti)
         sincronizzaCartella(cartella);
@@ -229,7 +253,7 @@ void ScritturaAtomica::arrestoDopoRinomina(int k)
 
 bool ScritturaAtomica::nomeAmmesso(const QString &nome)
 {
-    return nomiAmmessi().contains(nome, Qt::CaseInsensitive);
+    return nomiAmmessi().contains(nome, Qt::CaseInsensitive) || fileDiSistema(nome);
 }
 
 bool ScritturaAtomica::giornalePresente(const QString &cartella)
@@ -295,14 +319,15 @@ bool ScritturaAtomica::esegui(QString *errore)
     if (voci_.empty())
         return true;
     const QString cartella = QFileInfo(voci_.front().percorso).absolutePath();
-    // Only the data files of one folder, each once: what the journal can name.
+    // Only the data files of the folder (and of its systems folder), each
+    // once: what the journal can name.
+    const QDir dir(cartella);
     QStringList nomi;
     for (const Voce &v : voci_) {
-        const QFileInfo info(v.percorso);
-        if (info.absolutePath() != cartella || !nomeAmmesso(info.fileName()) ||
-            nomi.contains(info.fileName(), Qt::CaseInsensitive))
+        const QString nome = dir.relativeFilePath(QFileInfo(v.percorso).absoluteFilePath());
+        if (!nomeAmmesso(nome) || nomi.contains(nome, Qt::CaseInsensitive))
             return fallisci(v.percorso);
-        nomi << info.fileName();
+        nomi << nome;
     }
     // A change interrupted earlier is finished before this one starts.
     if (!completaInterrotta(cartella) || giornalePresente(cartella))
@@ -325,7 +350,7 @@ bool ScritturaAtomica::esegui(QString *errore)
     // 2. The journal: from here an interruption is completed at the next start.
     Giornale giornale;
     for (const Voce &v : voci_)
-        giornale.voci.push_back({v.percorso, QFileInfo::exists(v.percorso)});
+        giornale.voci.push_back({v.percorso, QFileInfo::exists(v.percorso), nomi[giornale.voci.size()]});
     const Scrittura scritto = sincronizzaCartella(cartella) ? scriviGiornale(cartella, giornale, false, guastoSincronizzazione_)
                                                             : Scrittura::NonScritto;
     if (scritto == Scrittura::NonScritto) {

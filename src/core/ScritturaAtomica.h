@@ -12,8 +12,9 @@
 // was being undone after a failure, rolled back) by `completaInterrotta`,
 // which every change runs first on its folder and the program runs at
 // start-up. Used wherever one operation rewrites more than one data file.
-// The journal names only the bare names of the program's data files, all in
-// one folder: a journal that names anything else was not written by this
+// The journal names only the program's data files, by their bare names in the
+// folder of the journal or, for a saved system, as "Sistemi/Karvel<id>.Sis"
+// and ".Txt": a journal that names anything else was not written by this
 // program and is set aside whole, touching no file.
 
 #include <QByteArray>
@@ -49,7 +50,8 @@ public:
     };
     static Recupero recupera(const QString &cartella);
     static inline const QString NomeGiornaleScartato = QStringLiteral("Karvel.Jrn.non-valido");
-    // Whether `nome` is the bare name of a data file a change may replace.
+    // Whether `nome` (relative to the folder of the journal) names a data
+    // file a change may replace.
     static bool nomeAmmesso(const QString &nome);
     // After a failed `esegui`: the change could be neither finished nor undone
     // (the journal stays, and the next start completes it).

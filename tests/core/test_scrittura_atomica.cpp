@@ -119,6 +119,13 @@ TEST(ScritturaAtomica, GiornaleEstraneoMessoDaParteSenzaToccareNulla)
         "KARVEL SCRITTURA 1\nAVANTI\n1 Karvel01.Dat\n1 KARVEL01.DAT\nFINE\n", // the same file twice
         "KARVEL SCRITTURA 1\nAVANTI\n1 Karvel01.Dat\nFINE\n0 vittima\n",      // lines after the end
         "KARVEL SCRITTURA 1\nAVANTI\n1 Karvel01.D",                           // cut short
+        "KARVEL SCRITTURA 1\nAVANTI\n1 Sistemi/../../vittima\nFINE\n",        // out through the systems folder
+        "KARVEL SCRITTURA 1\nAVANTI\n1 Sistemi/../Karvel01.Dat\nFINE\n",      // a data file by a detour
+        "KARVEL SCRITTURA 1\nINDIETRO\n0 %1/Sistemi/Karvel1.Sis\nFINE\n",     // a system's file, absolute
+        "KARVEL SCRITTURA 1\nINDIETRO\n0 Sistemi/Karvel1.Dat\nFINE\n",        // not a system's file
+        "KARVEL SCRITTURA 1\nINDIETRO\n0 Sistemi/Karvel0.Sis\nFINE\n",        // no system 0
+        "KARVEL SCRITTURA 1\nINDIETRO\n0 Sistemi//Karvel1.Sis\nFINE\n",       // not as a save names it
+        "KARVEL SCRITTURA 1\nINDIETRO\n0 Karvel1.Sis\nFINE\n",                // outside the systems folder
     };
     for (const char *modello : giornali) {
         QTemporaryDir fuori;
@@ -240,8 +247,63 @@ TEST(ScritturaAtomica, GuastiDopoIlGiornaleFinisconoInUnoStatoCheIlRecuperoCompl
             EXPECT_TRUE(ScritturaAtomica::completaInterrotta(t.cartella().radice())) << guasto << " " << k;
             const auto dopo = stato(t);
             EXPECT_TRUE(dopo == vecchi || dopo == nuovi) << guasto << " " << k;
-            if (guasto == Sincronizzazione && k > 0)
+            if (guasto == Sincronizzazione && k > 0) {
                 EXPECT_EQ(dopo, vecchi) << k; // the journal was already turned back
+            }
         }
     }
+}
+
+// Saving a wheeling system replaces the systems index in the program folder
+// and the system's two files in "Sistemi" as one change: its journal names
+// those two by their place under the program folder. Stopped after any
+// rename, the next start finds all old or all new; leftovers of a change
+// stopped before its journal are removed from the systems folder too.
+TEST(ScritturaAtomica, IlSalvataggioDiUnSistemaPassaPerIlGiornale)
+{
+    const QString indice = QStringLiteral("Karvel08.Dat");
+    const QString sequenze = QStringLiteral("Sistemi/Karvel2.Sis"), note = QStringLiteral("Sistemi/Karvel2.Txt");
+    auto prepara = [&](const CartellaTemporanea &t) {
+        QDir(t.cartella().radice()).mkdir(CartellaProgramma::Sistemi);
+        t.scrivi(indice, "un sistema");
+        t.scrivi("Sistemi/Karvel1.Sis", "sequenze 1");
+    };
+    auto salva = [&](const CartellaTemporanea &t) {
+        ScritturaAtomica s;
+        s.prepara(t.percorso(indice), "due sistemi");
+        s.prepara(t.percorso(sequenze), "sequenze 2");
+        s.prepara(t.percorso(note), "note 2");
+        return s.esegui();
+    };
+    auto stato = [&](const CartellaTemporanea &t) {
+        QStringList out;
+        for (const QString &nome : {indice, sequenze, note})
+            out << QString::fromLatin1(QFile::exists(t.percorso(nome)) ? t.leggi(nome) : QByteArray("-"));
+        QDir dir(t.cartella().radice());
+        out << dir.entryList(QDir::Files).join(' ') << QDir(dir.filePath("Sistemi")).entryList(QDir::Files).join(' ');
+        return out;
+    };
+    const QStringList nuovo = {"due sistemi", "sequenze 2", "note 2", "Karvel08.Dat", "Karvel1.Sis Karvel2.Sis Karvel2.Txt"};
+    {
+        CartellaTemporanea t;
+        prepara(t);
+        ASSERT_TRUE(salva(t));
+        EXPECT_EQ(stato(t), nuovo);
+    }
+    // Four renames: the index aside and in, the two new files in.
+    for (int k = 0; k <= 4; ++k) {
+        CartellaTemporanea t;
+        prepara(t);
+        ASSERT_EQ(test::eseguiInterrotto(k, [&] { return salva(t); }), test::FineFiglio::Fermato) << k;
+        EXPECT_EQ(ScritturaAtomica::recupera(t.cartella().radice()), ScritturaAtomica::Recupero::Completato) << k;
+        EXPECT_EQ(stato(t), nuovo) << k;
+    }
+    // Stopped before the journal: the working files beside the system's files go.
+    CartellaTemporanea t;
+    prepara(t);
+    t.scrivi(sequenze + ".nuovo", "sequenze 2");
+    t.scrivi("Sistemi/Karvel1.Sis.vecchio", "sequenze 0");
+    t.scrivi("Sistemi/schema.nuovo", "dell'utente");
+    EXPECT_EQ(ScritturaAtomica::recupera(t.cartella().radice()), ScritturaAtomica::Recupero::Niente);
+    EXPECT_EQ(QDir(t.percorso("Sistemi")).entryList(QDir::Files), (QStringList{"Karvel1.Sis", "schema.nuovo"}));
 }

@@ -43,6 +43,7 @@
 #include <cstring>
 #include <future>
 #include <thread>
+#include <vector>
 
 namespace karvel
 {
@@ -88,7 +89,8 @@ void salvaSfondo(const QString &percorso, const ChiaveSfondo &chiave, const QIma
 }
 
 // The longest the first paint waits for the picture prepared on the other
-// thread; past it the picture is drawn here and the other one left to finish.
+// thread; past it the picture is drawn here and the other one left to finish
+// (the window waits for it only when it closes).
 constexpr auto AttesaSfondo = std::chrono::seconds(3);
 
 } // namespace
@@ -101,6 +103,14 @@ public:
     SfondoForm00(const QString &percorsoSalvato, QWidget *parent) : QWidget(parent), percorsoSalvato_(percorsoSalvato)
     {
         setObjectName(QStringLiteral("Image2"));
+    }
+    // The work in progress ends on its own (the cache is read only from a
+    // regular file, never waiting on a special one): waited for, so that no
+    // thread outlives the window.
+    ~SfondoForm00() override
+    {
+        for (std::thread &t : lavori_)
+            t.join();
     }
 
     void imposta(int k)
@@ -127,7 +137,8 @@ public:
         kInArrivo_ = k;
         sizeInArrivo_ = d;
         // Read back when the last start drew the same one, drawn (and kept) otherwise.
-        // A detached thread: a future of std::async would wait for it when dropped.
+        // The thread belongs to this widget, which waits for it when destroyed;
+        // a dropped future (the first paint gave up waiting) does not wait.
         std::packaged_task<QImage()> lavoro([k, d, chiave = chiaveSfondo(k, d), percorso = percorsoSalvato_] {
             if (QImage salvata = sfondoSalvato(percorso, chiave); !salvata.isNull())
                 return salvata;
@@ -136,7 +147,7 @@ public:
             return disegnata;
         });
         inArrivo_ = lavoro.get_future();
-        std::thread(std::move(lavoro)).detach();
+        lavori_.emplace_back(std::move(lavoro));
     }
     std::optional<int> indice() const { return indice_; }
     std::function<void()> doppioClick;
@@ -186,6 +197,7 @@ private:
     std::optional<int> indice_;
     QPixmap immagine_;
     std::future<QImage> inArrivo_;
+    std::vector<std::thread> lavori_;
     int kInArrivo_ = -1;
     QSize sizeInArrivo_;
 };
