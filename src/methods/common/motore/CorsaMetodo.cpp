@@ -276,13 +276,19 @@ public:
 void lunghetta(ContestoCaso &c, const std::vector<int> &ruote, int minimo, std::array<int32_t, 6> &contatore)
 {
     const std::vector<int> numeri = c.previsione.lunghetta();
+    // How many slots hold each number: a number in two slots counts twice.
+    std::array<int, NumeroMassimo + 1> volte{};
+    for (const int x : numeri)
+        if (x >= 1 && x <= NumeroMassimo)
+            ++volte[static_cast<std::size_t>(x)];
     bool trovato = false;
     for (const int w : ruote)
         finestraColpi(c, [&](int colpo, const RecordEstrazione &e) {
             int quanti = 0;
             for (int q = 1; q <= NumeriPerRuota; ++q) {
                 const int v = e.numero(w, q);
-                quanti += static_cast<int>(std::count(numeri.begin(), numeri.end(), v));
+                if (v >= 1 && v <= NumeroMassimo)
+                    quanti += volte[static_cast<std::size_t>(v)];
             }
             if (quanti < minimo)
                 return;
