@@ -2,7 +2,7 @@
 // over 96 months with 50 colpi, beside its floor: one pass over the same
 // period reading every number once.
 
-#include "ArchivioReale.h"
+#include "PeriodoMetodi.h"
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
 
 #include <benchmark/benchmark.h>
@@ -12,24 +12,18 @@ using namespace karvel;
 namespace
 {
 
-const IndiceMesi &indice()
-{
-    static const IndiceMesi i = costruisciIndiceMesi(bench::archivioReale());
-    return i;
-}
-
 // args: months, colpi.
 void BM_OmbraDD(benchmark::State &state)
 {
     ParametriOmbraDD p;
     p.mesi = static_cast<int>(state.range(0));
     p.colpi = static_cast<int>(state.range(1));
-    if (controllaParametriOmbraDD(p, bench::archivioReale(), indice())) {
+    if (controllaParametriOmbraDD(p, bench::archivioReale(), bench::indiceReale())) {
         state.SkipWithError("archive not available");
         return;
     }
     for (auto _ : state) {
-        const RisultatoOmbraDD r = EseguiOmbraDD(p, bench::archivioReale(), indice());
+        const RisultatoOmbraDD r = EseguiOmbraDD(p, bench::archivioReale(), bench::indiceReale());
         benchmark::DoNotOptimize(r.analitica.size());
         state.counters["casi"] = static_cast<double>(r.casi.size());
         state.counters["righe"] = static_cast<double>(r.analitica.size());
@@ -40,18 +34,7 @@ BENCHMARK(BM_OmbraDD)->Args({60, 25})->Args({96, 50})->Unit(benchmark::kMillisec
 // Floor: every number of the period's draws read once.
 void BM_LetturaPeriodo(benchmark::State &state)
 {
-    const std::optional<PeriodoStorico> periodo = PeriodoMetodo(indice(), static_cast<int>(state.range(0)));
-    if (!periodo) {
-        state.SkipWithError("archive not available");
-        return;
-    }
-    for (auto _ : state) {
-        long somma = 0;
-        for (int s = periodo->primo; s <= periodo->ultimo; ++s)
-            for (const int16_t n : bench::archivioReale()[static_cast<std::size_t>(s - 1)].numeri)
-                somma += n;
-        benchmark::DoNotOptimize(somma);
-    }
+    bench::letturaPeriodo(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_LetturaPeriodo)->Arg(60)->Arg(96)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 // statistics): each at its defaults (60 months, 18 colpi) and TEMPLARE over
 // the whole archive, beside the floor of one pass over the same period.
 
-#include "ArchivioReale.h"
+#include "PeriodoMetodi.h"
 #include "methods/somma/motore/OmbraSomma.h"
 #include "methods/templare/motore/OmbraTemplare.h"
 
@@ -13,17 +13,11 @@ using namespace karvel;
 namespace
 {
 
-const IndiceMesi &indice()
-{
-    static const IndiceMesi i = costruisciIndiceMesi(bench::archivioReale());
-    return i;
-}
-
 // Months: 0 = every month of the archive.
 ParametriCorsa parametri(int64_t mesi)
 {
     ParametriCorsa p;
-    p.mesi = mesi == 0 ? static_cast<int>(indice().size()) : static_cast<int>(mesi);
+    p.mesi = mesi == 0 ? static_cast<int>(bench::indiceReale().size()) : static_cast<int>(mesi);
     p.colpi = 18;
     return p;
 }
@@ -31,12 +25,12 @@ ParametriCorsa parametri(int64_t mesi)
 void corsa(benchmark::State &state, const MetodoCorsa &metodo)
 {
     const ParametriCorsa p = parametri(state.range(0));
-    if (controllaCorsa(p, bench::archivioReale(), indice())) {
+    if (controllaCorsa(p, bench::archivioReale(), bench::indiceReale())) {
         state.SkipWithError("archive not available");
         return;
     }
     for (auto _ : state) {
-        const RisultatoCorsa r = eseguiCorsa(metodo, p, bench::archivioReale(), indice());
+        const RisultatoCorsa r = eseguiCorsa(metodo, p, bench::archivioReale(), bench::indiceReale());
         benchmark::DoNotOptimize(r.analitica.size());
         state.counters["casi"] = static_cast<double>(r.casi.size());
         state.counters["righe"] = static_cast<double>(r.analitica.size());
@@ -58,18 +52,7 @@ BENCHMARK(BM_OmbraTemplare)->Arg(60)->Arg(0)->Unit(benchmark::kMillisecond);
 // Floor: every number of the period's draws read once.
 void BM_LetturaPeriodo(benchmark::State &state)
 {
-    const std::optional<PeriodoStorico> periodo = PeriodoMetodo(indice(), parametri(state.range(0)).mesi);
-    if (!periodo) {
-        state.SkipWithError("archive not available");
-        return;
-    }
-    for (auto _ : state) {
-        long somma = 0;
-        for (int s = periodo->primo; s <= periodo->ultimo; ++s)
-            for (const int16_t n : bench::archivioReale()[static_cast<std::size_t>(s - 1)].numeri)
-                somma += n;
-        benchmark::DoNotOptimize(somma);
-    }
+    bench::letturaPeriodo(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_LetturaPeriodo)->Arg(60)->Arg(0)->Unit(benchmark::kMillisecond);
 

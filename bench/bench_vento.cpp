@@ -3,7 +3,7 @@
 // of every case, beside their floor, one pass over the same period reading
 // every number once.
 
-#include "ArchivioReale.h"
+#include "PeriodoMetodi.h"
 #include "methods/vento/motore/CorsaVento.h"
 #include "methods/vento/motore/Vento.h"
 
@@ -14,28 +14,22 @@ using namespace karvel;
 namespace
 {
 
-const IndiceMesi &indice()
-{
-    static const IndiceMesi i = costruisciIndiceMesi(bench::archivioReale());
-    return i;
-}
-
 // The months of the argument, 0 for the whole archive.
 int mesi(const benchmark::State &state)
 {
-    return state.range(0) > 0 ? static_cast<int>(state.range(0)) : static_cast<int>(indice().size());
+    return state.range(0) > 0 ? static_cast<int>(state.range(0)) : static_cast<int>(bench::indiceReale().size());
 }
 
 // args: months (0 = the whole archive).
 void BM_RicercaVento(benchmark::State &state)
 {
     const vento::ParametriVento p{mesi(state), 18};
-    if (vento::controllaParametriVento(p, bench::archivioReale(), indice()).avvio != vento::AvvioVento::Esegui) {
+    if (vento::controllaParametriVento(p, bench::archivioReale(), bench::indiceReale()).avvio != vento::AvvioVento::Esegui) {
         state.SkipWithError("archive not available");
         return;
     }
     for (auto _ : state) {
-        const vento::RicercaVento r = vento::cercaVento(p, bench::archivioReale(), indice());
+        const vento::RicercaVento r = vento::cercaVento(p, bench::archivioReale(), bench::indiceReale());
         const vento::SincroniPeriodo sincroni(bench::archivioReale(), r.periodo);
         int somma = 0;
         for (const vento::CasoVento &c : r.casi)
@@ -50,18 +44,7 @@ BENCHMARK(BM_RicercaVento)->Arg(60)->Arg(0)->Unit(benchmark::kMillisecond);
 // Floor: every number of the period's draws read once.
 void BM_LetturaPeriodo(benchmark::State &state)
 {
-    const std::optional<PeriodoStorico> periodo = PeriodoMetodo(indice(), mesi(state));
-    if (!periodo) {
-        state.SkipWithError("archive not available");
-        return;
-    }
-    for (auto _ : state) {
-        long somma = 0;
-        for (int s = periodo->primo; s <= periodo->ultimo; ++s)
-            for (const int16_t n : bench::archivioReale()[static_cast<std::size_t>(s - 1)].numeri)
-                somma += n;
-        benchmark::DoNotOptimize(somma);
-    }
+    bench::letturaPeriodo(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_LetturaPeriodo)->Arg(60)->Arg(0)->Unit(benchmark::kMillisecond);
 
@@ -72,13 +55,13 @@ void BM_CorsaVento(benchmark::State &state)
     ParametriCorsa p;
     p.mesi = mesi(state);
     p.colpi = 18;
-    if (controllaCorsa(p, bench::archivioReale(), indice())) {
+    if (controllaCorsa(p, bench::archivioReale(), bench::indiceReale())) {
         state.SkipWithError("archive not available");
         return;
     }
     const vento::MetodoVento metodo;
     for (auto _ : state) {
-        const RisultatoCorsa r = eseguiCorsa(metodo, p, bench::archivioReale(), indice());
+        const RisultatoCorsa r = eseguiCorsa(metodo, p, bench::archivioReale(), bench::indiceReale());
         const qsizetype righe = r.gioco.size() + r.bloccoNegativi.size() + r.bloccoPositivi.size() + r.generale.size();
         benchmark::DoNotOptimize(righe);
         state.counters["casi"] = static_cast<double>(r.casi.size());
