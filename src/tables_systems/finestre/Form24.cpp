@@ -48,9 +48,8 @@ Form24::Form24(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
     file1_->setFont(fontTesto(9));
-    file1_->setMinimumWidth(330);
-    file1_->setFixedHeight(160);
-    file->addWidget(file1_);
+    file1_->setMinimumSize(330, 100);
+    file->addWidget(file1_, 1);
     auto *pf = new QHBoxLayout;
     command1_ = pulsanteComando(QStringLiteral("CARICA SISTEMA"), this, 150, 30);
     command3_ = pulsanteComando(QStringLiteral("ELIMINA SVILUPPO"), this, 150, 30);
@@ -59,7 +58,6 @@ Form24::Form24(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     pf->addWidget(command1_);
     pf->addWidget(command3_);
     file->addLayout(pf);
-    alto->addLayout(file, 2);
 
     auto *ruota = new QVBoxLayout;
     ruota->addWidget(etichettaTesto(QStringLiteral("Ruota di gioco:"), this, true));
@@ -70,7 +68,7 @@ Form24::Form24(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     for (int w = 1; w <= 11; ++w)
         list2_->addItem(nomeRuota(w));
     ruota->addWidget(list2_);
-    alto->addLayout(ruota);
+    ruota->addStretch();
 
     auto *estrazione = new QVBoxLayout;
     auto *te = new QHBoxLayout;
@@ -88,12 +86,10 @@ Form24::Form24(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     list3_->setObjectName(QStringLiteral("List3"));
     list3_->setFont(fontFisso(9));
     list3_->setUniformItemSizes(true);
-    list3_->setFixedSize(230, 160);
-    estrazione->addWidget(list3_);
-    alto->addLayout(estrazione);
-    colonna->addLayout(alto);
+    list3_->setMinimumSize(230, 160);
+    list3_->setMaximumWidth(230);
+    estrazione->addWidget(list3_, 1);
 
-    auto *medio = new QHBoxLayout;
     auto *giocati = riquadroStatistiche(QStringLiteral("Numeri giocati:"), this);
     auto *vg = new QVBoxLayout(giocati);
     pannello_ = new TabelloneNumeri(giocati);
@@ -107,7 +103,6 @@ Form24::Form24(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     estratti->addWidget(label5_[0]);
     estratti->addStretch();
     vg->addLayout(estratti);
-    medio->addWidget(giocati);
     auto *vincite = riquadroStatistiche(QStringLiteral("Vincite:"), this);
     auto *gv = new QGridLayout(vincite);
     static const char *const nomi[5] = {"Ambate", "Ambi", "Terni", "Quaderne", "Cinquine"};
@@ -120,9 +115,16 @@ Form24::Form24(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         gv->addWidget(v, k - 1, 1);
     }
     gv->setRowStretch(5, 1);
-    medio->addWidget(vincite);
-    medio->addStretch();
-    colonna->addLayout(medio);
+    gv->setColumnStretch(2, 1);
+    file->addWidget(vincite);
+
+    // One row: the developments with the wins beneath, the played numbers,
+    // the wheel and the draw; the sequences below take the height left.
+    alto->addLayout(file, 1);
+    alto->addWidget(giocati, 0, Qt::AlignTop);
+    alto->addLayout(ruota);
+    alto->addLayout(estrazione);
+    colonna->addLayout(alto);
 
     griglia_ = new QTableWidget(2, 11, this);
     griglia_->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -134,7 +136,7 @@ Form24::Form24(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     for (int c = 1; c <= 10; ++c)
         griglia_->setColumnWidth(c, 34);
     griglia_->verticalHeader()->setDefaultSectionSize(20);
-    griglia_->setMinimumHeight(150);
+    griglia_->setMinimumHeight(110);
     QPalette p = griglia_->palette();
     p.setColor(QPalette::Base, SfondoGriglia);
     griglia_->setPalette(p);

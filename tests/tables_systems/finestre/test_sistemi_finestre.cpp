@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace karvel;
 using namespace karvel::test;
@@ -487,4 +488,26 @@ TEST_F(SistemiFinestreTest, SistemaRovinatoESalvataggioFallito)
     f.Command9(1)->click();
     EXPECT_EQ(utente.avviso().value(0), QStringLiteral("Il sistema non è stato salvato."));
     EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")), indice);
+}
+
+// Each systems window fits a 1366x768 screen (about 720 pixels of usable
+// height, the caption bar included) as well as 1280x1024: its size when it
+// opens and the least its layout needs.
+TEST_F(SistemiFinestreTest, OgniFinestraStaIn1366x768)
+{
+    UtenteFinto utente;
+    std::vector<std::unique_ptr<QDialog>> finestre;
+    finestre.push_back(std::make_unique<Form20>(t.cartella()));
+    finestre.push_back(std::make_unique<Form21>(t.cartella()));
+    finestre.push_back(std::make_unique<Form22>(t.cartella()));
+    finestre.push_back(std::make_unique<Form23>(t.cartella()));
+    finestre.push_back(std::make_unique<Form24>(t.cartella()));
+    for (const auto &f : finestre) {
+        f->show();
+        const std::string nome = f->metaObject()->className();
+        EXPECT_LE(f->height(), 690) << nome;
+        EXPECT_LE(f->minimumSizeHint().height(), 690) << nome;
+        EXPECT_LE(f->width(), 1270) << nome;
+        EXPECT_LE(f->minimumSizeHint().width(), 1270) << nome;
+    }
 }
