@@ -90,6 +90,19 @@ QLabel *FinestraCorsa::contatore(ListaCorsa l) const
     return v.caption ? FinestraMetodo::contatore(QString::fromUtf8(v.caption)) : nullptr;
 }
 
+void FinestraCorsa::lunghezzaRigaSelezionata(std::initializer_list<ListaCorsa> liste, ListaCorsa origine, QLabel *etichetta)
+{
+    QListWidget *da = lista(origine);
+    if (!da || !etichetta)
+        return;
+    for (const ListaCorsa l : liste)
+        if (QListWidget *w = lista(l))
+            connect(w, &QListWidget::itemClicked, etichetta, [da, etichetta] {
+                const QList<QListWidgetItem *> scelte = da->selectedItems();
+                etichetta->setText(scelte.isEmpty() ? QStringLiteral("0") : QString::number(scelte.first()->text().size()));
+            });
+}
+
 std::shared_ptr<OsservatoreCorsa> FinestraCorsa::preparaOsservatore(QString *)
 {
     return {};

@@ -62,6 +62,9 @@ public:
 
 protected:
     std::optional<LavoroMetodo> preparaRicerca() override;
+    // A click in one of `liste` shows in `etichetta` the length in characters
+    // of the selected line of `origine` ("0" when none is selected).
+    void lunghezzaRigaSelezionata(std::initializer_list<ListaCorsa> liste, ListaCorsa origine, QLabel *etichetta);
     // Called on the interface thread once a run has passed its checks, before
     // it starts: what the run tells of its steps (TEMPLARE: the work files).
     // Nothing by default. A failure here stops the run with the notice returned.

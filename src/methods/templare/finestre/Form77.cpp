@@ -28,12 +28,16 @@ Form77::Form77(const CartellaProgramma &cartella, QWidget *parent)
     auto *righe = new QGridLayout(riquadro);
     righe->setContentsMargins(0, 0, 0, 0);
     righe->setVerticalSpacing(0);
-    QLabel **etichette[] = {&label11_, &label15_, &label13_, &label14_};
-    const char *testi[] = {"-", "record salvati nel file.", "-", "-"};
-    for (int i = 0; i < 4; ++i) {
+    QLabel **etichette[] = {&label11_, &label15_, &label10_, &label13_, &label14_, &label12_};
+    const char *testi[] = {"-", "record salvati nel file.", "0", "-", "-", "0"};
+    for (int i = 0; i < 6; ++i) {
         *etichette[i] = new QLabel(QString::fromLatin1(testi[i]), riquadro);
-        righe->addWidget(*etichette[i], i / 2, i % 2);
+        righe->addWidget(*etichette[i], i / 3, i % 3);
     }
+    // A click on a line: its length (the case lines, then each list of hits).
+    lunghezzaRigaSelezionata({ListaCorsa::Casi, ListaCorsa::Sequenza}, ListaCorsa::Casi, label10_);
+    lunghezzaRigaSelezionata({ListaCorsa::AmbateSortite}, ListaCorsa::AmbateSortite, label12_);
+    lunghezzaRigaSelezionata({ListaCorsa::CasiPositivi}, ListaCorsa::CasiPositivi, label12_);
     if (auto *griglia = qobject_cast<QGridLayout *>(Frame1Shadow()->layout()))
         griglia->addWidget(riquadro, griglia->rowCount() - 1, 6, 1, std::max(2, griglia->columnCount() - 6));
 }
@@ -41,8 +45,12 @@ Form77::Form77(const CartellaProgramma &cartella, QWidget *parent)
 QLabel *Form77::Label6(int i) const
 {
     switch (i) {
+    case 10:
+        return label10_;
     case 11:
         return label11_;
+    case 12:
+        return label12_;
     case 13:
         return label13_;
     case 14:

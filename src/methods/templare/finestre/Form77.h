@@ -15,7 +15,8 @@ class Form77 : public FinestraCorsa
 public:
     explicit Form77(const CartellaProgramma &cartella, QWidget *parent = nullptr);
 
-    // The panel's labels 11, 13, 14 and 15 ("-" until a run sets them).
+    // The panel's labels 10 and 12 (line lengths, "0" until a click) and 11,
+    // 13, 14 and 15 ("-" until a run sets them).
     QLabel *Label6(int i) const;
 
 protected:
@@ -23,6 +24,8 @@ protected:
     void mostraRisultato(const RisultatoRicerca &esito) override;
 
 private:
+    QLabel *label10_ = nullptr;
+    QLabel *label12_ = nullptr;
     QLabel *label11_ = nullptr;
     QLabel *label13_ = nullptr;
     QLabel *label14_ = nullptr;

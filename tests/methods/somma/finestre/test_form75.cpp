@@ -86,6 +86,17 @@ TEST(Form75, RicercaPredefinitaSullArchivioReale)
     EXPECT_EQ(editore.aperti.size(), 3u);
     f.ColoraTab(0);
     test::schermata(f, QStringLiteral("Form75"));
+
+    // A click on a case line of the panel writes its length over the first caption.
+    f.show();
+    f.Frame1Shadow()->show();
+    QListWidget *casiPannello = f.lista(ListaCorsa::Casi);
+    QTest::mouseClick(casiPannello->viewport(), Qt::LeftButton, {}, casiPannello->visualItemRect(casiPannello->item(0)).center());
+    QStringList testi;
+    for (const QLabel *e : f.Frame1Shadow()->findChildren<QLabel *>())
+        testi << e->text();
+    EXPECT_FALSE(testi.contains(QStringLiteral("Casi trovati nel periodo:")));
+    EXPECT_TRUE(testi.contains(QStringLiteral("60")));
 }
 
 // The interval of sums comes from record 75 at each run, a bound of 0 taking its default alone.

@@ -38,6 +38,22 @@ TEST(Form77, RicercaPredefinitaEFileDiLavoro)
               QString::number(t.leggi(QStringLiteral("OTEP01.Dat")).size() / 22) + QStringLiteral(" record salvati nel file."));
     EXPECT_EQ(f.Label6(11)->text(), QStringLiteral("0"));
     EXPECT_EQ(f.Label6(15)->text(), QStringLiteral("record salvati nel file."));
+    // A click on a line of the panel shows its length.
+    const struct {
+        ListaCorsa lista;
+        int etichetta;
+        const char *lunghezza;
+    } clic[] = {{ListaCorsa::Casi, 10, "42"}, {ListaCorsa::AmbateSortite, 12, "20"}, {ListaCorsa::CasiPositivi, 12, "22"}};
+    f.show();
+    f.Frame1Shadow()->show();
+    for (const auto &c : clic) {
+        QListWidget *l = f.lista(c.lista);
+        ASSERT_GT(l->count(), 0);
+        l->scrollToItem(l->item(0));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        EXPECT_EQ(f.Label6(c.etichetta)->text(), QString::fromLatin1(c.lunghezza));
+    }
+    f.Frame1Shadow()->hide();
     EXPECT_TRUE(righeLista(f.List2(0))
                     .contains(QString(27, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(26, QLatin1Char('='))));
     test::schermata(f, QStringLiteral("Form77"));
