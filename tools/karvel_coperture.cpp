@@ -6,8 +6,18 @@
 // sequences (moves chosen towards a group left uncovered, accepted with a
 // falling temperature).
 //
-// Run once; its output is committed as data/SistemiRidotti.Txt:
+// Run by hand; its output is committed as data/SistemiRidotti.Txt:
 //   karvel_coperture [seconds per system] > data/SistemiRidotti.Txt
+//   karvel_coperture [seconds per system] [N k t ...] < data/SistemiRidotti.Txt > nuovo.Txt
+// The second form improves a file: the systems named (every one when none is)
+// are searched again, and each is replaced only when the search or the
+// doubling below finds fewer sequences.
+// For terno in quartine, a cover of N numbers also gives one of 2N numbers
+// (the doubling of Steiner quadruple systems): every sequence of the N lifted
+// to the two copies of its numbers in the eight ways with an even count of
+// second copies, and the four copies of every pair; 8 S + N(N-1)/2 sequences.
+// From the exact systems of 8 and 10 numbers it gives the exact ones of 16 and
+// 20 (140 and 285 sequences, the least possible).
 // The output holds, for each system, a line "sistema N k t S", S lines of k
 // positions (two digits each, ascending), and "fine".
 
@@ -16,8 +26,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <map>
 #include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
+
+#include <ctime>
+#include <unistd.h>
 
 namespace
 {
@@ -42,9 +60,12 @@ public:
         elencaGruppi(0, 0, g);
     }
 
-    std::vector<Blocco> cerca(double secondi)
+    // `partenza`: a cover to start from when it is smaller than the greedy one.
+    std::vector<Blocco> cerca(double secondi, const std::vector<Blocco> &partenza = {})
     {
         std::vector<Blocco> migliore = avido();
+        if (!partenza.empty() && partenza.size() < migliore.size())
+            migliore = partenza;
         const auto fine = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(secondi));
         std::vector<Blocco> blocchi = migliore;
@@ -300,19 +321,90 @@ private:
     std::vector<int> posto_;
 };
 
+using Chiave = std::tuple<int, int, int>; // N, k, t
+
+// The doubling of a terno cover in quartine of v numbers into one of 2v.
+std::vector<Blocco> raddoppia(const std::vector<Blocco> &blocchi, int v)
+{
+    std::vector<Blocco> doppi;
+    for (const Blocco &b : blocchi)
+        for (int parita = 0; parita < 16; ++parita) {
+            if (__builtin_popcount(static_cast<unsigned>(parita)) % 2 != 0)
+                continue;
+            Blocco d;
+            for (std::size_t i = 0; i < b.size(); ++i)
+                d.push_back(b[i] + ((parita >> i) & 1 ? v : 0));
+            std::sort(d.begin(), d.end());
+            doppi.push_back(d);
+        }
+    for (int x = 0; x < v; ++x)
+        for (int y = x + 1; y < v; ++y)
+            doppi.push_back({x, y, x + v, y + v});
+    std::sort(doppi.begin(), doppi.end());
+    return doppi;
+}
+
+// The systems of a file written by this program (0-based numbers).
+std::map<Chiave, std::vector<Blocco>> leggi(std::istream &in)
+{
+    std::map<Chiave, std::vector<Blocco>> sistemi;
+    std::string riga;
+    std::vector<Blocco> *corrente = nullptr;
+    while (std::getline(in, riga)) {
+        std::istringstream r(riga);
+        std::string parola;
+        r >> parola;
+        if (parola == "sistema") {
+            int v = 0, k = 0, t = 0;
+            r >> v >> k >> t;
+            corrente = &sistemi[{v, k, t}];
+        } else if (parola == "fine") {
+            corrente = nullptr;
+        } else if (corrente && !parola.empty() && parola[0] != '#') {
+            Blocco b{std::atoi(parola.c_str()) - 1};
+            int x = 0;
+            while (r >> x)
+                b.push_back(x - 1);
+            corrente->push_back(b);
+        }
+    }
+    return sistemi;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const double secondi = argc > 1 ? std::atof(argv[1]) : 5.0;
+    std::vector<Chiave> scelti;
+    for (int i = 2; i + 2 < argc; i += 3)
+        scelti.emplace_back(std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]));
+    const bool migliora = argc > 2 || !isatty(0);
+    std::map<Chiave, std::vector<Blocco>> noti;
+    if (migliora)
+        noti = leggi(std::cin);
     const Problema tipi[] = {{0, 3, 2}, {0, 4, 2}, {0, 5, 2}, {0, 4, 3}, {0, 5, 3}};
-    std::printf("# Reduced wheeling systems found by tools/karvel_coperture.cpp.\n");
+    std::printf("# Reduced wheeling systems found by tools/karvel_coperture.cpp (the best of its runs).\n");
     std::printf("# sistema N k t S: N numbers, S sequences of k positions, every group of t covered.\n");
     for (const Problema &tipo : tipi) {
         for (int v = 6; v <= 20; ++v) {
             const Problema p{v, tipo.k, tipo.t};
-            Ricerca r(p, 20261215u + static_cast<unsigned>(v * 100 + p.k * 10 + p.t));
-            const std::vector<Blocco> blocchi = r.cerca(secondi);
+            const Chiave chiave{v, p.k, p.t};
+            std::vector<Blocco> blocchi = noti[chiave];
+            const bool cercare = !migliora || (scelti.empty() ? true : std::count(scelti.begin(), scelti.end(), chiave) > 0);
+            if (cercare) {
+                if (p.k == 4 && p.t == 3 && v % 2 == 0 && noti.count({v / 2, 4, 3})) {
+                    const std::vector<Blocco> doppi = raddoppia(noti[{v / 2, 4, 3}], v / 2);
+                    if (blocchi.empty() || doppi.size() < blocchi.size())
+                        blocchi = doppi;
+                }
+                Ricerca r(p, 20261215u + static_cast<unsigned>(v * 100 + p.k * 10 + p.t) +
+                                 static_cast<unsigned>(std::time(nullptr)));
+                const std::vector<Blocco> trovati = r.cerca(secondi, blocchi);
+                if (blocchi.empty() || trovati.size() < blocchi.size())
+                    blocchi = trovati;
+                noti[chiave] = blocchi;
+            }
             std::printf("sistema %d %d %d %zu\n", v, p.k, p.t, blocchi.size());
             for (const Blocco &b : blocchi) {
                 for (std::size_t i = 0; i < b.size(); ++i)
