@@ -14,14 +14,16 @@ namespace
 
 using Stato = std::map<QString, QByteArray>;
 
+// The files of a folder and of its systems folder (named "Sistemi/...").
 Stato statoDi(const QString &cartella)
 {
     Stato out;
     const QDir d(cartella);
-    for (const QString &nome : d.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        QFile f(d.filePath(nome));
-        out[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
-    }
+    for (const QString &sotto : {QString(), CartellaProgramma::Sistemi + QLatin1Char('/')})
+        for (const QString &voce : QDir(d.filePath(sotto)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            QFile f(d.filePath(sotto + voce));
+            out[sotto + voce] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
+        }
     return out;
 }
 
@@ -43,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     const QDir fuori(radice.path());
     fuori.mkpath(QStringLiteral("programma"));
     const QString cartella = fuori.filePath(QStringLiteral("programma"));
-    for (const QString &nome : QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+    for (const auto &[nome, contenuto] : statoDi(cartella))
         QFile::remove(QDir(cartella).filePath(nome));
+    fuori.mkpath(QStringLiteral("programma/Sistemi"));
     const CartellaProgramma c(cartella);
 
     // The first byte chooses which files of a change are on the disk.
@@ -58,6 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         if ((scelta & (1 << k)) == 0 && (scelta & 0x40))
             fuzz::scrivi(c, dati3[k] + QStringLiteral(".vecchio"), "vecchio " + dati3[k].toLatin1());
     }
+    // A saved system: the old and the new of its sequence file (bit 7).
+    const QString sistema = QStringLiteral("Sistemi/Karvel1.Sis");
+    if (scelta & 0x80) {
+        fuzz::scrivi(c, sistema, "vecchio " + sistema.toLatin1());
+        fuzz::scrivi(c, sistema + QStringLiteral(".nuovo"), "nuovo " + sistema.toLatin1());
+    }
+    fuzz::scrivi(c, QStringLiteral("Sistemi/schema.txt"), "dell'utente");
     fuzz::scrivi(c, QStringLiteral("foto.jpg"), "dell'utente");
     fuzz::scrivi(c, QStringLiteral("foto.jpg.nuovo"), "dell'utente");
     for (const QString &p : {fuori.filePath(QStringLiteral("vittima")), fuori.filePath(QStringLiteral("vittima.nuovo")),
@@ -76,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     VERIFICA(statoDi(radice.path()) == fuoriPrima);
     VERIFICA(dopo.at(QStringLiteral("foto.jpg")) == "dell'utente");
     VERIFICA(dopo.at(QStringLiteral("foto.jpg.nuovo")) == "dell'utente");
+    VERIFICA(dopo.at(QStringLiteral("Sistemi/schema.txt")) == "dell'utente");
     switch (esito) {
     case ScritturaAtomica::Recupero::Scartato: {
         // Set aside whole, nothing else touched.

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         p.ruote[1 + (scelta / 10) % 10] = true;
         p.estrazioni = QString::number(totale);
         p.unaRuotaAmmessa = opzioni.ruotaSingola;
-        (void)EseguiRicerca(archivio, p);
+        (void)eseguiRicercaOmbra(archivio, p);
         break;
     }
     case 2: {

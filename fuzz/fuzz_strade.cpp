@@ -36,8 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     const CartellaProgramma &cartella = fuzz::cartellaIniziale();
     auto numeriDi = [&](qsizetype da) {
         std::array<int, NumeriPerEstrazione> numeri{};
-        for (std::size_t k = 0; k < numeri.size(); ++k)
-            numeri[k] = static_cast<uint8_t>(resto.value(da + static_cast<qsizetype>(k))) % 92;
+        for (std::size_t k = 0; k < numeri.size(); ++k) {
+            const qsizetype i = da + static_cast<qsizetype>(k);
+            numeri[k] = (i < resto.size() ? static_cast<uint8_t>(resto[i]) : 0) % 92;
+        }
         return numeri;
     };
 

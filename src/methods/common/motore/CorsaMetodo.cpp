@@ -247,7 +247,8 @@ public:
         if (f.testAmbo)
             for (const auto &[a, b] : coppie)
                 for (int w = 1; w <= RuotaNazionale - 1; ++w)
-                    finestraColpi(c, [&](int colpo, const RecordEstrazione &e) {
+                    // The pair copied in: a lambda cannot name a structured binding on every compiler.
+                    finestraColpi(c, [&, a = a, b = b](int colpo, const RecordEstrazione &e) {
                         if (!coppiaUscita(e, w, a, b))
                             return;
                         ++(w == c.caso.ruote[0] || w == c.caso.ruote[1] ? s.ambiRuotaSecca : s.ambiTutte);
@@ -260,7 +261,7 @@ public:
                 r.ambettiUltimaCoppia << r3(x) + r3(y);
             for (const auto &[x, y] : ambetti)
                 for (const int w : c.caso.ruote)
-                    finestraColpi(c, [&](int colpo, const RecordEstrazione &e) {
+                    finestraColpi(c, [&, x = x, y = y](int colpo, const RecordEstrazione &e) {
                         if (!coppiaUscita(e, w, x, y))
                             return;
                         ++s.ambettiRuotaSecca;
