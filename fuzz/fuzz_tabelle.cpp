@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         r.intervalli = {QString::number(parametro % 7), QString::fromLatin1(resto.left(8)), QStringLiteral("0"),
                         QString::number(v)};
         RisultatoAmbi esito = RicercaAmbi(ambi, r);
-        for (int chiave = OrdineAmbo; chiave <= OrdineStorico; ++chiave)
-            OrdinaTabella(esito.righe, chiave, parametro & 1);
-        for (const RigaTabellaAmbi &riga : esito.righe)
-            (void)celleRigaAmbi(riga);
+        // One order a run (all 4005 pairs sorted four ways made each input take seconds).
+        OrdinaTabella(esito.righe, OrdineAmbo + (parametro >> 1) % (OrdineStorico + 1), parametro & 1);
+        for (std::size_t k = 0; k < esito.righe.size() && k < 256; ++k)
+            (void)celleRigaAmbi(esito.righe[k]);
     } else {
         VERIFICA(ambi.ambi.empty());
     }
