@@ -5,10 +5,43 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace karvel
 {
+
+namespace
+{
+
+class AreaScorrevole : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    // QScrollArea caps its wish at 24 lines of text; this one asks for all of
+    // its content, with room for the bar it shows when it gets less.
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 2 * frameWidth());
+    }
+};
+
+} // namespace
+
+QWidget *areaScorrevole(QWidget *contenuto, QWidget *parent)
+{
+    auto *area = new AreaScorrevole(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(contenuto);
+    area->setMinimumWidth(contenuto->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+    return area;
+}
 
 QFont fontFisso(int punti, bool grassetto)
 {

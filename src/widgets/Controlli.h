@@ -34,6 +34,10 @@ QPushButton *pulsanteComando(const QString &testo, QWidget *parent, int larghezz
 // A caption in the text family, `punti` points.
 QLabel *etichettaTesto(const QString &testo, QWidget *parent, bool grassetto = false, int punti = 9);
 QLabel *etichettaValore(QWidget *parent, int larghezza);
+// A frameless vertical scroll area around `contenuto`: it asks for the whole
+// height of its content and gives it up only on a screen too short for the
+// window, so the window's buttons stay on the screen and this part scrolls.
+QWidget *areaScorrevole(QWidget *contenuto, QWidget *parent);
 
 // The colour of the face of buttons and of labels that take it back.
 QColor coloreBottone();

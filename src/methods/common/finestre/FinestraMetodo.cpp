@@ -201,7 +201,7 @@ void FinestraMetodo::costruisci()
         areaParametri_ = new QVBoxLayout;
         griglia->addLayout(areaParametri_, riga, 0, 1, 2);
         parametri_->setLayout(griglia);
-        sinistra->addWidget(parametri_);
+        sinistra->addWidget(areaScorrevole(parametri_, this));
     } else {
         areaParametri_ = new QVBoxLayout;
         sinistra->addLayout(areaParametri_);

@@ -1,11 +1,12 @@
 // Every method window fits a 1366x768 screen (about 720 pixels of usable
 // height, the caption bar included) as well as 1280x1024: its size when it
-// opens and the least its layout needs. The windows on the common frame;
-// Form70 and Form73 lay out views of their own.
+// opens and the least its layout needs, with the administrator's panel open.
 
 #include "methods/SupportoMetodi.h"
 #include "methods/determinata_diabolica/finestre/Form74.h"
 #include "methods/fantasma/finestre/Form72.h"
+#include "methods/ombra/finestre/Form70.h"
+#include "methods/ombra_ciclica/finestre/Form73.h"
 #include "methods/somma/finestre/Form75.h"
 #include "methods/templare/finestre/Form77.h"
 #include "methods/vento/finestre/Form66.h"
@@ -21,7 +22,9 @@ TEST(DimensioniFinestre, OgniFinestraDeiMetodiStaIn1366x768)
     test::preparaCartellaMetodi(t, test::archivioSintetico(400));
     t.scrivi(FileAmministratore, QByteArray()); // every button shown
     std::vector<std::unique_ptr<FinestraMetodo>> finestre;
+    finestre.push_back(std::make_unique<Form70>(t.cartella()));
     finestre.push_back(std::make_unique<Form72>(t.cartella()));
+    finestre.push_back(std::make_unique<Form73>(t.cartella()));
     finestre.push_back(std::make_unique<Form74>(t.cartella()));
     finestre.push_back(std::make_unique<Form75>(t.cartella()));
     finestre.push_back(std::make_unique<Form77>(t.cartella()));
