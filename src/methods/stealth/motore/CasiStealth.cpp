@@ -1,0 +1,105 @@
+#include "CasiStealth.h"
+
+#include "methods/common/motore/RigaCaso.h"
+#include "methods/common/motore/Trasformazioni.h"
+
+#include <algorithm>
+#include <utility> // std::swap
+
+namespace karvel
+{
+
+QString CasoStealth::riga() const
+{
+    const auto n3 = [](int x) { return campoNumero(x, 3); };
+    return campoNumero(storico, 5) + QLatin1Char(' ') + data + QLatin1Char(' ') + n3(ruota1) + n3(ruota2) + n3(numero1) +
+           QLatin1Char('(') + n3(posizione1) + QLatin1Char(')') + n3(numero2) + QLatin1Char('(') + n3(posizione2) +
+           QLatin1Char(')');
+}
+
+std::vector<CasoStealth> cercaCasiStealth(const Estrazioni &archivio, const MaschereStealth &maschere, int primo, int ultimo,
+                                          int spia, int ultimaRuota)
+{
+    std::vector<CasoStealth> casi;
+    primo = std::max(primo, maschere.primo());
+    ultimo = std::min(ultimo, maschere.ultimo());
+    for (int d = primo; d <= ultimo; ++d) {
+        const unsigned ruote = maschere.ruoteCon(d, spia);
+        if ((ruote & (ruote - 1)) == 0) // fewer than two wheels
+            continue;
+        const RecordEstrazione &e = archivio[static_cast<std::size_t>(d - 1)];
+        for (int r1 = 1; r1 < ultimaRuota; ++r1) {
+            if (((ruote >> r1) & 1u) == 0)
+                continue;
+            for (int r2 = r1 + 1; r2 <= ultimaRuota; ++r2) {
+                if (((ruote >> r2) & 1u) == 0)
+                    continue;
+                for (int p1 = 1; p1 <= NumeriPerRuota; ++p1)
+                    for (int p2 = 1; p2 <= NumeriPerRuota; ++p2)
+                        if (p1 != p2 && e.numero(r1, p1) == spia && e.numero(r2, p2) == spia)
+                            casi.push_back({d, e.dataTesto(), r1, r2, spia, spia, p1, p2});
+            }
+        }
+    }
+    return casi;
+}
+
+NumeriPrevisioneStealth numeriPrevisioneStealth(int spia, int primoAddendo, int secondoAddendo)
+{
+    NumeriPrevisioneStealth p;
+    const int n0 = Fuori90(spia + primoAddendo, ModoFuori90::Una);
+    int n1 = Fuori90(spia + secondoAddendo, ModoFuori90::Una);
+    int n2 = valoreVertibile(n1);
+    if (n1 > n2)
+        std::swap(n1, n2);
+    p.n = {n0, n1, n2, valoreVertibile(n0)};
+    return p;
+}
+
+QString AmbataSortitaStealth::riga() const
+{
+    return campoNumero(storico, 5) + campoNumero(ruota, 3) + campoNumero(ambata, 3) + campoNumero(numero, 3) +
+           campoNumero(posizione, 3) + campoNumero(posizioneSpia, 3);
+}
+
+ClassificazioneStealth classificaCasiStealth(const MaschereStealth &maschere, const Estrazioni &archivio,
+                                             const std::vector<CasoStealth> &casi, const AmbateCaso &ambate, int colpi,
+                                             bool dallUltimo)
+{
+    ClassificazioneStealth c;
+    const int totale = static_cast<int>(archivio.size());
+    const int limite = totale - colpi;
+    const int n = static_cast<int>(casi.size());
+    c.esiti.resize(casi.size(), EsitoStealth::InGioco);
+    for (int k = 0; k < n; ++k) {
+        const int i = dallUltimo ? n - 1 - k : k;
+        const CasoStealth &caso = casi[static_cast<std::size_t>(i)];
+        const std::vector<int> numeri = ambate(caso);
+        const int fine = std::min(caso.storico + colpi, std::min(totale, maschere.ultimo()));
+        bool colpito = false;
+        for (int ruota : {caso.ruota1, caso.ruota2}) {
+            for (std::size_t a = 0; a < numeri.size(); ++a) {
+                const int ambata = numeri[a];
+                const int posizioneSpia = a == 0 ? caso.posizione1 : caso.posizione2;
+                for (int j = caso.storico + 1; j <= fine; ++j) {
+                    if (!maschere.ruota(j, ruota).contiene(ambata))
+                        continue;
+                    const RecordEstrazione &e = archivio[static_cast<std::size_t>(j - 1)];
+                    for (int q = 1; q <= NumeriPerRuota; ++q)
+                        if (e.numero(ruota, q) == ambata) {
+                            c.sortite.push_back({caso.storico, ruota, ambata, ambata, q, posizioneSpia});
+                            colpito = true;
+                        }
+                }
+            }
+        }
+        const EsitoStealth esito = colpito                 ? EsitoStealth::Positivo
+                                   : caso.storico > limite ? EsitoStealth::InGioco
+                                                           : EsitoStealth::Negativo;
+        c.esiti[static_cast<std::size_t>(i)] = esito;
+        c.classi[static_cast<std::size_t>(esito)].push_back(i);
+    }
+    return c;
+}
+
+} // namespace karvel

@@ -1,0 +1,76 @@
+#pragma once
+// The first phases of a STEALTH run: the parameters and their checks, the
+// period of the last months, the case search and the classification. The two
+// windows differ here only by the data of their VarianteStealth.
+
+#include "CasiStealth.h"
+#include "MaschereStealth.h"
+#include "methods/common/motore/IndiceMesi.h"
+#include "methods/common/motore/Metodi.h"
+
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace karvel
+{
+
+// What the DIAMETRALE GEMELLA window does differently in the search and classification.
+struct VarianteStealth {
+    Metodo metodo;
+    int ultimaRuotaCaso;   // 11: NAZIONALE may be the second wheel; 10: the traditional wheels alone
+    bool classiDallUltimo; // the classification walks the cases from the last to the first
+    bool ruoteInGioco;     // the ambi are played on the case wheels with their twins and diametrals
+};
+// Metodo::OmbraStealth (Form76) or Metodo::StealthDiametraleGemella (Form79).
+const VarianteStealth &varianteStealth(Metodo metodo);
+
+inline constexpr int PrimoAddendoPredefinito = 45;
+inline constexpr int SecondoAddendoPredefinito = 51;
+// Largest colpi accepted: the distances are written in three characters.
+inline constexpr int MassimoColpiStealth = 999;
+
+struct ParametriStealth {
+    int mesi = 60;
+    QString testoMesi = QStringLiteral(" 60"); // the months box as it reads; the statistics quote it
+    int spia = 0;
+    int colpi = 18;
+    int primoAddendo = PrimoAddendoPredefinito;
+    int secondoAddendo = SecondoAddendoPredefinito;
+};
+
+// The addends of a settings record (I1, I2). When either is 0 both are 45 and
+// 51; so too when either lies outside 1..90, which no dialog writes.
+std::pair<int, int> addendiStealth(int primo, int secondo);
+
+enum class CampoStealth { Mesi, Spia, Colpi };
+// A run refused by its parameters: the box that takes the focus (when
+// `focus`) and the notice's line (none when empty).
+struct RifiutoStealth {
+    CampoStealth campo = CampoStealth::Mesi;
+    bool focus = true;
+    QString messaggio;
+};
+// The checks in the window's order: colpi 0 or less (focus, no notice) or
+// above 999, the spy number outside 1..90, months 1 or less (nothing at all),
+// months beyond the month index or an archive of fewer than two months.
+std::optional<RifiutoStealth> controllaParametriStealth(const ParametriStealth &parametri, const IndiceMesi &indice);
+
+inline const QString MessaggioSpiaStealth =
+    QStringLiteral("Selezionare o digitare un numero da 1 a 90 da utilizzare con numero spia.");
+
+// What the search and the classification hand to the report.
+struct RicercaStealth {
+    PeriodoStorico periodo;
+    QString dataInizio, dataFine; // dates of the period's first and last draw
+    NumeriPrevisioneStealth numeri;
+    MaschereStealth maschere; // the period and the draws after it
+    std::vector<CasoStealth> casi;
+    ClassificazioneStealth classificazione;
+};
+
+// The search and classification of a run whose parameters passed controllaParametriStealth.
+RicercaStealth ricercaStealth(const VarianteStealth &variante, const ParametriStealth &parametri, const Estrazioni &archivio,
+                              const IndiceMesi &indice);
+
+} // namespace karvel
