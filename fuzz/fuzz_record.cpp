@@ -8,9 +8,12 @@
 #include "core/Record.h"
 #include "maintenance/motore/EsportazioneAnno.h"
 #include "methods/common/motore/ParametriMetodo.h"
+#include "methods/stealth/motore/DialogoStealth.h"
 #include "shell/motore/FileVersione.h"
 #include "statistics/motore/AnalisiNumero.h"
 #include "statistics/motore/TabelloneAnalitico.h"
+
+#include <algorithm>
 
 using namespace karvel;
 
@@ -55,6 +58,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
             VERIFICA(s.minima == (m.primo() == 0 ? predefinito.minima : m.primo()));
             VERIFICA(s.massima == (m.secondo() == 0 ? predefinito.massima : m.secondo()));
             VERIFICA(s.minima >= -32768 && s.massima <= 32767);
+        }
+    }
+    // The STEALTH and AMBO REALE parameters of any record: addends in 1..90, a
+    // selection of 0 or 1, dialog texts of three characters, and an APPLICA
+    // of those texts that writes only what it was given.
+    for (const RecordOpzioni &r : decodificaTutti<RecordOpzioni>(b)) {
+        const auto [primo, secondo] = addendiStealth(r.i[1], r.i[2]);
+        VERIFICA(primo >= 1 && primo <= 90 && secondo >= 1 && secondo <= 90);
+        VERIFICA(selezioneCasi(r) == 0 || selezioneCasi(r) == 1);
+        for (int numero : {RecordStealth, RecordAmboReale, RecordStealthGemella}) {
+            const TestiDialogo76 t = testiDialogo76(r, numero);
+            VERIFICA(t.colpi.size() == 3 && t.primo.size() == 3 && t.secondo.size() == 3);
+            const EsitoDialogo76 e = applicaDialogo76(r, t.colpi, t.primo, t.secondo, t.selezione);
+            VERIFICA(!(e.record && e.rifiuto));
+            if (e.record) {
+                VERIFICA(e.record->i[1] >= 1 && e.record->i[1] <= 90 && e.record->i[2] >= 1 && e.record->i[2] <= 90);
+                VERIFICA(std::equal(r.i.begin() + 4, r.i.end(), e.record->i.begin() + 4));
+            }
         }
     }
     for (const RecordGruppo &g : decodificaTutti<RecordGruppo>(b)) {

@@ -10,6 +10,7 @@
 #include "methods/ombra_ciclica/finestre/FinestreOmbraCiclica.h"
 #include "methods/somma/finestre/FinestreSomma.h"
 #include "methods/templare/finestre/FinestreTemplare.h"
+#include "methods/stealth/finestre/FinestreStealth.h"
 #include "methods/vento/finestre/FinestreVento.h"
 #include "shell/finestre/FinestreShell.h"
 #include "shell/finestre/Form98.h"
@@ -39,6 +40,10 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     ServiziMetodi servizi;
     servizi.aiuto = [](int k, QWidget *genitore) { Form98::mostraAiuto(k, genitore); };
     servizi.testoAiuto = [](int k) { return Form98::testo(k); };
+    servizi.dialogoParametri = [](DialogoMetodo dialogo, int record, const CartellaProgramma &cartella, QWidget *genitore) {
+        if (dialogo == DialogoMetodo::DlgMetodo76)
+            apriFormDlgMetodo76(record, cartella, genitore);
+    };
     impostaServiziMetodi(std::move(servizi));
     registro.fissaPredefinite();
 }

@@ -18,14 +18,6 @@ const VarianteStealth &varianteStealth(Metodo metodo)
     throw std::invalid_argument("no STEALTH method");
 }
 
-std::pair<int, int> addendiStealth(int primo, int secondo)
-{
-    const auto valido = [](int a) { return a >= 1 && a <= 90; };
-    if (!valido(primo) || !valido(secondo))
-        return {PrimoAddendoPredefinito, SecondoAddendoPredefinito};
-    return {primo, secondo};
-}
-
 std::optional<RifiutoStealth> controllaParametriStealth(const ParametriStealth &parametri, const IndiceMesi &indice)
 {
     if (parametri.colpi <= 0)

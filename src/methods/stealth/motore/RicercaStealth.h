@@ -4,6 +4,7 @@
 // windows differ here only by the data of their VarianteStealth.
 
 #include "CasiStealth.h"
+#include "DialogoStealth.h"
 #include "MaschereStealth.h"
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/common/motore/Metodi.h"
@@ -25,8 +26,6 @@ struct VarianteStealth {
 // Metodo::OmbraStealth (Form76) or Metodo::StealthDiametraleGemella (Form79).
 const VarianteStealth &varianteStealth(Metodo metodo);
 
-inline constexpr int PrimoAddendoPredefinito = 45;
-inline constexpr int SecondoAddendoPredefinito = 51;
 // Largest colpi accepted: the distances are written in three characters.
 inline constexpr int MassimoColpiStealth = 999;
 
@@ -38,10 +37,6 @@ struct ParametriStealth {
     int primoAddendo = PrimoAddendoPredefinito;
     int secondoAddendo = SecondoAddendoPredefinito;
 };
-
-// The addends of a settings record (I1, I2). When either is 0 both are 45 and
-// 51; so too when either lies outside 1..90, which no dialog writes.
-std::pair<int, int> addendiStealth(int primo, int secondo);
 
 enum class CampoStealth { Mesi, Spia, Colpi };
 // A run refused by its parameters: the box that takes the focus (when

@@ -1,0 +1,67 @@
+// The OMBRA STEALTH engine on the real archive: search, classification and
+// the wins of every case, at the defaults (60 months, 18 colpi) and over the
+// whole month index, for both windows, beside one pass over the same period
+// reading every number once.
+
+#include "ArchivioReale.h"
+#include "methods/stealth/motore/AnalisiStealth.h"
+#include "methods/stealth/motore/RicercaStealth.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace karvel;
+
+namespace
+{
+
+const IndiceMesi &indice()
+{
+    static const IndiceMesi i = costruisciIndiceMesi(bench::archivioReale());
+    return i;
+}
+
+// args: months (0: the whole index), 79 for DIAMETRALE GEMELLA.
+void BM_Stealth(benchmark::State &state)
+{
+    const VarianteStealth &v = varianteStealth(state.range(1) == 79 ? Metodo::StealthDiametraleGemella : Metodo::OmbraStealth);
+    ParametriStealth p;
+    p.mesi = state.range(0) == 0 ? static_cast<int>(indice().size()) : static_cast<int>(state.range(0));
+    p.spia = 7;
+    if (controllaParametriStealth(p, indice())) {
+        state.SkipWithError("archive not available");
+        return;
+    }
+    for (auto _ : state) {
+        const RicercaStealth r = ricercaStealth(v, p, bench::archivioReale(), indice());
+        ConteggiStealth conteggi(p.colpi);
+        for (const CasoStealth &caso : r.casi)
+            conteggi.aggiungi(analizzaCasoStealth(FinestraGioco(r.maschere, bench::archivioReale(), caso.storico, p.colpi), caso,
+                                                  r.numeri, v.ruoteInGioco));
+        benchmark::DoNotOptimize(conteggi.semplici);
+        state.counters["casi"] = static_cast<double>(r.casi.size());
+    }
+}
+BENCHMARK(BM_Stealth)->Args({60, 76})->Args({60, 79})->Args({0, 76})->Args({0, 79})->Unit(benchmark::kMillisecond);
+
+// Floor: every number of the period's draws read once.
+void BM_LetturaPeriodo(benchmark::State &state)
+{
+    const int mesi = state.range(0) == 0 ? static_cast<int>(indice().size()) : static_cast<int>(state.range(0));
+    const std::optional<PeriodoStorico> periodo = PeriodoMetodo(indice(), mesi);
+    if (!periodo) {
+        state.SkipWithError("archive not available");
+        return;
+    }
+    for (auto _ : state) {
+        long somma = 0;
+        for (int s = periodo->primo; s <= periodo->ultimo; ++s)
+            for (const int16_t n : bench::archivioReale()[static_cast<std::size_t>(s - 1)].numeri)
+                somma += n;
+        benchmark::DoNotOptimize(somma);
+    }
+}
+BENCHMARK(BM_LetturaPeriodo)->Arg(60)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
