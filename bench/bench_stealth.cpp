@@ -1,11 +1,10 @@
-// The OMBRA STEALTH engine on the real archive: search, classification and
-// the wins of every case, at the defaults (60 months, 18 colpi) and over the
-// whole month index, for both windows, beside one pass over the same period
-// reading every number once.
+// An OMBRA STEALTH run on the real archive: search, classification, the
+// report of every case and the statistics, at the defaults (60 months, 18
+// colpi) and over the whole month index, for both windows, beside one pass
+// over the same period reading every number once.
 
 #include "ArchivioReale.h"
-#include "methods/stealth/motore/AnalisiStealth.h"
-#include "methods/stealth/motore/RicercaStealth.h"
+#include "methods/stealth/motore/OmbraStealth.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,14 +30,15 @@ void BM_Stealth(benchmark::State &state)
         state.SkipWithError("archive not available");
         return;
     }
+    ParametriCorsa pc;
+    pc.mesi = p.mesi;
+    pc.colpi = p.colpi;
+    const OmbraStealth metodo(v, p.spia, p.primoAddendo, p.secondoAddendo);
     for (auto _ : state) {
-        const RicercaStealth r = ricercaStealth(v, p, bench::archivioReale(), indice());
-        ConteggiStealth conteggi(p.colpi);
-        for (const CasoStealth &caso : r.casi)
-            conteggi.aggiungi(analizzaCasoStealth(FinestraGioco(r.maschere, bench::archivioReale(), caso.storico, p.colpi), caso,
-                                                  r.numeri, v.ruoteInGioco));
-        benchmark::DoNotOptimize(conteggi.semplici);
+        const RisultatoCorsa r = eseguiCorsa(metodo, pc, bench::archivioReale(), indice());
+        benchmark::DoNotOptimize(r.generale.size());
         state.counters["casi"] = static_cast<double>(r.casi.size());
+        state.counters["righe"] = static_cast<double>(r.gioco.size() + r.bloccoNegativi.size() + r.bloccoPositivi.size());
     }
 }
 BENCHMARK(BM_Stealth)->Args({60, 76})->Args({60, 79})->Args({0, 76})->Args({0, 79})->Unit(benchmark::kMillisecond);

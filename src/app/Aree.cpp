@@ -36,6 +36,7 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreDeterminataDiabolica(registro);
     registraFinestreSomma(registro);
     registraFinestreTemplare(registro);
+    registraFinestreStealth(registro);
     registraFinestreVento(registro);
     ServiziMetodi servizi;
     servizi.aiuto = [](int k, QWidget *genitore) { Form98::mostraAiuto(k, genitore); };

@@ -108,7 +108,7 @@ std::shared_ptr<OsservatoreCorsa> FinestraCorsa::preparaOsservatore(QString *)
     return {};
 }
 
-std::optional<LavoroMetodo> FinestraCorsa::preparaRicerca()
+std::optional<ParametriCorsa> FinestraCorsa::leggiParametri()
 {
     ParametriCorsa p;
     p.mesi = valoreMesi();
@@ -123,13 +123,22 @@ std::optional<LavoroMetodo> FinestraCorsa::preparaRicerca()
     }
     if (p.mesi <= 1)
         return std::nullopt;
-    std::shared_ptr<const Estrazioni> a = archivio();
-    IndiceMesi indice = indiceMesi();
-    if (const std::optional<QString> errore = controllaCorsa(p, *a, indice)) {
+    if (const std::optional<QString> errore = controllaCorsa(p, *archivio(), indiceMesi())) {
         avviso(this, QString(), *errore);
         (p.colpi > MassimoColpiCorsa ? comboColpi() : comboMesi())->setFocus();
         return std::nullopt;
     }
+    return p;
+}
+
+std::optional<LavoroMetodo> FinestraCorsa::preparaRicerca()
+{
+    const std::optional<ParametriCorsa> letti = leggiParametri();
+    if (!letti)
+        return std::nullopt;
+    const ParametriCorsa p = *letti;
+    std::shared_ptr<const Estrazioni> a = archivio();
+    IndiceMesi indice = indiceMesi();
     QString errore;
     std::shared_ptr<OsservatoreCorsa> osservatore = preparaOsservatore(&errore);
     if (!errore.isEmpty()) {

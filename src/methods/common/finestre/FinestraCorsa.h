@@ -65,6 +65,10 @@ protected:
     // A click in one of `liste` shows in `etichetta` the length in characters
     // of the selected line of `origine` ("0" when none is selected).
     void lunghezzaRigaSelezionata(std::initializer_list<ListaCorsa> liste, ListaCorsa origine, QLabel *etichetta);
+    // The run's parameters as read from the boxes, after the window's checks
+    // (a notice, the focus); nothing stops the run. Default: colpi below 1
+    // and months of 1 or less stop silently, then the checks of controllaCorsa.
+    virtual std::optional<ParametriCorsa> leggiParametri();
     // Called on the interface thread once a run has passed its checks, before
     // it starts: what the run tells of its steps (TEMPLARE: the work files).
     // Nothing by default. A failure here stops the run with the notice returned.

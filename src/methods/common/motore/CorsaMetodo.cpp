@@ -2,6 +2,7 @@
 
 #include "core/Dominio.h"
 #include "methods/common/motore/RigaCaso.h"
+#include "methods/common/motore/RuoteInGioco.h"
 #include "methods/common/motore/Trasformazioni.h"
 
 #include <algorithm>
@@ -58,6 +59,62 @@ QString rigaCoppia(const QString &etichetta, int a, int b, int colpo, int ruota)
 {
     return etichetta + r3(a) + QStringLiteral(" -") + r3(b) + QStringLiteral(" dopo") + r3(colpo) +
            QStringLiteral(" estrazioni su ") + nomeRuota(ruota);
+}
+
+// The pairs of a forecast, by the rule given.
+std::vector<std::pair<int, int>> coppieDi(CoppieAmbi regola, const PrevisioneMetodo &previsione)
+{
+    const auto &n = previsione.numeri;
+    const int quanti = previsione.quanti();
+    std::vector<std::pair<int, int>> coppie;
+    switch (regola) {
+    case CoppieAmbi::AmbateConAbbinamenti:
+        if (quanti > 2)
+            for (int ambata = 0; ambata < 2; ++ambata)
+                for (int i = 2; i < quanti; ++i)
+                    coppie.emplace_back(n[static_cast<std::size_t>(ambata)], n[static_cast<std::size_t>(i)]);
+        break;
+    case CoppieAmbi::PrimaAmbataDue:
+        if (quanti > 2) {
+            coppie.emplace_back(n[0], n[2]);
+            coppie.emplace_back(n[0], n[3]);
+        }
+        break;
+    case CoppieAmbi::TutteLeCoppie: {
+        const std::vector<int> l = previsione.lunghetta();
+        for (std::size_t i = 0; i < l.size(); ++i)
+            for (std::size_t j = i + 1; j < l.size(); ++j)
+                coppie.emplace_back(l[i], l[j]);
+        break;
+    }
+    case CoppieAmbi::AbbinamentiTraLoro:
+        coppie = {{n[0], n[2]}, {n[0], n[3]}, {n[2], n[3]}};
+        break;
+    }
+    return coppie;
+}
+
+// The wheels of a pass of the ambo and ambetto analysis.
+std::vector<int> ruoteCoppie(RuoteCoppie regola, const CasoMetodo &caso)
+{
+    std::vector<int> ruote;
+    switch (regola) {
+    case RuoteCoppie::Tutte:
+        for (int w = 1; w <= RuotaNazionale - 1; ++w)
+            ruote.push_back(w);
+        break;
+    case RuoteCoppie::DelCaso:
+        ruote.assign(caso.ruote.begin(), caso.ruote.end());
+        break;
+    case RuoteCoppie::InGioco: {
+        const InsiemeRuote gioco = RuoteInGioco(caso.ruote[0], caso.ruote[1]);
+        for (int w = 1; w <= RuotaNazionale - 1; ++w)
+            if (contieneRuota(gioco, w))
+                ruote.push_back(w);
+        break;
+    }
+    }
+    return ruote;
 }
 
 QString rigaCasoPositivo(const CasoMetodo &c)
@@ -119,13 +176,19 @@ public:
             f.unaPosizione ? QStringLiteral("Per ambata determinata giocare sulla posizione:") + r3(c.caso.posizioni[0])
                            : QStringLiteral("Per ambata determinata giocare sulle posizioni:") + r3(c.caso.posizioni[0]) +
                                  QStringLiteral(" e") + r3(c.caso.posizioni[1]);
-        c.testa = {
-            QStringLiteral("Ruote in gioco: ") + nomeRuota(c.caso.ruote[0]) + QStringLiteral(" e ") + nomeRuota(c.caso.ruote[1]),
-            f.prefissoAmbate + r3(n[0]) + f.separatoreAmbate + r3(n[1]), posizioni,
-            QStringLiteral("Abbinamenti per ambo e ambetto: ") + abbinamenti, QStringLiteral("Lunghetta      : ") + lunghetta};
+        // A forecast whose second slot is empty has one ambata.
+        QString ambate = f.prefissoAmbate + r3(n[0]);
+        if (n[1] != 0)
+            ambate += f.separatoreAmbate + r3(n[1]);
+        c.testa = {f.prefissoRuote + nomeRuota(c.caso.ruote[0]) + QStringLiteral(" e ") + nomeRuota(c.caso.ruote[1]), ambate,
+                   posizioni, QStringLiteral("Abbinamenti per ambo e ambetto: ") + abbinamenti,
+                   QStringLiteral("Lunghetta      : ") + lunghetta};
         c.blocco << f.barreTitolo + QStringLiteral("Previsione n°") + r5(c.numeroPrevisione) + QStringLiteral(" del ") +
                         c.caso.data + f.barreTitolo;
-        c.blocco << c.testa;
+        c.blocco << c.testa.mid(0, 3);
+        if (!f.titoloRuoteInGioco.isEmpty())
+            c.blocco << f.titoloRuoteInGioco << rigaRuoteInGioco(RuoteInGioco(c.caso.ruote[0], c.caso.ruote[1]));
+        c.blocco << c.testa.mid(3);
         c.blocco << f.vinciteOttenute;
     }
 };
@@ -141,6 +204,8 @@ public:
         for (const int w : c.caso.ruote)
             for (int p = 0; p < 2; ++p) {
                 const int a = c.previsione.numeri[static_cast<std::size_t>(p)];
+                if (a == 0)
+                    continue;
                 finestraColpi(c, [&](int colpo, const RecordEstrazione &e) {
                     for (int q = 1; q <= NumeriPerRuota; ++q) {
                         if (e.numero(w, q) != a)
@@ -159,8 +224,7 @@ public:
                         c.ambataSortita = true;
                         if (!c.formato.sortiteNelReport)
                             continue;
-                        const QString riga = r5(c.caso.storico) + r3(w) + r3(a) + r3(a) + r3(q) +
-                                             r3(c.caso.posizioni[static_cast<std::size_t>(p)]);
+                        const QString riga = rigaAmbataSortita(c.caso, w, a, q, p);
                         c.risultato.ambateSortite.prepend(riga);
                         if (osservatore)
                             osservatore->ambataSortita(riga);
@@ -208,30 +272,7 @@ public:
         RisultatoCorsa &r = c.risultato;
         StatisticheMetodo &s = r.statistiche;
         c.blocco << f.titoloAmbi;
-        const auto &n = c.previsione.numeri;
-        std::vector<std::pair<int, int>> coppie;
-        const int quanti = c.previsione.quanti();
-        switch (f.coppie) {
-        case CoppieAmbi::AmbateConAbbinamenti:
-            if (quanti > 2)
-                for (int ambata = 0; ambata < 2; ++ambata)
-                    for (int i = 2; i < quanti; ++i)
-                        coppie.emplace_back(n[static_cast<std::size_t>(ambata)], n[static_cast<std::size_t>(i)]);
-            break;
-        case CoppieAmbi::PrimaAmbataDue:
-            if (quanti > 2) {
-                coppie.emplace_back(n[0], n[2]);
-                coppie.emplace_back(n[0], n[3]);
-            }
-            break;
-        case CoppieAmbi::TutteLeCoppie: {
-            const std::vector<int> l = c.previsione.lunghetta();
-            for (std::size_t i = 0; i < l.size(); ++i)
-                for (std::size_t j = i + 1; j < l.size(); ++j)
-                    coppie.emplace_back(l[i], l[j]);
-            break;
-        }
-        }
+        const std::vector<std::pair<int, int>> coppie = coppieDi(f.coppie, c.previsione);
         r.ambiDaAnalizzare.clear();
         for (const auto &[a, b] : coppie)
             r.ambiDaAnalizzare << r3(a) + r3(b);
@@ -244,28 +285,41 @@ public:
                 r.gioco << testo;
             trovato = true;
         };
-        if (f.testAmbo)
+        const auto secca = [&](RuoteCoppie regola, int w) {
+            return regola == RuoteCoppie::InGioco || w == c.caso.ruote[0] || w == c.caso.ruote[1];
+        };
+        if (f.testAmbo) {
+            const std::vector<int> ruote = ruoteCoppie(f.ruoteAmbi, c.caso);
             for (const auto &[a, b] : coppie)
-                for (int w = 1; w <= RuotaNazionale - 1; ++w)
+                for (const int w : ruote)
                     // The pair copied in: a lambda cannot name a structured binding on every compiler.
                     finestraColpi(c, [&, a = a, b = b](int colpo, const RecordEstrazione &e) {
                         if (!coppiaUscita(e, w, a, b))
                             return;
-                        ++(w == c.caso.ruote[0] || w == c.caso.ruote[1] ? s.ambiRuotaSecca : s.ambiTutte);
-                        riga(rigaCoppia(QStringLiteral("Ambo              :"), a, b, colpo, w));
+                        const bool sullaRuota = secca(f.ruoteAmbi, w);
+                        ++(sullaRuota ? s.ambiRuotaSecca : s.ambiTutte);
+                        const QString etichetta = !f.etichetteCoppie ? QStringLiteral("Ambo              :")
+                                                  : sullaRuota       ? QStringLiteral("Ambo secco        :")
+                                                                     : QStringLiteral("Ambo su tutte     :");
+                        riga(rigaCoppia(etichetta, a, b, colpo, w));
                     });
+        }
+        const std::vector<int> ruote = ruoteCoppie(f.ruoteAmbetti, c.caso);
         for (const auto &[a, b] : coppie) {
             const std::vector<std::pair<int, int>> ambetti = ambettiCoppia(a, b);
             r.ambettiUltimaCoppia.clear();
             for (const auto &[x, y] : ambetti)
                 r.ambettiUltimaCoppia << r3(x) + r3(y);
             for (const auto &[x, y] : ambetti)
-                for (const int w : c.caso.ruote)
+                for (const int w : ruote)
                     finestraColpi(c, [&, x = x, y = y](int colpo, const RecordEstrazione &e) {
                         if (!coppiaUscita(e, w, x, y))
                             return;
-                        ++s.ambettiRuotaSecca;
-                        riga(rigaCoppia(QStringLiteral("Ambetto           :"), x, y, colpo, w));
+                        const bool sullaRuota = secca(f.ruoteAmbetti, w);
+                        ++(sullaRuota ? s.ambettiRuotaSecca : s.ambettiTutte);
+                        riga(rigaCoppia(sullaRuota || !f.etichetteCoppie ? QStringLiteral("Ambetto           :")
+                                                                         : QStringLiteral("Ambetto su tutte  :"),
+                                        x, y, colpo, w));
                     });
         }
         if (!trovato && !f.nessunAmboAmbetto.isEmpty())
@@ -273,8 +327,10 @@ public:
     }
 };
 
-// The lunghetta on some wheels: a line for each draw and wheel with at least `minimo` of its numbers.
-void lunghetta(ContestoCaso &c, const std::vector<int> &ruote, int minimo, std::array<int32_t, 6> &contatore)
+// The lunghetta on some wheels: a line for each draw and wheel with at least
+// `minimo` of its numbers, joined by `separatore`. Whether there was one.
+bool lunghetta(ContestoCaso &c, const std::vector<int> &ruote, int minimo, std::array<int32_t, 6> &contatore,
+               const QString &separatore)
 {
     const std::vector<int> numeri = c.previsione.lunghetta();
     // How many slots hold each number: a number in two slots counts twice.
@@ -302,7 +358,7 @@ void lunghetta(ContestoCaso &c, const std::vector<int> &ruote, int minimo, std::
                 for (const int x : numeri)
                     if (v == x) {
                         if (!sequenza.isEmpty())
-                            sequenza += c.formato.separatoreSequenza;
+                            sequenza += separatore;
                         sequenza += r3(v);
                     }
             }
@@ -310,8 +366,7 @@ void lunghetta(ContestoCaso &c, const std::vector<int> &ruote, int minimo, std::
             c.blocco << vociSorte(quanti) + sequenza + QStringLiteral(" dopo") + r3(colpo) + QStringLiteral(" estrazioni su ") +
                             nomeRuota(w);
         });
-    if (!trovato)
-        c.blocco << NessunaVincita;
+    return trovato;
 }
 
 class LunghettaFisse : public SezioneCaso
@@ -326,7 +381,8 @@ public:
             ruote.push_back(c.caso.ruote[1]);
         if (c.formato.nazionaleFisse && std::find(ruote.begin(), ruote.end(), RuotaNazionale) == ruote.end())
             ruote.push_back(RuotaNazionale);
-        lunghetta(c, ruote, 2, c.risultato.statistiche.lunghettaFisse);
+        if (!lunghetta(c, ruote, 2, c.risultato.statistiche.lunghettaFisse, c.formato.separatoreSequenza))
+            c.blocco << NessunaVincita;
     }
 };
 
@@ -341,7 +397,57 @@ public:
         std::vector<int> ruote;
         for (int w = 1; w <= RuotaNazionale - 1; ++w)
             ruote.push_back(w);
-        lunghetta(c, ruote, 3, c.risultato.statistiche.lunghettaTutte);
+        if (!lunghetta(c, ruote, 3, c.risultato.statistiche.lunghettaTutte, c.formato.separatoreSequenza))
+            c.blocco << NessunaVincita;
+    }
+};
+
+class ChiusuraCaso : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *) const override
+    {
+        if (c.ambataSortita)
+            return;
+        if (c.caso.classe == static_cast<int>(EsitoCaso::InGioco))
+            c.blocco << QStringLiteral("PREVISIONE IN CORSO!!");
+        else if (c.caso.classe == static_cast<int>(EsitoCaso::Negativo))
+            c.blocco << QStringLiteral("Nessuna ambata estratta entro il periodo :(");
+    }
+};
+
+class Nazionale : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *) const override
+    {
+        const FormatoReport &f = c.formato;
+        if (f.titoloNazionale.isEmpty())
+            return;
+        RisultatoCorsa &r = c.risultato;
+        StatisticheMetodo &s = r.statistiche;
+        c.blocco << f.titoloNazionale;
+        bool trovato = lunghetta(c, {RuotaNazionale}, 2, s.lunghettaNazionale, f.separatoreNazionale);
+        const std::vector<std::pair<int, int>> coppie = coppieDi(f.coppieNazionale, c.previsione);
+        r.ambiDaAnalizzare.clear();
+        for (const auto &[a, b] : coppie)
+            r.ambiDaAnalizzare << r3(a) + r3(b);
+        for (const auto &[a, b] : coppie) {
+            const std::vector<std::pair<int, int>> ambetti = ambettiCoppia(a, b);
+            r.ambettiUltimaCoppia.clear();
+            for (const auto &[x, y] : ambetti)
+                r.ambettiUltimaCoppia << r3(x) + r3(y);
+            for (const auto &[x, y] : ambetti)
+                finestraColpi(c, [&, x = x, y = y](int colpo, const RecordEstrazione &e) {
+                    if (!coppiaUscita(e, RuotaNazionale, x, y))
+                        return;
+                    ++s.ambettiNazionale;
+                    c.blocco << rigaCoppia(QStringLiteral("Ambetto           :"), x, y, colpo, RuotaNazionale);
+                    trovato = true;
+                });
+        }
+        if (!trovato)
+            c.blocco << NessunaVincita;
     }
 };
 
@@ -411,6 +517,29 @@ void scriviStatistiche(RisultatoCorsa &r, const FormatoReport &f, const Parametr
               << voce("Terni                       : ", s.lunghettaFisse[3])
               << voce("Quaderne                    : ", s.lunghettaFisse[4])
               << voce("Cinquine                    : ", s.lunghettaFisse[5]);
+            break;
+        case BloccoStatistiche::AmboAmbettoTutte:
+        case BloccoStatistiche::AmboAmbettoSecchi: {
+            const bool tutte = b == BloccoStatistiche::AmboAmbettoTutte;
+            titolo(QStringLiteral("GIOCO DI AMBO E AMBETTO:"));
+            l << voce("Ambi su ruota secca         : ", s.ambiRuotaSecca);
+            if (tutte)
+                l << voce("Ambi su TUTTE               : ", s.ambiTutte);
+            l << voce("Ambetti su ruota secca      : ", s.ambettiRuotaSecca);
+            if (tutte)
+                l << voce("Ambetti su TUTTE            : ", s.ambettiTutte);
+            break;
+        }
+        case BloccoStatistiche::LunghettaFisse:
+            titolo(QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE:"));
+            l << voce("Ambi                        : ", s.lunghettaFisse[2])
+              << voce("Terni                       : ", s.lunghettaFisse[3]);
+            break;
+        case BloccoStatistiche::LunghettaNazionale:
+            titolo(QStringLiteral("GIOCO LUNGHETTA SU NAZIONALE:"));
+            l << voce("Ambi                        : ", s.lunghettaNazionale[2])
+              << voce("Terni                       : ", s.lunghettaNazionale[3])
+              << voce("Ambetti                     : ", s.ambettiNazionale);
             break;
         case BloccoStatistiche::LunghettaTutte:
             titolo(QStringLiteral("GIOCO LUNGHETTA SU TUTTE LE RUOTE:"));
@@ -502,6 +631,20 @@ std::unique_ptr<SezioneCaso> sezioneLunghettaTutte()
 {
     return std::make_unique<LunghettaTutte>();
 }
+std::unique_ptr<SezioneCaso> sezioneNazionale()
+{
+    return std::make_unique<Nazionale>();
+}
+std::unique_ptr<SezioneCaso> sezioneChiusuraCaso()
+{
+    return std::make_unique<ChiusuraCaso>();
+}
+
+QString rigaAmbataSortita(const CasoMetodo &caso, int ruota, int ambata, int posizione, int slot)
+{
+    return r5(caso.storico) + r3(ruota) + r3(ambata) + r3(ambata) + r3(posizione) +
+           r3(caso.posizioni[static_cast<std::size_t>(slot)]);
+}
 
 std::vector<std::unique_ptr<SezioneCaso>> sezioniStandard()
 {
@@ -587,8 +730,10 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
     // The cases of one class (all of them without classes), oldest first.
     const auto scriviCasi = [&](std::optional<EsitoCaso> classe) {
         int numeroPrevisione = 0;
-        for (int k = quanti - 1; k >= 0; --k) {
-            const CasoMetodo &caso = *ordinati[static_cast<std::size_t>(k)];
+        for (int k = 0; k < quanti; ++k) {
+            // Oldest first: the date order walked back, or the order found.
+            const CasoMetodo &caso =
+                formato.casiPerData ? *ordinati[static_cast<std::size_t>(quanti - 1 - k)] : casi[static_cast<std::size_t>(k)];
             if (classe && caso.classe != static_cast<int>(*classe))
                 continue;
             if (progresso)
@@ -604,6 +749,8 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
     if (formato.perClasse) {
         for (const EsitoCaso classe : {EsitoCaso::InGioco, EsitoCaso::Negativo, EsitoCaso::Positivo}) {
             QStringList &lista = r.listaClasse(classe);
+            if (!formato.intestazioneClasse.isEmpty())
+                lista << formato.intestazioneClasse;
             if (classe == EsitoCaso::InGioco && formato.bloccoNessunaPrevisione && s.previsioniInCorso == 0)
                 lista << bloccoNessunaPrevisione();
             scriviCasi(classe);

@@ -76,6 +76,10 @@ enum class BloccoStatistiche {
     LunghettaFisseNaz,     // GIOCO LUNGHETTA SU RUOTE FISSE E NAZIONALE
     LunghettaFisseAmbetti, // GIOCO LUNGHETTA SU RUOTE FISSE (ambi, ambetti, terni..)
     LunghettaTutte,        // GIOCO LUNGHETTA SU TUTTE LE RUOTE
+    AmboAmbettoTutte,      // GIOCO DI AMBO E AMBETTO: secca and TUTTE, ambi and ambetti
+    AmboAmbettoSecchi,     // GIOCO DI AMBO E AMBETTO: secca alone
+    LunghettaFisse,        // GIOCO LUNGHETTA SU RUOTE FISSE (ambi, terni)
+    LunghettaNazionale,    // GIOCO LUNGHETTA SU NAZIONALE (ambi, terni, ambetti)
 };
 
 // How the pairs of the ambo and ambetto analysis are made from the forecast.
@@ -83,6 +87,14 @@ enum class CoppieAmbi {
     AmbateConAbbinamenti, // slot 0 with each of slots 2.., then slot 1 with each
     PrimaAmbataDue,       // slot 0 with slot 2, slot 0 with slot 3
     TutteLeCoppie,        // every pair i < j of the non-zero slots
+    AbbinamentiTraLoro,   // slot 0 with slot 2, slot 0 with slot 3, slot 2 with slot 3
+};
+
+// The wheels the ambo or the ambetto analysis scans, ascending.
+enum class RuoteCoppie {
+    Tutte,   // 1..10
+    DelCaso, // the two case wheels (in the case's order)
+    InGioco, // the case wheels with their twin and diametral wheels (RuoteInGioco)
 };
 
 // How the abbinamenti text of the case head is written.
@@ -96,9 +108,13 @@ enum class TestoAbbinamenti {
 struct FormatoReport {
     // Case head.
     QString barreTitolo = QStringLiteral("====================");
+    QString prefissoRuote = QStringLiteral("Ruote in gioco: ");
     QString prefissoAmbate = QStringLiteral("Numeri in gioco per ambata: ");
     QString separatoreAmbate = QStringLiteral(" -");
     bool unaPosizione = false; // "sulla posizione:" P1 (one position)
+    // After the positions: this title, then the play wheels of the case, each
+    // name followed by " / " (RuoteInGioco); empty: neither line.
+    QString titoloRuoteInGioco;
     TestoAbbinamenti abbinamenti = TestoAbbinamenti::Abbinamenti;
     QString nessunAbbinamento = QStringLiteral("Nessun numero da abbinare in questo caso");
     QString nessunaLunghetta = QStringLiteral("Nessun numero in lunghetta in questo caso");
@@ -110,12 +126,23 @@ struct FormatoReport {
     QString titoloAmbi = QStringLiteral("ANALISI AMBI E AMBETTI:");
     CoppieAmbi coppie = CoppieAmbi::AmbateConAbbinamenti;
     bool testAmbo = true;
+    RuoteCoppie ruoteAmbi = RuoteCoppie::Tutte;
+    RuoteCoppie ruoteAmbetti = RuoteCoppie::DelCaso;
+    // The hits labelled by wheel ("Ambo secco        :", "Ambo su tutte     :",
+    // "Ambetto su tutte  :"); otherwise every ambo is "Ambo              :".
+    // A hit is secco on a case wheel, and on every wheel of RuoteCoppie::InGioco.
+    bool etichetteCoppie = false;
     bool copiaInGioco = true;  // ambo and ambetto lines of a case in play also go to the play list
     QString nessunAmboAmbetto; // after the ambetto test when nothing was found; empty: no line
     QString titoloFisse = QStringLiteral("Analisi lunghetta su ruote fisse e Nazionale per sorte di AMBO e superiore:");
     bool nazionaleFisse = true; // the fixed wheels include NAZIONALE
     QString titoloTutte = QStringLiteral("Analisi lunghetta su TUTTE per terno, quaderna e cinquina"); // empty: none
     QString separatoreSequenza;                                                                        // "" or " -"
+    // The NAZIONALE section: the lunghetta on NAZIONALE, then the ambetti of
+    // the pairs of coppieNazionale on it; empty title: no section.
+    QString titoloNazionale;
+    QString separatoreNazionale;
+    CoppieAmbi coppieNazionale = CoppieAmbi::AbbinamentiTraLoro;
     // End of run.
     QString fineGioco = QString(26, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(27, QLatin1Char('='));
     QString fineAnalitica = QString(30, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(31, QLatin1Char('='));
@@ -131,8 +158,9 @@ struct FormatoReport {
     // class from its oldest case and numbered afresh, after the method has
     // filed every case (MetodoCorsa::classifica) (VEnTO).
     bool perClasse = false;
-    QString chiusuraClasse; // closes the list of each class; empty: none
-    QString nessunNegativo; // before the negative class's closer when it has no case; empty: none
+    QString chiusuraClasse;     // closes the list of each class; empty: none
+    QString intestazioneClasse; // opens the list of each class; empty: none
+    QString nessunNegativo;     // before the negative class's closer when it has no case; empty: none
     std::vector<BloccoStatistiche> statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata,
                                                   BloccoStatistiche::AmboAmbetto, BloccoStatistiche::LunghettaFisseNaz,
                                                   BloccoStatistiche::LunghettaTutte};
@@ -224,6 +252,15 @@ std::unique_ptr<SezioneCaso> sezioneEsito();          // in play / positive / ne
 std::unique_ptr<SezioneCaso> sezioneAmbiAmbetti();    // ambo and ambetto on given wheels
 std::unique_ptr<SezioneCaso> sezioneLunghettaFisse(); // lunghetta on the case wheels (and NAZIONALE)
 std::unique_ptr<SezioneCaso> sezioneLunghettaTutte(); // lunghetta on the ten wheels
+std::unique_ptr<SezioneCaso> sezioneNazionale();      // lunghetta and ambetti on NAZIONALE
+// With FormatoReport::perClasse: closes the ambata analysis of a case in play
+// ("PREVISIONE IN CORSO!!") or negative ("Nessuna ambata estratta entro il periodo :(").
+std::unique_ptr<SezioneCaso> sezioneChiusuraCaso();
+
+// The 20-character line of an ambata occurrence (List4Shadow(0)): case draw,
+// wheel, ambata, the number drawn, its position, and the position of the case
+// number of the ambata's slot (slot 0: the first wheel's, 1: the second's).
+QString rigaAmbataSortita(const CasoMetodo &caso, int ruota, int ambata, int posizione, int slot);
 
 // A case method.
 class MetodoCorsa

@@ -22,8 +22,11 @@ struct StatisticheMetodo {
     int32_t ambiRuotaSecca = 0;
     int32_t ambiTutte = 0;
     int32_t ambettiRuotaSecca = 0;
-    std::array<int32_t, 6> lunghettaFisse{}; // [2..5]
-    std::array<int32_t, 6> lunghettaTutte{}; // [3..5]
+    int32_t ambettiTutte = 0;                    // on a wheel of 1..10 that is not a case wheel
+    std::array<int32_t, 6> lunghettaFisse{};     // [2..5]
+    std::array<int32_t, 6> lunghettaTutte{};     // [3..5]
+    std::array<int32_t, 6> lunghettaNazionale{}; // [2..5]
+    int32_t ambettiNazionale = 0;
 
     int32_t previsioniChiuse() const { return casiPositivi + casiNegativi; }
 };

@@ -39,21 +39,4 @@ std::optional<RifiutoStealth> controllaParametriStealth(const ParametriStealth &
     return std::nullopt;
 }
 
-RicercaStealth ricercaStealth(const VarianteStealth &variante, const ParametriStealth &parametri, const Estrazioni &archivio,
-                              const IndiceMesi &indice)
-{
-    RicercaStealth r;
-    r.periodo = PeriodoMetodo(indice, parametri.mesi).value_or(PeriodoStorico{});
-    r.dataInizio = estrazioneOZero(archivio, r.periodo.primo).dataTesto();
-    r.dataFine = estrazioneOZero(archivio, r.periodo.ultimo).dataTesto();
-    r.numeri = numeriPrevisioneStealth(parametri.spia, parametri.primoAddendo, parametri.secondoAddendo);
-    r.maschere = MaschereStealth(archivio, r.periodo.primo);
-    r.casi = cercaCasiStealth(archivio, r.maschere, r.periodo.primo, r.periodo.ultimo, parametri.spia, variante.ultimaRuotaCaso);
-    const int ambata = r.numeri.ambata();
-    r.classificazione = classificaCasiStealth(
-        r.maschere, archivio, r.casi, [ambata](const CasoStealth &) { return std::vector<int>{ambata}; }, parametri.colpi,
-        variante.classiDallUltimo);
-    return r;
-}
-
 } // namespace karvel

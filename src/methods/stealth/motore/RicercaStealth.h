@@ -1,7 +1,6 @@
 #pragma once
-// The first phases of a STEALTH run: the parameters and their checks, the
-// period of the last months, the case search and the classification. The two
-// windows differ here only by the data of their VarianteStealth.
+// The parameters of a STEALTH run and their checks, and what the DIAMETRALE
+// GEMELLA window does differently, as data.
 
 #include "CasiStealth.h"
 #include "DialogoStealth.h"
@@ -16,7 +15,7 @@
 namespace karvel
 {
 
-// What the DIAMETRALE GEMELLA window does differently in the search and classification.
+// What the DIAMETRALE GEMELLA window does differently.
 struct VarianteStealth {
     Metodo metodo;
     int ultimaRuotaCaso;   // 11: NAZIONALE may be the second wheel; 10: the traditional wheels alone
@@ -53,19 +52,5 @@ std::optional<RifiutoStealth> controllaParametriStealth(const ParametriStealth &
 
 inline const QString MessaggioSpiaStealth =
     QStringLiteral("Selezionare o digitare un numero da 1 a 90 da utilizzare con numero spia.");
-
-// What the search and the classification hand to the report.
-struct RicercaStealth {
-    PeriodoStorico periodo;
-    QString dataInizio, dataFine; // dates of the period's first and last draw
-    NumeriPrevisioneStealth numeri;
-    MaschereStealth maschere; // the period and the draws after it
-    std::vector<CasoStealth> casi;
-    ClassificazioneStealth classificazione;
-};
-
-// The search and classification of a run whose parameters passed controllaParametriStealth.
-RicercaStealth ricercaStealth(const VarianteStealth &variante, const ParametriStealth &parametri, const Estrazioni &archivio,
-                              const IndiceMesi &indice);
 
 } // namespace karvel

@@ -8,21 +8,6 @@ namespace karvel::vento
 namespace
 {
 
-// A case whose ambate did not come out: in play, or negative; a positive case adds nothing.
-class ChiusuraCaso : public SezioneCaso
-{
-public:
-    void scrivi(ContestoCaso &c, OsservatoreCorsa *) const override
-    {
-        if (c.ambataSortita)
-            return;
-        if (c.caso.classe == static_cast<int>(EsitoCaso::InGioco))
-            c.blocco << QStringLiteral("PREVISIONE IN CORSO!!");
-        else if (c.caso.classe == static_cast<int>(EsitoCaso::Negativo))
-            c.blocco << QStringLiteral("Nessuna ambata estratta entro il periodo :(");
-    }
-};
-
 CasoVento casoVento(const CasoMetodo &c)
 {
     return {c.storico, c.numeri[0], c.numeri[1]};
@@ -73,7 +58,7 @@ MetodoVento::MetodoVento() : formato_(formatoVento())
 {
     sezioni_.push_back(sezioneTestaCaso());
     sezioni_.push_back(sezioneAmbata());
-    sezioni_.push_back(std::make_unique<ChiusuraCaso>());
+    sezioni_.push_back(sezioneChiusuraCaso());
     sezioni_.push_back(sezioneAmbiAmbetti());
     sezioni_.push_back(sezioneLunghettaFisse());
 }

@@ -8,6 +8,7 @@
 #include "methods/ombra/finestre/Form70.h"
 #include "methods/ombra_ciclica/finestre/Form73.h"
 #include "methods/somma/finestre/Form75.h"
+#include "methods/stealth/finestre/Form76.h"
 #include "methods/templare/finestre/Form77.h"
 #include "methods/vento/finestre/Form66.h"
 

@@ -1,10 +1,9 @@
-// STEALTH search and classification on small archives written for each
-// behaviour: the forecast numbers, the wheels of DIAMETRALE GEMELLA, the case
-// lines and their order, the three outcome classes and the hit lines, the
-// checks of the parameters and the period.
+// The STEALTH search on small archives written for each behaviour: the
+// forecast numbers, the wheels of DIAMETRALE GEMELLA, the case lines and their
+// order, the checks of the parameters.
 
+#include "methods/common/motore/RuoteInGioco.h"
 #include "methods/stealth/motore/RicercaStealth.h"
-#include "methods/stealth/motore/RuoteStealth.h"
 
 #include "methods/ArchiviMetodi.h"
 
@@ -16,9 +15,6 @@ namespace
 {
 
 using test::archivioOgniDueGiorni;
-
-const VarianteStealth &stealth = varianteStealth(Metodo::OmbraStealth);
-const VarianteStealth &gemella = varianteStealth(Metodo::StealthDiametraleGemella);
 
 TEST(NumeriPrevisioneStealth, ValoriDiEsempio)
 {
@@ -83,8 +79,6 @@ TEST(CasiStealth, RigaDelCaso)
 {
     const CasoStealth caso{987, QStringLiteral("05/01/1957"), 1, 5, 7, 7, 2, 4};
     EXPECT_EQ(caso.riga(), QStringLiteral("  987 05/01/1957   1  5  7(  2)  7(  4)"));
-    const AmbataSortitaStealth sortita{4012, 11, 52, 52, 5, 3};
-    EXPECT_EQ(sortita.riga(), QStringLiteral(" 4012 11 52 52  5  3"));
 }
 
 // The cases of one draw (storico 2) of a small archive whose wheels hold `ruote`.
@@ -145,101 +139,6 @@ TEST(CasiStealth, OrdineEDatiDeiCasi)
     EXPECT_EQ(coppie(cercaCasiStealth(a, m, 3, 6, 7, 11)), QStringList{"4 8 5 1"});
 }
 
-// Classification: an archive of 20 draws, colpi 3, spy 7 (ambata 52), cases
-// on BARI (position 1) with CAGLIARI (position 2) at the draws given.
-struct Classifica {
-    Estrazioni archivio;
-    std::vector<CasoStealth> casi;
-    ClassificazioneStealth esito;
-};
-
-Classifica classifica(std::map<int, std::map<int, std::vector<int>>> ruote, bool dallUltimo, int colpi = 3, int n = 20)
-{
-    Classifica c;
-    c.archivio = archivioOgniDueGiorni(n, ruote);
-    const MaschereStealth m(c.archivio, 1);
-    c.casi = cercaCasiStealth(c.archivio, m, 1, n, 7, 11);
-    c.esito = classificaCasiStealth(
-        m, c.archivio, c.casi, [](const CasoStealth &) { return std::vector<int>{52}; }, colpi, dallUltimo);
-    return c;
-}
-
-const std::map<int, std::vector<int>> casoBariCagliari = {{1, {7, 1, 2, 3, 4}}, {2, {1, 7, 2, 3, 4}}};
-
-std::vector<int> storici(const Classifica &c, EsitoStealth e)
-{
-    std::vector<int> out;
-    for (int i : c.esito.classi[static_cast<std::size_t>(e)])
-        out.push_back(c.casi[static_cast<std::size_t>(i)].storico);
-    return out;
-}
-
-TEST(ClassificaStealth, InGiocoNegativoPositivo)
-{
-    // 17 = 20 - 3: all its colpi are drawn, no hit: negative; 18 and 20: in
-    // play; 2: the ambata in its third colpo on CAGLIARI; 6: the ambata in its
-    // fourth colpo only (draw 10): negative; 19 (on FIRENZE and GENOVA): the
-    // ambata on GENOVA in draw 20, its first colpo.
-    const Classifica c = classifica(
-        {
-            {2, casoBariCagliari},
-            {5, {{2, {52, 1, 2, 3, 4}}}},
-            {6, casoBariCagliari},
-            {10, {{1, {1, 2, 3, 4, 52}}}},
-            {17, casoBariCagliari},
-            {18, casoBariCagliari},
-            {19, {{3, {7, 1, 2, 3, 4}}, {4, {1, 7, 2, 3, 4}}}},
-            {20, {{1, {7, 1, 2, 3, 4}}, {2, {1, 7, 2, 3, 4}}, {4, {1, 2, 3, 4, 52}}}},
-        },
-        false);
-    ASSERT_EQ(c.casi.size(), 6u);
-    EXPECT_EQ(storici(c, EsitoStealth::InGioco), (std::vector<int>{18, 20}));
-    EXPECT_EQ(storici(c, EsitoStealth::Negativo), (std::vector<int>{6, 17}));
-    EXPECT_EQ(storici(c, EsitoStealth::Positivo), (std::vector<int>{2, 19}));
-    EXPECT_EQ(c.esito.esiti[0], EsitoStealth::Positivo);
-    ASSERT_EQ(c.esito.sortite.size(), 2u);
-    EXPECT_EQ(c.esito.sortite[0], (AmbataSortitaStealth{2, 2, 52, 52, 1, 1}));
-    EXPECT_EQ(c.esito.sortite[1], (AmbataSortitaStealth{19, 4, 52, 52, 5, 1}));
-}
-
-TEST(ClassificaStealth, OgniUscitaUnaRigaIlCasoUnaVolta)
-{
-    // The ambata on both case wheels of draw 4 and again on BARI in draw 5:
-    // three lines, BARI's first, the case positive once.
-    const Classifica c = classifica(
-        {
-            {3, casoBariCagliari},
-            {4, {{1, {1, 52, 2, 3, 4}}, {2, {52, 1, 2, 3, 4}}, {3, {52, 1, 2, 3, 4}}}},
-            {5, {{1, {1, 2, 3, 4, 52}}}},
-        },
-        false);
-    ASSERT_EQ(c.casi.size(), 1u);
-    EXPECT_EQ(storici(c, EsitoStealth::Positivo), std::vector<int>{3});
-    ASSERT_EQ(c.esito.sortite.size(), 3u);
-    EXPECT_EQ(c.esito.sortite[0].riga(), QStringLiteral("    3  1 52 52  2  1"));
-    EXPECT_EQ(c.esito.sortite[1].riga(), QStringLiteral("    3  1 52 52  5  1"));
-    EXPECT_EQ(c.esito.sortite[2].riga(), QStringLiteral("    3  2 52 52  1  1"));
-}
-
-TEST(ClassificaStealth, DallUltimoIlNuovoPrima)
-{
-    const std::map<int, std::map<int, std::vector<int>>> ruote = {
-        {2, casoBariCagliari}, {6, casoBariCagliari}, {10, casoBariCagliari}, {11, {{2, {52, 1, 2, 3, 4}}}}};
-    const Classifica avanti = classifica(ruote, false);
-    const Classifica indietro = classifica(ruote, true);
-    EXPECT_EQ(storici(avanti, EsitoStealth::Negativo), (std::vector<int>{2, 6}));
-    EXPECT_EQ(storici(indietro, EsitoStealth::Negativo), (std::vector<int>{6, 2}));
-    EXPECT_EQ(storici(indietro, EsitoStealth::Positivo), std::vector<int>{10});
-    EXPECT_EQ(indietro.esito.esiti, avanti.esito.esiti);
-}
-
-TEST(ClassificaStealth, CasoSullUltimaEstrazioneInGioco)
-{
-    const Classifica c = classifica({{20, casoBariCagliari}}, false, 1);
-    EXPECT_EQ(storici(c, EsitoStealth::InGioco), std::vector<int>{20});
-    EXPECT_TRUE(c.esito.sortite.empty());
-}
-
 TEST(ParametriStealth, Controlli)
 {
     const IndiceMesi indice = costruisciIndiceMesi(archivioOgniDueGiorni(100, {})); // January..July 2021
@@ -288,34 +187,6 @@ TEST(ParametriStealth, Addendi)
     };
     for (const auto &c : casi)
         EXPECT_EQ(addendiStealth(c.i1, c.i2), std::make_pair(c.primo, c.secondo)) << c.i1 << " " << c.i2;
-}
-
-TEST(RicercaStealth, PeriodoDegliUltimiMesiEVarianti)
-{
-    // 100 draws two days apart from 02/01/2021: July holds draws 91..100.
-    // Months 2: June and July. A case in May (draw 70) is outside, one in June
-    // (draw 80) with NAZIONALE inside for Form76 only, one in July on two
-    // traditional wheels for both.
-    const Estrazioni a = archivioOgniDueGiorni(100, {
-                                                        {70, casoBariCagliari},
-                                                        {80, {{3, {9, 1, 2, 3, 4}}, {11, {1, 9, 2, 3, 4}}}},
-                                                        {95, {{6, {1, 2, 9, 3, 4}}, {7, {9, 1, 2, 3, 4}}}},
-                                                    });
-    const IndiceMesi indice = costruisciIndiceMesi(a);
-    ParametriStealth p;
-    p.mesi = 2;
-    p.spia = 9;
-    ASSERT_FALSE(controllaParametriStealth(p, indice));
-    const RicercaStealth s = ricercaStealth(stealth, p, a, indice);
-    EXPECT_EQ(s.dataInizio, QStringLiteral("01/06/2021"));
-    EXPECT_EQ(s.dataFine, test::dataOgniDueGiorni(100));
-    EXPECT_EQ(s.numeri.n, (std::array<int, 4>{54, 6, 60, 45}));
-    EXPECT_EQ(coppie(s.casi), (QStringList{"3 11 1 2", "6 7 3 1"}));
-    EXPECT_EQ(storici({a, s.casi, s.classificazione}, EsitoStealth::InGioco), std::vector<int>{95});
-    EXPECT_EQ(storici({a, s.casi, s.classificazione}, EsitoStealth::Negativo), std::vector<int>{80});
-
-    const RicercaStealth g = ricercaStealth(gemella, p, a, indice);
-    EXPECT_EQ(coppie(g.casi), QStringList{"6 7 3 1"});
 }
 
 } // namespace

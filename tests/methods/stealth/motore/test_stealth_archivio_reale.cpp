@@ -1,10 +1,10 @@
-// The STEALTH search and classification at their defaults (60 months, 18
+// A STEALTH run at its defaults (60 months, 18
 // colpi, addends 45 and 51) on the real archive, for both windows and a few
 // spy numbers, against a count made here from the text lines of the archive
 // with none of the program's code: the cases, their order, and the cases in
 // play, negative and positive.
 
-#include "methods/stealth/motore/RicercaStealth.h"
+#include "methods/stealth/motore/OmbraStealth.h"
 
 #include "core/ArchivioTesto.h"
 #include "support/Fixture.h"
@@ -84,28 +84,39 @@ TEST(StealthArchivioReale, CasiEClassiComeIlConteggio)
             ParametriStealth p;
             p.spia = spia;
             ASSERT_FALSE(controllaParametriStealth(p, indice));
-            const RicercaStealth r = ricercaStealth(v, p, lettura.archivio, indice);
+            ParametriCorsa pc;
+            pc.mesi = p.mesi;
+            pc.colpi = p.colpi;
+            const RisultatoCorsa r = eseguiCorsa(OmbraStealth(v, spia, 45, 51), pc, lettura.archivio, indice);
 
+            // Fields of the case lines by column.
+            const auto campo = [](const QString &riga, int da, int fino) {
+                return riga.mid(da - 1, fino - da + 1).trimmed().toInt();
+            };
             QStringList casi;
-            for (const CasoStealth &c : r.casi) {
+            for (const QString &c : r.casi) {
+                const int storico = campo(c, 1, 5);
+                const int r2 = campo(c, 21, 23);
                 casi << QStringLiteral("%1 %2 %3 %4 %5")
-                            .arg(c.storico)
-                            .arg(c.ruota1)
-                            .arg(c.ruota2)
-                            .arg(c.posizione1)
-                            .arg(c.posizione2);
-                nazionale += c.ruota2 == 11;
-                EXPECT_EQ(c.data, testo[static_cast<std::size_t>(c.storico - 1)].data);
+                            .arg(storico)
+                            .arg(campo(c, 18, 20))
+                            .arg(r2)
+                            .arg(campo(c, 28, 30))
+                            .arg(campo(c, 36, 38));
+                nazionale += r2 == 11;
+                EXPECT_EQ(c.mid(6, 10), testo[static_cast<std::size_t>(storico - 1)].data);
             }
             EXPECT_EQ(casi, atteso.casi);
+            const std::array<const QStringList *, 3> liste = {&r.casiInGioco, &r.casiNegativi, &r.casiPositivi};
             for (int classe = 0; classe < 3; ++classe) {
                 std::vector<int> storici;
-                for (int i : r.classificazione.classi[static_cast<std::size_t>(classe)])
-                    storici.push_back(r.casi[static_cast<std::size_t>(i)].storico);
+                for (const QString &c : *liste[static_cast<std::size_t>(classe)])
+                    storici.push_back(campo(c, 1, 5));
                 EXPECT_EQ(storici, atteso.classi[static_cast<std::size_t>(classe)]) << "classe " << classe;
                 perClasse[static_cast<std::size_t>(classe)] += static_cast<int>(storici.size());
             }
-            EXPECT_EQ(static_cast<int>(r.classificazione.sortite.size()), atteso.uscite);
+            EXPECT_EQ(static_cast<int>(r.ambateSortite.size()), atteso.uscite);
+            EXPECT_EQ(r.statistiche.ambateSemplici + r.statistiche.ambateDeterminate, atteso.uscite);
             EXPECT_EQ(r.dataInizio, atteso.dataInizio);
             EXPECT_EQ(r.dataFine, testo.back().data);
         }

@@ -1,4 +1,4 @@
-#include "RuoteStealth.h"
+#include "RuoteInGioco.h"
 
 #include "methods/common/motore/Trasformazioni.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The wheels of the STEALTH methods: the twin and the diametral wheel of a
-// traditional wheel, and the play wheels of a DIAMETRALE GEMELLA case (its two
-// wheels with their twins and diametrals), with the line that names them.
+// The twin and the diametral wheel of a traditional wheel, and the play
+// wheels of a DIAMETRALE GEMELLA case (its two wheels with their twins and
+// diametrals), with the line that names them.
 
 #include <QString>
 #include <cstdint>

@@ -1,0 +1,78 @@
+#include "Form76.h"
+
+#include "core/Impostazioni.h"
+#include "methods/stealth/motore/OmbraStealth.h"
+#include "widgets/Form04.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <algorithm>
+
+namespace karvel
+{
+
+namespace
+{
+
+// The numeric value of a box: its leading number rounded, halves to the even one.
+int valore(const QComboBox *box)
+{
+    return static_cast<int>(std::clamp<long long>(valoreArrotondato(box->currentText(), SpaziNumero::Iniziali), -1, 1000000));
+}
+
+ParametriStealth parametriFinestra(const FinestraMetodo &f)
+{
+    ParametriStealth p;
+    p.colpi = valore(f.comboColpi());
+    p.spia = valore(f.comboSpia());
+    p.mesi = valore(f.comboMesi());
+    p.testoMesi = f.comboMesi()->currentText();
+    return p;
+}
+
+} // namespace
+
+Form76::Form76(const CartellaProgramma &cartella, QWidget *parent) : Form76(cartella, Metodo::OmbraStealth, parent)
+{
+}
+
+Form76::Form76(const CartellaProgramma &cartella, Metodo metodo, QWidget *parent)
+    : FinestraCorsa(
+          cartella,
+          [this, metodo](const CartellaProgramma &c) {
+              const RecordOpzioni record = Impostazioni(c).leggi(descrizioneMetodo(metodo).recordParametri);
+              const auto [primo, secondo] = addendiStealth(record.i[1], record.i[2]);
+              return std::make_shared<OmbraStealth>(varianteStealth(metodo), parametriFinestra(*this).spia, primo, secondo);
+          },
+          configurazioneCorsa(metodo, QString(), pannelloClassi()), parent, pannelloClassi())
+{
+}
+
+std::optional<ParametriCorsa> Form76::leggiParametri()
+{
+    const ParametriStealth p = parametriFinestra(*this);
+    const std::optional<RifiutoStealth> rifiuto = controllaParametriStealth(p, indiceMesi());
+    if (!rifiuto) {
+        ParametriCorsa c;
+        c.mesi = p.mesi;
+        c.colpi = p.colpi;
+        c.testoMesi = p.testoMesi;
+        c.separatoreDecimale = QLocale().decimalPoint().front();
+        return c;
+    }
+    if (!rifiuto->messaggio.isEmpty())
+        avviso(this, QString(), rifiuto->messaggio);
+    if (rifiuto->focus) {
+        QComboBox *box = rifiuto->campo == CampoStealth::Colpi  ? comboColpi()
+                         : rifiuto->campo == CampoStealth::Spia ? comboSpia()
+                                                                : comboMesi();
+        box->setFocus();
+    }
+    return std::nullopt;
+}
+
+Form79::Form79(const CartellaProgramma &cartella, QWidget *parent) : Form76(cartella, Metodo::StealthDiametraleGemella, parent)
+{
+}
+
+} // namespace karvel
