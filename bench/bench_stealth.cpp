@@ -4,6 +4,7 @@
 // over the same period reading every number once.
 
 #include "ArchivioReale.h"
+#include "methods/ambo_reale/motore/AmboReale.h"
 #include "methods/stealth/motore/OmbraStealth.h"
 
 #include <benchmark/benchmark.h>
@@ -42,6 +43,23 @@ void BM_Stealth(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Stealth)->Args({60, 76})->Args({60, 79})->Args({0, 76})->Args({0, 79})->Unit(benchmark::kMillisecond);
+
+// AMBO REALE: every spy number, the date sort, the report; args: months, colpi, 71 for DIAMETRALE GEMELLA.
+void BM_AmboReale(benchmark::State &state)
+{
+    const Metodo m = state.range(2) == 71 ? Metodo::AmboRealeDiametraleGemella : Metodo::AmboReale;
+    ParametriCorsa p;
+    p.mesi = static_cast<int>(state.range(0));
+    p.colpi = static_cast<int>(state.range(1));
+    const AmboReale metodo(varianteAmboReale(m), 45, 51, 0);
+    for (auto _ : state) {
+        const RisultatoCorsa r = eseguiCorsa(metodo, p, bench::archivioReale(), indice());
+        benchmark::DoNotOptimize(r.generale.size());
+        state.counters["casi"] = static_cast<double>(r.casi.size());
+        state.counters["righe"] = static_cast<double>(r.gioco.size() + r.bloccoNegativi.size() + r.bloccoPositivi.size());
+    }
+}
+BENCHMARK(BM_AmboReale)->Args({24, 18, 78})->Args({48, 50, 78})->Args({48, 50, 71})->Unit(benchmark::kMillisecond);
 
 // Floor: every number of the period's draws read once.
 void BM_LetturaPeriodo(benchmark::State &state)

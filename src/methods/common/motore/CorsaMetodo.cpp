@@ -90,6 +90,9 @@ std::vector<std::pair<int, int>> coppieDi(CoppieAmbi regola, const PrevisioneMet
     case CoppieAmbi::AbbinamentiTraLoro:
         coppie = {{n[0], n[2]}, {n[0], n[3]}, {n[2], n[3]}};
         break;
+    case CoppieAmbi::Ambate:
+        coppie = {{n[0], n[1]}};
+        break;
     }
     return coppie;
 }
@@ -155,7 +158,7 @@ public:
         const int quanti = p.quanti();
         QString abbinamenti = f.nessunAbbinamento;
         QString lunghetta = f.nessunaLunghetta;
-        if (quanti > 2) {
+        if (quanti > 2 || f.abbinamenti == TestoAbbinamenti::Ambate) {
             lunghetta = uniti(p.lunghetta());
             switch (f.abbinamenti) {
             case TestoAbbinamenti::Abbinamenti: {
@@ -169,6 +172,9 @@ public:
                 break;
             case TestoAbbinamenti::Lunghetta:
                 abbinamenti = lunghetta;
+                break;
+            case TestoAbbinamenti::Ambate:
+                abbinamenti = r3(n[0]) + QStringLiteral(" -") + r3(n[1]);
                 break;
             }
         }
@@ -539,6 +545,11 @@ void scriviStatistiche(RisultatoCorsa &r, const FormatoReport &f, const Parametr
             titolo(QStringLiteral("GIOCO LUNGHETTA SU NAZIONALE:"));
             l << voce("Ambi                        : ", s.lunghettaNazionale[2])
               << voce("Terni                       : ", s.lunghettaNazionale[3])
+              << voce("Ambetti                     : ", s.ambettiNazionale);
+            break;
+        case BloccoStatistiche::AmboNazionale:
+            titolo(f.titoloStatisticheNazionale);
+            l << voce("Ambi                        : ", s.lunghettaNazionale[2])
               << voce("Ambetti                     : ", s.ambettiNazionale);
             break;
         case BloccoStatistiche::LunghettaTutte:

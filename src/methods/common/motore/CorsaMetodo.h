@@ -80,6 +80,7 @@ enum class BloccoStatistiche {
     AmboAmbettoSecchi,     // GIOCO DI AMBO E AMBETTO: secca alone
     LunghettaFisse,        // GIOCO LUNGHETTA SU RUOTE FISSE (ambi, terni)
     LunghettaNazionale,    // GIOCO LUNGHETTA SU NAZIONALE (ambi, terni, ambetti)
+    AmboNazionale,         // titoloStatisticheNazionale (ambi, ambetti)
 };
 
 // How the pairs of the ambo and ambetto analysis are made from the forecast.
@@ -88,6 +89,7 @@ enum class CoppieAmbi {
     PrimaAmbataDue,       // slot 0 with slot 2, slot 0 with slot 3
     TutteLeCoppie,        // every pair i < j of the non-zero slots
     AbbinamentiTraLoro,   // slot 0 with slot 2, slot 0 with slot 3, slot 2 with slot 3
+    Ambate,               // slot 0 with slot 1
 };
 
 // The wheels the ambo or the ambetto analysis scans, ascending.
@@ -102,6 +104,7 @@ enum class TestoAbbinamenti {
     Abbinamenti,       // the slots from 2 on joined by " -"
     CoppiePrimaAmbata, // N1 -N3 e N1 -N4
     Lunghetta,         // every number joined by " -"
+    Ambate,            // N1 -N2: the two ambate (also when they are the whole forecast)
 };
 
 // Each method's texts and choices, from its table of differences.
@@ -143,6 +146,7 @@ struct FormatoReport {
     QString titoloNazionale;
     QString separatoreNazionale;
     CoppieAmbi coppieNazionale = CoppieAmbi::AbbinamentiTraLoro;
+    QString titoloStatisticheNazionale = QStringLiteral("GIOCO LUNGHETTA SU NAZIONALE:"); // BloccoStatistiche::AmboNazionale
     // End of run.
     QString fineGioco = QString(26, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(27, QLatin1Char('='));
     QString fineAnalitica = QString(30, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(31, QLatin1Char('='));

@@ -1,0 +1,127 @@
+#include "AmboReale.h"
+
+#include "methods/common/motore/RigaCaso.h"
+#include "methods/common/motore/Trasformazioni.h"
+#include "methods/stealth/motore/CasiStealth.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace karvel
+{
+
+namespace
+{
+
+FormatoReport formatoAmboReale(const VarianteAmboReale &v)
+{
+    FormatoReport f;
+    f.prefissoAmbate = QStringLiteral("Numeri in gioco per ambata: ");
+    f.separatoreAmbate = QStringLiteral(" e ");
+    f.abbinamenti = TestoAbbinamenti::Ambate;
+    f.vinciteOttenute = QStringLiteral("          V I N C I T E  O T T E N U T E :");
+    f.titoloAmbi = QStringLiteral("ANALISI AMBO E AMBETTI:");
+    f.coppie = CoppieAmbi::Ambate;
+    f.copiaInGioco = false;
+    f.etichetteCoppie = true;
+    f.nessunAmboAmbetto = QStringLiteral("Nessuna ambo/ambetto estratto entro il periodo :(");
+    f.titoloFisse.clear();
+    f.titoloTutte.clear();
+    f.titoloNazionale = QStringLiteral("ANALISI AMBO SU NAZIONALE PER SORTE DI AMBO E AMBETTO:");
+    f.separatoreNazionale = QStringLiteral(" -");
+    f.coppieNazionale = CoppieAmbi::Ambate;
+    f.fineGioco.clear();
+    f.fineAnalitica.clear();
+    f.casiPerData = false;
+    f.sortiteNelReport = false;
+    f.perClasse = true;
+    f.chiusuraClasse = QString(73, QLatin1Char('='));
+    f.nessunNegativo = QStringLiteral("Nessun caso con ambata non sortita :)");
+    if (v.ruoteInGioco) {
+        f.titoloRuoteInGioco = QStringLiteral("Per giocate di ambo e ambetto giocare sulle ruote di:");
+        f.ruoteAmbi = f.ruoteAmbetti = RuoteCoppie::InGioco;
+        f.titoloStatisticheNazionale = QStringLiteral("GIOCO A RECUPERO SU NAZIONALE:");
+        f.statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata, BloccoStatistiche::AmboAmbettoSecchi,
+                         BloccoStatistiche::AmboNazionale};
+    } else {
+        f.ruoteAmbi = f.ruoteAmbetti = RuoteCoppie::Tutte;
+        f.titoloStatisticheNazionale = QStringLiteral("GIOCO LUNGHETTA SU NAZIONALE:");
+        f.statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata, BloccoStatistiche::AmboAmbettoTutte,
+                         BloccoStatistiche::AmboNazionale};
+    }
+    return f;
+}
+
+// yyyymmdd of a case line's date (columns 7-16, dd/mm/yyyy).
+QString chiaveData(const QString &riga)
+{
+    return riga.mid(12, 4) + riga.mid(9, 2) + riga.mid(6, 2);
+}
+
+} // namespace
+
+std::array<int, 2> ambateAmboReale(int spia, int primoAddendo, int secondoAddendo)
+{
+    const int base = Fuori90(spia * spia, ModoFuori90::Ripetuta);
+    int a = Fuori90(base + primoAddendo, ModoFuori90::Una);
+    int b = Fuori90(base + secondoAddendo, ModoFuori90::Una);
+    if (a > b)
+        std::swap(a, b);
+    return {a, b};
+}
+
+const VarianteAmboReale &varianteAmboReale(Metodo metodo)
+{
+    static const std::array<VarianteAmboReale, 2> varianti = {{
+        {Metodo::AmboReale, NumeroRuote, false},
+        {Metodo::AmboRealeDiametraleGemella, 10, true},
+    }};
+    for (const VarianteAmboReale &v : varianti)
+        if (v.metodo == metodo)
+            return v;
+    throw std::invalid_argument("no AMBO REALE method");
+}
+
+AmboReale::AmboReale(const VarianteAmboReale &variante, int primoAddendo, int secondoAddendo, int selezione)
+    : MetodoSpia(true), variante_(variante), primo_(primoAddendo), secondo_(secondoAddendo), selezione_(selezione),
+      formato_(formatoAmboReale(variante))
+{
+    sezioni_.push_back(sezioneTestaCaso());
+    sezioni_.push_back(sezioneAmbata());
+    sezioni_.push_back(sezioneChiusuraCaso());
+    sezioni_.push_back(sezioneAmbiAmbetti());
+    sezioni_.push_back(sezioneNazionale());
+}
+
+std::vector<CasoMetodo> AmboReale::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
+                                         const ProgressoMetodo &progresso) const
+{
+    const MaschereStealth maschere(archivio, periodo.prima);
+    std::vector<CasoMetodo> tutti;
+    std::vector<CasoMetodo> primi; // the first case of each spy number, by spy number
+    for (int spia = 1; spia <= 90; ++spia) {
+        if (progresso)
+            progresso(spia, 90);
+        const std::vector<CasoStealth> casi =
+            cercaCasiStealth(archivio, maschere, periodo.prima, periodo.ultima, spia, variante_.ultimaRuotaCaso);
+        for (const CasoStealth &c : casi)
+            tutti.push_back(casoMetodo(c));
+        if (!casi.empty())
+            primi.push_back(casoMetodo(casi.front()));
+    }
+    if (selezione_ == 1)
+        return primi;
+    // By date, oldest first; the cases of one date in the order found.
+    std::stable_sort(tutti.begin(), tutti.end(),
+                     [](const CasoMetodo &a, const CasoMetodo &b) { return chiaveData(a.riga) < chiaveData(b.riga); });
+    return tutti;
+}
+
+PrevisioneMetodo AmboReale::previsione(const CasoMetodo &caso) const
+{
+    const std::array<int, 2> a = ambateAmboReale(caso.numeri[0], primo_, secondo_);
+    return {{a[0], a[1], 0, 0, 0, 0}};
+}
+
+} // namespace karvel
