@@ -2,6 +2,7 @@
 
 #include "analyses/finestre/FinestreAnalisi.h"
 #include "maintenance/finestre/FinestreManutenzione.h"
+#include "methods/ambo_reale/finestre/FinestreAmboReale.h"
 #include "methods/common/finestre/FinestreMetodi.h"
 #include "methods/common/finestre/ServiziMetodi.h"
 #include "methods/determinata_diabolica/finestre/FinestreDeterminataDiabolica.h"
@@ -37,6 +38,7 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreSomma(registro);
     registraFinestreTemplare(registro);
     registraFinestreStealth(registro);
+    registraFinestreAmboReale(registro);
     registraFinestreVento(registro);
     ServiziMetodi servizi;
     servizi.aiuto = [](int k, QWidget *genitore) { Form98::mostraAiuto(k, genitore); };

@@ -1,0 +1,68 @@
+// The OMBRA AMBO REALE windows driven as a user would: a period outside 2..48
+// months refused with its notice, and a run of both windows on the real
+// archive with their lists, counters, reminder and statistics file.
+
+#include "core/ArchivioTesto.h"
+#include "methods/ArchiviMetodi.h"
+#include "methods/SupportoMetodi.h"
+#include "methods/ambo_reale/finestre/Form78.h"
+#include "support/Schermata.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace karvel;
+
+TEST(Form78, PeriodoFuoriDa2A48MesiRifiutato)
+{
+    test::CartellaTemporanea t;
+    test::preparaCartellaMetodi(t, test::archivioOgniDueGiorni(400, {}));
+    Form78 f(t.cartella());
+    f.comboMesi()->setCurrentText(QStringLiteral("60"));
+    test::UtenteFinto utente;
+    EXPECT_FALSE(test::eseguiEAttendi(f));
+    ASSERT_EQ(utente.avviso().size(), 3);
+    EXPECT_EQ(utente.avviso()[1], QStringLiteral("Selezionare un periodo compreso tra 2 e 48 mesi."));
+    EXPECT_FALSE(f.RicercaEseguita());
+}
+
+TEST(Form78, RicercaSullArchivioReale)
+{
+    test::CartellaTemporanea t;
+    const LetturaArchivioTesto lettura = leggiArchivioTesto(test::archivioReale());
+    ASSERT_TRUE(lettura.ok());
+    test::preparaCartellaMetodi(t, lettura.archivio);
+    t.scrivi(FileAmministratore, QByteArray());
+    test::EditoreMetodi editore;
+    for (const bool gemella : {false, true}) {
+        std::unique_ptr<Form78> f = gemella ? std::make_unique<Form71>(t.cartella()) : std::make_unique<Form78>(t.cartella());
+        const QString nome = gemella ? QStringLiteral("OMBRA AMBO REALE DIAMETRALE GEMELLA") : QStringLiteral("OMBRA AMBO REALE");
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Metodo ") + nome);
+        f->comboMesi()->setCurrentText(QStringLiteral("6"));
+        ASSERT_TRUE(test::eseguiEAttendi(*f));
+        ASSERT_TRUE(f->RicercaEseguita());
+        const int casi = f->lista(ListaCorsa::Casi)->count();
+        EXPECT_GT(casi, 0);
+        // Every case is filed in exactly one class.
+        EXPECT_EQ(f->lista(ListaCorsa::CasiInGioco)->count() + f->lista(ListaCorsa::CasiNegativi)->count() +
+                      f->lista(ListaCorsa::CasiPositivi)->count(),
+                  casi);
+        for (const ListaCorsa l : {ListaCorsa::Casi, ListaCorsa::CasiInGioco, ListaCorsa::CasiNegativi, ListaCorsa::CasiPositivi})
+            EXPECT_EQ(f->contatore(l)->text(), QString::number(f->lista(l)->count()));
+        const QStringList generale = righeLista(f->List3(3));
+        ASSERT_GE(generale.size(), 4);
+        EXPECT_EQ(generale[3], QStringLiteral("Previsioni totali           : ") + QString::number(casi));
+
+        // The reminder holds the play list as shown.
+        QTest::mouseClick(f->Command3(), Qt::LeftButton);
+        QStringList attese{QStringLiteral("Metodo ") + nome, f->Text3()->text(), QString(),
+                           QStringLiteral("Le previsioni ricavate sono le seguenti:"), QString()};
+        attese << righeLista(f->listaGioco()) << QString();
+        EXPECT_TRUE(t.leggi(QStringLiteral("Report.Txt")).startsWith(attese.join(QStringLiteral("\r\n")).toLatin1()));
+        test::schermata(*f, gemella ? QStringLiteral("Form71") : QStringLiteral("Form78"));
+    }
+}
