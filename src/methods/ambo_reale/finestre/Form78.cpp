@@ -12,17 +12,6 @@
 namespace karvel
 {
 
-namespace
-{
-
-// The numeric value of a box: its leading number rounded, halves to the even one.
-int valore(const QComboBox *box)
-{
-    return static_cast<int>(std::clamp<long long>(valoreArrotondato(box->currentText(), SpaziNumero::Iniziali), -1, 1000000));
-}
-
-} // namespace
-
 Form78::Form78(const CartellaProgramma &cartella, QWidget *parent) : Form78(cartella, Metodo::AmboReale, parent)
 {
 }
@@ -42,8 +31,8 @@ Form78::Form78(const CartellaProgramma &cartella, Metodo metodo, QWidget *parent
 std::optional<ParametriCorsa> Form78::leggiParametri()
 {
     ParametriCorsa p;
-    p.colpi = valore(comboColpi());
-    p.mesi = valore(comboMesi());
+    p.colpi = valoreCasella(comboColpi()->currentText());
+    p.mesi = valoreCasella(comboMesi()->currentText());
     p.testoMesi = comboMesi()->currentText();
     p.separatoreDecimale = QLocale().decimalPoint().front();
     if (p.colpi <= 0 || p.colpi > MassimoColpiCorsa) {

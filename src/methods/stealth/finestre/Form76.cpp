@@ -14,18 +14,12 @@ namespace karvel
 namespace
 {
 
-// The numeric value of a box: its leading number rounded, halves to the even one.
-int valore(const QComboBox *box)
-{
-    return static_cast<int>(std::clamp<long long>(valoreArrotondato(box->currentText(), SpaziNumero::Iniziali), -1, 1000000));
-}
-
 ParametriStealth parametriFinestra(const FinestraMetodo &f)
 {
     ParametriStealth p;
-    p.colpi = valore(f.comboColpi());
-    p.spia = valore(f.comboSpia());
-    p.mesi = valore(f.comboMesi());
+    p.colpi = valoreCasella(f.comboColpi()->currentText());
+    p.spia = valoreCasella(f.comboSpia()->currentText());
+    p.mesi = valoreCasella(f.comboMesi()->currentText());
     p.testoMesi = f.comboMesi()->currentText();
     return p;
 }

@@ -35,6 +35,11 @@ long long valoreArrotondato(const QString &testo, SpaziNumero spazi)
     return static_cast<long long>(negativo ? -arrotondato : arrotondato);
 }
 
+int valoreCasella(const QString &testo)
+{
+    return static_cast<int>(std::clamp<long long>(valoreArrotondato(testo, SpaziNumero::Iniziali), -1, 1000000));
+}
+
 TestiDialogo76 testiDialogo76(const RecordOpzioni &record, int numeroRecord)
 {
     TestiDialogo76 t;

@@ -22,6 +22,9 @@ enum class SpaziNumero { Iniziali, Ovunque };
 // "15.5" 16, "7x" 7); 0 when the text does not start with a number. Values
 // beyond a billion stop growing there.
 long long valoreArrotondato(const QString &testo, SpaziNumero spazi);
+// The value of a method window's box (colpi, months, spy number): its leading
+// number rounded as above, kept within -1..1,000,000 so it fits an int.
+int valoreCasella(const QString &testo);
 
 // The records the dialog edits.
 inline constexpr int RecordStealth = 76;
