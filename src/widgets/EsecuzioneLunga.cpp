@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -38,6 +39,17 @@ bool EsecuzioneLunga::avviaLavoro(std::function<void(Avanzamento &)> lavoro, std
         return false;
     inCorso_ = true;
     auto avanzamento = std::make_shared<Avanzamento>();
+    const unsigned corsa = ++corsa_;
+    QPointer<EsecuzioneLunga> questa(this);
+    avanzamento->suFase_ = [questa, corsa](int f) {
+        QMetaObject::invokeMethod(
+            questa.data(),
+            [questa, corsa, f] {
+                if (questa && questa->inCorso_ && questa->corsa_ == corsa)
+                    emit questa->fase(f);
+            },
+            Qt::QueuedConnection);
+    };
     stato_->avanzamento = avanzamento;
     stato_->fine = std::move(fine);
     stato_->ultimoValore = stato_->ultimoMassimo = -1;

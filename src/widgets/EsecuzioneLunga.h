@@ -34,8 +34,18 @@ public:
     // Asked by the window (e.g. its STOP button); the work looks at it between steps.
     void interrompi() { interrotto_.store(true); }
     bool interrotto() const { return interrotto_.load(); }
+    // The work has entered phase `fase` (what the window's status line says).
+    // Unlike the steps, every phase reaches the window, in the order set,
+    // before the end of the run; none after it.
+    void impostaFase(int fase)
+    {
+        if (suFase_)
+            suFase_(fase);
+    }
 
 private:
+    friend class EsecuzioneLunga;
+    std::function<void(int)> suFase_;
     std::atomic<int> valore_{0};
     std::atomic<int> massimo_{0};
     std::atomic<bool> interrotto_{false};
@@ -76,6 +86,7 @@ public:
 
 signals:
     void avanzamento(int valore, int massimo);
+    void fase(int fase);
     void terminata();
 
 private:
@@ -86,6 +97,7 @@ private:
     std::unique_ptr<Stato> stato_;
     QTimer *timer_;
     bool inCorso_ = false;
+    unsigned corsa_ = 0; // the run under way, so that no phase of an ended run is delivered
 };
 
 } // namespace karvel

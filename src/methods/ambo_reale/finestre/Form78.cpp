@@ -24,7 +24,7 @@ Form78::Form78(const CartellaProgramma &cartella, Metodo metodo, QWidget *parent
               const auto [primo, secondo] = addendiStealth(record.i[1], record.i[2]);
               return std::make_shared<AmboReale>(varianteAmboReale(metodo), primo, secondo, selezioneCasi(record));
           },
-          configurazioneCorsa(metodo, QString(), pannelloClassi()), parent, pannelloClassi())
+          configurazioneCorsa(metodo, QString(), pannelloPrimiPerSpia()), parent, pannelloPrimiPerSpia())
 {
 }
 

@@ -34,6 +34,7 @@ FormatoReport formatoAmboReale(const VarianteAmboReale &v)
     f.fineGioco.clear();
     f.fineAnalitica.clear();
     f.casiPerData = false;
+    f.faseAnalisi = true;
     f.sortiteNelReport = false;
     f.perClasse = true;
     f.chiusuraClasse = QString(73, QLatin1Char('='));
@@ -99,23 +100,39 @@ std::vector<CasoMetodo> AmboReale::cerca(const Estrazioni &archivio, const Perio
 {
     const MaschereStealth maschere(archivio, periodo.prima);
     std::vector<CasoMetodo> tutti;
-    std::vector<CasoMetodo> primi; // the first case of each spy number, by spy number
     for (int spia = 1; spia <= 90; ++spia) {
         if (progresso)
             progresso(spia, 90);
-        const std::vector<CasoStealth> casi =
-            cercaCasiStealth(archivio, maschere, periodo.prima, periodo.ultima, spia, variante_.ultimaRuotaCaso);
-        for (const CasoStealth &c : casi)
+        for (const CasoStealth &c :
+             cercaCasiStealth(archivio, maschere, periodo.prima, periodo.ultima, spia, variante_.ultimaRuotaCaso))
             tutti.push_back(casoMetodo(c));
-        if (!casi.empty())
-            primi.push_back(casoMetodo(casi.front()));
     }
-    if (selezione_ == 1)
-        return primi;
     // By date, oldest first; the cases of one date in the order found.
+    progresso.fase(FaseMetodo::Ordinamento);
     std::stable_sort(tutti.begin(), tutti.end(),
                      [](const CasoMetodo &a, const CasoMetodo &b) { return chiaveData(a.riga) < chiaveData(b.riga); });
     return tutti;
+}
+
+std::vector<CasoMetodo> AmboReale::casiAnalizzati(std::vector<CasoMetodo> trovati, QStringList &primiPerSpia) const
+{
+    // The first case of each spy number, in spy-number order: the earliest
+    // draw, and in it the first case found (the date order keeps it first).
+    std::array<const CasoMetodo *, 91> primo{};
+    for (const CasoMetodo &c : trovati) {
+        const int spia = c.numeri[0];
+        if (spia >= 1 && spia <= 90 && !primo[static_cast<std::size_t>(spia)])
+            primo[static_cast<std::size_t>(spia)] = &c;
+    }
+    std::vector<CasoMetodo> primi;
+    for (const CasoMetodo *c : primo)
+        if (c) {
+            primiPerSpia << c->riga;
+            primi.push_back(*c);
+        }
+    if (selezione_ == 1)
+        return primi;
+    return trovati;
 }
 
 PrevisioneMetodo AmboReale::previsione(const CasoMetodo &caso) const

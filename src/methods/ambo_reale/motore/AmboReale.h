@@ -41,6 +41,9 @@ public:
     const FormatoReport &formato() const override { return formato_; }
     std::vector<CasoMetodo> cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
                                   const ProgressoMetodo &progresso) const override;
+    // Every case sorted by date (selezione 0) or the first case of each spy
+    // number (1); the first cases always make the second table.
+    std::vector<CasoMetodo> casiAnalizzati(std::vector<CasoMetodo> trovati, QStringList &primiPerSpia) const override;
     PrevisioneMetodo previsione(const CasoMetodo &caso) const override;
     const std::vector<std::unique_ptr<SezioneCaso>> &sezioni() const override { return sezioni_; }
 

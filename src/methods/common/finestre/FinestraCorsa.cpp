@@ -26,16 +26,24 @@ const PannelloCorsa PannelloStandard = {{
     {ListaCorsa::AmbettiUltimaCoppia, "List5Shadow(0)", nullptr, &RisultatoCorsa::ambettiUltimaCoppia},
 }};
 
-const PannelloCorsa PannelloClassi = {{
-    {ListaCorsa::Casi, "List1Shadow(0)", "Casi trovati nel periodo:", &RisultatoCorsa::casi},
-    {ListaCorsa::AmbateSortite, "List4Shadow(0)", "Casi con ambate sortite:", &RisultatoCorsa::ambateSortite},
-    {ListaCorsa::CasiPositivi, "List6Shadow(2)", "Casi con esito positivo:", &RisultatoCorsa::casiPositivi},
-    {ListaCorsa::CasiInGioco, "List6Shadow(0)", "Casi in gioco:", &RisultatoCorsa::casiInGioco},
-    {ListaCorsa::CasiNegativi, "List6Shadow(1)", "Casi con esito negativo:", &RisultatoCorsa::casiNegativi},
-    {ListaCorsa::Sequenza, "List1Shadow(1)", "Casi trovati per nr spia:", nullptr},
-    {ListaCorsa::AmbiDaAnalizzare, "List5Shadow(1)", "Ambi da analizzare:", &RisultatoCorsa::ambiDaAnalizzare},
-    {ListaCorsa::AmbettiUltimaCoppia, "List5Shadow(0)", nullptr, &RisultatoCorsa::ambettiUltimaCoppia},
-}};
+// The panel of the methods that file their cases by class; `sequenza` is the
+// list under "Casi trovati per nr spia:" (nullptr: the panel has none).
+constexpr PannelloCorsa pannelloPerClasse(const char *sequenza, QStringList RisultatoCorsa::*righeSequenza)
+{
+    return {{
+        {ListaCorsa::Casi, "List1Shadow(0)", "Casi trovati nel periodo:", &RisultatoCorsa::casi},
+        {ListaCorsa::AmbateSortite, "List4Shadow(0)", "Casi con ambate sortite:", &RisultatoCorsa::ambateSortite},
+        {ListaCorsa::CasiPositivi, "List6Shadow(2)", "Casi con esito positivo:", &RisultatoCorsa::casiPositivi},
+        {ListaCorsa::CasiInGioco, "List6Shadow(0)", "Casi in gioco:", &RisultatoCorsa::casiInGioco},
+        {ListaCorsa::CasiNegativi, "List6Shadow(1)", "Casi con esito negativo:", &RisultatoCorsa::casiNegativi},
+        {ListaCorsa::Sequenza, sequenza, sequenza ? "Casi trovati per nr spia:" : nullptr, righeSequenza},
+        {ListaCorsa::AmbiDaAnalizzare, "List5Shadow(1)", "Ambi da analizzare:", &RisultatoCorsa::ambiDaAnalizzare},
+        {ListaCorsa::AmbettiUltimaCoppia, "List5Shadow(0)", nullptr, &RisultatoCorsa::ambettiUltimaCoppia},
+    }};
+}
+const PannelloCorsa PannelloClassi = pannelloPerClasse("List1Shadow(1)", nullptr);
+const PannelloCorsa PannelloSpia = pannelloPerClasse(nullptr, nullptr);
+const PannelloCorsa PannelloPrimiPerSpia = pannelloPerClasse("List1Shadow(1)", &RisultatoCorsa::casiPerSpia);
 
 // The result tabs of a window layout and the lines of the run each shows.
 struct SchedaCorsa {
@@ -58,6 +66,16 @@ const PannelloCorsa &pannelloClassi()
     return PannelloClassi;
 }
 
+const PannelloCorsa &pannelloSpia()
+{
+    return PannelloSpia;
+}
+
+const PannelloCorsa &pannelloPrimiPerSpia()
+{
+    return PannelloPrimiPerSpia;
+}
+
 ConfigurazioneFinestraMetodo configurazioneCorsa(Metodo metodo, const QString &descrizione, const PannelloCorsa &pannello)
 {
     ConfigurazioneFinestraMetodo c = configurazioneBase(metodo);
@@ -65,6 +83,8 @@ ConfigurazioneFinestraMetodo configurazioneCorsa(Metodo metodo, const QString &d
     if (c.descrizione.isEmpty() && serviziMetodi().testoAiuto)
         c.descrizione = serviziMetodi().testoAiuto(descrizioneMetodo(metodo).indiceAiuto);
     for (const VocePannello &v : pannello) {
+        if (!v.nome)
+            continue;
         c.listeNascoste << QString::fromLatin1(v.nome);
         if (v.caption)
             c.contatori << QString::fromUtf8(v.caption);
@@ -81,7 +101,8 @@ FinestraCorsa::FinestraCorsa(const CartellaProgramma &cartella, FabbricaMetodo f
 
 QListWidget *FinestraCorsa::lista(ListaCorsa l) const
 {
-    return listaNascosta(QString::fromLatin1(pannello_[static_cast<std::size_t>(l)].nome));
+    const char *nome = pannello_[static_cast<std::size_t>(l)].nome;
+    return nome ? listaNascosta(QString::fromLatin1(nome)) : nullptr;
 }
 
 QLabel *FinestraCorsa::contatore(ListaCorsa l) const
@@ -156,10 +177,15 @@ std::optional<LavoroMetodo> FinestraCorsa::preparaRicerca()
         for (const SchedaCorsa &s : layoutB ? std::span<const SchedaCorsa>(SchedeB) : std::span<const SchedaCorsa>(SchedeA))
             e.schede[s.indice] = s.righe ? r.*(s.righe) : QStringList();
         for (const VocePannello &v : *pannello) {
+            if (!v.nome)
+                continue;
             const QString nome = QString::fromLatin1(v.nome);
             e.listeNascoste[nome] = v.righe ? r.*(v.righe) : QStringList();
+            // The case table's counter tells the cases analysed, which a
+            // method may choose among those listed.
+            const qsizetype quante = v.lista == ListaCorsa::Casi ? r.statistiche.numeroCasi : e.listeNascoste[nome].size();
             if (v.caption)
-                e.contatori[QString::fromUtf8(v.caption)] = QString::number(e.listeNascoste[nome].size());
+                e.contatori[QString::fromUtf8(v.caption)] = QString::number(quante);
         }
         e.stato = r.stato;
         if (!r.avviso.isEmpty())

@@ -23,13 +23,14 @@ enum class ListaCorsa {
     CasiPositivi,        // List4Shadow(1), "Casi con esito positivo:"
     CasiInGioco,         // List6Shadow(0), "Casi in gioco:"
     CasiNegativi,        // List6Shadow(1), "Casi con esito negativo:"
-    Sequenza,            // List1Shadow(1), "Sequenza ultimo caso positivo trovato:"
+    Sequenza,            // List1Shadow(1), "Sequenza ultimo caso positivo trovato:" or "Casi trovati per nr spia:"
     AmbiDaAnalizzare,    // List5Shadow(1), "Ambi da analizzare:"
     AmbettiUltimaCoppia, // List5Shadow(0), "Ambetti ultima coppia analizzata"
 };
 
-// One list of the hidden panel: its name, its counter's caption (nullptr:
-// no counter) and the lines of the run that fill it (nullptr: stays empty).
+// One list of the hidden panel: its name (nullptr: the panel has no such
+// list), its counter's caption (nullptr: no counter) and the lines of the run
+// that fill it (nullptr: stays empty).
 struct VocePannello {
     ListaCorsa lista;
     const char *nome;
@@ -42,6 +43,11 @@ using PannelloCorsa = std::array<VocePannello, 8>;
 const PannelloCorsa &pannelloStandard();
 // Form66: the cases filed by class before the report (List6Shadow(0..2)).
 const PannelloCorsa &pannelloClassi();
+// Form76, Form79: as Form66, without the list of the cases by spy number.
+const PannelloCorsa &pannelloSpia();
+// Form78, Form71: as Form66, with the first case of each spy number under
+// "Casi trovati per nr spia:".
+const PannelloCorsa &pannelloPrimiPerSpia();
 
 // Makes the method object of a run (SOMMA and TEMPLARE read their settings record each run).
 using FabbricaMetodo = std::function<std::shared_ptr<const MetodoCorsa>(const CartellaProgramma &)>;

@@ -136,6 +136,7 @@ FinestraMetodo::FinestraMetodo(const CartellaProgramma &cartella, Configurazione
     costruisci();
     caricamento();
     connect(esecuzione_, &EsecuzioneLunga::avanzamento, this, &FinestraMetodo::mostraProgresso);
+    connect(esecuzione_, &EsecuzioneLunga::fase, this, &FinestraMetodo::mostraFase);
 }
 
 // A run still under way uses only its own copies; EsecuzioneLunga waits for it.
@@ -552,6 +553,12 @@ void FinestraMetodo::mostraProgresso(int valore, int massimo)
         return;
     progresso_->setRange(0, massimo);
     progresso_->setValue(std::clamp(valore, 0, massimo));
+}
+
+void FinestraMetodo::mostraFase(int fase)
+{
+    if (stato_)
+        stato_->setText(testoFase(static_cast<FaseMetodo>(fase)));
 }
 
 void FinestraMetodo::fineLavoro(const RisultatoRicerca &esito)

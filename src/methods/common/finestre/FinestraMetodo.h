@@ -70,10 +70,12 @@ struct RisultatoRicerca {
 // An exception ends the run with a notice; the window stays usable.
 using LavoroMetodo = std::function<RisultatoRicerca(Avanzamento &)>;
 
-// The engine's progress callback that writes into the run's Avanzamento.
+// The engine's progress callback that writes into the run's Avanzamento:
+// the steps move the progress bar, the phases change the status line Text3.
 inline ProgressoMetodo progressoMetodo(Avanzamento &avanzamento)
 {
-    return [&avanzamento](int valore, int massimo) { avanzamento.imposta(valore, massimo); };
+    return ProgressoMetodo([&avanzamento](int valore, int massimo) { avanzamento.imposta(valore, massimo); },
+                           [&avanzamento](FaseMetodo f) { avanzamento.impostaFase(static_cast<int>(f)); });
 }
 
 // A result tab: its index (the label and list index of the window), its
@@ -217,6 +219,7 @@ private:
     void fineLavoro(const RisultatoRicerca &esito);
     void aggiornaComandi();
     void mostraProgresso(int valore, int massimo);
+    void mostraFase(int fase);
 
     CartellaProgramma cartella_;
     ConfigurazioneFinestraMetodo config_;

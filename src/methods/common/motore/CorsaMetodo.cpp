@@ -586,6 +586,11 @@ void MetodoCorsa::classifica(std::vector<CasoMetodo> &, ContestoClassifica &) co
 {
 }
 
+std::vector<CasoMetodo> MetodoCorsa::casiAnalizzati(std::vector<CasoMetodo> trovati, QStringList &) const
+{
+    return trovati;
+}
+
 void scartaCoppieRipetute(std::array<int, 6> &n)
 {
     if (n[2] == n[4])
@@ -709,25 +714,31 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
     std::vector<CasoMetodo> casi;
     if (periodo.prima >= 1 && periodo.prima <= periodo.ultima)
         casi = metodo.cerca(archivio, periodo, progresso);
+    if (!formato.casiPerData) {
+        r.casi.reserve(static_cast<qsizetype>(casi.size()));
+        for (const CasoMetodo &c : casi)
+            r.casi << c.riga;
+    }
+    casi = metodo.casiAnalizzati(std::move(casi), r.casiPerSpia);
     s.numeroCasi = static_cast<int32_t>(casi.size());
 
     // Newest draw first; cases of one draw keep the order found.
-    std::vector<std::pair<QString, std::size_t>> chiavi;
-    chiavi.reserve(casi.size());
-    for (std::size_t i = 0; i < casi.size(); ++i)
-        chiavi.emplace_back(chiaveData(casi[i].data, 1), i);
-    std::stable_sort(chiavi.begin(), chiavi.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     std::vector<const CasoMetodo *> ordinati;
-    ordinati.reserve(casi.size());
-    r.casi.reserve(static_cast<qsizetype>(casi.size()));
-    for (const auto &[chiave, i] : chiavi)
-        ordinati.push_back(&casi[i]);
-    if (formato.casiPerData)
-        for (const CasoMetodo *c : ordinati)
-            r.casi << c->riga;
-    else
-        for (const CasoMetodo &c : casi)
-            r.casi << c.riga;
+    if (formato.casiPerData) {
+        if (formato.faseOrdinamento)
+            progresso.fase(FaseMetodo::Ordinamento);
+        std::vector<std::pair<QString, std::size_t>> chiavi;
+        chiavi.reserve(casi.size());
+        for (std::size_t i = 0; i < casi.size(); ++i)
+            chiavi.emplace_back(chiaveData(casi[i].data, 1), i);
+        std::stable_sort(chiavi.begin(), chiavi.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        ordinati.reserve(casi.size());
+        r.casi.reserve(static_cast<qsizetype>(casi.size()));
+        for (const auto &[chiave, i] : chiavi) {
+            ordinati.push_back(&casi[i]);
+            r.casi << casi[i].riga;
+        }
+    }
     if (osservatore)
         osservatore->casiOrdinati(r.casi);
 
@@ -736,7 +747,9 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
         ContestoClassifica contesto{archivio, parametri.colpi, limite, r};
         metodo.classifica(casi, contesto);
     }
-    const int quanti = static_cast<int>(ordinati.size());
+    if (formato.faseAnalisi)
+        progresso.fase(FaseMetodo::Analisi);
+    const int quanti = static_cast<int>(casi.size());
     int analizzati = 0;
     // The cases of one class (all of them without classes), oldest first.
     const auto scriviCasi = [&](std::optional<EsitoCaso> classe) {

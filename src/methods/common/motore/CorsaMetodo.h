@@ -155,6 +155,10 @@ struct FormatoReport {
     bool bloccoNessunaPrevisione = true;
     // The case lines of List1Shadow(0) by date, newest first; false: in the order found.
     bool casiPerData = true;
+    // The phases the status line tells besides the search: the date sort of
+    // the run (with casiPerData) and the walk over the cases.
+    bool faseOrdinamento = false;
+    bool faseAnalisi = false;
     // The ambata section lists each occurrence (List4Shadow(0), the observer);
     // false when the method's classification has listed them.
     bool sortiteNelReport = true;
@@ -181,6 +185,7 @@ struct RisultatoCorsa {
     QStringList bloccoNegativi;      // CASI CON AMBATA NON SORTITA
     QStringList bloccoPositivi;      // CASI CON AMBATA SORTITA
     QStringList casi;                // case lines in date order, newest first (List1Shadow(0))
+    QStringList casiPerSpia;         // the first case of each spy number, when the method keeps them (List1Shadow(1))
     QStringList ambateSortite;       // one line per ambata occurrence, newest on top (List4Shadow(0))
     QStringList casiPositivi;        // List4Shadow(1)
     QStringList casiInGioco;         // List6Shadow(0)
@@ -276,6 +281,11 @@ public:
     // `progresso` takes the search's own steps.
     virtual std::vector<CasoMetodo> cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
                                           const ProgressoMetodo &progresso) const = 0;
+    // The cases the run analyses out of those found (in the order found, after
+    // their lines went to RisultatoCorsa::casi), and the lines of a second case
+    // table the method keeps. Default: every case, no second table. A method
+    // whose cases are listed by date (FormatoReport::casiPerData) keeps them all.
+    virtual std::vector<CasoMetodo> casiAnalizzati(std::vector<CasoMetodo> trovati, QStringList &secondaTabella) const;
     virtual PrevisioneMetodo previsione(const CasoMetodo &caso) const = 0;
     // The sections of a case block, in order.
     virtual const std::vector<std::unique_ptr<SezioneCaso>> &sezioni() const = 0;
@@ -301,7 +311,8 @@ inline constexpr int MassimoColpiCorsa = 999;
 std::optional<QString> controllaCorsa(const ParametriCorsa &parametri, const Estrazioni &archivio, const IndiceMesi &indice);
 
 // The run. The parameters must have passed controllaCorsa. `progresso` gets
-// the search's steps, then the cases (k of K).
+// the search's steps, then the cases (k of K), and the phases the method's
+// format names (the window has shown the search's own before the run).
 RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &parametri, const Estrazioni &archivio,
                            const IndiceMesi &indice, OsservatoreCorsa *osservatore = nullptr,
                            const ProgressoMetodo &progresso = {});

@@ -38,7 +38,7 @@ Form76::Form76(const CartellaProgramma &cartella, Metodo metodo, QWidget *parent
               const auto [primo, secondo] = addendiStealth(record.i[1], record.i[2]);
               return std::make_shared<OmbraStealth>(varianteStealth(metodo), parametriFinestra(*this).spia, primo, secondo);
           },
-          configurazioneCorsa(metodo, QString(), pannelloClassi()), parent, pannelloClassi())
+          configurazioneCorsa(metodo, QString(), pannelloSpia()), parent, pannelloSpia())
 {
 }
 

@@ -21,6 +21,7 @@ QString r3(int x)
 FormatoReport formatoTemplare()
 {
     FormatoReport f;
+    f.faseOrdinamento = f.faseAnalisi = true;
     f.abbinamenti = TestoAbbinamenti::CoppiePrimaAmbata;
     f.nessunAbbinamento = QStringLiteral("Nessun abbinamento per ambo in questo caso");
     f.vinciteOttenute = QStringLiteral("          V I N C I T E  O T T E N U T E :");

@@ -18,6 +18,7 @@ CasoVento casoVento(const CasoMetodo &c)
 FormatoReport formatoVento()
 {
     FormatoReport f;
+    f.faseAnalisi = true;
     f.separatoreAmbate = QStringLiteral(" e ");
     f.unaPosizione = true;
     f.abbinamenti = TestoAbbinamenti::Lunghetta;

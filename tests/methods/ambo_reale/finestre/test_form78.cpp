@@ -43,7 +43,15 @@ TEST(Form78, RicercaSullArchivioReale)
         const QString nome = gemella ? QStringLiteral("OMBRA AMBO REALE DIAMETRALE GEMELLA") : QStringLiteral("OMBRA AMBO REALE");
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Metodo ") + nome);
         f->comboMesi()->setCurrentText(QStringLiteral("6"));
+        QStringList stati;
+        QObject::connect(f->Text3(), &QLineEdit::textChanged, [&stati](const QString &t) { stati << t; });
         ASSERT_TRUE(test::eseguiEAttendi(*f));
+        // The status line tells the phases of the run, then how long the forecasts hold.
+        EXPECT_EQ(stati,
+                  QStringList({QStringLiteral("RICERCA IN CORSO....."), QStringLiteral("ORDINAMENTO TABELLE IN CORSO....."),
+                               QStringLiteral("ANALISI STORICO IN CORSO....."),
+                               QStringLiteral("Giocate valide in corso da giocare per le 18 estrazioni successive "
+                                              "alla data della previsione.")}));
         ASSERT_TRUE(f->RicercaEseguita());
         const int casi = f->lista(ListaCorsa::Casi)->count();
         EXPECT_GT(casi, 0);
@@ -51,8 +59,22 @@ TEST(Form78, RicercaSullArchivioReale)
         EXPECT_EQ(f->lista(ListaCorsa::CasiInGioco)->count() + f->lista(ListaCorsa::CasiNegativi)->count() +
                       f->lista(ListaCorsa::CasiPositivi)->count(),
                   casi);
-        for (const ListaCorsa l : {ListaCorsa::Casi, ListaCorsa::CasiInGioco, ListaCorsa::CasiNegativi, ListaCorsa::CasiPositivi})
+        for (const ListaCorsa l : {ListaCorsa::Casi, ListaCorsa::CasiInGioco, ListaCorsa::CasiNegativi, ListaCorsa::CasiPositivi,
+                                   ListaCorsa::Sequenza})
             EXPECT_EQ(f->contatore(l)->text(), QString::number(f->lista(l)->count()));
+        // The first case of each spy number: one line per spy number met, in
+        // spy-number order, each among the cases of the period.
+        const QStringList casiTrovati = righeLista(f->lista(ListaCorsa::Casi));
+        const QStringList primi = righeLista(f->lista(ListaCorsa::Sequenza));
+        EXPECT_EQ(f->contatore(QStringLiteral("Casi trovati per nr spia:")), f->contatore(ListaCorsa::Sequenza));
+        ASSERT_FALSE(primi.isEmpty());
+        int spiaPrima = 0;
+        for (const QString &riga : primi) {
+            const int spia = riga.mid(23, 3).trimmed().toInt();
+            EXPECT_GT(spia, spiaPrima) << riga.toStdString();
+            spiaPrima = spia;
+            EXPECT_TRUE(casiTrovati.contains(riga)) << riga.toStdString();
+        }
         const QStringList generale = righeLista(f->List3(3));
         ASSERT_GE(generale.size(), 4);
         EXPECT_EQ(generale[3], QStringLiteral("Previsioni totali           : ") + QString::number(casi));

@@ -72,9 +72,15 @@ TEST(AmboReale, CasiDiOgniSpiaPerDataOUnoPerSpia)
     EXPECT_EQ(storici(r.casi), (std::vector<int>{2, 4, 4, 6}));
     EXPECT_EQ(r.casi[1].mid(17), QStringLiteral("  8  9  3(  1)  3(  3)")); // spy 3 before spy 7 in one draw
     EXPECT_EQ(r.casi[2].mid(17), QStringLiteral("  1  2  7(  1)  7(  2)"));
-    // One case per spy number, by spy number: 3 (draw 4), 7, 50.
+    // The first case of each spy number, by spy number: 3 (draw 4), 7, 50;
+    // kept in both selections, analysed in the second.
+    EXPECT_EQ(storici(r.casiPerSpia), (std::vector<int>{4, 4, 2}));
+    EXPECT_EQ(r.statistiche.numeroCasi, 4);
     const RisultatoCorsa u = corsa(a, Metodo::AmboReale, 18, 1);
-    EXPECT_EQ(storici(u.casi), (std::vector<int>{4, 4, 2}));
+    EXPECT_EQ(u.casi, r.casi);
+    EXPECT_EQ(storici(u.casiPerSpia), (std::vector<int>{4, 4, 2}));
+    EXPECT_EQ(u.casiPerSpia[0].mid(17), QStringLiteral("  8  9  3(  1)  3(  3)"));
+    EXPECT_EQ(u.statistiche.numeroCasi, 3);
     EXPECT_EQ(u.generale[3], QStringLiteral("Previsioni totali           : 3"));
     // The DIAMETRALE GEMELLA search leaves NAZIONALE out; its classes are filled from the last case.
     const RisultatoCorsa g = corsa(a, Metodo::AmboRealeDiametraleGemella, 18);

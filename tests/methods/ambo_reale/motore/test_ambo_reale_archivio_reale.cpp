@@ -1,7 +1,8 @@
 // An AMBO REALE run of 24 months and 18 colpi (addends 45 and 51) on the real
 // archive, for both windows and both case selections, against a count made
 // here from the text lines of the archive with none of the program's code:
-// the cases in date order, and the cases in play, negative and positive.
+// every case in date order, the first case of each spy number, and the
+// analysed cases in play, negative and positive.
 
 #include "methods/ambo_reale/motore/AmboReale.h"
 
@@ -22,7 +23,9 @@ struct Caso {
 };
 
 struct Conto {
-    QStringList casi; // "storico r1 r2 p1 p2"
+    QStringList casi;  // every case by date, "storico r1 r2 p1 p2"
+    QStringList primi; // the first of each spy number, by spy number
+    int analizzati = 0;
     std::array<std::vector<int>, 3> classi;
 };
 
@@ -58,9 +61,15 @@ Conto contaDalTesto(const std::vector<test::EstrazioneTesto> &e, int ultimaRuota
     // By date; the cases of one date in the order found.
     std::stable_sort(tutti.begin(), tutti.end(), [](const Caso &a, const Caso &b) { return a.chiave < b.chiave; });
     const std::vector<Caso> &analizzati = selezione == 1 ? primi : tutti;
+    const auto testo = [](const Caso &c) {
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(c.d).arg(c.r1).arg(c.r2).arg(c.p1).arg(c.p2);
+    };
     Conto conto;
-    for (const Caso &c : analizzati)
-        conto.casi << QStringLiteral("%1 %2 %3 %4 %5").arg(c.d).arg(c.r1).arg(c.r2).arg(c.p1).arg(c.p2);
+    for (const Caso &c : tutti)
+        conto.casi << testo(c);
+    for (const Caso &c : primi)
+        conto.primi << testo(c);
+    conto.analizzati = static_cast<int>(analizzati.size());
     for (int i = static_cast<int>(analizzati.size()) - 1; i >= 0; --i) {
         const Caso &c = analizzati[static_cast<std::size_t>(i)];
         int base = c.spia * c.spia;
@@ -96,15 +105,20 @@ TEST(AmboRealeArchivioReale, CasiEClassiComeIlConteggio)
             p.mesi = 24;
             p.colpi = 18;
             const RisultatoCorsa r = eseguiCorsa(AmboReale(v, 45, 51, selezione), p, lettura.archivio, indice);
-            QStringList casi;
-            for (const QString &c : r.casi)
-                casi << QStringLiteral("%1 %2 %3 %4 %5")
-                            .arg(campo(c, 1, 5))
-                            .arg(campo(c, 18, 20))
-                            .arg(campo(c, 21, 23))
-                            .arg(campo(c, 28, 30))
-                            .arg(campo(c, 36, 38));
-            EXPECT_EQ(casi, atteso.casi);
+            const auto casi = [&](const QStringList &righe) {
+                QStringList l;
+                for (const QString &c : righe)
+                    l << QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(campo(c, 1, 5))
+                             .arg(campo(c, 18, 20))
+                             .arg(campo(c, 21, 23))
+                             .arg(campo(c, 28, 30))
+                             .arg(campo(c, 36, 38));
+                return l;
+            };
+            EXPECT_EQ(casi(r.casi), atteso.casi);
+            EXPECT_EQ(casi(r.casiPerSpia), atteso.primi);
+            EXPECT_EQ(r.statistiche.numeroCasi, atteso.analizzati);
             const std::array<const QStringList *, 3> liste = {&r.casiInGioco, &r.casiNegativi, &r.casiPositivi};
             for (int classe = 0; classe < 3; ++classe) {
                 std::vector<int> storici;

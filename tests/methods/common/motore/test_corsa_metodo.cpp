@@ -255,3 +255,23 @@ TEST(CorsaMetodo, AmbiEAmbettiDiUnCasoInGiocoNellaListaDiGioco)
     EXPECT_EQ(g.statistiche.ambettiRuotaSecca, 1);
     EXPECT_EQ(g.statistiche.previsioniInCorso, 1);
 }
+
+// The status line follows the run: the date sort and the walk over the cases
+// are told when the method's format names them, each before its steps.
+TEST(CorsaMetodo, FasiDellaCorsaNellOrdineDeiPassi)
+{
+    for (const bool fasi : {false, true}) {
+        Fissa f;
+        f.metodo.formato_.faseOrdinamento = f.metodo.formato_.faseAnalisi = fasi;
+        QStringList eventi;
+        const ProgressoMetodo progresso(
+            [&](int valore, int massimo) { eventi << QStringLiteral("%1/%2").arg(valore).arg(massimo); },
+            [&](FaseMetodo fase) { eventi << testoFase(fase); });
+        ASSERT_TRUE(eseguiCorsa(f.metodo, parametri(5), f.archivio, f.indice, nullptr, progresso).completata);
+        QStringList attesi;
+        if (fasi)
+            attesi << QStringLiteral("ORDINAMENTO TABELLE IN CORSO.....") << QStringLiteral("ANALISI STORICO IN CORSO.....");
+        attesi << QStringLiteral("1/3") << QStringLiteral("2/3") << QStringLiteral("3/3");
+        EXPECT_EQ(eventi, attesi);
+    }
+}
