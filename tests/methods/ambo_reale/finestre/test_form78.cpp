@@ -9,6 +9,7 @@
 #include "support/Schermata.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -86,5 +87,8 @@ TEST(Form78, RicercaSullArchivioReale)
         attese << righeLista(f->listaGioco()) << QString();
         EXPECT_TRUE(t.leggi(QStringLiteral("Report.Txt")).startsWith(attese.join(QStringLiteral("\r\n")).toLatin1()));
         test::schermata(*f, gemella ? QStringLiteral("Form71") : QStringLiteral("Form78"));
+        f->Frame1Shadow()->show();
+        test::schermata(*f, gemella ? QStringLiteral("Form71_pannello") : QStringLiteral("Form78_pannello"));
+        f->Frame1Shadow()->hide();
     }
 }
