@@ -580,12 +580,18 @@ void FinestraMetodo::mostraRisultato(const RisultatoRicerca &esito)
     for (const auto &[indice, righe] : esito.schede)
         if (QListWidget *l = listaScheda(indice))
             riempiLista(l, righe);
+    // A list or counter the window does not have is a fault of the window's
+    // code: it is said, never passed over in silence.
     for (const auto &[nome, righe] : esito.listeNascoste)
         if (QListWidget *l = listaNascosta(nome))
             riempiLista(l, righe);
+        else
+            qWarning("%s: no work list named \"%s\"", qPrintable(windowTitle()), qPrintable(nome));
     for (const auto &[caption, testo] : esito.contatori)
         if (QLabel *c = contatore(caption))
             c->setText(testo);
+        else
+            qWarning("%s: no counter \"%s\"", qPrintable(windowTitle()), qPrintable(caption));
     if (esito.didascaliaGioco) {
         didascaliaGiocoLabel_->setText(*esito.didascaliaGioco);
         didascaliaGiocoLabel_->setVisible(!esito.didascaliaGioco->isEmpty());

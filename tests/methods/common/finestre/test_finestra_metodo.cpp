@@ -457,3 +457,40 @@ TEST(FinestraMetodo, TastoNonNumericoInUnaCasellaVuota)
 
 } // namespace
 } // namespace karvel
+
+namespace karvel
+{
+namespace
+{
+QStringList avvertimenti;
+void registraAvvertimento(QtMsgType tipo, const QMessageLogContext &, const QString &testo)
+{
+    if (tipo == QtWarningMsg)
+        avvertimenti << testo;
+}
+
+// A result naming a list or a counter the window lacks is said, not dropped in
+// silence; what the window has is still shown.
+TEST(FinestraMetodo, ListaOContatoreSconosciutiSegnalati)
+{
+    test::CartellaTemporanea t;
+    test::preparaCartellaMetodi(t, archivioProva());
+    FinestraProva f(t.cartella(), Metodo::OmbraSomma);
+    RisultatoRicerca e;
+    e.completata = true;
+    e.listeNascoste = {{"List1Shadow", {"caso 1"}}, {"List9Shadow", {"perso"}}};
+    e.contatori = {{"Casi trovati nel periodo:", "1"}, {"Casi smarriti:", "2"}};
+    avvertimenti.clear();
+    const QtMessageHandler prima = qInstallMessageHandler(registraAvvertimento);
+    const bool eseguita = f.esegui(e);
+    qInstallMessageHandler(prima);
+    ASSERT_TRUE(eseguita);
+    EXPECT_EQ(righeLista(f.listaNascosta("List1Shadow")), QStringList({"caso 1"}));
+    EXPECT_EQ(f.contatore("Casi trovati nel periodo:")->text(), "1");
+    ASSERT_EQ(avvertimenti.size(), 2);
+    EXPECT_TRUE(avvertimenti[0].contains("List9Shadow"));
+    EXPECT_TRUE(avvertimenti[1].contains("Casi smarriti:"));
+}
+
+} // namespace
+} // namespace karvel
