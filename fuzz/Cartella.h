@@ -8,6 +8,7 @@
 #include "core/Statistiche.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <map>
 
 namespace karvel::fuzz
@@ -30,6 +31,24 @@ inline Estrazioni archivioIniziale()
         data = data.addDays(7);
     }
     return a;
+}
+
+// The last draw before NAZIONALE (storico 3896, 30/04/2005, 35th of its
+// year), after which the rules of the later era hold. Only the draw is kept:
+// a folder of 3896 draws would cost some 30 ms an input.
+inline const RecordEstrazione &ultimaSenzaNazionale()
+{
+    static const RecordEstrazione r = [] {
+        RecordEstrazione u;
+        u.storico = BaseNazionale;
+        u.data = QByteArrayLiteral("30/04/2005");
+        u.numeroAnno = 35;
+        for (int w = 1; w <= 10; ++w)
+            for (int p = 1; p <= 5; ++p)
+                u.setNumero(w, p, 1 + ((w * 11) % 18) * 5 + (p - 1));
+        return u;
+    }();
+    return r;
 }
 
 using File = std::map<QString, QByteArray>;
@@ -55,12 +74,34 @@ inline const File &fileIniziali()
     return file;
 }
 
+// The sound folder again. Only what the last input changed is written back
+// and only what it added is removed: writing the whole folder for every
+// input would cost more than most inputs do.
 inline const CartellaProgramma &cartellaIniziale()
 {
-    const CartellaProgramma &c = cartellaVuota();
+    static QTemporaryDir dir;
+    static const CartellaProgramma cartella(dir.path());
+    const File &iniziali = fileIniziali();
+    QDir d(dir.path());
+    for (const QFileInfo &voce : d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (voce.isDir() && !voce.isSymLink())
+            VERIFICA(QDir(voce.filePath()).removeRecursively());
+        else if (!iniziali.contains(voce.fileName()))
+            VERIFICA(d.remove(voce.fileName()));
+    }
+    for (const auto &[nome, contenuto] : iniziali)
+        if (!contiene(cartella, nome, contenuto))
+            scrivi(cartella, nome, contenuto);
+    return cartella;
+}
+
+// Whether the data files of the folder are still those of the sound folder.
+inline bool cartellaInvariata(const CartellaProgramma &c)
+{
     for (const auto &[nome, contenuto] : fileIniziali())
-        scrivi(c, nome, contenuto);
-    return c;
+        if (!contiene(c, nome, contenuto))
+            return false;
+    return true;
 }
 
 // The draws of the sound archive with `danno` laid over its bytes from
@@ -74,14 +115,6 @@ inline Estrazioni archivioDanneggiato(const QByteArray &danno, int dove)
     else
         bytes = danno.left(120 * RecordEstrazione::Lunghezza);
     return decodificaTutti<RecordEstrazione>(bytes);
-}
-
-inline File fileDi(const CartellaProgramma &c)
-{
-    File out;
-    for (const auto &[nome, contenuto] : fileIniziali())
-        out[nome] = leggi(c, nome);
-    return out;
 }
 
 } // namespace karvel::fuzz

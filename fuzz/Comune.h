@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #define VERIFICA(condizione)                                                                                                     \
     do {                                                                                                                         \
@@ -41,8 +42,25 @@ inline const CartellaProgramma &cartellaVuota()
 inline void scrivi(const CartellaProgramma &c, const QString &nome, const QByteArray &contenuto)
 {
     QFile f(c.percorso(nome));
-    VERIFICA(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    VERIFICA(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
     VERIFICA(f.write(contenuto) == contenuto.size());
+}
+
+// Whether a file holds exactly `contenuto` (a missing file holds nothing).
+// Read into one buffer kept for the run: the pair file alone is 400 KB, and a
+// fresh array of that size for each input costs more than the input itself.
+inline bool contiene(const CartellaProgramma &c, const QString &nome, const QByteArray &contenuto)
+{
+    static QByteArray buffer;
+    QFile f(c.percorso(nome));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return contenuto.isEmpty();
+    if (f.size() != contenuto.size())
+        return false;
+    if (buffer.size() < contenuto.size())
+        buffer.resize(contenuto.size());
+    return f.read(buffer.data(), contenuto.size()) == contenuto.size() &&
+           std::memcmp(buffer.constData(), contenuto.constData(), static_cast<std::size_t>(contenuto.size())) == 0;
 }
 
 inline QByteArray leggi(const CartellaProgramma &c, const QString &nome)

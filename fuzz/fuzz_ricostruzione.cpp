@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     };
     const EsitoRicostruzione esito = ricostruisciArchivi(cartella, p);
     if (!esito.ok()) {
-        VERIFICA(fuzz::fileDi(cartella) == fuzz::fileIniziali());
+        VERIFICA(fuzz::cartellaInvariata(cartella));
         return 0;
     }
     VERIFICA(esito.estrazioni > 0);

@@ -47,9 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     case 0: { // the update from a text archive: the sound text with the input after it
         fuzz::scrivi(cartella, CartellaProgramma::ArchivioTesto, scriviArchivioTesto(archivio, rigaVersione()) + resto);
         const EsitoAggiornamento esito = aggiornaDaArchivioTesto(cartella);
-        const fuzz::File dopo = fuzz::fileDi(cartella);
         if (!esito.ok()) {
-            VERIFICA(dopo == iniziali);
+            VERIFICA(fuzz::cartellaInvariata(cartella));
             return 0;
         }
         verificaArchivioSano(cartella);
@@ -62,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         p.numeri = numeriDi(10);
         const EsitoArchiviazione esito = archiviaEstrazione(cartella, p);
         if (!esito.ok()) {
-            VERIFICA(fuzz::fileDi(cartella) == iniziali);
+            VERIFICA(fuzz::cartellaInvariata(cartella));
             return 0;
         }
         verificaArchivioSano(cartella);
@@ -75,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         const RecordEstrazione &mostrato = archivio[static_cast<std::size_t>(static_cast<uint8_t>(resto[0]) % archivio.size())];
         const EsitoCorrezione esito = archiviaCorrezione(cartella, mostrato, numeriDi(1));
         if (esito != EsitoCorrezione::Archiviata) {
-            VERIFICA(fuzz::fileDi(cartella) == iniziali);
+            VERIFICA(fuzz::cartellaInvariata(cartella));
             return 0;
         }
         // The correction changes the draw archive alone: its own validation, not the statistics.

@@ -5,7 +5,11 @@
 #include "ScritturaAtomica.h"
 #include "Validazione.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <array>
 
 namespace karvel
 {
@@ -55,26 +59,45 @@ void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &proble
         problemi << QStringLiteral("%1 danneggiato: lunghezza non valida (%2 byte).").arg(nome).arg(fi.size());
         return;
     }
-    const auto ambi = fileDi<RecordAmbo>(fi.filePath()).leggiRecords<RecordAmbo>();
+    // A block of records at a time, straight from the bytes: this runs at
+    // start-up and before every window that reads the archive, and needs
+    // neither a copy of the whole file nor 4006 decoded records.
+    QFile file(fi.filePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        problemi << QStringLiteral("%1 non può essere letto.").arg(nome);
+        return;
+    }
+    constexpr int RecordPerBlocco = 64;
+    std::array<char, RecordPerBlocco * RecordAmbo::Lunghezza> blocco;
     const int nNazionale = std::max(0, n - BaseNazionale);
-    for (int k = 0; k < RecordAmbo::NumeroAmbi; ++k) {
-        const RecordAmbo &r = ambi[static_cast<std::size_t>(k)];
-        for (int w = 0; w < 12; ++w) {
-            const RecordAmbo::Valori &v = r.ruote[static_cast<std::size_t>(w)];
-            const int limite = w == 11 ? nNazionale : n;
-            // Wheel 0 counts the pair once for every wheel it came out on.
-            const int frequenzaMassima = w == 0 ? 10 * limite : limite;
-            if (!entro(v.ultimaUscita, 0, limite) || !entro(v.frequenza, 0, frequenzaMassima) ||
-                !entro(v.ritardoMassimo, 0, limite) || !entro(v.numeroAnno, 0, 999)) {
-                problemi << QStringLiteral("%1 danneggiato: valori impossibili per l'ambo %2.")
-                                .arg(nome, QString::fromLatin1(r.chiave).simplified());
+    for (int primo = 0; primo < RecordAmbo::RecordConteggio; primo += RecordPerBlocco) {
+        const int quanti = std::min(RecordPerBlocco, RecordAmbo::RecordConteggio - primo);
+        const qint64 byte = qint64{quanti} * RecordAmbo::Lunghezza;
+        if (file.read(blocco.data(), byte) != byte) {
+            problemi << QStringLiteral("%1 non può essere letto.").arg(nome);
+            return;
+        }
+        for (int k = 0; k < quanti; ++k) {
+            const char *record = blocco.data() + k * RecordAmbo::Lunghezza;
+            if (primo + k == RecordAmbo::NumeroAmbi) { // the count record
+                if (QByteArray(record, 6) != RecordAmbo::chiaveConteggio(n))
+                    problemi << QStringLiteral("%1 non corrisponde alle %2 estrazioni dell'archivio.").arg(nome).arg(n);
                 return;
+            }
+            for (int w = 0; w < 12; ++w) {
+                const RecordAmbo::Valori v = RecordAmbo::leggiValori(record + 6 + 8 * w);
+                const int limite = w == 11 ? nNazionale : n;
+                // Wheel 0 counts the pair once for every wheel it came out on.
+                const int frequenzaMassima = w == 0 ? 10 * limite : limite;
+                if (!entro(v.ultimaUscita, 0, limite) || !entro(v.frequenza, 0, frequenzaMassima) ||
+                    !entro(v.ritardoMassimo, 0, limite) || !entro(v.numeroAnno, 0, 999)) {
+                    problemi << QStringLiteral("%1 danneggiato: valori impossibili per l'ambo %2.")
+                                    .arg(nome, QString::fromLatin1(record, 6).simplified());
+                    return;
+                }
             }
         }
     }
-    const RecordAmbo &conteggio = ambi[RecordAmbo::RecordConteggio - 1];
-    if (conteggio.chiave != RecordAmbo::chiaveConteggio(n))
-        problemi << QStringLiteral("%1 non corrisponde alle %2 estrazioni dell'archivio.").arg(nome).arg(n);
 }
 
 void controllaGruppi(const CartellaProgramma &cartella, int n, QStringList &problemi)

@@ -157,11 +157,14 @@ RecordAmbo RecordAmbo::leggi(const char *p)
 {
     RecordAmbo r;
     r.chiave = leggiTesto(p, 6);
-    for (int w = 0; w < 12; ++w) {
-        const char *q = p + 6 + 8 * w;
-        r.ruote[static_cast<std::size_t>(w)] = {leggiI16(q), leggiI16(q + 2), leggiI16(q + 4), leggiI16(q + 6)};
-    }
+    for (int w = 0; w < 12; ++w)
+        r.ruote[static_cast<std::size_t>(w)] = leggiValori(p + 6 + 8 * w);
     return r;
+}
+
+RecordAmbo::Valori RecordAmbo::leggiValori(const char *p)
+{
+    return {leggiI16(p), leggiI16(p + 2), leggiI16(p + 4), leggiI16(p + 6)};
 }
 
 QByteArray RecordAmbo::chiaveAmbo(int i, int j)

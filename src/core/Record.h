@@ -106,6 +106,7 @@ struct RecordAmbo {
     // 1 <= i < j <= 90, in six bytes; one wheel's values in eight.
     static void scriviChiave(char *p, int i, int j);
     static void scriviValori(char *p, const Valori &v);
+    static Valori leggiValori(const char *p);
     static RecordAmbo leggi(const char *p);
     bool operator==(const RecordAmbo &) const = default;
 

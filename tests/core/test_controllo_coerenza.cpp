@@ -74,6 +74,13 @@ TEST(ControlloCoerenza, DanniDeiFileTrovatiENominati)
          "Karvel05.Dat"},
         {"ambi con una frequenza impossibile",
          modifica(CartellaProgramma::StatisticheAmbi, [](QByteArray &b) { b[102 * 10 + 6 + 5] = 0x7f; }), "Karvel07.Dat"},
+        // The file is read a block at a time: the first pair of a later block and the last pair.
+        {"ambi con un ritardo negativo all'ambo 1-66",
+         modifica(CartellaProgramma::StatisticheAmbi, [](QByteArray &b) { b[102 * 64 + 6 + 8 * 3 + 7] = '\x80'; }),
+         "l'ambo 1 66."},
+        {"ambi con un anno impossibile all'ambo 89-90",
+         modifica(CartellaProgramma::StatisticheAmbi, [](QByteArray &b) { b[102 * 4004 + 6 + 8 * 10 + 3] = 0x10; }),
+         "l'ambo 89 90."},
         {"ambi con il conteggio di un altro archivio",
          modifica(CartellaProgramma::StatisticheAmbi, [](QByteArray &b) { b.replace(102 * 4005, 6, " 59   "); }), "Karvel07.Dat"},
         {"ambi da 1 GB", test::dimensioneFile(CartellaProgramma::StatisticheAmbi, qint64(1) << 30), "Karvel07.Dat"},
