@@ -8,6 +8,7 @@
 #include "SupportoBench.h"
 #include "core/Archivio.h"
 #include "core/ArchivioTesto.h"
+#include "core/ControlloCoerenza.h"
 #include "core/GruppiClassici.h"
 #include "maintenance/motore/AggiornamentoArchivio.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
@@ -103,11 +104,22 @@ void BM_CopiaGiaAggiornata(benchmark::State &state)
     }
 }
 
+// The consistency check of the whole folder, run at start-up, before every
+// update and before every window that reads the archive files.
+void BM_ControlloCoerenza(benchmark::State &state)
+{
+    Cartella c;
+    for (auto _ : state)
+        if (!controllaCoerenza(c.cartella).ok())
+            state.SkipWithError("inconsistent folder");
+}
+
 } // namespace
 
 BENCHMARK(BM_AggiornamentoDaCopia)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AggiornamentoDaArchivioTesto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopiaGiaAggiornata)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControlloCoerenza)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

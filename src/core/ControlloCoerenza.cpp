@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace karvel
 {
@@ -67,9 +68,21 @@ void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &proble
         problemi << QStringLiteral("%1 non può essere letto.").arg(nome);
         return;
     }
+    // The largest value of each field on each wheel. Read as unsigned, a
+    // negative value is above every one of them: one comparison a field.
+    struct Massimi {
+        uint16_t ultimaUscita, numeroAnno, frequenza, ritardoMassimo;
+    };
+    std::array<Massimi, 12> massimi{};
+    for (int w = 0; w < 12; ++w) {
+        const int limite = w == 11 ? std::max(0, n - BaseNazionale) : n;
+        // Wheel 0 counts the pair once for every wheel it came out on.
+        const int frequenzaMassima = std::min(w == 0 ? 10 * limite : limite, int{INT16_MAX});
+        massimi[static_cast<std::size_t>(w)] = {static_cast<uint16_t>(limite), 999, static_cast<uint16_t>(frequenzaMassima),
+                                                static_cast<uint16_t>(limite)};
+    }
     constexpr int RecordPerBlocco = 64;
     std::array<char, RecordPerBlocco * RecordAmbo::Lunghezza> blocco;
-    const int nNazionale = std::max(0, n - BaseNazionale);
     for (int primo = 0; primo < RecordAmbo::RecordConteggio; primo += RecordPerBlocco) {
         const int quanti = std::min(RecordPerBlocco, RecordAmbo::RecordConteggio - primo);
         const qint64 byte = qint64{quanti} * RecordAmbo::Lunghezza;
@@ -86,11 +99,10 @@ void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &proble
             }
             for (int w = 0; w < 12; ++w) {
                 const RecordAmbo::Valori v = RecordAmbo::leggiValori(record + 6 + 8 * w);
-                const int limite = w == 11 ? nNazionale : n;
-                // Wheel 0 counts the pair once for every wheel it came out on.
-                const int frequenzaMassima = w == 0 ? 10 * limite : limite;
-                if (!entro(v.ultimaUscita, 0, limite) || !entro(v.frequenza, 0, frequenzaMassima) ||
-                    !entro(v.ritardoMassimo, 0, limite) || !entro(v.numeroAnno, 0, 999)) {
+                const Massimi &m = massimi[static_cast<std::size_t>(w)];
+                if (static_cast<uint16_t>(v.ultimaUscita) > m.ultimaUscita ||
+                    static_cast<uint16_t>(v.numeroAnno) > m.numeroAnno || static_cast<uint16_t>(v.frequenza) > m.frequenza ||
+                    static_cast<uint16_t>(v.ritardoMassimo) > m.ritardoMassimo) {
                     problemi << QStringLiteral("%1 danneggiato: valori impossibili per l'ambo %2.")
                                     .arg(nome, QString::fromLatin1(record, 6).simplified());
                     return;
