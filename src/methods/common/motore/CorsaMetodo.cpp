@@ -13,26 +13,31 @@ namespace karvel
 namespace
 {
 
-QString r3(int x)
+// The fields of the report lines: numbers in 3 characters, draws and case numbers in 5.
+CampoNumero r3(int x)
 {
-    return campoNumero(x, 3);
+    return campo(x, 3);
 }
-QString r5(int x)
+CampoNumero r5(int x)
 {
-    return campoNumero(x, 5);
+    return campo(x, 5);
 }
-QString nomeRuota(int ruota)
+// The wheel's name in 10 characters (made once).
+const QString &nomeRuota(int ruota)
 {
-    return NomiRuote(ruota, FormaNomiRuote::Dieci);
+    static const QStringList nomi = tabellaNomiRuote(FormaNomiRuote::Dieci);
+    static const QString nessuno;
+    return ruota >= 1 && ruota <= nomi.size() ? nomi[ruota - 1] : nessuno;
 }
 
 // Numbers as R3 joined by " -".
 QString uniti(const std::vector<int> &numeri)
 {
     QString t;
+    t.reserve(static_cast<qsizetype>(5 * numeri.size()));
     for (std::size_t i = 0; i < numeri.size(); ++i) {
         if (i > 0)
-            t += QStringLiteral(" -");
+            t += u" -";
         t += r3(numeri[i]);
     }
     return t;
@@ -57,8 +62,7 @@ QString vociSorte(int numeri)
 // "<label><R3 a> -<R3 b> dopo<R3 colpo> estrazioni su <wheel>".
 QString rigaCoppia(const QString &etichetta, int a, int b, int colpo, int ruota)
 {
-    return etichetta + r3(a) + QStringLiteral(" -") + r3(b) + QStringLiteral(" dopo") + r3(colpo) +
-           QStringLiteral(" estrazioni su ") + nomeRuota(ruota);
+    return etichetta % r3(a) % u" -" % r3(b) % u" dopo" % r3(colpo) % u" estrazioni su " % nomeRuota(ruota);
 }
 
 // The pairs of a forecast, by the rule given.
@@ -122,7 +126,7 @@ std::vector<int> ruoteCoppie(RuoteCoppie regola, const CasoMetodo &caso)
 
 QString rigaCasoPositivo(const CasoMetodo &c)
 {
-    return r5(c.storico) + QLatin1Char(' ') + c.data + r3(c.ruote[0]) + r3(c.ruote[1]);
+    return r5(c.storico) % u' ' % c.data % r3(c.ruote[0]) % r3(c.ruote[1]);
 }
 
 // The draws after the case, one wheel: f(colpo, draw) for each draw in the archive.
@@ -167,34 +171,35 @@ public:
                 break;
             }
             case TestoAbbinamenti::CoppiePrimaAmbata:
-                abbinamenti = r3(n[0]) + QStringLiteral(" -") + r3(n[2]) + QStringLiteral(" e") + r3(n[0]) +
-                              QStringLiteral(" -") + r3(n[3]);
+                abbinamenti = r3(n[0]) % u" -" % r3(n[2]) % u" e" % r3(n[0]) % u" -" % r3(n[3]);
                 break;
             case TestoAbbinamenti::Lunghetta:
                 abbinamenti = lunghetta;
                 break;
             case TestoAbbinamenti::Ambate:
-                abbinamenti = r3(n[0]) + QStringLiteral(" -") + r3(n[1]);
+                abbinamenti = r3(n[0]) % u" -" % r3(n[1]);
                 break;
             }
         }
-        const QString posizioni =
-            f.unaPosizione ? QStringLiteral("Per ambata determinata giocare sulla posizione:") + r3(c.caso.posizioni[0])
-                           : QStringLiteral("Per ambata determinata giocare sulle posizioni:") + r3(c.caso.posizioni[0]) +
-                                 QStringLiteral(" e") + r3(c.caso.posizioni[1]);
+        QString posizioni;
+        if (f.unaPosizione)
+            posizioni = u"Per ambata determinata giocare sulla posizione:" % r3(c.caso.posizioni[0]);
+        else
+            posizioni =
+                u"Per ambata determinata giocare sulle posizioni:" % r3(c.caso.posizioni[0]) % u" e" % r3(c.caso.posizioni[1]);
         // A forecast whose second slot is empty has one ambata.
-        QString ambate = f.prefissoAmbate + r3(n[0]);
+        QString ambate = f.prefissoAmbate % r3(n[0]);
         if (n[1] != 0)
-            ambate += f.separatoreAmbate + r3(n[1]);
-        c.testa = {f.prefissoRuote + nomeRuota(c.caso.ruote[0]) + QStringLiteral(" e ") + nomeRuota(c.caso.ruote[1]), ambate,
-                   posizioni, QStringLiteral("Abbinamenti per ambo e ambetto: ") + abbinamenti,
-                   QStringLiteral("Lunghetta      : ") + lunghetta};
-        c.blocco << f.barreTitolo + QStringLiteral("Previsione n°") + r5(c.numeroPrevisione) + QStringLiteral(" del ") +
-                        c.caso.data + f.barreTitolo;
-        c.blocco << c.testa.mid(0, 3);
+            ambate += f.separatoreAmbate % r3(n[1]);
+        c.testa.clear();
+        c.testa.reserve(5);
+        c.testa << f.prefissoRuote % nomeRuota(c.caso.ruote[0]) % u" e " % nomeRuota(c.caso.ruote[1]) << ambate << posizioni
+                << u"Abbinamenti per ambo e ambetto: " % abbinamenti << u"Lunghetta      : " % lunghetta;
+        c.blocco << f.barreTitolo % u"Previsione n°" % r5(c.numeroPrevisione) % u" del " % c.caso.data % f.barreTitolo;
+        c.blocco << c.testa[0] << c.testa[1] << c.testa[2];
         if (!f.titoloRuoteInGioco.isEmpty())
             c.blocco << f.titoloRuoteInGioco << rigaRuoteInGioco(RuoteInGioco(c.caso.ruote[0], c.caso.ruote[1]));
-        c.blocco << c.testa.mid(3);
+        c.blocco << c.testa[3] << c.testa[4];
         c.blocco << f.vinciteOttenute;
     }
 };
@@ -216,13 +221,13 @@ public:
                     for (int q = 1; q <= NumeriPerRuota; ++q) {
                         if (e.numero(w, q) != a)
                             continue;
-                        const QString dopo = QStringLiteral(" su ") + nomeRuota(w) + QStringLiteral(" dopo") + r3(colpo) +
-                                             QStringLiteral(" estrazioni");
-                        c.blocco << QStringLiteral("Ambata semplice   :") + r3(a) + dopo + QLatin1Char('.');
+                        c.blocco << u"Ambata semplice   :" % r3(a) % u" su " % nomeRuota(w) % u" dopo" % r3(colpo) %
+                                        u" estrazioni.";
                         ++s.ritardiAmbata[static_cast<std::size_t>(colpo - 1)];
                         if (q == c.caso.posizioni[0] || q == c.caso.posizioni[1]) {
-                            c.blocco << QStringLiteral("Ambata determinata:") + r3(a) + dopo + QStringLiteral(" (") +
-                                            QString::number(q) + QStringLiteral("a posizione).");
+                            // q is a position, one figure.
+                            c.blocco << u"Ambata determinata:" % r3(a) % u" su " % nomeRuota(w) % u" dopo" % r3(colpo) %
+                                            u" estrazioni (" % campo(q, 1) % u"a posizione).";
                             ++s.ambateDeterminate;
                         } else {
                             ++s.ambateSemplici;
@@ -249,11 +254,11 @@ public:
         StatisticheMetodo &s = r.statistiche;
         if (c.inGioco()) {
             ++s.previsioniInCorso;
-            r.gioco << c.formato.barreGiocoSinistra + QStringLiteral("Previsione n°") + r5(s.previsioniInCorso) +
-                           QStringLiteral(" del ") + c.caso.data + c.formato.barreGiocoDestra;
+            r.gioco << c.formato.barreGiocoSinistra % u"Previsione n°" % r5(s.previsioniInCorso) % u" del " % c.caso.data %
+                           c.formato.barreGiocoDestra;
             r.gioco << c.testa;
             c.blocco << QStringLiteral("***** PREVISIONE IN CORSO *****");
-            r.casiInGioco << r5(c.caso.storico) + QLatin1Char(' ') + c.caso.data;
+            r.casiInGioco << r5(c.caso.storico) % u' ' % c.caso.data;
         }
         if (c.ambataSortita) {
             ++s.casiPositivi;
@@ -281,7 +286,7 @@ public:
         const std::vector<std::pair<int, int>> coppie = coppieDi(f.coppie, c.previsione);
         r.ambiDaAnalizzare.clear();
         for (const auto &[a, b] : coppie)
-            r.ambiDaAnalizzare << r3(a) + r3(b);
+            r.ambiDaAnalizzare << r3(a) % r3(b);
 
         const bool copia = f.copiaInGioco && c.inGioco();
         bool trovato = false;
@@ -315,7 +320,7 @@ public:
             const std::vector<std::pair<int, int>> ambetti = ambettiCoppia(a, b);
             r.ambettiUltimaCoppia.clear();
             for (const auto &[x, y] : ambetti)
-                r.ambettiUltimaCoppia << r3(x) + r3(y);
+                r.ambettiUltimaCoppia << r3(x) % r3(y);
             for (const auto &[x, y] : ambetti)
                 for (const int w : ruote)
                     finestraColpi(c, [&, x = x, y = y](int colpo, const RecordEstrazione &e) {
@@ -358,19 +363,22 @@ bool lunghetta(ContestoCaso &c, const std::vector<int> &ruote, int minimo, std::
             trovato = true;
             if (quanti > NumeriPerRuota) // a number standing in two slots
                 return;
-            QString sequenza;
+            QString riga = vociSorte(quanti);
+            riga.reserve(riga.size() + quanti * (3 + separatore.size()) + 33); // the numbers and the tail
+            bool primo = true;
             for (int q = 1; q <= NumeriPerRuota; ++q) {
                 const int v = e.numero(w, q);
                 for (const int x : numeri)
                     if (v == x) {
-                        if (!sequenza.isEmpty())
-                            sequenza += separatore;
-                        sequenza += r3(v);
+                        if (!primo)
+                            riga += separatore;
+                        riga += r3(v);
+                        primo = false;
                     }
             }
             ++contatore[static_cast<std::size_t>(quanti)];
-            c.blocco << vociSorte(quanti) + sequenza + QStringLiteral(" dopo") + r3(colpo) + QStringLiteral(" estrazioni su ") +
-                            nomeRuota(w);
+            riga += u" dopo" % r3(colpo) % u" estrazioni su " % nomeRuota(w);
+            c.blocco << riga;
         });
     return trovato;
 }
@@ -437,12 +445,12 @@ public:
         const std::vector<std::pair<int, int>> coppie = coppieDi(f.coppieNazionale, c.previsione);
         r.ambiDaAnalizzare.clear();
         for (const auto &[a, b] : coppie)
-            r.ambiDaAnalizzare << r3(a) + r3(b);
+            r.ambiDaAnalizzare << r3(a) % r3(b);
         for (const auto &[a, b] : coppie) {
             const std::vector<std::pair<int, int>> ambetti = ambettiCoppia(a, b);
             r.ambettiUltimaCoppia.clear();
             for (const auto &[x, y] : ambetti)
-                r.ambettiUltimaCoppia << r3(x) + r3(y);
+                r.ambettiUltimaCoppia << r3(x) % r3(y);
             for (const auto &[x, y] : ambetti)
                 finestraColpi(c, [&, x = x, y = y](int colpo, const RecordEstrazione &e) {
                     if (!coppiaUscita(e, RuotaNazionale, x, y))
@@ -501,8 +509,8 @@ void scriviStatistiche(RisultatoCorsa &r, const FormatoReport &f, const Parametr
               << voce("Ambate determinate estratte : ", s.ambateDeterminate);
             for (std::size_t k = 0; k < s.ritardiAmbata.size(); ++k)
                 if (s.ritardiAmbata[k] != 0)
-                    l << QStringLiteral("Sortite con ritardo") + r3(static_cast<int>(k) + 1) + QStringLiteral(": ") +
-                             QString::number(s.ritardiAmbata[k]) + QStringLiteral(" volte");
+                    l << u"Sortite con ritardo" % r3(static_cast<int>(k) + 1) % u": " % QString::number(s.ritardiAmbata[k]) %
+                             u" volte";
             break;
         case BloccoStatistiche::AmboAmbetto:
             titolo(QStringLiteral("GIOCO DI AMBO E AMBETTO:"));
@@ -658,7 +666,7 @@ std::unique_ptr<SezioneCaso> sezioneChiusuraCaso()
 
 QString rigaAmbataSortita(const CasoMetodo &caso, int ruota, int ambata, int posizione, int slot)
 {
-    return r5(caso.storico) + r3(ruota) + r3(ambata) + r3(ambata) + r3(posizione) +
+    return r5(caso.storico) % r3(ruota) % r3(ambata) % r3(ambata) % r3(posizione) %
            r3(caso.posizioni[static_cast<std::size_t>(slot)]);
 }
 

@@ -3,6 +3,7 @@
 #include "Trasformazioni.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 namespace karvel
@@ -15,9 +16,26 @@ QString campoTesto(const QString &testo, int larghezza)
     return testo.rightJustified(larghezza, QLatin1Char(' '));
 }
 
+void scriviCampo(CampoNumero campo, QChar *&out)
+{
+    char cifre[16];
+    const int lunghezza = static_cast<int>(std::to_chars(cifre, cifre + sizeof cifre, campo.numero).ptr - cifre);
+    for (int i = lunghezza; i < campo.larghezza; ++i)
+        *out++ = QLatin1Char(' ');
+    for (int i = 0; i < std::min(lunghezza, campo.larghezza); ++i)
+        *out++ = QLatin1Char(cifre[i]);
+}
+
+QString &operator+=(QString &riga, CampoNumero campo)
+{
+    return riga += QStringView() % campo;
+}
+
 QString campoNumero(int numero, int larghezza)
 {
-    return campoTesto(QString::number(numero), larghezza);
+    if (larghezza < 1)
+        return campoTesto(QString::number(numero), larghezza);
+    return QStringView() % campo(numero, larghezza);
 }
 
 QString testoCampo(const QString &riga, int colonna, int larghezza)

@@ -13,9 +13,9 @@ namespace karvel
 namespace
 {
 
-QString r3(int x)
+CampoNumero r3(int x)
 {
-    return campoNumero(x, 3);
+    return campo(x, 3);
 }
 
 // Figures juxtaposed, brought back into 1..90 once.
@@ -28,8 +28,7 @@ int accostate(int decine, int unita)
 
 QString rigaRuotaSomma(int storico, const QString &data, int ruota, int a, int x, int b, int y, int somma)
 {
-    return campoNumero(storico, 5) + QLatin1Char(' ') + data + r3(ruota) + r3(a) + QLatin1Char('(') + r3(x) + QLatin1Char(')') +
-           r3(b) + QLatin1Char('(') + r3(y) + QLatin1Char(')') + r3(somma);
+    return campo(storico, 5) % u' ' % data % r3(ruota) % r3(a) % u'(' % r3(x) % u')' % r3(b) % u'(' % r3(y) % u')' % r3(somma);
 }
 
 OmbraSomma::OmbraSomma(IntervalloSomme somme) : somme_(somme), sezioni_(sezioniStandard())

@@ -11,10 +11,9 @@ namespace karvel
 
 QString CasoStealth::riga() const
 {
-    const auto n3 = [](int x) { return campoNumero(x, 3); };
-    return campoNumero(storico, 5) + QLatin1Char(' ') + data + QLatin1Char(' ') + n3(ruota1) + n3(ruota2) + n3(numero1) +
-           QLatin1Char('(') + n3(posizione1) + QLatin1Char(')') + n3(numero2) + QLatin1Char('(') + n3(posizione2) +
-           QLatin1Char(')');
+    const auto n3 = [](int x) { return campo(x, 3); };
+    return campo(storico, 5) % u' ' % data % u' ' % n3(ruota1) % n3(ruota2) % n3(numero1) % u'(' % n3(posizione1) % u')' %
+           n3(numero2) % u'(' % n3(posizione2) % u')';
 }
 
 std::vector<CasoStealth> cercaCasiStealth(const Estrazioni &archivio, const MaschereStealth &maschere, int primo, int ultimo,

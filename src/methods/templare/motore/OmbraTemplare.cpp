@@ -13,9 +13,9 @@ namespace karvel
 namespace
 {
 
-QString r3(int x)
+CampoNumero r3(int x)
 {
-    return campoNumero(x, 3);
+    return campo(x, 3);
 }
 
 FormatoReport formatoTemplare()
@@ -39,8 +39,8 @@ FormatoReport formatoTemplare()
 
 QString rigaCasoTemplare(int storico, const QString &data, int ruotaA, int ruotaB, int a, int posA, int b, int posB, int somma)
 {
-    return campoNumero(storico, 5) + QLatin1Char(' ') + data + QLatin1Char(' ') + r3(ruotaA) + r3(ruotaB) + r3(a) +
-           QLatin1Char('(') + r3(posA) + QLatin1Char(')') + r3(b) + QLatin1Char('(') + r3(posB) + QLatin1Char(')') + r3(somma);
+    return campo(storico, 5) % u' ' % data % u' ' % r3(ruotaA) % r3(ruotaB) % r3(a) % u'(' % r3(posA) % u')' % r3(b) % u'(' %
+           r3(posB) % u')' % r3(somma);
 }
 
 OmbraTemplare::OmbraTemplare(IntervalloSomme somme) : somme_(somme), formato_(formatoTemplare()), sezioni_(sezioniStandard())
