@@ -54,10 +54,13 @@ FormatoReport formatoAmboReale(const VarianteAmboReale &v)
     return f;
 }
 
-// yyyymmdd of a case line's date (columns 7-16, dd/mm/yyyy).
-QString chiaveData(const QString &riga)
+// yyyymmdd of a case line's date (columns 7-16, dd/mm/yyyy), as three views
+// of the line compared in turn: a case line is longer than its date, so each
+// piece is whole and the order is that of the joined text, with no text made.
+std::array<QStringView, 3> chiaveData(const QString &riga)
 {
-    return riga.mid(12, 4) + riga.mid(9, 2) + riga.mid(6, 2);
+    const QStringView r(riga);
+    return {r.mid(12, 4), r.mid(9, 2), r.mid(6, 2)};
 }
 
 } // namespace
