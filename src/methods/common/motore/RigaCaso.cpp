@@ -38,11 +38,21 @@ QString campoNumero(int numero, int larghezza)
     return QStringView() % campo(numero, larghezza);
 }
 
-QString testoCampo(const QString &riga, int colonna, int larghezza)
+namespace
+{
+
+QStringView vistaCampo(const QString &riga, int colonna, int larghezza)
 {
     if (colonna < 1 || larghezza < 1)
         return {};
-    return riga.mid(colonna - 1, larghezza);
+    return QStringView(riga).mid(colonna - 1, larghezza);
+}
+
+} // namespace
+
+QString testoCampo(const QString &riga, int colonna, int larghezza)
+{
+    return vistaCampo(riga, colonna, larghezza).toString();
 }
 
 int valoreCampo(const QString &riga, int colonna, int larghezza)
@@ -53,7 +63,7 @@ int valoreCampo(const QString &riga, int colonna, int larghezza)
 
 QString chiaveData(const QString &riga, int colonna)
 {
-    return testoCampo(riga, colonna + 6, 4) + testoCampo(riga, colonna + 3, 2) + testoCampo(riga, colonna, 2);
+    return vistaCampo(riga, colonna + 6, 4) % vistaCampo(riga, colonna + 3, 2) % vistaCampo(riga, colonna, 2);
 }
 
 void ordinaPerData(QStringList &righe, int colonna)

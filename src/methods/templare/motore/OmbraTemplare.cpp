@@ -5,6 +5,7 @@
 #include "methods/common/motore/Trasformazioni.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace karvel
@@ -61,12 +62,31 @@ std::vector<CasoMetodo> OmbraTemplare::cerca(const Estrazioni &archivio, const P
             progresso(somma - prima + 1, passi);
         for (int storico = periodo.prima; storico <= periodo.ultima; ++storico) {
             const RecordEstrazione &e = estrazioneOZero(archivio, storico);
+            // Which numbers 0..90 are out on each wheel, and whether a wheel holds
+            // any other value: a number whose partner cannot be on wheel B is
+            // passed over without reading B's slots.
+            std::array<std::array<bool, NumeroMassimo + 1>, NumeroRuote + 1> uscito{};
+            std::array<bool, NumeroRuote + 1> altriValori{};
+            for (int w = 1; w <= NumeroRuote; ++w)
+                for (int q = 1; q <= NumeriPerRuota; ++q) {
+                    const int v = e.numero(w, q);
+                    if (v >= 0 && v <= NumeroMassimo)
+                        uscito[static_cast<std::size_t>(w)][static_cast<std::size_t>(v)] = true;
+                    else
+                        altriValori[static_cast<std::size_t>(w)] = true;
+                }
+            const auto puoEssereSu = [&](int ruota, int numero) {
+                const auto w = static_cast<std::size_t>(ruota);
+                return numero >= 0 && numero <= NumeroMassimo ? uscito[w][static_cast<std::size_t>(numero)] : altriValori[w];
+            };
             QString data;
             for (int ra = 1; ra < NumeroRuote; ++ra)
                 for (int rb = ra + 1; rb <= NumeroRuote; ++rb)
                     for (int i = 1; i <= NumeriPerRuota; ++i) {
                         const int a = e.numero(ra, i);
                         if (a > somma) // no partner can bring it back down
+                            continue;
+                        if (!puoEssereSu(rb, somma - a))
                             continue;
                         for (int j = 1; j <= NumeriPerRuota; ++j) {
                             const int b = e.numero(rb, j);
