@@ -142,7 +142,10 @@ TEST(ScritturaAtomica, GiornaleEstraneoMessoDaParteSenzaToccareNulla)
         scrivi(vittima + ".nuovo", "dell'utente, nuovo");
         scrivi(radice + "/Karvel01.Dat", "vecchio a");
         scrivi(radice + "/Karvel01.Dat.nuovo", "nuovo a");
-        const QByteArray giornale = QString::fromLatin1(modello).arg(vittima).toUtf8();
+        QString testo = QString::fromLatin1(modello);
+        if (testo.contains(QLatin1String("%1"))) // the journals that name the outside file by its full path
+            testo = testo.arg(vittima);
+        const QByteArray giornale = testo.toUtf8();
         scrivi(radice + "/" + ScritturaAtomica::NomeGiornale, giornale);
 
         EXPECT_EQ(ScritturaAtomica::recupera(radice), ScritturaAtomica::Recupero::Scartato) << modello;
