@@ -11,6 +11,7 @@
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -39,6 +40,20 @@ public:
     }
     ~EditoreMetodi() { impostaApertoreDesktop({}); }
     std::vector<QString> aperti;
+};
+
+// Every text the status line Text3 of a window takes while this lives.
+class TestiStato
+{
+public:
+    explicit TestiStato(FinestraMetodo &f)
+    {
+        QObject::connect(f.Text3(), &QLineEdit::textChanged, &contesto_, [this](const QString &s) { testi << s; });
+    }
+    QStringList testi;
+
+private:
+    QObject contesto_; // ends the connection with this object
 };
 
 // Presses ESEGUI and waits for the run to end.

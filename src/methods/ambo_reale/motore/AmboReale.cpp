@@ -54,15 +54,6 @@ FormatoReport formatoAmboReale(const VarianteAmboReale &v)
     return f;
 }
 
-// yyyymmdd of a case line's date (columns 7-16, dd/mm/yyyy), as three views
-// of the line compared in turn: a case line is longer than its date, so each
-// piece is whole and the order is that of the joined text, with no text made.
-std::array<QStringView, 3> chiaveData(const QString &riga)
-{
-    const QStringView r(riga);
-    return {r.mid(12, 4), r.mid(9, 2), r.mid(6, 2)};
-}
-
 } // namespace
 
 std::array<int, 2> ambateAmboReale(int spia, int primoAddendo, int secondoAddendo)
@@ -112,9 +103,11 @@ std::vector<CasoMetodo> AmboReale::cerca(const Estrazioni &archivio, const Perio
     }
     // By date, oldest first; the cases of one date in the order found.
     progresso.fase(FaseMetodo::Ordinamento);
-    std::stable_sort(tutti.begin(), tutti.end(),
-                     [](const CasoMetodo &a, const CasoMetodo &b) { return chiaveData(a.riga) < chiaveData(b.riga); });
-    return tutti;
+    std::vector<CasoMetodo> perData;
+    perData.reserve(tutti.size());
+    for (const std::size_t i : ordinePerData(tutti, false))
+        perData.push_back(std::move(tutti[i]));
+    return perData;
 }
 
 std::vector<CasoMetodo> AmboReale::casiAnalizzati(std::vector<CasoMetodo> trovati, QStringList &primiPerSpia) const

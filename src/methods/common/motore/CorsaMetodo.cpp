@@ -22,12 +22,10 @@ CampoNumero r5(int x)
 {
     return campo(x, 5);
 }
-// The wheel's name in 10 characters (made once).
-const QString &nomeRuota(int ruota)
+// The wheel's name in 10 characters.
+QString nomeRuota(int ruota)
 {
-    static const QStringList nomi = tabellaNomiRuote(FormaNomiRuote::Dieci);
-    static const QString nessuno;
-    return ruota >= 1 && ruota <= nomi.size() ? nomi[ruota - 1] : nessuno;
+    return NomiRuote(ruota, FormaNomiRuote::Dieci);
 }
 
 // Numbers as R3 joined by " -".
@@ -594,6 +592,23 @@ void MetodoCorsa::classifica(std::vector<CasoMetodo> &, ContestoClassifica &) co
 {
 }
 
+std::vector<std::size_t> ordinePerData(const std::vector<CasoMetodo> &casi, bool recentiPrima)
+{
+    // Each date's key made once, not at every comparison.
+    std::vector<std::pair<QString, std::size_t>> chiavi;
+    chiavi.reserve(casi.size());
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        chiavi.emplace_back(chiaveData(casi[i].data, 1), i);
+    std::stable_sort(chiavi.begin(), chiavi.end(), [recentiPrima](const auto &a, const auto &b) {
+        return recentiPrima ? a.first > b.first : a.first < b.first;
+    });
+    std::vector<std::size_t> ordine;
+    ordine.reserve(chiavi.size());
+    for (const auto &[chiave, i] : chiavi)
+        ordine.push_back(i);
+    return ordine;
+}
+
 std::vector<CasoMetodo> MetodoCorsa::casiAnalizzati(std::vector<CasoMetodo> trovati, QStringList &) const
 {
     return trovati;
@@ -735,14 +750,9 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
     if (formato.casiPerData) {
         if (formato.faseOrdinamento)
             progresso.fase(FaseMetodo::Ordinamento);
-        std::vector<std::pair<QString, std::size_t>> chiavi;
-        chiavi.reserve(casi.size());
-        for (std::size_t i = 0; i < casi.size(); ++i)
-            chiavi.emplace_back(chiaveData(casi[i].data, 1), i);
-        std::stable_sort(chiavi.begin(), chiavi.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
         ordinati.reserve(casi.size());
         r.casi.reserve(static_cast<qsizetype>(casi.size()));
-        for (const auto &[chiave, i] : chiavi) {
+        for (const std::size_t i : ordinePerData(casi, true)) {
             ordinati.push_back(&casi[i]);
             r.casi << casi[i].riga;
         }

@@ -51,6 +51,10 @@ struct PrevisioneMetodo {
 // the first takes the third's place; the third equal to the first is emptied.
 void scartaCoppieRipetute(std::array<int, 6> &numeri);
 
+// The indexes of `casi` by the date of each case, oldest first or, with
+// `recentiPrima`, newest first; the cases of one date keep their order.
+std::vector<std::size_t> ordinePerData(const std::vector<CasoMetodo> &casi, bool recentiPrima);
+
 // The outcome class of a case.
 enum class EsitoCaso { InGioco, Negativo, Positivo };
 

@@ -104,10 +104,21 @@ bool VicinoAmbetto(int a, int b)
 
 QString NomiRuote(int ruota, FormaNomiRuote forma)
 {
-    const QString nome = nomeRuota(ruota);
-    if (nome.isEmpty())
+    // Made once for each form: the reports ask for a name on most of their lines.
+    static const auto tabella = [](FormaNomiRuote f) {
+        std::array<QString, NumeroRuote + 1> nomi; // index 0 stays empty
+        for (int r = 1; r <= NumeroRuote; ++r) {
+            const QString nome = nomeRuota(r);
+            nomi[static_cast<std::size_t>(r)] =
+                f == FormaNomiRuote::Dieci ? nome.leftJustified(10, QLatin1Char(' ')) : nome + QLatin1Char(' ');
+        }
+        return nomi;
+    };
+    static const std::array<QString, NumeroRuote + 1> dieci = tabella(FormaNomiRuote::Dieci);
+    static const std::array<QString, NumeroRuote + 1> spazio = tabella(FormaNomiRuote::Spazio);
+    if (ruota < 1 || ruota > NumeroRuote)
         return {};
-    return forma == FormaNomiRuote::Dieci ? nome.leftJustified(10, QLatin1Char(' ')) : nome + QLatin1Char(' ');
+    return (forma == FormaNomiRuote::Dieci ? dieci : spazio)[static_cast<std::size_t>(ruota)];
 }
 
 QStringList tabellaNomiRuote(FormaNomiRuote forma)

@@ -44,11 +44,10 @@ TEST(Form78, RicercaSullArchivioReale)
         const QString nome = gemella ? QStringLiteral("OMBRA AMBO REALE DIAMETRALE GEMELLA") : QStringLiteral("OMBRA AMBO REALE");
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Metodo ") + nome);
         f->comboMesi()->setCurrentText(QStringLiteral("6"));
-        QStringList stati;
-        QObject::connect(f->Text3(), &QLineEdit::textChanged, [&stati](const QString &t) { stati << t; });
+        test::TestiStato stati(*f);
         ASSERT_TRUE(test::eseguiEAttendi(*f));
         // The status line tells the phases of the run, then how long the forecasts hold.
-        EXPECT_EQ(stati,
+        EXPECT_EQ(stati.testi,
                   QStringList({QStringLiteral("RICERCA IN CORSO....."), QStringLiteral("ORDINAMENTO TABELLE IN CORSO....."),
                                QStringLiteral("ANALISI STORICO IN CORSO....."),
                                QStringLiteral("Giocate valide in corso da giocare per le 18 estrazioni successive "

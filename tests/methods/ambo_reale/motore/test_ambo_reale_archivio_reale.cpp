@@ -125,8 +125,9 @@ TEST(AmboRealeArchivioReale, CasiEClassiComeIlConteggio)
                 for (const QString &c : *liste[static_cast<std::size_t>(classe)])
                     storici.push_back(campo(c, 1, 5));
                 EXPECT_EQ(storici, atteso.classi[static_cast<std::size_t>(classe)]) << "classe " << classe;
-                if (selezione == 0) // the first case of each spy number is seldom still in play
+                if (selezione == 0) { // the first case of each spy number is seldom still in play
                     EXPECT_FALSE(storici.empty()) << "classe " << classe;
+                }
             }
         }
 }

@@ -46,14 +46,13 @@ TEST(Form76, RicercaSullArchivioReale)
         const QString nome = gemella ? QStringLiteral("OMBRA STEALTH DIAMETRALE GEMELLA") : QStringLiteral("OMBRA STEALTH");
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Metodo ") + nome);
         f->comboSpia()->setCurrentText(QStringLiteral("  7"));
-        QStringList stati;
-        QObject::connect(f->Text3(), &QLineEdit::textChanged, [&stati](const QString &t) { stati << t; });
+        test::TestiStato stati(*f);
         ASSERT_TRUE(test::eseguiEAttendi(*f));
         ASSERT_TRUE(f->RicercaEseguita());
         // The search's status line stays until the validity line replaces it.
-        EXPECT_EQ(stati, QStringList({QStringLiteral("RICERCA IN CORSO....."),
-                                      QStringLiteral("Giocate valide in corso da giocare per le 18 estrazioni successive "
-                                                     "alla data della previsione.")}));
+        EXPECT_EQ(stati.testi, QStringList({QStringLiteral("RICERCA IN CORSO....."),
+                                            QStringLiteral("Giocate valide in corso da giocare per le 18 estrazioni successive "
+                                                           "alla data della previsione.")}));
         // This panel has no table of the cases by spy number.
         EXPECT_EQ(f->lista(ListaCorsa::Sequenza), nullptr);
         EXPECT_EQ(f->contatore(QStringLiteral("Casi trovati per nr spia:")), nullptr);

@@ -25,14 +25,14 @@ TEST(Form77, RicercaPredefinitaEFileDiLavoro)
     Form77 f(t.cartella());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Metodo OMBRA TEMPLARE"));
     EXPECT_EQ(f.Label6(13)->text(), QStringLiteral("-"));
-    QStringList stati;
-    QObject::connect(f.Text3(), &QLineEdit::textChanged, [&stati](const QString &t) { stati << t; });
+    test::TestiStato stati(f);
     ASSERT_TRUE(test::eseguiEAttendi(f));
     // The status line tells the search, the date sort and the walk over the cases.
-    EXPECT_EQ(stati, QStringList({QStringLiteral("RICERCA IN CORSO....."), QStringLiteral("ORDINAMENTO TABELLE IN CORSO....."),
-                                  QStringLiteral("ANALISI STORICO IN CORSO....."),
-                                  QStringLiteral("Giocate valide in corso da giocare per le 18 estrazioni successive alla "
-                                                 "data della previsione.")}));
+    EXPECT_EQ(stati.testi,
+              QStringList({QStringLiteral("RICERCA IN CORSO....."), QStringLiteral("ORDINAMENTO TABELLE IN CORSO....."),
+                           QStringLiteral("ANALISI STORICO IN CORSO....."),
+                           QStringLiteral("Giocate valide in corso da giocare per le 18 estrazioni successive alla "
+                                          "data della previsione.")}));
     const QStringList casi = righeLista(f.lista(ListaCorsa::Casi));
     ASSERT_GT(casi.size(), 1000);
     EXPECT_EQ(t.leggi(QStringLiteral("OTCT01.Dat")), casi.join(QString()).toLatin1());

@@ -30,12 +30,11 @@ TEST(Form66, RicercaPredefinitaSullArchivioReale)
     ASSERT_EQ(f.comboMesi()->currentText(), QStringLiteral(" 60"));
     ASSERT_EQ(f.comboColpi()->currentText(), QStringLiteral(" 18"));
     f.ColoraTab(1);
-    QStringList stati;
-    QObject::connect(f.Text3(), &QLineEdit::textChanged, [&stati](const QString &t) { stati << t; });
+    test::TestiStato stati(f);
     ASSERT_TRUE(test::eseguiEAttendi(f));
-    EXPECT_EQ(stati, QStringList({QStringLiteral("RICERCA IN CORSO....."), QStringLiteral("ANALISI STORICO IN CORSO....."),
-                                  QStringLiteral("Giocate valide in corso da giocare per le 18 estrazioni successive alla "
-                                                 "data della previsione.")}));
+    EXPECT_EQ(stati.testi, QStringList({QStringLiteral("RICERCA IN CORSO....."), QStringLiteral("ANALISI STORICO IN CORSO....."),
+                                        QStringLiteral("Giocate valide in corso da giocare per le 18 estrazioni successive alla "
+                                                       "data della previsione.")}));
     ASSERT_TRUE(f.RicercaEseguita());
     EXPECT_EQ(f.scheda(), 3);
     const QString chiusura(73, QLatin1Char('='));
