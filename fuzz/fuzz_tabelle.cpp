@@ -48,9 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         break;
     }
 
-    const DatiAmbi ambi = caricaDatiAmbi(cartella);
+    DatiAmbi ambi = caricaDatiAmbi(cartella);
     VERIFICA(ambi.errore.isEmpty() == controllaFileAmbi(fuzz::leggi(cartella, CartellaProgramma::StatisticheAmbi)).isEmpty());
     if (ambi.errore.isEmpty()) {
+        VERIFICA(ambi.ambi.size() == static_cast<std::size_t>(RecordAmbo::NumeroAmbi));
+        // The search walks the pairs one by one: it is tried on the 128 pairs
+        // from the damaged stretch (or from a place the input picks), every
+        // key included. On the small folder nearly every pair of every wheel
+        // passes most keys, and all 4005 made each input cost a tenth of a
+        // second in rows alone.
+        const std::size_t da =
+            static_cast<std::size_t>(scelta % 4 == 1 ? (parametro * 1601) / RecordAmbo::Lunghezza : parametro * 15) %
+            ambi.ambi.size();
+        ambi.ambi.erase(ambi.ambi.begin(), ambi.ambi.begin() + static_cast<std::ptrdiff_t>(da));
+        ambi.ambi.resize(std::min<std::size_t>(ambi.ambi.size(), 128));
         RichiestaAmbi r;
         r.ruota = parametro % 12;
         r.chiave = (parametro / 12) % 6;
@@ -58,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         r.intervalli = {QString::number(parametro % 7), QString::fromLatin1(resto.left(8)), QStringLiteral("0"),
                         QString::number(v)};
         RisultatoAmbi esito = RicercaAmbi(ambi, r);
-        // One order a run (all 4005 pairs sorted four ways made each input take seconds).
+        // One order a run.
         OrdinaTabella(esito.righe, OrdineAmbo + (parametro >> 1) % (OrdineStorico + 1), parametro & 1);
         for (std::size_t k = 0; k < esito.righe.size() && k < 256; ++k)
             (void)celleRigaAmbi(esito.righe[k]);

@@ -1,8 +1,9 @@
 #include "FileRecord.h"
 
+#include "FileSicuro.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace karvel
 {
@@ -57,8 +58,9 @@ bool FileRecord::scrivi(int n, const QByteArray &record)
         return false;
     // Unbuffered: what write() reports is what the file holds (a buffered
     // QFile writes its buffer again on close, after the failure was told).
-    QFile f(percorso_);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    // A link in place of the file is refused: its target is not ours to change.
+    QFile f;
+    if (!apriSenzaLink(f, percorso_, QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
     const qint64 prima = f.size();
     const qint64 pos = static_cast<qint64>(n - 1) * lunghezza_;
@@ -85,14 +87,7 @@ QByteArray FileRecord::leggiTutto() const
 
 bool FileRecord::scriviTutto(const QByteArray &contenuto)
 {
-    QSaveFile f(percorso_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(contenuto) != contenuto.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return sostituisciFile(percorso_, contenuto);
 }
 
 bool FileRecord::elimina()

@@ -28,12 +28,14 @@ public:
 
     // Record n (from 1). Past the end: L zero bytes and `fine` set.
     QByteArray leggi(int n, bool *fine = nullptr) const;
-    // Writes record n; writing beyond the end lengthens the file (zero records between).
+    // Writes record n; writing beyond the end lengthens the file (zero records
+    // between). A symbolic link in place of the file is refused.
     bool scrivi(int n, const QByteArray &record);
 
     // Whole-file access. leggiTutto gives an empty array for a missing file.
     QByteArray leggiTutto() const;
-    // Replaces the file as a whole: written beside it, then swapped in.
+    // Replaces the file as a whole: written beside it, then swapped in (a
+    // symbolic link in its place is replaced, never written through).
     bool scriviTutto(const QByteArray &contenuto);
     bool elimina();
 

@@ -1,8 +1,9 @@
 #include "FileTesto.h"
 
+#include "FileSicuro.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace karvel
@@ -44,16 +45,9 @@ bool scriviFileTesto(const QString &percorso, const QByteArray &contenuto, QStri
     const QString cartella = QFileInfo(percorso).absolutePath();
     if (!QDir().mkpath(cartella))
         return fallisci(QStringLiteral("impossibile creare la cartella %1").arg(QDir::toNativeSeparators(cartella)));
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly))
-        return fallisci(f.errorString());
-    if (f.write(contenuto) != contenuto.size()) {
-        const QString motivo = f.errorString();
-        f.cancelWriting();
-        return fallisci(motivo);
-    }
-    if (!f.commit())
-        return fallisci(f.errorString());
+    int codice = 0;
+    if (!sostituisciFile(percorso, contenuto, &codice))
+        return fallisci(qt_error_string(codice));
     return true;
 }
 

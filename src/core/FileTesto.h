@@ -8,15 +8,16 @@
 namespace karvel
 {
 
-// Writes a text file whole, creating its folder when missing. The file at
-// `percorso` is replaced only once the new content is completely written; on
-// failure the old file (if any) is still there and `errore` says why.
 // One line as Windows-1252 bytes, without its end; a character outside the
 // code page is written as "?".
 QByteArray rigaWindows(const QString &riga);
 // Lines as Windows-1252 bytes, each ended by CR LF.
 QByteArray testoWindows(const QStringList &righe);
 
+// Writes a text file whole, creating its folder when missing. The file at
+// `percorso` is replaced only once the new content is completely written; on
+// failure the old file (if any) is still there and `errore` says why. A
+// symbolic link in place of the file is replaced, never written through.
 bool scriviFileTesto(const QString &percorso, const QByteArray &contenuto, QString *errore = nullptr);
 
 } // namespace karvel

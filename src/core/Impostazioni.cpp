@@ -22,6 +22,18 @@ bool Impostazioni::scrivi(int n, const RecordOpzioni &record)
     return file.scrivi(n, codifica(record));
 }
 
+QByteArray Impostazioni::conRecord(int n, const RecordOpzioni &record) const
+{
+    QByteArray tutto = fileDi<RecordOpzioni>(percorso_).leggiTutto();
+    const qsizetype inizio = static_cast<qsizetype>(n - 1) * RecordOpzioni::Lunghezza;
+    if (n < 1)
+        return tutto;
+    if (tutto.size() < inizio + RecordOpzioni::Lunghezza)
+        tutto.append(QByteArray(inizio + RecordOpzioni::Lunghezza - tutto.size(), '\0'));
+    tutto.replace(inizio, RecordOpzioni::Lunghezza, codifica(record));
+    return tutto;
+}
+
 bool Impostazioni::installato() const
 {
     const QFileInfo fi(percorso_);

@@ -17,6 +17,10 @@ public:
     RecordOpzioni leggi(int n) const;
     // Writes record n whole; writing past the end extends the file.
     bool scrivi(int n, const RecordOpzioni &record);
+    // The whole file as `scrivi` would leave it, for a change that replaces it
+    // together with other files (the journaled commit).
+    QByteArray conRecord(int n, const RecordOpzioni &record) const;
+    const QString &percorso() const { return percorso_; }
 
     // Installed: the file exists and holds more than 99 records (over 1584 bytes).
     bool installato() const;

@@ -1,6 +1,7 @@
 #include "ScritturaAtomica.h"
 
 #include "CartellaProgramma.h"
+#include "FileSicuro.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,14 +61,28 @@ bool sincronizzaCartella(const QString &cartella)
     return (!QFileInfo(sistemi).isDir() || sincronizzaUna(sistemi)) && ok;
 }
 
-// Writes a whole file and flushes it to disk.
-bool scriviSulDisco(const QString &percorso, const QByteArray &contenuto)
+// Writes a whole file and flushes it to disk. Whatever stands at the path (a
+// leftover, a link, a second name of another file) is removed first and the
+// file created anew, so nothing but the new file is ever written.
+// `*codice`: the errno of the failing call.
+bool scriviSulDisco(const QString &percorso, const QByteArray &contenuto, int *codice = nullptr)
 {
-    QFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (eLink(percorso) || QFileInfo(percorso).isFile())
+        ::unlink(QFile::encodeName(percorso).constData());
+    const int fd = apriSenzaLink(percorso, O_WRONLY | O_CREAT | O_EXCL, codice);
+    if (fd < 0)
         return false;
-    bool ok = f.write(contenuto) == contenuto.size() && f.flush();
-    ok = ok && sincronizzaDescrittore(f.handle());
+    QFile f;
+    if (!f.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (codice)
+            *codice = EIO;
+        return false;
+    }
+    errno = 0;
+    const bool ok = f.write(contenuto) == contenuto.size() && sincronizzaDescrittore(f.handle());
+    if (!ok && codice)
+        *codice = errno != 0 ? errno : EIO;
     f.close();
     return ok;
 }
@@ -88,14 +104,29 @@ struct Giornale {
     std::vector<VoceGiornale> voci;
 };
 
-// The data files a change may replace; the journal names nothing else.
+// The files a change may replace; the journal names nothing else.
 const QStringList &nomiAmmessi()
 {
     static const QStringList nomi = {
-        CartellaProgramma::Opzioni,           CartellaProgramma::IndiceEstrazioni, CartellaProgramma::Archivio,
-        CartellaProgramma::CopiaArchivio,     CartellaProgramma::TabellaMesi,      CartellaProgramma::IndiceAnni,
-        CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi,  QStringLiteral("Karvel09.Dat"),
-        QStringLiteral("Karvel10.Dat"),       CartellaProgramma::ArchivioTesto,    QStringLiteral("Karvel08.Dat"),
+        CartellaProgramma::Opzioni,
+        CartellaProgramma::IndiceEstrazioni,
+        CartellaProgramma::Archivio,
+        CartellaProgramma::CopiaArchivio,
+        CartellaProgramma::TabellaMesi,
+        CartellaProgramma::IndiceAnni,
+        CartellaProgramma::StatisticheGruppi,
+        CartellaProgramma::StatisticheAmbi,
+        QStringLiteral("Karvel09.Dat"),
+        QStringLiteral("Karvel10.Dat"),
+        CartellaProgramma::ArchivioTesto,
+        QStringLiteral("Karvel08.Dat"),
+        // The work files written as one set: the spy-number search's two (with
+        // record 60 of Karvel00.Dat) and OMBRA TEMPLARE's three.
+        QStringLiteral("Karvel60.Tmp"),
+        QStringLiteral("Karvel61.Tmp"),
+        QStringLiteral("OTCT01.Dat"),
+        QStringLiteral("OTAS01.Dat"),
+        QStringLiteral("OTEP01.Dat"),
     };
     return nomi;
 }
@@ -148,6 +179,9 @@ enum class Lettura { Assente, Valido, NonValido };
 Lettura leggiGiornale(const QString &cartella, Giornale &g)
 {
     QFile f(QDir(cartella).filePath(ScritturaAtomica::NomeGiornale));
+    // A link in place of the journal was not written by this program.
+    if (eLink(f.fileName()))
+        return Lettura::NonValido;
     if (!QFileInfo(f.fileName()).isFile())
         return QFileInfo::exists(f.fileName()) ? Lettura::NonValido : Lettura::Assente;
     if (!f.open(QIODevice::ReadOnly))
@@ -160,10 +194,11 @@ enum class Scrittura { NonScritto, Scritto, Incerto };
 // The journal appears whole or not at all: written beside, flushed, renamed.
 // Incerto: it is in place, but the folder flush that makes it last failed.
 Scrittura scriviGiornale(const QString &cartella, const Giornale &g, bool guastoScrittura = false,
-                         bool guastoSincronizzazione = false)
+                         bool guastoSincronizzazione = false, int *codice = nullptr)
 {
     const QString percorso = QDir(cartella).filePath(ScritturaAtomica::NomeGiornale);
-    if (guastoScrittura || !scriviSulDisco(percorso + kNuovo, testoGiornale(g)) || !rinomina(percorso + kNuovo, percorso)) {
+    if (guastoScrittura || !scriviSulDisco(percorso + kNuovo, testoGiornale(g), codice) ||
+        !rinomina(percorso + kNuovo, percorso)) {
         QFile::remove(percorso + kNuovo);
         return Scrittura::NonScritto;
     }
@@ -235,7 +270,7 @@ void rimuoviResidui(const QString &cartella)
             for (const QString &suffisso : {kNuovo, kVecchio})
                 if (!residuo && nome.endsWith(suffisso, Qt::CaseInsensitive))
                     residuo = ScritturaAtomica::nomeAmmesso(nome.chopped(suffisso.size()));
-            if (residuo && QFileInfo(dir.filePath(nome)).isFile())
+            if (residuo && (eLink(dir.filePath(nome)) || QFileInfo(dir.filePath(nome)).isFile()))
                 tolti = QFile::remove(dir.filePath(nome)) || tolti;
         }
     }
@@ -304,12 +339,16 @@ void ScritturaAtomica::prepara(const QString &percorso, QByteArray contenuto)
 
 bool ScritturaAtomica::passo()
 {
-    return operazioni_++ != guasto_;
+    if (operazioni_++ != guasto_)
+        return true;
+    codice_ = EIO;
+    return false;
 }
 
 bool ScritturaAtomica::esegui(QString *errore)
 {
     inSospeso_ = false;
+    codice_ = 0;
     auto fallisci = [&](const QString &percorso) {
         if (errore)
             *errore = percorso;
@@ -338,7 +377,7 @@ bool ScritturaAtomica::esegui(QString *errore)
     for (; scritti < voci_.size(); ++scritti) {
         const Voce &v = voci_[scritti];
         QFile::remove(v.percorso + kVecchio);
-        if (!passo() || !scriviSulDisco(v.percorso + kNuovo, v.contenuto))
+        if (!passo() || !scriviSulDisco(v.percorso + kNuovo, v.contenuto, &codice_))
             break;
     }
     if (scritti < voci_.size()) {
@@ -351,8 +390,9 @@ bool ScritturaAtomica::esegui(QString *errore)
     Giornale giornale;
     for (const Voce &v : voci_)
         giornale.voci.push_back({v.percorso, QFileInfo::exists(v.percorso), nomi[giornale.voci.size()]});
-    const Scrittura scritto = sincronizzaCartella(cartella) ? scriviGiornale(cartella, giornale, false, guastoSincronizzazione_)
-                                                            : Scrittura::NonScritto;
+    const Scrittura scritto = sincronizzaCartella(cartella)
+                                  ? scriviGiornale(cartella, giornale, false, guastoSincronizzazione_, &codice_)
+                                  : Scrittura::NonScritto;
     if (scritto == Scrittura::NonScritto) {
         // No journal names the new contents: they are only leftovers.
         for (const Voce &v : voci_)
@@ -399,12 +439,16 @@ bool ScritturaAtomica::esegui(QString *errore)
     for (; scambiati < voci_.size(); ++scambiati) {
         const QString &p = voci_[scambiati].percorso;
         if (giornale.voci[scambiati].esisteva) {
-            if (!passo() || !rinomina(p, p + kVecchio))
+            if (!passo() || !rinomina(p, p + kVecchio)) {
+                codice_ = codice_ != 0 ? codice_ : errno;
                 break;
+            }
             puntoDiArresto(++rinomine);
         }
-        if (!passo() || !rinomina(p + kNuovo, p))
+        if (!passo() || !rinomina(p + kNuovo, p)) {
+            codice_ = codice_ != 0 ? codice_ : errno;
             break;
+        }
         puntoDiArresto(++rinomine);
     }
     if (scambiati < voci_.size())

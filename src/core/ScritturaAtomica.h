@@ -12,10 +12,14 @@
 // was being undone after a failure, rolled back) by `completaInterrotta`,
 // which every change runs first on its folder and the program runs at
 // start-up. Used wherever one operation rewrites more than one data file.
-// The journal names only the program's data files, by their bare names in the
-// folder of the journal or, for a saved system, as "Sistemi/Karvel<id>.Sis"
-// and ".Txt": a journal that names anything else was not written by this
-// program and is set aside whole, touching no file.
+// The journal names only the program's data files and the work files written
+// as one set (Karvel60.Tmp and Karvel61.Tmp, OTCT01.Dat, OTAS01.Dat and
+// OTEP01.Dat), by their bare names in the folder of the journal or, for a
+// saved system, as "Sistemi/Karvel<id>.Sis" and ".Txt": a journal that names
+// anything else was not written by this program and is set aside whole,
+// touching no file. No file is written through a symbolic link: a link in
+// place of a file is replaced by the new file, and a journal that is a link
+// is set aside.
 
 #include <QByteArray>
 #include <QString>
@@ -56,6 +60,8 @@ public:
     // After a failed `esegui`: the change could be neither finished nor undone
     // (the journal stays, and the next start completes it).
     bool inSospeso() const { return inSospeso_; }
+    // After a failed `esegui`: the errno of the call that failed (0 when none told one).
+    int codiceErrore() const { return codice_; }
 
     // For tests: make the k-th file operation (0-based) fail.
     void simulaGuasto(int operazione) { guasto_ = operazione; }
@@ -81,6 +87,7 @@ private:
     bool guastoSincronizzazione_ = false;
     bool guastoRitorno_ = false;
     bool inSospeso_ = false;
+    int codice_ = 0;
 };
 
 } // namespace karvel

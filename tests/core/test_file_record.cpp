@@ -1,10 +1,9 @@
 #include "core/FileRecord.h"
+#include "support/DiscoPieno.h"
 #include "support/Fixture.h"
 
 #include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace karvel;
 using karvel::test::CartellaTemporanea;
@@ -67,18 +66,13 @@ TEST(FileRecord, DiscoPienoNessunRecordAMeta)
     CartellaTemporanea t;
     t.scrivi("x.dat", QByteArray(32, 'a'));
     FileRecord f(t.percorso("x.dat"), 16);
-    struct rlimit prima {
-    };
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &prima), 0);
-    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limite = prima;
-    limite.rlim_cur = 40; // room for half of record 3
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const bool oltre = f.scrivi(3, QByteArray(16, 'b'));
-    const bool lontano = f.scrivi(5, QByteArray(16, 'c')); // past a gap of zeros
-    const bool dentro = f.scrivi(2, QByteArray(16, 'd'));  // in place: no new room needed
-    ::setrlimit(RLIMIT_FSIZE, &prima);
-    std::signal(SIGXFSZ, segnale);
+    bool oltre = false, lontano = false, dentro = false;
+    {
+        const test::DiscoPieno pieno(40); // room for half of record 3
+        oltre = f.scrivi(3, QByteArray(16, 'b'));
+        lontano = f.scrivi(5, QByteArray(16, 'c')); // past a gap of zeros
+        dentro = f.scrivi(2, QByteArray(16, 'd'));  // in place: no new room needed
+    }
     EXPECT_FALSE(oltre);
     EXPECT_FALSE(lontano);
     EXPECT_TRUE(dentro);

@@ -2,7 +2,6 @@
 
 #include "ControlliAnalisi.h"
 #include "Form61.h"
-#include "core/Impostazioni.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/Controlli.h"
 #include "widgets/Convenzioni.h"
@@ -434,8 +433,9 @@ void Form60::ricercaFinita(const RisultatoSpia &r)
     command8_->setEnabled(true);
     command9_->setEnabled(true);
     progressBar1_->setValue(progressBar1_->maximum());
-    if (!scriviFileLavoro(cartella_, r) || !Impostazioni(cartella_).scrivi(RecordParametriSpia, inEsecuzione_.record())) {
-        avvisa(this, avvisoScrittura());
+    // The two work files and record 60 as one set: Form61 never reads a mix of two searches.
+    if (const EsitoScritturaSpia scritto = scriviRisultatiSpia(cartella_, r, inEsecuzione_); !scritto.scritto) {
+        avvisa(this, avvisoScrittura(scritto));
         emit ricercaTerminata();
         return;
     }

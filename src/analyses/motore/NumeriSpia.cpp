@@ -1,9 +1,11 @@
 #include "NumeriSpia.h"
 
 #include "Campi.h"
+#include "core/CausaErrore.h"
 #include "core/FileRecord.h"
 #include "core/Impostazioni.h"
 #include "core/RigheEstrazione.h"
+#include "core/ScritturaAtomica.h"
 
 #include <QFile>
 
@@ -48,10 +50,12 @@ QStringList avvisoIndietro()
             QStringLiteral("Inserire un numero da 1 a 18."), QString()};
 }
 
-QStringList avvisoScrittura()
+QStringList avvisoScrittura(const EsitoScritturaSpia &esito)
 {
     return {QStringLiteral("Impossibile scrivere i file della ricerca nella cartella del programma."),
-            QStringLiteral("I risultati della ricerca precedente restano invariati."), QString()};
+            testoCausa(causaDaErrno(esito.codice)),
+            esito.inSospeso ? QStringLiteral("Al prossimo avvio saranno riportati tutti alla ricerca precedente o a questa.")
+                            : QStringLiteral("I risultati della ricerca precedente restano invariati.")};
 }
 
 QStringList avvisoFileDanneggiati()
@@ -140,21 +144,18 @@ RisultatoSpia cercaSpia(const chiamati::MaschereEstrazioni &m, const Estrazioni 
     return r;
 }
 
-bool scriviFileLavoro(const CartellaProgramma &cartella, const RisultatoSpia &r)
+EsitoScritturaSpia scriviRisultatiSpia(const CartellaProgramma &cartella, const RisultatoSpia &r, const ParametriSpia &p)
 {
-    FileRecord sortite(cartella.percorso(FileSortite), SortitaCapogioco::Lunghezza);
-    FileRecord frequenze(cartella.percorso(FileFrequenze), 1);
-    const bool cera = sortite.esiste();
-    const QByteArray prima = sortite.leggiTutto();
-    if (!sortite.scriviTutto(r.fileSortite()))
-        return false;
-    if (frequenze.scriviTutto(r.fileFrequenze()))
-        return true;
-    if (cera)
-        sortite.scriviTutto(prima);
-    else
-        sortite.elimina();
-    return false;
+    const Impostazioni impostazioni(cartella);
+    ScritturaAtomica scrittura;
+    scrittura.prepara(cartella.percorso(FileSortite), r.fileSortite());
+    scrittura.prepara(cartella.percorso(FileFrequenze), r.fileFrequenze());
+    scrittura.prepara(impostazioni.percorso(), impostazioni.conRecord(RecordParametriSpia, p.record()));
+    EsitoScritturaSpia esito;
+    esito.scritto = scrittura.esegui();
+    esito.inSospeso = scrittura.inSospeso();
+    esito.codice = scrittura.codiceErrore();
+    return esito;
 }
 
 void eliminaFileLavoro(const CartellaProgramma &cartella)

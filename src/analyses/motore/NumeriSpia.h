@@ -5,8 +5,8 @@
 // bounded by the period); every number counts once per counted sortita in
 // whose look-back it came out. The result goes to the two work files
 // Karvel60.Tmp (the counted sortite, newest first) and Karvel61.Tmp (the 90
-// counts) and the parameters to settings record 60, which the results window
-// reads back.
+// counts) and the parameters to settings record 60, all three replaced as one
+// set, which the results window reads back.
 
 #include "MaschereEstrazioni.h"
 #include "core/CartellaProgramma.h"
@@ -81,11 +81,19 @@ struct RisultatoSpia {
 RisultatoSpia cercaSpia(const chiamati::MaschereEstrazioni &maschere, const Estrazioni &archivio, const ParametriSpia &p,
                         const std::function<void(int)> &progresso = {});
 
-// Writes both work files. Each is replaced only once its new content is
-// written; when the second cannot be written the first gets its old content
-// back, so the folder keeps the last pair that was written whole. False on
-// failure.
-bool scriviFileLavoro(const CartellaProgramma &cartella, const RisultatoSpia &r);
+// What writing a search's results came to.
+struct EsitoScritturaSpia {
+    bool scritto = false;
+    // The change could be neither finished nor undone: its journal stays, and
+    // the next start (or the next change) leaves the three files of the
+    // previous search or the three of this one.
+    bool inSospeso = false;
+    int codice = 0; // the errno of the call that failed
+};
+// Writes Karvel60.Tmp, Karvel61.Tmp and record 60 of the settings file as one
+// change (the journaled commit): after a failure, or a crash at any point,
+// the folder holds the three of the previous search or the three of this one.
+EsitoScritturaSpia scriviRisultatiSpia(const CartellaProgramma &cartella, const RisultatoSpia &r, const ParametriSpia &p);
 void eliminaFileLavoro(const CartellaProgramma &cartella);
 
 // What the results window reads: record 60 and the two work files, checked.
@@ -101,7 +109,8 @@ bool leggiDatiSpia(const CartellaProgramma &cartella, int conteggio, DatiSpia *d
 
 QStringList avvisoCapogioco();
 QStringList avvisoIndietro();
-QStringList avvisoScrittura();
+// The notice of a failed write: the cause, and what the folder holds.
+QStringList avvisoScrittura(const EsitoScritturaSpia &esito);
 QStringList avvisoFileDanneggiati();
 
 } // namespace karvel::spia

@@ -2,12 +2,12 @@
 
 #include "RicostruzioneArchivi.h"
 #include "core/FileRecord.h"
+#include "core/FileSicuro.h"
 #include "core/GruppiClassici.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace karvel
 {
@@ -71,9 +71,7 @@ EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaPr
     QDir().mkpath(cartella.radice());
     const QString destinazione = cartella.percorso(CartellaProgramma::ArchivioTesto);
     QFile sorgente(testo);
-    QSaveFile copia(destinazione);
-    if (!sorgente.open(QIODevice::ReadOnly) || !copia.open(QIODevice::WriteOnly) || copia.write(sorgente.readAll()) < 0 ||
-        !copia.commit())
+    if (!sorgente.open(QIODevice::ReadOnly) || !sostituisciFile(destinazione, sorgente.readAll()))
         return esito(EsitoCartellaPronta::Errore, QStringLiteral("cannot copy %1").arg(testo));
     FileRecord gruppi = fileDi<RecordGruppo>(cartella.percorso(CartellaProgramma::StatisticheGruppi));
     FileRecord ambi = fileDi<RecordAmbo>(cartella.percorso(CartellaProgramma::StatisticheAmbi));
@@ -82,8 +80,7 @@ EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaPr
     const EsitoRicostruzione r = ricostruisciArchivi(cartella);
     if (!r.ok())
         return esito(EsitoCartellaPronta::Errore, QStringLiteral("rebuild failed: %1").arg(r.dettaglio));
-    QSaveFile scritta(impronta);
-    if (!scritta.open(QIODevice::WriteOnly) || scritta.write(improntaDi(cartella)) < 0 || !scritta.commit())
+    if (!sostituisciFile(impronta, improntaDi(cartella)))
         return esito(EsitoCartellaPronta::Errore, QStringLiteral("cannot write %1").arg(impronta));
     return esito(EsitoCartellaPronta::Preparata, QStringLiteral("%1 draws in %2").arg(r.estrazioni).arg(cartella.radice()));
 }

@@ -2,6 +2,7 @@
 
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
+#include "core/FileSicuro.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,20 +29,20 @@ RecordOpzioni record(std::initializer_list<int> valori)
     return r;
 }
 
-// Copies `origine` over `destinazione` (an older file there is replaced) and
-// deletes the source once the copy is complete.
+// Copies `origine` over `destinazione` (an older file there, or a link in its
+// place, is replaced) and deletes the source once the copy is complete. A
+// source that is a link is not the program's file: it is not copied.
 bool sposta(const QString &origine, const QString &destinazione)
 {
-    if (!QFileInfo(origine).isFile())
+    if (eLink(origine) || !QFileInfo(origine).isFile())
         return false;
-    if (QFileInfo::exists(destinazione) && !QFile::remove(destinazione))
+    QFile sorgente(origine);
+    if (!sorgente.open(QIODevice::ReadOnly))
         return false;
-    if (!QFile::copy(origine, destinazione))
+    const QByteArray contenuto = sorgente.readAll();
+    if (sorgente.error() != QFileDevice::NoError || contenuto.size() != sorgente.size() ||
+        !sostituisciFile(destinazione, contenuto))
         return false;
-    if (QFileInfo(destinazione).size() != QFileInfo(origine).size()) {
-        QFile::remove(destinazione);
-        return false;
-    }
     QFile::remove(origine);
     return true;
 }

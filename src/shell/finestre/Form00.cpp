@@ -33,7 +33,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -52,13 +51,14 @@ namespace
 {
 
 // The last background drawn before a first show, kept in the user's cache
-// folder: the next start reads it instead of drawing it again. Its key is the
-// picture's number, its size and the size and time of the executable that
-// drew it (another build of the program draws afresh).
+// folder: the next start reads it instead of drawing it again. Its key is
+// what the picture depends on: the picture's number, its size, the size and
+// time of the executable that drew it (another build of the program draws
+// afresh, into a file of its own) and the version of Qt that painted it.
 struct ChiaveSfondo {
     qint32 k = -1, larghezza = 0, altezza = 0, riservato = 0; // no padding: every byte written is set
     qint64 dimensioneProgramma = 0, dataProgramma = 0;
-    QByteArray byte() const { return QByteArray(reinterpret_cast<const char *>(this), sizeof(*this)); }
+    QByteArray byte() const { return QByteArray(reinterpret_cast<const char *>(this), sizeof(*this)) + QByteArray(qVersion()); }
 };
 static_assert(sizeof(ChiaveSfondo) == 32);
 
@@ -100,7 +100,7 @@ constexpr auto AttesaSfondo = std::chrono::seconds(3);
 class SfondoForm00 : public QWidget
 {
 public:
-    SfondoForm00(const QString &percorsoSalvato, QWidget *parent) : QWidget(parent), percorsoSalvato_(percorsoSalvato)
+    SfondoForm00(const QString &cartellaCache, QWidget *parent) : QWidget(parent), cartellaCache_(cartellaCache)
     {
         setObjectName(QStringLiteral("Image2"));
     }
@@ -139,7 +139,8 @@ public:
         // Read back when the last start drew the same one, drawn (and kept) otherwise.
         // The thread belongs to this widget, which waits for it when destroyed;
         // a dropped future (the first paint gave up waiting) does not wait.
-        std::packaged_task<QImage()> lavoro([k, d, chiave = chiaveSfondo(k, d), percorso = percorsoSalvato_] {
+        const ChiaveSfondo chiave = chiaveSfondo(k, d);
+        std::packaged_task<QImage()> lavoro([k, d, chiave, percorso = percorsoCacheSfondo(cartellaCache_, chiave.byte())] {
             if (QImage salvata = sfondoSalvato(percorso, chiave); !salvata.isNull())
                 return salvata;
             QImage disegnata = immagineSfondoDesktop(k, d);
@@ -193,7 +194,7 @@ private:
         return size();
     }
 
-    QString percorsoSalvato_;
+    QString cartellaCache_;
     std::optional<int> indice_;
     QPixmap immagine_;
     std::future<QImage> inArrivo_;
@@ -266,7 +267,7 @@ Form00::Form00(CartellaProgramma cartella, QWidget *parent) : QMainWindow(parent
     coloreSfondoPannello_ = palette().color(QPalette::Button);
     versioneInstallata_ = numeroVersione(versioneProgramma());
 
-    image2_ = new SfondoForm00(percorsoCacheSfondo(), this);
+    image2_ = new SfondoForm00(cartellaCacheSfondo(), this);
     image2_->doppioClick = [this] { apri(Finestra::Form12); };
     setCentralWidget(image2_);
 

@@ -1,5 +1,7 @@
 #include "Scaricamento.h"
 
+#include "core/FileSicuro.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -7,7 +9,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace karvel
@@ -39,10 +40,6 @@ bool ScaricaFile(const QUrl &indirizzo, const QString &percorso, const Parametri
         (schema != QLatin1String("http") && schema != QLatin1String("https")))
         return false;
 
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-
     ridisegna();
 
     QNetworkAccessManager rete;
@@ -59,16 +56,20 @@ bool ScaricaFile(const QUrl &indirizzo, const QString &percorso, const Parametri
     richiesta.setTransferTimeout(parametri.inattivitaMs);
 
     QNetworkReply *risposta = rete.get(richiesta);
+    // Kept in memory (never more than `massimoByte`) and written whole at the end.
+    QByteArray dati;
     bool scritturaOk = true;
     qint64 ricevuti = 0;
     QEventLoop attesa;
     QObject::connect(risposta, &QNetworkReply::readyRead, &attesa, [&] {
         const QByteArray blocco = risposta->readAll();
         ricevuti += blocco.size();
-        if (ricevuti > parametri.massimoByte || file.write(blocco) != blocco.size()) {
+        if (ricevuti > parametri.massimoByte) {
             scritturaOk = false;
             risposta->abort();
+            return;
         }
+        dati += blocco;
     });
     QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
     QTimer limite;
@@ -83,7 +84,8 @@ bool ScaricaFile(const QUrl &indirizzo, const QString &percorso, const Parametri
     if (scritturaOk && risposta->bytesAvailable() > 0) {
         const QByteArray blocco = risposta->readAll();
         ricevuti += blocco.size();
-        scritturaOk = ricevuti <= parametri.massimoByte && file.write(blocco) == blocco.size();
+        scritturaOk = ricevuti <= parametri.massimoByte;
+        dati += blocco;
     }
 
     const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -93,10 +95,9 @@ bool ScaricaFile(const QUrl &indirizzo, const QString &percorso, const Parametri
         completo = false;
     delete risposta;
 
+    // Replaced at once, and never through a link in its place.
     if (completo)
-        completo = file.commit();
-    else
-        file.cancelWriting();
+        completo = sostituisciFile(percorso, dati);
     ridisegna();
     return completo;
 }

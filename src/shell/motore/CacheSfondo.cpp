@@ -1,16 +1,21 @@
 #include "CacheSfondo.h"
 
+#include "core/FileSicuro.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace karvel
 {
@@ -18,7 +23,9 @@ namespace karvel
 namespace
 {
 
-const QByteArray kFirma = QByteArrayLiteral("KRVSFND2");
+const QByteArray kFirma = QByteArrayLiteral("KRVSFND3");
+const QString kPrefisso = QStringLiteral("KarvelSfondo");
+const QString kSuffisso = QStringLiteral(".Cache");
 constexpr qsizetype kSomma = 32; // SHA-256
 
 QByteArray somma(const QByteArray &chiave, const QByteArray &pixel)
@@ -29,12 +36,47 @@ QByteArray somma(const QByteArray &chiave, const QByteArray &pixel)
     return h.result();
 }
 
+// Keeps the `tenute` files of the cache used last (the one just written among
+// them) and removes the others, the file of the earlier releases
+// ("KarvelSfondo.Cache") included. Only entries named as the cache names its
+// files are looked at; a link among them is removed as a link.
+void pota(const QString &cartella, const QString &scritto, int tenute)
+{
+    std::vector<std::pair<qint64, QString>> voci;
+    const QDir dir(cartella);
+    for (const QString &nome :
+         dir.entryList({kPrefisso + QLatin1Char('*') + kSuffisso}, QDir::Files | QDir::System | QDir::Hidden)) {
+        const QString percorso = dir.filePath(nome);
+        if (nome == kPrefisso + kSuffisso) { // the one file of the earlier releases
+            ::unlink(QFile::encodeName(percorso).constData());
+            continue;
+        }
+        struct stat info {
+        };
+        if (::lstat(QFile::encodeName(percorso).constData(), &info) != 0 || S_ISDIR(info.st_mode))
+            continue;
+        const qint64 tempo = percorso == scritto ? std::numeric_limits<qint64>::max()
+                                                 : static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+        voci.emplace_back(tempo, percorso);
+    }
+    std::sort(voci.begin(), voci.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (std::size_t k = static_cast<std::size_t>(std::max(tenute, 1)); k < voci.size(); ++k)
+        ::unlink(QFile::encodeName(voci[k].second).constData());
+}
+
 } // namespace
 
-QString percorsoCacheSfondo()
+QString cartellaCacheSfondo()
 {
-    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return cartella.isEmpty() ? QString() : QDir(cartella).filePath(QStringLiteral("KarvelSfondo.Cache"));
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
+QString percorsoCacheSfondo(const QString &cartella, const QByteArray &chiave)
+{
+    if (cartella.isEmpty())
+        return {};
+    const QByteArray impronta = QCryptographicHash::hash(chiave, QCryptographicHash::Sha256).toHex().left(16);
+    return QDir(cartella).filePath(kPrefisso + QLatin1Char('-') + QString::fromLatin1(impronta) + kSuffisso);
 }
 
 std::optional<QByteArray> leggiCacheSfondo(const QString &percorso, const QByteArray &chiave, qint64 bytePixel)
@@ -62,6 +104,8 @@ std::optional<QByteArray> leggiCacheSfondo(const QString &percorso, const QByteA
             break;
         letti += r;
     }
+    if (letti == attesa)
+        ::futimens(fd, nullptr); // used now: among the files kept
     ::close(fd);
     if (letti != attesa || !tutto.startsWith(kFirma) || tutto.mid(kFirma.size(), chiave.size()) != chiave)
         return std::nullopt;
@@ -74,17 +118,13 @@ std::optional<QByteArray> leggiCacheSfondo(const QString &percorso, const QByteA
 
 bool scriviCacheSfondo(const QString &percorso, const QByteArray &chiave, const QByteArray &pixel)
 {
-    if (percorso.isEmpty() || !QDir().mkpath(QFileInfo(percorso).absolutePath()))
+    const QString cartella = QFileInfo(percorso).absolutePath();
+    if (percorso.isEmpty() || !QDir().mkpath(cartella))
         return false;
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!sostituisciFile(percorso, kFirma + chiave + somma(chiave, pixel) + pixel))
         return false;
-    const QByteArray testa = kFirma + chiave + somma(chiave, pixel);
-    if (f.write(testa) != testa.size() || f.write(pixel) != pixel.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    pota(cartella, QFileInfo(percorso).absoluteFilePath(), CacheSfondoTenute);
+    return true;
 }
 
 } // namespace karvel

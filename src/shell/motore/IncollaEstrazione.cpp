@@ -1,9 +1,9 @@
 #include "IncollaEstrazione.h"
 
 #include "core/Dominio.h"
+#include "core/FileSicuro.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -141,11 +141,7 @@ bool scriviEstrazioneIncollata(const CartellaProgramma &cartella, const QString 
     // Characters outside the code page come out as SUB: make them '?', never a digit.
     bytes.replace('\x1a', '?');
     eliminaEstrazioneIncollata(cartella);
-    QSaveFile f(cartella.percorso(FileEstrazioneIncollata));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(bytes);
-    return f.commit();
+    return sostituisciFile(cartella.percorso(FileEstrazioneIncollata), bytes);
 }
 
 std::optional<QStringList> leggiFileEstrazioneIncollata(const CartellaProgramma &cartella)

@@ -5,6 +5,7 @@
 #include "Form23.h"
 #include "Form24.h"
 #include "core/FileRecord.h"
+#include "core/FileSicuro.h"
 #include "core/Impostazioni.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/Controlli.h"
@@ -151,11 +152,8 @@ Form20::Form20(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     connect(command2_, &QPushButton::clicked, this, &QDialog::accept);
 
     // Opening creates an empty index when there is none.
-    if (!QFileInfo::exists(libreria_.percorsoIndice())) {
-        QFile f(libreria_.percorsoIndice());
-        if (f.open(QIODevice::WriteOnly))
-            f.close();
-    }
+    if (!QFileInfo::exists(libreria_.percorsoIndice()))
+        sostituisciFile(libreria_.percorsoIndice(), QByteArray());
     if (libreria_.leggiIndice().stato == StatoFile::Rovinato)
         avviso(this, QStringLiteral("L'indice dei sistemi Karvel08.Dat è rovinato:"),
                QStringLiteral("la sua lunghezza non è un multiplo di 46 byte."),

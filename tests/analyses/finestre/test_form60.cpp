@@ -6,6 +6,7 @@
 #include "analyses/finestre/Form61.h"
 #include "analyses/motore/ArchivioProva.h"
 #include "core/Impostazioni.h"
+#include "support/DiscoPieno.h"
 #include "support/Schermata.h"
 #include "support/SupportoFinestre.h"
 #include "widgets/Controlli.h"
@@ -215,6 +216,10 @@ TEST_F(Form60Prova, RicercaScriveIFileEMostraIRisultati)
     EXPECT_FALSE(QFile::exists(t.percorso(FileFrequenze)));
 }
 
+// A disk that fills at record 60, once the two new work files would fit.
+// Before, the work files were already replaced when the notice said that the
+// previous results stayed as they were; now the three are one set and the
+// notice tells the cause and what the folder holds.
 TEST_F(Form60Prova, ScritturaFallitaLasciaIFileDiPrima)
 {
     Form60 f(t.cartella());
@@ -224,17 +229,23 @@ TEST_F(Form60Prova, ScritturaFallitaLasciaIFileDiPrima)
         UtenteFinto u;
         ricerca(f);
     }
-    const QByteArray prima = t.leggi(FileSortite);
-    ASSERT_FALSE(prima.isEmpty());
-    // Karvel61.Tmp cannot be replaced: a notice, no results window, Karvel60.Tmp as it was.
-    QFile::remove(t.percorso(FileFrequenze));
-    ASSERT_TRUE(QDir(t.cartella().percorso(QString())).mkdir(FileFrequenze));
+    auto stato = [this] {
+        return QList<QByteArray>{t.leggi(FileSortite), t.leggi(FileFrequenze),
+                                 codifica(Impostazioni(t.cartella()).leggi(RecordParametriSpia))};
+    };
+    const QList<QByteArray> prima = stato();
+    ASSERT_FALSE(prima[0].isEmpty());
+    ASSERT_GT(t.leggi(CartellaProgramma::Opzioni).size(), 1000);
     f.Text2()->setText(QStringLiteral("3"));
     UtenteFinto u;
-    ricerca(f);
+    {
+        const DiscoPieno pieno(1000);
+        ricerca(f);
+    }
     EXPECT_EQ(u.classi(), QStringList{"karvel::Form04"});
-    EXPECT_EQ(u.avviso(), avvisoScrittura());
-    EXPECT_EQ(t.leggi(FileSortite), prima);
+    EXPECT_EQ(u.avviso(), (QStringList{"Impossibile scrivere i file della ricerca nella cartella del programma.",
+                                       "Spazio su disco esaurito.", "I risultati della ricerca precedente restano invariati."}));
+    EXPECT_EQ(stato(), prima);
 }
 
 class Form61Prova : public Form60Prova
@@ -250,8 +261,7 @@ protected:
         p.indietro = 8;
         p.iniziale = 1;
         p.finale = 60;
-        ASSERT_TRUE(scriviFileLavoro(t.cartella(), cercaSpia(m, a, p)));
-        ASSERT_TRUE(Impostazioni(t.cartella()).scrivi(RecordParametriSpia, p.record()));
+        ASSERT_TRUE(scriviRisultatiSpia(t.cartella(), cercaSpia(m, a, p), p).scritto);
     }
     ParametriSpia p;
 };

@@ -6,6 +6,8 @@
 #include "analyses/motore/NumeriSpia.h"
 #include "core/Impostazioni.h"
 #include "support/ArchivioRealeTesto.h"
+#include "support/DiscoPieno.h"
+#include "support/Interruzione.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -208,26 +210,72 @@ TEST(NumeriSpia, FileDiLavoroERecord60)
     EXPECT_EQ(campoStorico(12345), QStringLiteral("12345"));
 }
 
-TEST(NumeriSpia, UnaScritturaFallitaLasciaIFileDiPrima)
+// The two work files and record 60 are one set. Before, they were written in
+// three steps: a full disk at record 60 left the new work files with the old
+// record, and a crash after the first file left a new Karvel60.Tmp beside
+// the old Karvel61.Tmp, which the results window then read as one search.
+TEST(NumeriSpia, IRisultatiSonoScrittiInsieme)
 {
-    CartellaTemporanea t;
     const Prova prova(archivioProva(40, numeriSpia()));
-    const RisultatoSpia prima = prova.cerca(parametri(7, 1, 40));
-    ASSERT_TRUE(scriviFileLavoro(t.cartella(), prima));
-    EXPECT_EQ(t.leggi(FileSortite), prima.fileSortite());
-    EXPECT_EQ(t.leggi(FileFrequenze), prima.fileFrequenze());
+    const ParametriSpia p1 = parametri(7, 1, 40), p2 = parametri(7, 1, 20, 3);
+    const RisultatoSpia prima = prova.cerca(p1), dopo = prova.cerca(p2);
+    ASSERT_NE(prima.fileSortite(), dopo.fileSortite());
+    ASSERT_NE(prima.fileFrequenze(), dopo.fileFrequenze());
+    using Stato = std::array<QByteArray, 3>;
+    auto stato = [](const CartellaTemporanea &t) {
+        return Stato{t.leggi(FileSortite), t.leggi(FileFrequenze),
+                     codifica(Impostazioni(t.cartella()).leggi(RecordParametriSpia))};
+    };
+    const Stato vecchio = {prima.fileSortite(), prima.fileFrequenze(), codifica(p1.record())};
+    const Stato nuovo = {dopo.fileSortite(), dopo.fileFrequenze(), codifica(p2.record())};
+    auto prepara = [&](const CartellaTemporanea &t) {
+        t.scrivi(CartellaProgramma::Opzioni, QByteArray(16 * 100, '\1'));
+        ASSERT_TRUE(scriviRisultatiSpia(t.cartella(), prima, p1).scritto);
+        ASSERT_EQ(stato(t), vecchio);
+    };
+    {
+        CartellaTemporanea t;
+        prepara(t);
+        ASSERT_TRUE(scriviRisultatiSpia(t.cartella(), dopo, p2).scritto);
+        EXPECT_EQ(stato(t), nuovo);
+        // The other settings records keep their bytes.
+        EXPECT_EQ(t.leggi(CartellaProgramma::Opzioni).left(16 * 59), QByteArray(16 * 59, '\1'));
+        EXPECT_EQ(t.leggi(CartellaProgramma::Opzioni).size(), 16 * 100);
+        EXPECT_TRUE(residui(t.cartella().radice()).isEmpty());
+    }
 
-    // Karvel61.Tmp cannot be replaced (a folder stands in its place): Karvel60.Tmp keeps its bytes.
-    const RisultatoSpia dopo = prova.cerca(parametri(7, 1, 20));
-    ASSERT_TRUE(QFile::remove(t.percorso(FileFrequenze)));
-    ASSERT_TRUE(QDir(t.cartella().percorso(QString())).mkdir(FileFrequenze));
-    EXPECT_FALSE(scriviFileLavoro(t.cartella(), dopo));
-    EXPECT_EQ(t.leggi(FileSortite), prima.fileSortite());
+    // A disk that fills at the settings file (the work files fit), and a
+    // folder where the new Karvel61.Tmp would go: the old set, and a notice
+    // that says so.
+    {
+        CartellaTemporanea t;
+        prepara(t);
+        EsitoScritturaSpia esito;
+        {
+            const DiscoPieno pieno(1000);
+            esito = scriviRisultatiSpia(t.cartella(), dopo, p2);
+        }
+        EXPECT_FALSE(esito.scritto);
+        EXPECT_EQ(stato(t), vecchio);
+        EXPECT_EQ(avvisoScrittura(esito),
+                  (QStringList{"Impossibile scrivere i file della ricerca nella cartella del programma.",
+                               "Spazio su disco esaurito.", "I risultati della ricerca precedente restano invariati."}));
+        ASSERT_TRUE(QDir(t.cartella().radice()).mkdir(FileFrequenze + ".nuovo"));
+        EXPECT_FALSE(scriviRisultatiSpia(t.cartella(), dopo, p2).scritto);
+        EXPECT_EQ(stato(t), vecchio);
+    }
 
-    // With no earlier Karvel60.Tmp, a failed pair leaves none.
-    QFile::remove(t.percorso(FileSortite));
-    EXPECT_FALSE(scriviFileLavoro(t.cartella(), dopo));
-    EXPECT_FALSE(QFile::exists(t.percorso(FileSortite)));
+    // Stopped after the journal or after any of the six renames: the next
+    // start finds the new set whole.
+    for (int k = 0; k <= 6; ++k) {
+        CartellaTemporanea t;
+        prepara(t);
+        ASSERT_EQ(eseguiInterrotto(k, [&] { return scriviRisultatiSpia(t.cartella(), dopo, p2).scritto; }), FineFiglio::Fermato)
+            << k;
+        ASSERT_TRUE(ScritturaAtomica::completaInterrotta(t.cartella().radice())) << k;
+        EXPECT_EQ(stato(t), nuovo) << k;
+        EXPECT_TRUE(residui(t.cartella().radice()).isEmpty()) << k;
+    }
 }
 
 TEST(NumeriSpia, LetturaDeiRisultati)
@@ -237,9 +285,8 @@ TEST(NumeriSpia, LetturaDeiRisultati)
     const ParametriSpia p = parametri(7, 1, 40);
     const RisultatoSpia r = prova.cerca(p);
     auto prepara = [&] {
-        ASSERT_TRUE(scriviFileLavoro(t.cartella(), r));
         t.scrivi(CartellaProgramma::Opzioni, QByteArray(16 * 100, '\0'));
-        ASSERT_TRUE(Impostazioni(t.cartella()).scrivi(RecordParametriSpia, p.record()));
+        ASSERT_TRUE(scriviRisultatiSpia(t.cartella(), r, p).scritto);
     };
     prepara();
     DatiSpia dati;

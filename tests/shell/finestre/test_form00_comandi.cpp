@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -531,9 +532,10 @@ TEST(Form00Comandi, ImmaginiESfondo)
 TEST(Form00Comandi, SfondoTenutoPerLAvvioSeguente)
 {
     ProgrammaProva p;
-    const QString salvato = percorsoCacheSfondo();
-    ASSERT_FALSE(salvato.isEmpty());
-    QFile::remove(salvato);
+    const QString cache = cartellaCacheSfondo();
+    ASSERT_FALSE(cache.isEmpty());
+    QDir(cache).removeRecursively();
+    auto fileCache = [&] { return QDir(cache).entryList({QStringLiteral("KarvelSfondo*.Cache")}, QDir::Files | QDir::System); };
     auto primaPittura = [&] {
         Form00 f(p.t.cartella());
         EXPECT_TRUE(f.caricamento());
@@ -546,18 +548,22 @@ TEST(Form00Comandi, SfondoTenutoPerLAvvioSeguente)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
 
+    QString salvato;
     const QImage disegnata = primaPittura();
+    ASSERT_EQ(fileCache().size(), 1);
+    salvato = QDir(cache).filePath(fileCache().front());
     const QByteArray tenuto = leggi();
     ASSERT_GT(tenuto.size(), 1000);
     EXPECT_EQ(primaPittura(), disegnata);
     EXPECT_EQ(leggi(), tenuto);
     EXPECT_FALSE(QDir(p.t.cartella().radice()).entryList(QDir::Files).join(' ').contains("Sfondo"));
 
-    // The signature (8 bytes), the key (32), the checksum (32), then the pixels.
+    // The signature (8 bytes), the key (32 and the Qt version), the checksum (32), then the pixels.
     QByteArray altraChiave = tenuto;
     altraChiave[24] = static_cast<char>(altraChiave[24] ^ 1); // the size of another executable
     QByteArray altriPixel = tenuto;
-    std::fill(altriPixel.begin() + 72, altriPixel.end(), '\0'); // same header, black pixels
+    const qsizetype pixel = 8 + 32 + qstrlen(qVersion()) + 32;
+    std::fill(altriPixel.begin() + pixel, altriPixel.end(), '\0'); // same header, black pixels
     for (const QByteArray &guasto : {altraChiave, altriPixel, tenuto.left(tenuto.size() / 2)}) {
         QFile::remove(salvato);
         QFile f(salvato);
@@ -573,6 +579,16 @@ TEST(Form00Comandi, SfondoTenutoPerLAvvioSeguente)
     ASSERT_EQ(::mkfifo(QFile::encodeName(salvato).constData(), 0600), 0);
     EXPECT_EQ(primaPittura(), disegnata);
     QFile::remove(salvato);
+
+    // A link in its place to a file of the user. Before, the picture was
+    // written through it, over the user's notes; now the link is replaced.
+    const QString appunti = QDir(p.t.cartella().radice()).filePath(QStringLiteral("appunti.txt"));
+    p.t.scrivi(QStringLiteral("appunti.txt"), QByteArray(390, 'n'));
+    ASSERT_TRUE(QFile::link(appunti, salvato));
+    EXPECT_EQ(primaPittura(), disegnata);
+    EXPECT_EQ(p.t.leggi(QStringLiteral("appunti.txt")), QByteArray(390, 'n'));
+    EXPECT_FALSE(QFileInfo(salvato).isSymLink());
+    EXPECT_EQ(leggi(), tenuto);
 }
 
 TEST(Form00Comandi, TerminaChiudeOgniFinestra)

@@ -1,6 +1,7 @@
 #include "Form70.h"
 
 #include "GrigliaColpi.h"
+#include "core/FileSicuro.h"
 #include "core/FileTesto.h"
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/common/motore/RigaCaso.h"
@@ -55,7 +56,7 @@ QLabel *valoreRosso(QWidget *parent, const QString &testo)
 class ScritturaTraccia
 {
 public:
-    explicit ScritturaTraccia(const QString &percorso) : file_(percorso) {}
+    explicit ScritturaTraccia(const QString &percorso) : percorso_(percorso) {}
     void riga(const QString &testo)
     {
         buffer_ += rigaWindows(testo);
@@ -75,12 +76,13 @@ private:
     {
         if (!aperto_) {
             aperto_ = true;
-            errore_ = !file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            errore_ = !apriSenzaLink(file_, percorso_, QIODevice::WriteOnly | QIODevice::Truncate);
         }
         if (!errore_ && file_.write(buffer_) != buffer_.size())
             errore_ = true;
         buffer_.clear();
     }
+    QString percorso_;
     QFile file_;
     QByteArray buffer_;
     bool aperto_ = false;

@@ -1,7 +1,9 @@
 #include "FileLavoroTemplare.h"
 
+#include "core/ScritturaAtomica.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace karvel
 {
@@ -51,12 +53,19 @@ void ScritturaFileTemplare::casoPositivo(const QString &riga)
 
 std::optional<QString> ScritturaFileTemplare::concludi()
 {
-    for (std::size_t i = 0; i < FileLavoroTemplare.size(); ++i) {
-        QSaveFile f(cartella_.percorso(FileLavoroTemplare[i]));
-        if (!f.open(QIODevice::WriteOnly) || f.write(dati_[i]) != dati_[i].size() || !f.commit())
-            return QStringLiteral("Impossibile scrivere il file di lavoro ") + FileLavoroTemplare[i] + QLatin1Char('.');
-    }
-    return std::nullopt;
+    // The three as one set: a crash or a failure half-way leaves none of
+    // this run's files beside another's, or beside none.
+    ScritturaAtomica scrittura;
+    for (std::size_t i = 0; i < FileLavoroTemplare.size(); ++i)
+        scrittura.prepara(cartella_.percorso(FileLavoroTemplare[i]), dati_[i]);
+    QString fallito;
+    if (scrittura.esegui(&fallito))
+        return std::nullopt;
+    QString nome = FileLavoroTemplare[0];
+    for (const QString &f : FileLavoroTemplare)
+        if (QFileInfo(fallito).fileName().compare(f, Qt::CaseInsensitive) == 0)
+            nome = f;
+    return QStringLiteral("Impossibile scrivere il file di lavoro ") + nome + QLatin1Char('.');
 }
 
 } // namespace karvel

@@ -22,8 +22,9 @@ inline constexpr std::array<int, 3> LunghezzaRecordTemplare = {42, 20, 22};
 // Removes the three files; false, with the name of the one left, when one cannot be removed.
 bool rimuoviFileLavoroTemplare(const CartellaProgramma &cartella, QString *rimasto);
 
-// Collects the records of a run and writes the three files when it ends
-// (each replaced whole: a failed write leaves no half file).
+// Collects the records of a run and writes the three files when it ends, as
+// one set (the journaled commit): a crash or a failed write leaves all three
+// of the run or none of them.
 class ScritturaFileTemplare : public OsservatoreCorsa
 {
 public:

@@ -6,6 +6,7 @@
 #include "methods/ArchiviMetodi.h"
 #include "methods/templare/motore/FileLavoroTemplare.h"
 #include "methods/templare/motore/OmbraTemplare.h"
+#include "support/Interruzione.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,25 @@ TEST(OmbraTemplare, DueCasiInUnaEstrazioneEFileDiLavoro)
     for (const QString &nome : FileLavoroTemplare) {
         EXPECT_TRUE(QFile::exists(t.percorso(nome))) << nome.toStdString();
         EXPECT_TRUE(t.leggi(nome).isEmpty()) << nome.toStdString();
+    }
+
+    // The three are one set. Before, each was replaced on its own: a crash
+    // after the first left the run's case lines with no ambata hits and no
+    // positive cases beside them. Stopped after the journal or any of the
+    // three renames, the next start finds the whole set of the run.
+    for (int k = 0; k <= 3; ++k) {
+        CartellaTemporanea u;
+        ScritturaFileTemplare interrotta(u.cartella());
+        ASSERT_EQ(eseguiInterrotto(k,
+                                   [&] {
+                                       eseguiCorsa(OmbraTemplare(), parametri(indice, 5), a, indice, &interrotta);
+                                       return true;
+                                   }),
+                  FineFiglio::Fermato)
+            << k;
+        ASSERT_TRUE(ScritturaAtomica::completaInterrotta(u.cartella().radice())) << k;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(u.leggi(FileLavoroTemplare[static_cast<std::size_t>(i)]), file.contenuto(i)) << k << " " << i;
     }
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// The one way the program opens a file for writing. A symbolic link standing
+// where the program keeps a file (a report, a work file, a record file, the
+// picture cache) is never written through, so a link planted in its place
+// cannot make the program overwrite the file it points to:
+//  - a file written whole is written under a fresh name beside it and renamed
+//    over the path, which replaces the link itself (`sostituisciFile`), or
+//    created anew after the link is removed (`apriSenzaLink` with O_TRUNC);
+//  - a file changed in place (one record of a record file) is refused when
+//    it is a link: its target is not the program's to change.
+// Only the last part of the path is checked: a folder that is a link (the
+// cache folder, "Stampe" on another disk) is the user's own arrangement.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+class QFile;
+
+namespace karvel
+{
+
+// Whether the entry at `percorso` is itself a symbolic link (lstat).
+bool eLink(const QString &percorso);
+// Whether any entry stands at `percorso`, a dangling link included.
+bool voceEsiste(const QString &percorso);
+
+// open(2) of `percorso` with `flag` (O_WRONLY or O_RDWR, O_CREAT, O_TRUNC,
+// O_EXCL...) and O_NOFOLLOW: a link is refused (ELOOP), except that with
+// O_TRUNC, where the old content is dropped anyway, the link is removed
+// first and a new file takes its place. A new file gets 0666 less the umask.
+// The descriptor, or -1 with `*codice` (when given) the errno of the failing call.
+int apriSenzaLink(const QString &percorso, int flag, int *codice = nullptr);
+// The same into a QFile (WriteOnly, ReadWrite, Truncate, Append, Unbuffered);
+// the QFile closes the descriptor.
+bool apriSenzaLink(QFile &file, const QString &percorso, QIODevice::OpenMode modo, int *codice = nullptr);
+
+// Replaces the file at `percorso` whole: the content is written under a fresh
+// name in the same folder, flushed to the disk and renamed over the path. A
+// link at the path is replaced by the file; an old file's permissions are
+// kept. On failure nothing has changed and `*codice` holds the errno of the
+// failing call.
+bool sostituisciFile(const QString &percorso, const QByteArray &contenuto, int *codice = nullptr);
+
+} // namespace karvel
