@@ -76,7 +76,9 @@ inline const File &fileIniziali()
 
 // The sound folder again. Only what the last input changed is written back
 // and only what it added is removed: writing the whole folder for every
-// input would cost more than most inputs do.
+// input would cost more than most inputs do. A file is compared with its
+// sound content only when it may have changed since (the pair file alone is
+// 400 KB, read again for every input otherwise).
 inline const CartellaProgramma &cartellaIniziale()
 {
     static QTemporaryDir dir;
@@ -89,9 +91,14 @@ inline const CartellaProgramma &cartellaIniziale()
         else if (!iniziali.contains(voce.fileName()))
             VERIFICA(d.remove(voce.fileName()));
     }
-    for (const auto &[nome, contenuto] : iniziali)
+    for (const auto &[nome, contenuto] : iniziali) {
+        const QString percorso = cartella.percorso(nome);
+        if (intatto(percorso))
+            continue;
         if (!contiene(cartella, nome, contenuto))
             scrivi(cartella, nome, contenuto);
+        segnaIntatto(percorso);
+    }
     return cartella;
 }
 

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sys/stat.h>
 
 #define VERIFICA(condizione)                                                                                                     \
     do {                                                                                                                         \
@@ -51,8 +54,44 @@ inline const CartellaProgramma &cartellaVuota()
     return cartella;
 }
 
+// Files known to hold what was last checked in them, each with what
+// identifies that writing of it: its inode, size and times. A write through
+// `scrivi` forgets the file; any other write, rename or change gives it
+// another identity, save an in-place write within the same tick of the
+// file system's clock, which only `scrivi` makes here.
+using Identita = std::array<qint64, 6>;
+inline std::map<QString, Identita> &intatti()
+{
+    static std::map<QString, Identita> mappa;
+    return mappa;
+}
+
+inline Identita identita(const QString &percorso)
+{
+    struct stat s {
+    };
+    if (::lstat(QFile::encodeName(percorso).constData(), &s) != 0)
+        return {};
+    return {static_cast<qint64>(s.st_ino),         static_cast<qint64>(s.st_size),
+            static_cast<qint64>(s.st_mtim.tv_sec), static_cast<qint64>(s.st_mtim.tv_nsec),
+            static_cast<qint64>(s.st_ctim.tv_sec), static_cast<qint64>(s.st_ctim.tv_nsec)};
+}
+
+// Whether the file is still the very one last checked with `segnaIntatto`.
+inline bool intatto(const QString &percorso)
+{
+    const auto noto = intatti().find(percorso);
+    return noto != intatti().end() && noto->second != Identita{} && noto->second == identita(percorso);
+}
+
+inline void segnaIntatto(const QString &percorso)
+{
+    intatti()[percorso] = identita(percorso);
+}
+
 inline void scrivi(const CartellaProgramma &c, const QString &nome, const QByteArray &contenuto)
 {
+    intatti().erase(c.percorso(nome));
     QFile f(c.percorso(nome));
     VERIFICA(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
     VERIFICA(f.write(contenuto) == contenuto.size());

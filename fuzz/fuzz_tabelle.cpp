@@ -9,6 +9,7 @@
 #include "tables_systems/motore/TabelleClassiche.h"
 
 #include <cmath>
+#include <cstring>
 
 using namespace karvel;
 
@@ -28,16 +29,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         (void)testoDecimale(v);
 
     const CartellaProgramma &cartella = fuzz::cartellaIniziale();
+    // The pair file as this input leaves it. The damaged copy is made in one
+    // buffer kept for the run: a fresh 400 KB array for each input cost the
+    // sanitizer more (pages mapped, cleared and unmapped) than the input's work.
+    static QByteArray danneggiato;
+    const QByteArray *ambiScritti = &fuzz::fileIniziali().at(CartellaProgramma::StatisticheAmbi);
     switch (scelta % 4) {
     case 0: // the pair file replaced
         fuzz::scrivi(cartella, CartellaProgramma::StatisticheAmbi, resto);
+        ambiScritti = &resto;
         break;
     case 1: // the pair file with a damaged stretch
     {
-        QByteArray b = fuzz::fileIniziali().at(CartellaProgramma::StatisticheAmbi);
-        const qsizetype dove = (static_cast<qsizetype>(parametro) * 1601) % b.size();
-        b.replace(dove, std::min(resto.size(), b.size() - dove), resto.left(b.size() - dove));
-        fuzz::scrivi(cartella, CartellaProgramma::StatisticheAmbi, b);
+        const QByteArray &base = *ambiScritti;
+        danneggiato.resize(base.size());
+        std::memcpy(danneggiato.data(), base.constData(), static_cast<std::size_t>(base.size()));
+        const qsizetype dove = (static_cast<qsizetype>(parametro) * 1601) % base.size();
+        const qsizetype quanti = std::min(resto.size(), base.size() - dove);
+        std::memcpy(danneggiato.data() + dove, resto.constData(), static_cast<std::size_t>(quanti));
+        fuzz::scrivi(cartella, CartellaProgramma::StatisticheAmbi, danneggiato);
+        ambiScritti = &danneggiato;
         break;
     }
     case 2: // the draw index replaced
@@ -49,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     }
 
     DatiAmbi ambi = caricaDatiAmbi(cartella);
-    VERIFICA(ambi.errore.isEmpty() == controllaFileAmbi(fuzz::leggi(cartella, CartellaProgramma::StatisticheAmbi)).isEmpty());
+    VERIFICA(ambi.errore.isEmpty() == controllaFileAmbi(*ambiScritti).isEmpty());
     if (ambi.errore.isEmpty()) {
         VERIFICA(ambi.ambi.size() == static_cast<std::size_t>(RecordAmbo::NumeroAmbi));
         // The search walks the pairs one by one: it is tried on the 128 pairs

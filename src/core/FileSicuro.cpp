@@ -100,40 +100,89 @@ bool apriSenzaLink(QFile &file, const QString &percorso, QIODevice::OpenMode mod
     return true;
 }
 
-bool sostituisciFile(const QString &percorso, const QByteArray &contenuto, int *codice)
+FileNuovo::FileNuovo(QString percorso) : percorso_(std::move(percorso))
 {
-    const QByteArray nome = nomeDi(percorso);
+}
+
+FileNuovo::~FileNuovo()
+{
+    annulla();
+}
+
+bool FileNuovo::fallisci(int codice)
+{
+    codice_ = codice;
+    annulla();
+    return false;
+}
+
+bool FileNuovo::apri()
+{
+    annulla();
+    codice_ = 0;
+    const QByteArray nome = nomeDi(percorso_);
     // An old file keeps its permissions; until they are set, the new one is
     // readable by its owner only.
     struct stat vecchio {
     };
-    const bool cera = ::lstat(nome.constData(), &vecchio) == 0 && S_ISREG(vecchio.st_mode);
-    QByteArray temporaneo;
-    int fd = -1;
-    for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
-        temporaneo = nome + '.' + QByteArray::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
-        fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, cera ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR)
-            return fallisci(codice, errno);
+    modo_ = ::lstat(nome.constData(), &vecchio) == 0 && S_ISREG(vecchio.st_mode) ? static_cast<int>(vecchio.st_mode & 07777) : -1;
+    for (int tentativo = 0; fd_ < 0 && tentativo < 100; ++tentativo) {
+        temporaneo_ = nome + '.' + QByteArray::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
+        fd_ = ::open(temporaneo_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo_ >= 0 ? 0600 : 0666);
+        if (fd_ < 0 && errno != EEXIST && errno != EINTR) {
+            temporaneo_.clear();
+            return fallisci(errno);
+        }
     }
-    if (fd < 0)
-        return fallisci(codice, EEXIST);
-    bool ok = (!cera || ::fchmod(fd, vecchio.st_mode & 07777) == 0) && scriviTutto(fd, contenuto) && ::fsync(fd) == 0;
-    int errore = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        errore = errno;
+    if (fd_ < 0) {
+        temporaneo_.clear();
+        return fallisci(EEXIST);
     }
-    // rename(2) replaces the entry at the path, a link included, never its target.
-    if (ok && ::rename(temporaneo.constData(), nome.constData()) != 0) {
-        ok = false;
-        errore = errno;
-    }
-    if (!ok) {
-        ::unlink(temporaneo.constData());
-        return fallisci(codice, errore);
-    }
+    if (modo_ >= 0 && ::fchmod(fd_, static_cast<mode_t>(modo_)) != 0)
+        return fallisci(errno);
     return true;
+}
+
+bool FileNuovo::scrivi(const QByteArray &dati)
+{
+    if (fd_ < 0)
+        return false;
+    return scriviTutto(fd_, dati) || fallisci(errno);
+}
+
+bool FileNuovo::conferma()
+{
+    if (fd_ < 0)
+        return false;
+    if (::fsync(fd_) != 0)
+        return fallisci(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        return fallisci(errno);
+    // rename(2) replaces the entry at the path, a link included, never its target.
+    if (::rename(temporaneo_.constData(), nomeDi(percorso_).constData()) != 0)
+        return fallisci(errno);
+    temporaneo_.clear();
+    return true;
+}
+
+void FileNuovo::annulla()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporaneo_.isEmpty())
+        ::unlink(temporaneo_.constData());
+    temporaneo_.clear();
+}
+
+bool sostituisciFile(const QString &percorso, const QByteArray &contenuto, int *codice)
+{
+    FileNuovo f(percorso);
+    if (f.apri() && f.scrivi(contenuto) && f.conferma())
+        return true;
+    return fallisci(codice, f.codice());
 }
 
 } // namespace karvel

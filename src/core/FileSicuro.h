@@ -35,11 +35,37 @@ int apriSenzaLink(const QString &percorso, int flag, int *codice = nullptr);
 // the QFile closes the descriptor.
 bool apriSenzaLink(QFile &file, const QString &percorso, QIODevice::OpenMode modo, int *codice = nullptr);
 
-// Replaces the file at `percorso` whole: the content is written under a fresh
-// name in the same folder, flushed to the disk and renamed over the path. A
-// link at the path is replaced by the file; an old file's permissions are
-// kept. On failure nothing has changed and `*codice` holds the errno of the
-// failing call.
+// A file written anew under a fresh name in its folder and, once whole and
+// flushed to the disk, renamed over its path (`conferma`): a link at the path
+// is replaced by the file, never followed; an old file's permissions are
+// kept. Until then, and after any failure, the old file is as it was; what
+// was not confirmed is removed when the object goes.
+class FileNuovo
+{
+public:
+    explicit FileNuovo(QString percorso);
+    ~FileNuovo();
+    FileNuovo(const FileNuovo &) = delete;
+    FileNuovo &operator=(const FileNuovo &) = delete;
+
+    bool apri();
+    bool scrivi(const QByteArray &dati);
+    bool conferma();
+    void annulla();
+    // After a failure: the errno of the call that failed.
+    int codice() const { return codice_; }
+
+private:
+    bool fallisci(int codice);
+    QString percorso_;
+    QByteArray temporaneo_;
+    int fd_ = -1;
+    int modo_ = -1; // the old file's permission bits, -1 when there was none
+    int codice_ = 0;
+};
+
+// Replaces the file at `percorso` whole through a `FileNuovo`. On failure
+// nothing has changed and `*codice` holds the errno of the failing call.
 bool sostituisciFile(const QString &percorso, const QByteArray &contenuto, int *codice = nullptr);
 
 } // namespace karvel

@@ -40,6 +40,10 @@ bool ScaricaFile(const QUrl &indirizzo, const QString &percorso, const Parametri
         (schema != QLatin1String("http") && schema != QLatin1String("https")))
         return false;
 
+    FileNuovo file(percorso);
+    if (!file.apri())
+        return false;
+
     ridisegna();
 
     QNetworkAccessManager rete;
@@ -56,20 +60,16 @@ bool ScaricaFile(const QUrl &indirizzo, const QString &percorso, const Parametri
     richiesta.setTransferTimeout(parametri.inattivitaMs);
 
     QNetworkReply *risposta = rete.get(richiesta);
-    // Kept in memory (never more than `massimoByte`) and written whole at the end.
-    QByteArray dati;
     bool scritturaOk = true;
     qint64 ricevuti = 0;
     QEventLoop attesa;
     QObject::connect(risposta, &QNetworkReply::readyRead, &attesa, [&] {
         const QByteArray blocco = risposta->readAll();
         ricevuti += blocco.size();
-        if (ricevuti > parametri.massimoByte) {
+        if (ricevuti > parametri.massimoByte || !file.scrivi(blocco)) {
             scritturaOk = false;
             risposta->abort();
-            return;
         }
-        dati += blocco;
     });
     QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
     QTimer limite;
@@ -84,8 +84,7 @@ bool ScaricaFile(const QUrl &indirizzo, const QString &percorso, const Parametri
     if (scritturaOk && risposta->bytesAvailable() > 0) {
         const QByteArray blocco = risposta->readAll();
         ricevuti += blocco.size();
-        scritturaOk = ricevuti <= parametri.massimoByte;
-        dati += blocco;
+        scritturaOk = ricevuti <= parametri.massimoByte && file.scrivi(blocco);
     }
 
     const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -97,7 +96,9 @@ bool ScaricaFile(const QUrl &indirizzo, const QString &percorso, const Parametri
 
     // Replaced at once, and never through a link in its place.
     if (completo)
-        completo = sostituisciFile(percorso, dati);
+        completo = file.conferma();
+    else
+        file.annulla();
     ridisegna();
     return completo;
 }

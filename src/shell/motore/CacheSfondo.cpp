@@ -121,7 +121,8 @@ bool scriviCacheSfondo(const QString &percorso, const QByteArray &chiave, const 
     const QString cartella = QFileInfo(percorso).absolutePath();
     if (percorso.isEmpty() || !QDir().mkpath(cartella))
         return false;
-    if (!sostituisciFile(percorso, kFirma + chiave + somma(chiave, pixel) + pixel))
+    FileNuovo f(percorso);
+    if (!f.apri() || !f.scrivi(kFirma + chiave + somma(chiave, pixel)) || !f.scrivi(pixel) || !f.conferma())
         return false;
     pota(cartella, QFileInfo(percorso).absoluteFilePath(), CacheSfondoTenute);
     return true;

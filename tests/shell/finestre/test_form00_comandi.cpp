@@ -536,6 +536,7 @@ TEST(Form00Comandi, SfondoTenutoPerLAvvioSeguente)
     ASSERT_FALSE(cache.isEmpty());
     QDir(cache).removeRecursively();
     auto fileCache = [&] { return QDir(cache).entryList({QStringLiteral("KarvelSfondo*.Cache")}, QDir::Files | QDir::System); };
+    QString salvato;
     auto primaPittura = [&] {
         Form00 f(p.t.cartella());
         EXPECT_TRUE(f.caricamento());
@@ -548,7 +549,6 @@ TEST(Form00Comandi, SfondoTenutoPerLAvvioSeguente)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
 
-    QString salvato;
     const QImage disegnata = primaPittura();
     ASSERT_EQ(fileCache().size(), 1);
     salvato = QDir(cache).filePath(fileCache().front());
