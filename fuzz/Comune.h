@@ -25,10 +25,10 @@
 
 // The sanitizer's settings for every target (ASAN_OPTIONS still overrides
 // them): freed memory is held back 16 MB deep rather than 256. The method
-// and table runs allocate some tens of MB for each input; with the larger
-// quarantine every input drew fresh pages that the kernel had to clear,
-// which cost more than the input's own work. A use after free within the
-// last 16 MB freed is still caught. (Each target is one source file, so this
+// runs build thousands of small strings for each input; with the larger
+// quarantine every input drew fresh pages that the kernel had to clear, which
+// cost several times the input's own work. A use after free within the last
+// 16 MB freed is still caught. (Each target is one source file, so this
 // definition is made once in each.)
 extern "C" const char *__asan_default_options()
 {
