@@ -1,9 +1,11 @@
-// Wheeling systems (target: each under 50 ms):
-//  - the terno integrity test of the largest system allowed, 59 positions
-//    (32,509 combinations), on 570 terzine (every {a, b, c} of 0..58 with
-//    a + b + c a multiple of 59), with and without the text of the lines;
-//    beside it the scan of every sequence for every combination that the
-//    list of lines was first computed with;
+// Wheeling systems (target: each under 50 ms; the largest check within a second):
+//  - the terno integrity test of 59 positions (32,509 combinations), on 570
+//    terzine (every {a, b, c} of 0..58 with a + b + c a multiple of 59), with
+//    and without the text of the lines; beside it the scan of every sequence
+//    for every combination that the list of lines was first computed with;
+//  - the largest check the editor can ask for: the quaderna of 90 positions
+//    (2,555,190 combinations) on 32,767 decine (the most sequences a system
+//    holds), and its list sorted by frequency;
 //  - the development of the largest shipped system on 20 numbers, lines
 //    included.
 
@@ -12,7 +14,10 @@
 #include "tables_systems/motore/SviluppoSistema.h"
 
 #include <QFile>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <numeric>
+#include <random>
 
 using namespace karvel;
 
@@ -76,6 +81,42 @@ void BM_IntegritaTerno59ScansioneDiretta(benchmark::State &state)
     }
 }
 
+// 32,767 decine of 1..90, each of ten different positions, from a fixed seed.
+std::vector<std::vector<int>> decine32767()
+{
+    std::mt19937 rng(90);
+    std::vector<std::vector<int>> s(32767);
+    for (auto &q : s) {
+        std::vector<int> numeri(90);
+        std::iota(numeri.begin(), numeri.end(), 1);
+        std::shuffle(numeri.begin(), numeri.end(), rng);
+        q.assign(numeri.begin(), numeri.begin() + 10);
+    }
+    return s;
+}
+
+void BM_IntegritaQuaderna90(benchmark::State &state)
+{
+    const auto s = decine32767();
+    for (auto _ : state) {
+        const EsitoIntegrita e = verificaIntegrita(90, 4, s);
+        benchmark::DoNotOptimize(e.righe.data());
+    }
+    state.counters["combinazioni"] = 2555190;
+}
+
+void BM_OrdinaQuaderna90(benchmark::State &state)
+{
+    const EsitoIntegrita e = verificaIntegrita(90, 4, decine32767());
+    for (auto _ : state) {
+        state.PauseTiming();
+        EsitoIntegrita copia = e;
+        state.ResumeTiming();
+        ordinaIntegrita(copia, ChiaveIntegrita::Frequenza, true);
+        benchmark::DoNotOptimize(copia.righe.data());
+    }
+}
+
 SistemaRidotto piuGrande()
 {
     QFile f(QStringLiteral(KARVEL_SOURCE_DIR "/data/SistemiRidotti.Txt"));
@@ -114,5 +155,7 @@ void BM_SviluppoSistemaPiuGrande(benchmark::State &state)
 BENCHMARK(BM_IntegritaTerno59)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IntegritaTerno59ConRighe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IntegritaTerno59ScansioneDiretta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IntegritaQuaderna90)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdinaQuaderna90)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SviluppoSistemaPiuGrande)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

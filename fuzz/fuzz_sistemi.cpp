@@ -49,10 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 
     const int quanti = ind.records.empty() ? 1 + dati[0] % 90 : std::clamp<int>(ind.records[0].quantitaNumeri, 1, 90);
     for (int k = 2; k <= 4; ++k) {
-        const EsitoIntegrita e = verificaIntegrita(quanti, k, posizioni);
-        if (e.troppe)
+        // Every terno list fits; the longest quaderna lists (millions of rows)
+        // would slow every input down, and the tests check them.
+        if (numeroCombinazioni(quanti, k) > 200000)
             continue;
-        VERIFICA(e.righe.size() == static_cast<size_t>(combinazioni(quanti, k)));
+        const EsitoIntegrita e = verificaIntegrita(quanti, k, posizioni);
+        VERIFICA(e.righe.size() == static_cast<size_t>(numeroCombinazioni(quanti, k)));
         long long somma = 0;
         for (const RigaIntegrita &r : e.righe)
             somma += r.frequenza;
@@ -62,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
             for (int x : p)
                 if (x >= 1 && x <= quanti)
                     m.insert(x);
-            attesa += combinazioni(static_cast<int>(m.size()), k);
+            attesa += numeroCombinazioni(static_cast<int>(m.size()), k);
         }
         VERIFICA(somma == attesa);
     }

@@ -1,5 +1,6 @@
 #include "Form21.h"
 
+#include "core/Dominio.h"
 #include "core/Impostazioni.h"
 #include "widgets/Controlli.h"
 #include "widgets/CorniceFinestra.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace karvel
 {
@@ -198,15 +198,18 @@ void Form21::controlla(int k)
 {
     label2_[1]->setText(QStringLiteral("Ricerca in corso......"));
     modello_->imposta(nullptr);
+    if (record_.quantitaNumeri > NumeroMassimo) {
+        // Only a damaged index names such a system: the manager lists 1 to 90 numbers.
+        esito_ = EsitoIntegrita{};
+        label2_[1]->setText(QStringLiteral("Il sistema ha più di 90 numeri: controllo non eseguito."));
+        impostaTesto(label2_[1], colori::Rosso);
+        return;
+    }
     esito_ = verificaIntegrita(record_.quantitaNumeri, k, sequenze_);
     modello_->imposta(&esito_);
-    if (k > 2 && !esito_.troppe)
+    if (k > 2)
         label4_[1]->setText(QString::number(esito_.righe.size()));
-    if (esito_.troppe) {
-        label2_[1]->setText(
-            QStringLiteral("Le combinazioni da controllare sono più di %1: controllo non eseguito.").arg(MassimoCombinazioni));
-        impostaTesto(label2_[1], colori::Rosso);
-    } else if (esito_.integro) {
+    if (esito_.integro) {
         label2_[1]->setText(QStringLiteral("Sistema integro, tutte le combinazioni sono presenti!"));
         impostaTesto(label2_[1], palette().color(QPalette::ButtonText));
     } else {
@@ -221,11 +224,8 @@ void Form21::OrdinaVettore(int i)
         return;
     bool &discendente = discendente_[static_cast<std::size_t>(i)];
     discendente = !discendente;
-    auto chiave = [i](const RigaIntegrita &r) { return i == 0 ? r.ordinale : r.frequenza; };
     modello_->imposta(nullptr);
-    std::stable_sort(esito_.righe.begin(), esito_.righe.end(), [&](const RigaIntegrita &a, const RigaIntegrita &b) {
-        return discendente ? chiave(a) > chiave(b) : chiave(a) < chiave(b);
-    });
+    ordinaIntegrita(esito_, i == 0 ? ChiaveIntegrita::Ordinale : ChiaveIntegrita::Frequenza, discendente);
     modello_->imposta(&esito_);
 }
 

@@ -1,11 +1,13 @@
 #include "IntegritaSistema.h"
 
+#include "core/Dominio.h"
+
 #include <algorithm>
 
 namespace karvel
 {
 
-long long combinazioni(int n, int k)
+long long numeroCombinazioni(int n, int k)
 {
     if (k < 0 || n < k)
         return 0;
@@ -31,7 +33,7 @@ public:
             p.assign(static_cast<std::size_t>(n) + 2, 0);
             for (int x = 1; x <= n + 1; ++x)
                 p[static_cast<std::size_t>(x)] =
-                    p[static_cast<std::size_t>(x - 1)] + (x - 1 >= 1 ? combinazioni(n - (x - 1), k - 1 - i) : 0);
+                    p[static_cast<std::size_t>(x - 1)] + (x - 1 >= 1 ? numeroCombinazioni(n - (x - 1), k - 1 - i) : 0);
         }
     }
     long long operator()(const int *c) const
@@ -57,15 +59,29 @@ EsitoIntegrita verificaIntegrita(int n, int k, const std::vector<std::vector<int
 {
     EsitoIntegrita e;
     e.k = k;
-    const long long c = combinazioni(n, k);
-    if (c > MassimoCombinazioni) {
-        e.troppe = true;
-        e.integro = false;
+    if (k < 2 || k > 4 || n > NumeroMassimo)
         return e;
-    }
+    const long long c = numeroCombinazioni(n, k);
     if (c == 0)
         return e;
-    std::vector<int> frequenze(static_cast<std::size_t>(c), 0);
+    // Every combination in lexicographic order, none held yet.
+    e.righe.resize(static_cast<std::size_t>(c));
+    int comb[4] = {1, 2, 3, 4};
+    for (long long r = 0; r < c; ++r) {
+        RigaIntegrita &riga = e.righe[static_cast<std::size_t>(r)];
+        riga.ordinale = static_cast<int>(r + 1);
+        for (int i = 0; i < k; ++i)
+            riga.pos[static_cast<std::size_t>(i)] = static_cast<uint8_t>(comb[i]);
+        int i = k - 1;
+        while (i >= 0 && comb[i] == n - k + 1 + i)
+            --i;
+        if (i < 0)
+            break;
+        ++comb[i];
+        for (int j = i + 1; j < k; ++j)
+            comb[j] = comb[j - 1] + 1;
+    }
+    // Each sequence adds one to every combination of its own positions, found by its rank.
     const Rango rango(n, k);
     std::vector<int> membri;
     for (const std::vector<int> &s : sequenze) {
@@ -78,13 +94,11 @@ EsitoIntegrita verificaIntegrita(int n, int k, const std::vector<std::vector<int
         const int m = static_cast<int>(membri.size());
         if (m < k)
             continue;
-        // Every k-subset of the sequence's positions, by index vectors.
         int idx[4] = {0, 1, 2, 3};
-        int comb[4];
         for (;;) {
             for (int i = 0; i < k; ++i)
                 comb[i] = membri[static_cast<std::size_t>(idx[i])];
-            ++frequenze[static_cast<std::size_t>(rango(comb))];
+            ++e.righe[static_cast<std::size_t>(rango(comb))].frequenza;
             int i = k - 1;
             while (i >= 0 && idx[i] == m - k + i)
                 --i;
@@ -95,26 +109,38 @@ EsitoIntegrita verificaIntegrita(int n, int k, const std::vector<std::vector<int
                 idx[j] = idx[j - 1] + 1;
         }
     }
-    e.righe.resize(static_cast<std::size_t>(c));
-    int comb[4] = {1, 2, 3, 4};
-    for (long long r = 0; r < c; ++r) {
-        RigaIntegrita &riga = e.righe[static_cast<std::size_t>(r)];
-        riga.ordinale = static_cast<int>(r + 1);
-        for (int i = 0; i < k; ++i)
-            riga.pos[static_cast<std::size_t>(i)] = static_cast<uint8_t>(comb[i]);
-        riga.frequenza = frequenze[static_cast<std::size_t>(r)];
-        if (riga.frequenza == 0)
-            e.integro = false;
-        int i = k - 1;
-        while (i >= 0 && comb[i] == n - k + 1 + i)
-            --i;
-        if (i < 0)
-            break;
-        ++comb[i];
-        for (int j = i + 1; j < k; ++j)
-            comb[j] = comb[j - 1] + 1;
-    }
+    e.integro = std::none_of(e.righe.begin(), e.righe.end(), [](const RigaIntegrita &r) { return r.frequenza == 0; });
     return e;
+}
+
+void ordinaIntegrita(EsitoIntegrita &esito, ChiaveIntegrita chiave, bool discendente)
+{
+    std::vector<RigaIntegrita> &righe = esito.righe;
+    if (righe.empty())
+        return;
+    std::vector<RigaIntegrita> ordinate(righe.size());
+    if (chiave == ChiaveIntegrita::Ordinale) {
+        // The ordinals are 1..C, each once: every row has its place.
+        const std::size_t ultimo = righe.size() - 1;
+        for (const RigaIntegrita &r : righe) {
+            const auto posto = static_cast<std::size_t>(r.ordinale - 1);
+            ordinate[discendente ? ultimo - posto : posto] = r;
+        }
+    } else {
+        // By counting: the rows of each frequency keep their order.
+        const int massima = std::max_element(righe.begin(), righe.end(), [](const RigaIntegrita &a, const RigaIntegrita &b) {
+                                return a.frequenza < b.frequenza;
+                            })->frequenza;
+        std::vector<std::size_t> inizio(static_cast<std::size_t>(massima) + 2, 0);
+        auto gradino = [&](int f) { return static_cast<std::size_t>(discendente ? massima - f : f); };
+        for (const RigaIntegrita &r : righe)
+            ++inizio[gradino(r.frequenza) + 1];
+        for (std::size_t g = 1; g < inizio.size(); ++g)
+            inizio[g] += inizio[g - 1];
+        for (const RigaIntegrita &r : righe)
+            ordinate[inizio[gradino(r.frequenza)]++] = r;
+    }
+    righe.swap(ordinate);
 }
 
 namespace

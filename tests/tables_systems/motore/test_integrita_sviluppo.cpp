@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -114,12 +115,8 @@ TEST(Integrita, LimitiDelleCombinazioni)
     const EsitoIntegrita poche = verificaIntegrita(3, 4, {{1, 2, 3}});
     EXPECT_TRUE(poche.righe.empty());
     EXPECT_TRUE(poche.integro);
-    EXPECT_FALSE(poche.troppe);
-    // The largest lists: C(59, 3) = 32509 and C(31, 4) = 31465; one more number is too many.
     EXPECT_EQ(verificaIntegrita(59, 3, {{1, 2, 3}}).righe.size(), 32509u);
     EXPECT_EQ(verificaIntegrita(31, 4, {{1, 2, 3, 4}}).righe.size(), 31465u);
-    EXPECT_TRUE(verificaIntegrita(60, 3, {}).troppe);
-    EXPECT_TRUE(verificaIntegrita(32, 4, {}).troppe);
     EXPECT_EQ(verificaIntegrita(90, 2, {}).righe.size(), 4005u);
     // Ordinal and frequency widen their fields past five and three digits.
     RigaIntegrita r;
@@ -127,6 +124,82 @@ TEST(Integrita, LimitiDelleCombinazioni)
     r.pos = {57, 58, 59, 0};
     r.frequenza = 1234;
     EXPECT_EQ(rigaIntegrita(3, r), QStringLiteral("32509 Terno: 57 58 59 Frequenza = 1234"));
+    r.ordinale = 2555190;
+    r.pos = {87, 88, 89, 90};
+    EXPECT_EQ(rigaIntegrita(4, r), QStringLiteral("2555190 Quaderna: 87 88 89 90 Frequenza = 1234"));
+}
+
+// Past the 32,767 lines of the first lists: the terno of 60 and 90 numbers and
+// the quaderna of 32 and 90, each row where its rank puts it, each sequence
+// counted in every combination of its own positions.
+TEST(Integrita, OgniSistemaDellEditore)
+{
+    const Sequenze s = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {90, 89, 88, 87}, {60, 31, 32, 1}, {5, 6, 7}};
+    struct Caso {
+        int n, k;
+        std::size_t righe;
+    };
+    for (const Caso c : {Caso{60, 3, 34220}, Caso{90, 3, 117480}, Caso{32, 4, 35960}, Caso{90, 4, 2555190}}) {
+        const EsitoIntegrita e = verificaIntegrita(c.n, c.k, s);
+        ASSERT_EQ(e.righe.size(), c.righe) << c.n << " " << c.k;
+        EXPECT_FALSE(e.integro);
+        const RigaIntegrita &ultima = e.righe.back();
+        EXPECT_EQ(ultima.ordinale, static_cast<int>(c.righe));
+        for (int i = 0; i < c.k; ++i)
+            EXPECT_EQ(ultima.pos[static_cast<std::size_t>(i)], c.n - c.k + 1 + i);
+        // The held rows and their frequencies, against a count over the sequences.
+        long long somma = 0, attesa = 0;
+        bool inOrdine = true;
+        for (std::size_t r = 0; r < e.righe.size(); ++r) {
+            somma += e.righe[r].frequenza;
+            inOrdine = inOrdine && e.righe[r].ordinale == static_cast<int>(r + 1) &&
+                       (r == 0 || std::lexicographical_compare(e.righe[r - 1].pos.begin(), e.righe[r - 1].pos.begin() + c.k,
+                                                               e.righe[r].pos.begin(), e.righe[r].pos.begin() + c.k));
+        }
+        for (const auto &q : s) {
+            const long long dentro = std::count_if(q.begin(), q.end(), [&](int x) { return x <= c.n; });
+            attesa += numeroCombinazioni(static_cast<int>(dentro), c.k);
+        }
+        EXPECT_TRUE(inOrdine);
+        EXPECT_EQ(somma, attesa) << c.n << " " << c.k;
+        // 5 6 7 (and 5 6 7 x) lies in the first sequence and, for the terno, in the last.
+        const auto cinque = std::find_if(e.righe.begin(), e.righe.end(), [&](const RigaIntegrita &x) {
+            return x.pos[0] == 5 && x.pos[1] == 6 && x.pos[2] == 7 && (c.k == 3 || x.pos[3] == 8);
+        });
+        ASSERT_NE(cinque, e.righe.end());
+        EXPECT_EQ(cinque->frequenza, c.k == 3 ? 2 : 1);
+    }
+    // Beyond the 90 numbers of the game nothing is listed.
+    EXPECT_TRUE(verificaIntegrita(91, 2, s).righe.empty());
+}
+
+// Both orders of the list, against a stable sort of the same rows: the first
+// press of a button sorts descending, the next ascending, ties keep their order.
+TEST(Integrita, OrdineDellaLista)
+{
+    std::mt19937 rng(7);
+    Sequenze s(40);
+    for (auto &q : s)
+        for (int j = 0; j < 5; ++j)
+            q.push_back(1 + static_cast<int>(rng() % 12));
+    EsitoIntegrita e = verificaIntegrita(12, 3, s);
+    for (const auto &[chiave, discendente] : std::vector<std::pair<ChiaveIntegrita, bool>>{{ChiaveIntegrita::Frequenza, true},
+                                                                                           {ChiaveIntegrita::Frequenza, false},
+                                                                                           {ChiaveIntegrita::Ordinale, true},
+                                                                                           {ChiaveIntegrita::Frequenza, true},
+                                                                                           {ChiaveIntegrita::Ordinale, false}}) {
+        std::vector<RigaIntegrita> attese = e.righe;
+        auto valore = [chiave = chiave](const RigaIntegrita &r) {
+            return chiave == ChiaveIntegrita::Ordinale ? r.ordinale : r.frequenza;
+        };
+        std::stable_sort(attese.begin(), attese.end(), [&](const RigaIntegrita &a, const RigaIntegrita &b) {
+            return discendente ? valore(a) > valore(b) : valore(a) < valore(b);
+        });
+        ordinaIntegrita(e, chiave, discendente);
+        ASSERT_EQ(e.righe.size(), attese.size());
+        for (std::size_t r = 0; r < attese.size(); ++r)
+            ASSERT_EQ(e.righe[r].ordinale, attese[r].ordinale) << r;
+    }
 }
 
 // Six numbers 5, 12, 23, 34, 45, 67: each position becomes its number, each
