@@ -53,6 +53,21 @@ private:
     std::vector<std::vector<long long>> prima_;
 };
 
+// The next ascending choice of k values below `m` (idx[j] at most m - k + j),
+// the values before `da` kept; false after the last.
+bool avanza(int *idx, int da, int k, int m)
+{
+    int j = k - 1;
+    while (j >= da && idx[j] == m - k + j)
+        --j;
+    if (j < da)
+        return false;
+    ++idx[j];
+    for (int i = j + 1; i < k; ++i)
+        idx[i] = idx[i - 1] + 1;
+    return true;
+}
+
 } // namespace
 
 EsitoIntegrita verificaIntegrita(int n, int k, const std::vector<std::vector<int>> &sequenze)
@@ -72,43 +87,48 @@ EsitoIntegrita verificaIntegrita(int n, int k, const std::vector<std::vector<int
         riga.ordinale = static_cast<int>(r + 1);
         for (int i = 0; i < k; ++i)
             riga.pos[static_cast<std::size_t>(i)] = static_cast<uint8_t>(comb[i]);
-        int i = k - 1;
-        while (i >= 0 && comb[i] == n - k + 1 + i)
-            --i;
-        if (i < 0)
+        if (!avanza(comb, 0, k, n + 1))
             break;
-        ++comb[i];
-        for (int j = i + 1; j < k; ++j)
-            comb[j] = comb[j - 1] + 1;
     }
-    // Each sequence adds one to every combination of its own positions, found by its rank.
-    const Rango rango(n, k);
-    std::vector<int> membri;
+    // The positions of each sequence, ascending, once each.
+    std::vector<std::vector<int>> insiemi;
+    insiemi.reserve(sequenze.size());
     for (const std::vector<int> &s : sequenze) {
-        membri.clear();
+        std::vector<int> membri;
         for (int p : s)
             if (p >= 1 && p <= n)
                 membri.push_back(p);
         std::sort(membri.begin(), membri.end());
         membri.erase(std::unique(membri.begin(), membri.end()), membri.end());
-        const int m = static_cast<int>(membri.size());
-        if (m < k)
-            continue;
-        int idx[4] = {0, 1, 2, 3};
-        for (;;) {
-            for (int i = 0; i < k; ++i)
-                comb[i] = membri[static_cast<std::size_t>(idx[i])];
-            ++e.righe[static_cast<std::size_t>(rango(comb))].frequenza;
-            int i = k - 1;
-            while (i >= 0 && idx[i] == m - k + i)
-                --i;
-            if (i < 0)
-                break;
-            ++idx[i];
-            for (int j = i + 1; j < k; ++j)
-                idx[j] = idx[j - 1] + 1;
-        }
+        if (static_cast<int>(membri.size()) >= k)
+            insiemi.push_back(std::move(membri));
     }
+    // Each sequence adds one to every combination of its own positions, found
+    // by its rank. The combinations with one first position lie together in
+    // the list: counted first position by first position, the counts written
+    // stay in the processor's cache.
+    std::vector<std::vector<std::pair<int, int>>> perPrimo(static_cast<std::size_t>(n) + 1); // (set, index of the first)
+    for (std::size_t s = 0; s < insiemi.size(); ++s) {
+        const int m = static_cast<int>(insiemi[s].size());
+        for (int i = 0; i <= m - k; ++i)
+            perPrimo[static_cast<std::size_t>(insiemi[s][static_cast<std::size_t>(i)])].push_back({static_cast<int>(s), i});
+    }
+    const Rango rango(n, k);
+    for (const auto &primi : perPrimo)
+        for (const auto &[s, primo] : primi) {
+            const std::vector<int> &membri = insiemi[static_cast<std::size_t>(s)];
+            const int m = static_cast<int>(membri.size());
+            int idx[4];
+            for (int j = 0; j < k; ++j)
+                idx[j] = primo + j;
+            for (;;) {
+                for (int i = 0; i < k; ++i)
+                    comb[i] = membri[static_cast<std::size_t>(idx[i])];
+                ++e.righe[static_cast<std::size_t>(rango(comb))].frequenza;
+                if (!avanza(idx, 1, k, m))
+                    break;
+            }
+        }
     e.integro = std::none_of(e.righe.begin(), e.righe.end(), [](const RigaIntegrita &r) { return r.frequenza == 0; });
     return e;
 }
