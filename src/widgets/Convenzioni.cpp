@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPalette>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -41,30 +42,43 @@ private:
     bool backspace_;
 };
 
+// The back colour of a box: its text area and, for a combo box, its button.
+void coloraSfondo(QWidget *w, const QColor &base, const QColor &bottone)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::Button, bottone);
+    w->setPalette(p);
+}
+
 class Evidenziatore : public QObject
 {
 public:
-    Evidenziatore(QWidget *w, QColor colore) : QObject(w), colore_(colore) {}
+    Evidenziatore(QWidget *w, QColor colore, const QColor &normale) : QObject(w), colore_(colore)
+    {
+        const QPalette p = w->palette();
+        base_ = normale.isValid() ? normale : p.color(QPalette::Base);
+        bottone_ = normale.isValid() ? normale : p.color(QPalette::Button);
+        if (normale.isValid())
+            coloraSfondo(w, base_, bottone_);
+    }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *w = static_cast<QWidget *>(o);
         if (e->type() == QEvent::FocusIn) {
-            originale_ = w->palette();
-            QPalette p = originale_;
-            p.setColor(QPalette::Base, colore_);
-            p.setColor(QPalette::Button, colore_);
-            w->setPalette(p);
+            coloraSfondo(w, colore_, colore_);
             if (auto *le = qobject_cast<QLineEdit *>(w))
                 QTimer::singleShot(0, le, [le] { le->selectAll(); });
         } else if (e->type() == QEvent::FocusOut) {
-            w->setPalette(originale_);
+            coloraSfondo(w, base_, bottone_);
         }
         return QObject::eventFilter(o, e);
     }
 
 private:
     QColor colore_;
-    QPalette originale_;
+    QColor base_;
+    QColor bottone_;
 };
 
 } // namespace
@@ -84,9 +98,17 @@ void FiltroSoloCifre(QComboBox *casella)
     }
 }
 
-void EvidenziaFocus(QWidget *casella, const QColor &colore)
+void elencoLungo(QComboBox *casella, int caratteri)
 {
-    casella->installEventFilter(new Evidenziatore(casella, colore));
+    casella->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    casella->setMinimumContentsLength(caratteri);
+    if (auto *vista = qobject_cast<QListView *>(casella->view()))
+        vista->setUniformItemSizes(true);
+}
+
+void EvidenziaFocus(QWidget *casella, const QColor &colore, const QColor &normale)
+{
+    casella->installEventFilter(new Evidenziatore(casella, colore, normale));
 }
 
 } // namespace karvel

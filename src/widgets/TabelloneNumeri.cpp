@@ -28,8 +28,10 @@ TabelloneNumeri::TabelloneNumeri(QWidget *parent) : QFrame(parent), normale_(col
     griglia->setContentsMargins(2, 2, 2, 2);
     griglia->setSpacing(2);
     for (int n = 1; n <= NumeroMassimo; ++n) {
-        auto *c = new EtichettaCliccabile(dueCifre(n), this);
+        auto *c = new EtichettaCliccabile(QString::number(n), this);
         c->setObjectName(QStringLiteral("Numero%1").arg(n));
+        // Reached by its number whatever the window writes in it.
+        c->setAccessibleName(QString::number(n));
         c->setFont(fontFisso(10, true));
         c->setAlignment(Qt::AlignCenter);
         c->setFrameStyle(QFrame::Panel | QFrame::Raised);

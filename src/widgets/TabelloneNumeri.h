@@ -1,6 +1,7 @@
 #pragma once
 // The board of the ninety numbers: nine rows of ten cells, 1..10 on the first
-// row, each cell a clickable label with its number. The windows that let the
+// row, each cell a clickable label showing its number ("7"; a window may write
+// it otherwise) and named by it for a screen reader. The windows that let the
 // user pick numbers are built on it.
 
 #include "core/Dominio.h"

@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -66,13 +65,8 @@ Form86::Form86(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     combo1_->setFont(fontFisso(10));
     combo1_->setMinimumWidth(QFontMetrics(fontFisso(10)).horizontalAdvance(QString(20, QLatin1Char('0'))) + 40);
     combo1_->setMaxVisibleItems(20);
-    // Every entry has the same 20 characters of a fixed font: the combo is
-    // sized on that length, not by measuring thousands of entries.
-    combo1_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo1_->setMinimumContentsLength(20);
-    if (auto *vista = qobject_cast<QListView *>(combo1_->view()))
-        vista->setUniformItemSizes(true);
-    EvidenziaFocus(combo1_);
+    elencoLungo(combo1_, 20);
+    EvidenziaFocus(combo1_, colori::Giallo, Argento); // silver when it has not the focus
     scelta->addWidget(combo1_);
     hp->addLayout(scelta);
 
@@ -191,7 +185,7 @@ Form86::Form86(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         label1_[6]->setText(prima.mid(4, 10));
         label1_[7]->setText(prima.right(5));
     }
-    resize(1344, 760);
+    dimensionaFinestra(this, QSize(1344, 760));
 }
 
 Form86::~Form86()

@@ -77,7 +77,8 @@ void SelettorePeriodo::costruisciAnni()
         c->setMaxVisibleItems(15);
         c->setMinimumWidth(90);
         impostaTesto(c, colori::Rosso);
-        EvidenziaFocus(c);
+        // Yellow while the box has the focus, the button face after.
+        EvidenziaFocus(c, colori::Giallo, coloreBottone());
         c->installEventFilter(this);
         anno_[idx(k)] = c;
         g->addWidget(c, k, 1);

@@ -31,6 +31,14 @@ namespace
 
 bool avvisoGaranziaMostrato = false;
 
+// The back colour of an entry box (its text area).
+void coloraCasella(QLineEdit *casella, const QColor &colore)
+{
+    QPalette p = casella->palette();
+    p.setColor(QPalette::Base, colore);
+    casella->setPalette(p);
+}
+
 // "Seq 01 02 .. 10", then n right-aligned in 3 and each position as a blank and two digits.
 QString rigaSequenza(int n, const std::vector<int> &posizioni)
 {
@@ -75,7 +83,8 @@ Form22::Form22(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         casella->setFont(fontFisso(10, true));
         casella->setFixedWidth(70);
         casella->setMaxLength(6);
-        EvidenziaFocus(casella);
+        // Yellow while the box has the focus, white after.
+        EvidenziaFocus(casella, colori::Giallo, colori::Bianco);
         text2_[static_cast<std::size_t>(i)] = casella;
         gt->addWidget(casella, riga, 1);
         pulsanti[0] = pulsanteComando(QStringLiteral("-"), testata, 30, 26);
@@ -167,9 +176,12 @@ Form22::Form22(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         c->setFont(fontFisso(11, true));
         c->setFixedWidth(40);
         c->setAlignment(Qt::AlignCenter);
-        // Positions are digits only, two at most: "-5", "+5" and "007" cannot be typed.
-        c->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), c));
-        EvidenziaFocus(c);
+        // Positions are digits only, two at most, after the blank of a position
+        // shown for correction (" 7"): "-5", "+5" and "007" cannot be typed.
+        c->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" ?[0-9]{0,2}")), c));
+        // Yellow while the box has the focus, white after: a box marked red by
+        // CONFERMA turns white once the user has been in it.
+        EvidenziaFocus(c, colori::Giallo, colori::Bianco);
         c->hide();
         text3_[static_cast<std::size_t>(i)] = c;
         caselle->addWidget(c);
@@ -187,6 +199,7 @@ Form22::Form22(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     list2_->setMinimumHeight(200);
     list2_->addItem(QStringLiteral("Seq 01 02 03 04 05 06 07 08 09 10"));
     connect(list2_, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { cliccaRiga(list2_->row(it)); });
+    allArrivoFocus(list2_, [this] { command12_->setEnabled(true); });
     g2->addWidget(list2_, 2, 0, 3, 1);
     auto *ultima = riquadroStatistiche(QStringLiteral("Ultima sequenza inserita:"), frame2_);
     auto *vu = new QVBoxLayout(ultima);
@@ -390,7 +403,7 @@ void Form22::confermaSequenza()
     const bool miste = opzioneCombinazione_ == TipoMiste;
     if (vuota != 0 && !miste) {
         QLineEdit *c = text3_[static_cast<std::size_t>(vuota)];
-        impostaSfondo(c, colori::Rosso);
+        coloraCasella(c, colori::Rosso);
         c->setFocus();
         return;
     }
@@ -423,7 +436,7 @@ void Form22::svuotaCaselle()
         QLineEdit *c = text3_[static_cast<std::size_t>(i)];
         c->clear();
         if (!c->hasFocus())
-            impostaSfondo(c, colori::Bianco);
+            coloraCasella(c, colori::Bianco);
     }
 }
 
@@ -455,12 +468,11 @@ void Form22::cliccaRiga(int riga)
     command12_->setText(QStringLiteral("RIMUOVI SEQUENZA N° %1").arg(riga));
     label4_->setText(QStringLiteral("Correggere la sequenza numero:"));
     label6_[1]->setText(QStringLiteral(" %1").arg(riga));
+    // Each position with a leading blank (" 7"), " 0" past the end of the sequence.
     const std::vector<int> &s = sequenze_[static_cast<std::size_t>(riga - 1)];
     for (int i = 1; i <= 10; ++i) {
-        QLineEdit *c = text3_[static_cast<std::size_t>(i)];
-        c->setText(i <= static_cast<int>(s.size()) && s[static_cast<std::size_t>(i - 1)] > 0
-                       ? QString::number(s[static_cast<std::size_t>(i - 1)]).rightJustified(2, QLatin1Char('0'))
-                       : QString());
+        const int p = i <= static_cast<int>(s.size()) ? s[static_cast<std::size_t>(i - 1)] : 0;
+        text3_[static_cast<std::size_t>(i)]->setText(QLatin1Char(' ') + QString::number(p));
     }
 }
 

@@ -74,12 +74,8 @@ Form24::Form24(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     auto *te = new QHBoxLayout;
     te->addWidget(etichettaTesto(QStringLiteral("Estrazione:"), this, true));
     te->addStretch();
-    image1_ = new QPushButton(this);
+    image1_ = pulsanteFigura(QIcon(icona(Icona::Calendario, 24)), QSize(24, 24), QStringLiteral("Consulta estrazioni"), this);
     image1_->setObjectName(QStringLiteral("Image1_1"));
-    image1_->setIcon(QIcon(icona(Icona::Calendario, 24)));
-    image1_->setIconSize(QSize(24, 24));
-    image1_->setToolTip(QStringLiteral("Consulta estrazioni"));
-    image1_->setAutoDefault(false);
     te->addWidget(image1_);
     estrazione->addLayout(te);
     list3_ = new QListWidget(this);
@@ -126,10 +122,13 @@ Form24::Form24(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     alto->addLayout(estrazione);
     colonna->addLayout(alto);
 
-    griglia_ = new QTableWidget(2, 11, this);
+    // The fixed header row, left empty, over one empty row.
+    griglia_ = new QTableWidget(1, 11, this);
     griglia_->setObjectName(QStringLiteral("MSFlexGrid1"));
     griglia_->setFont(fontFisso(9));
-    griglia_->horizontalHeader()->hide();
+    griglia_->setHorizontalHeaderLabels(QStringList(11, QString()));
+    griglia_->horizontalHeader()->setFixedHeight(20);
+    griglia_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     griglia_->verticalHeader()->hide();
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     griglia_->setColumnWidth(0, 127);
@@ -193,7 +192,7 @@ void Form24::ClearFrame3()
 void Form24::ClearGrid1()
 {
     griglia_->clearContents();
-    griglia_->setRowCount(2);
+    griglia_->setRowCount(1);
 }
 
 void Form24::caricaSistema()

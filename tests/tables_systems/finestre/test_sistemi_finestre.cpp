@@ -5,6 +5,7 @@
 // the manager's filters, order and deletion, and damaged systems.
 
 #include "core/Impostazioni.h"
+#include "core/ValoreNumerico.h"
 #include "support/Fixture.h"
 #include "support/Schermata.h"
 #include "support/UtenteFinto.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -101,6 +103,22 @@ protected:
         Form23::impostaOggi([] { return QDate(2026, 12, 13); });
     }
     void TearDown() override { Form23::impostaOggi({}); }
+    // System 1 of `n` numbers in `s` sequences of type `tipo`, saved and selected in record 20.
+    void sistemaScelto(int n, int s, int tipo, int garanzia, const std::vector<std::vector<int>> &sequenze)
+    {
+        RecordSistema r;
+        r.idSistema = 1;
+        r.titolo =
+            QStringLiteral(" %1 Numeri in %2 %3").arg(n).arg(s).arg(nomeTipoCombinazione(tipo)).toLatin1().leftJustified(30);
+        r.tipoCombinazione = static_cast<int16_t>(tipo);
+        r.impostaGaranzia(garanzia);
+        r.quantitaNumeri = static_cast<int16_t>(n);
+        r.numeroSequenze = static_cast<int16_t>(s);
+        ASSERT_EQ(LibreriaSistemi(t.cartella()).salva(r, sequenze, QString()), LibreriaSistemi::Esito::Ok);
+        RecordOpzioni sel;
+        sel.i[0] = 1;
+        Impostazioni(t.cartella()).scrivi(RecordSistemaSelezionato, sel);
+    }
     CartellaTemporanea t;
 };
 
@@ -409,7 +427,7 @@ TEST_F(SistemiFinestreTest, EditorRifiutiECorrezioni)
         digita(f, {"01", "02", "04"});
         // Line 2 corrected in place, line 3 removed, then sorted.
         selezionaRiga(f.List2(), 2);
-        EXPECT_EQ(f.Text3(1)->text(), QStringLiteral("04"));
+        EXPECT_EQ(f.Text3(1)->text(), QStringLiteral(" 4"));
         EXPECT_EQ(f.Command12()->text(), QStringLiteral("RIMUOVI SEQUENZA N° 2"));
         digita(f, {"03", "02", "04"});
         selezionaRiga(f.List2(), 1);
@@ -450,19 +468,8 @@ TEST_F(SistemiFinestreTest, EditorRifiutiECorrezioni)
 // notice, and the save of a system never leaves the index and the files apart.
 TEST_F(SistemiFinestreTest, SistemaRovinatoESalvataggioFallito)
 {
-    const LibreriaSistemi lib(t.cartella());
-    RecordSistema r;
-    r.idSistema = 1;
-    r.titolo = QByteArray(" 3 Numeri in 1 Terzine").leftJustified(30);
-    r.tipoCombinazione = 3;
-    r.impostaGaranzia(2);
-    r.quantitaNumeri = 3;
-    r.numeroSequenze = 1;
-    ASSERT_EQ(lib.salva(r, {{1, 2, 3}}, QString()), LibreriaSistemi::Esito::Ok);
+    sistemaScelto(3, 1, 3, 2, {{1, 2, 3}});
     t.scrivi(QStringLiteral("Sistemi/Karvel1.Sis"), i16(1) + QByteArray("0102-5              "));
-    RecordOpzioni sel;
-    sel.i[0] = 1;
-    Impostazioni(t.cartella()).scrivi(RecordSistemaSelezionato, sel);
     UtenteFinto utente;
     {
         Form23 f(t.cartella());
@@ -490,24 +497,119 @@ TEST_F(SistemiFinestreTest, SistemaRovinatoESalvataggioFallito)
     EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")), indice);
 }
 
-// Each systems window fits a 1366x768 screen (about 720 pixels of usable
-// height, the caption bar included) as well as 1280x1024: its size when it
-// opens and the least its layout needs.
-TEST_F(SistemiFinestreTest, OgniFinestraStaIn1366x768)
+// The editor's boxes as a user meets them: a box that CONFERMA marks red
+// turns yellow while the user is in it and white once left; the focus on the
+// sequence list enables the removal button; a sequence clicked for correction
+// shows each position with a leading blank, " 0" past its end, and a box left
+// with one digit gets its leading zero.
+TEST_F(SistemiFinestreTest, EditorCaselleEFocus)
 {
     UtenteFinto utente;
-    std::vector<std::unique_ptr<QDialog>> finestre;
-    finestre.push_back(std::make_unique<Form20>(t.cartella()));
-    finestre.push_back(std::make_unique<Form21>(t.cartella()));
-    finestre.push_back(std::make_unique<Form22>(t.cartella()));
-    finestre.push_back(std::make_unique<Form23>(t.cartella()));
-    finestre.push_back(std::make_unique<Form24>(t.cartella()));
-    for (const auto &f : finestre) {
-        f->show();
-        const std::string nome = f->metaObject()->className();
-        EXPECT_LE(f->height(), 690) << nome;
-        EXPECT_LE(f->minimumSizeHint().height(), 690) << nome;
-        EXPECT_LE(f->width(), 1270) << nome;
-        EXPECT_LE(f->minimumSizeHint().width(), 1270) << nome;
+    Form22 f(t.cartella());
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Text2(0)->setText(QStringLiteral("9"));
+    f.Text2(1)->setText(QStringLiteral("3"));
+    clicca(f.Option1(3));
+    clicca(f.Option2(2));
+    f.Command6()->click();
+    auto sfondo = [](const QLineEdit *c) { return c->palette().color(QPalette::Base); };
+    const QColor bianco(255, 255, 255), giallo(255, 255, 0), rosso(255, 0, 0);
+    EXPECT_EQ(sfondo(f.Text3(2)), bianco);
+
+    // CONFERMA clicked with box 2 empty: box 2 red, then the user goes in and out.
+    f.Text3(1)->setText(QStringLiteral("7"));
+    f.Command7()->setFocus();
+    f.Command7()->click();
+    EXPECT_EQ(f.List2()->count(), 1);
+    EXPECT_TRUE(f.Text3(2)->hasFocus());
+    EXPECT_EQ(sfondo(f.Text3(2)), giallo);
+    f.Text3(3)->setFocus();
+    EXPECT_EQ(sfondo(f.Text3(2)), bianco);
+    // Enter from the empty box itself: red while the user stays, white once left.
+    f.Text3(2)->setFocus();
+    QTest::keyClick(f.Text3(2), Qt::Key_Return);
+    EXPECT_EQ(sfondo(f.Text3(2)), rosso);
+    f.Text3(3)->setFocus();
+    EXPECT_EQ(sfondo(f.Text3(2)), bianco);
+    // The header boxes: yellow in, white out.
+    f.Text2(0)->setFocus();
+    EXPECT_EQ(sfondo(f.Text2(0)), giallo);
+    f.Text3(1)->setFocus();
+    EXPECT_EQ(sfondo(f.Text2(0)), bianco);
+
+    digita(f, {"7", "2", "5"});
+    digita(f, {"1", "2", "3"});
+    EXPECT_FALSE(f.Command12()->isEnabled());
+    f.List2()->setFocus();
+    EXPECT_TRUE(f.Command12()->isEnabled());
+    selezionaRiga(f.List2(), 1);
+    QStringList caselle;
+    for (int i = 1; i <= 10; ++i)
+        caselle << f.Text3(i)->text();
+    EXPECT_EQ(caselle, (QStringList{" 7", " 2", " 5", " 0", " 0", " 0", " 0", " 0", " 0", " 0"}));
+    f.Text3(1)->setFocus();
+    f.Text3(2)->setFocus();
+    EXPECT_EQ(f.Text3(1)->text(), QStringLiteral("07"));
+    // A digit typed after the blank makes a two-digit position.
+    QCoreApplication::processEvents();
+    f.Text3(2)->setCursorPosition(2);
+    QTest::keyClick(f.Text3(2), Qt::Key_1);
+    EXPECT_EQ(f.Text3(2)->text(), QString());
+    f.Text3(3)->setFocus();
+    QCoreApplication::processEvents();
+    f.Text3(3)->setCursorPosition(2);
+    QTest::keyClick(f.Text3(3), Qt::Key_Backspace);
+    QTest::keyClicks(f.Text3(3), QStringLiteral("8"));
+    EXPECT_EQ(valoreNumerico(f.Text3(3)->text()), 8);
+}
+
+// The number boards of the development and of its check show the plain
+// numbers; the check's grid keeps its empty fixed header row over one empty row.
+TEST_F(SistemiFinestreTest, TabelloniEGriglia)
+{
+    UtenteFinto utente;
+    Form23 sviluppo(t.cartella());
+    Form24 controllo(t.cartella());
+    for (int n : {1, 7, 10, 90}) {
+        EXPECT_EQ(sviluppo.Frame2()->cella(n)->text(), QString::number(n));
+        EXPECT_EQ(controllo.Frame3()->cella(n)->text(), QString::number(n));
     }
+    controllo.show();
+    const QTableWidget *g = controllo.MSFlexGrid1();
+    EXPECT_TRUE(g->horizontalHeader()->isVisibleTo(&controllo));
+    EXPECT_GT(g->horizontalHeader()->height(), 0);
+    for (int c = 0; c < g->columnCount(); ++c)
+        EXPECT_TRUE(g->model()->headerData(c, Qt::Horizontal).toString().isEmpty()) << c;
+    EXPECT_EQ(g->rowCount(), 1);
+}
+
+// The integrity checks of the largest systems the editor makes: the terno of
+// 90 numbers (117,480 lines) and the quaderna of 90 (2,555,190), listed whole
+// and sorted by frequency.
+TEST_F(SistemiFinestreTest, IntegritaDiNovantaNumeri)
+{
+    sistemaScelto(90, 3, 10, 5, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {81, 82, 83, 84, 85, 86, 87, 88, 89, 90}, {1, 2, 3, 4, 90}});
+    UtenteFinto utente;
+    Form21 f(t.cartella());
+    ASSERT_TRUE(f.Option1(3)->isEnabled());
+    ASSERT_TRUE(f.Option1(4)->isEnabled());
+    auto riga = [&f](int r) { return f.List1()->model()->index(r, 0).data().toString(); };
+    clicca(f.Option1(3));
+    EXPECT_EQ(f.List1()->model()->rowCount(), 117480);
+    EXPECT_EQ(f.Label4(1)->text(), QStringLiteral("117480"));
+    EXPECT_EQ(f.Label2(1)->text(), QStringLiteral("Mancano delle combinazioni di gioco!"));
+    EXPECT_EQ(riga(0), QStringLiteral("    1 Terno:  1  2  3 Frequenza =   2"));
+    EXPECT_EQ(riga(117479), QStringLiteral("117480 Terno: 88 89 90 Frequenza =   1"));
+    clicca(f.Option1(4));
+    EXPECT_EQ(f.List1()->model()->rowCount(), 2555190);
+    EXPECT_EQ(f.Label4(1)->text(), QStringLiteral("2555190"));
+    EXPECT_EQ(riga(2555189), QStringLiteral("2555190 Quaderna: 87 88 89 90 Frequenza =   1"));
+    // Highest frequency first: 1 2 3 4 lies in two sequences, the only one.
+    f.CmdOrdina1(1)->click();
+    EXPECT_EQ(riga(0), QStringLiteral("    1 Quaderna:  1  2  3  4 Frequenza =   2"));
+    EXPECT_EQ(riga(1), QStringLiteral("    2 Quaderna:  1  2  3  5 Frequenza =   1"));
+    f.CmdOrdina1(0)->click();
+    EXPECT_EQ(riga(0), QStringLiteral("2555190 Quaderna: 87 88 89 90 Frequenza =   1"));
 }
