@@ -54,6 +54,7 @@ class Raccoglitore : public benchmark::ConsoleReporter
 public:
     struct Tempi {
         double reale = 0, cpu = 0; // per iteration, in the benchmark's unit
+        std::map<std::string, double> contatori;
     };
     std::map<std::string, Tempi> tempi; // by benchmark name
     std::vector<std::string> ordine;    // names in the order they ran
@@ -71,7 +72,10 @@ public:
             }
             if (!tempi.count(nome))
                 ordine.push_back(nome);
-            tempi[nome] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+            Tempi &t = tempi[nome];
+            t = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime(), {}};
+            for (const auto &[chiave, contatore] : r.counters)
+                t.contatori[chiave] = contatore.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }

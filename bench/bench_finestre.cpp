@@ -1,64 +1,50 @@
 // How long each window of the program takes to open on the real archive:
 // built, shown and painted once (offscreen), the notices it may raise
-// answered at once. Also the complete rebuild started from its window,
-// click to done, against the engine alone. Prints every figure at the end;
-// with --benchmark_repetitions the medians.
+// answered at once. Every window of the window registry is opened through
+// it, as the menus open it; the windows that another window builds itself
+// are built here the same way. Also the complete rebuild started from its
+// window, click to done, against the engine alone. Prints every figure at
+// the end; with --benchmark_repetitions the medians.
 
 #include "SupportoBench.h"
-#include "analyses/finestre/Form10.h"
-#include "analyses/finestre/Form50.h"
-#include "analyses/finestre/Form60.h"
+#include "analyses/finestre/Form61.h"
 #include "app/Aree.h"
-#include "core/ArchivioTesto.h"
-#include "core/FileRecord.h"
-#include "core/GruppiClassici.h"
-#include "maintenance/finestre/Form07.h"
-#include "maintenance/finestre/Form08.h"
-#include "maintenance/finestre/Form17.h"
-#include "maintenance/finestre/Form90.h"
+#include "core/Impostazioni.h"
 #include "maintenance/finestre/Form91.h"
-#include "maintenance/finestre/Form92.h"
-#include "maintenance/finestre/Form93.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
+#include "methods/common/finestre/FormDialogoMetodi.h"
+#include "methods/stealth/finestre/FormDlgMetodo76.h"
 #include "shell/finestre/Form00.h"
-#include "shell/finestre/Form01.h"
-#include "shell/finestre/Form02.h"
-#include "shell/finestre/Form03.h"
 #include "shell/finestre/Form05.h"
-#include "shell/finestre/Form12.h"
-#include "shell/finestre/Form15.h"
-#include "shell/finestre/Form16.h"
 #include "shell/finestre/Form98.h"
-#include "shell/finestre/Form99.h"
-#include "statistics/finestre/Form80.h"
-#include "statistics/finestre/Form82.h"
-#include "statistics/finestre/Form83.h"
-#include "statistics/finestre/Form84.h"
-#include "statistics/finestre/Form86.h"
-#include "statistics/finestre/Form87.h"
-#include "statistics/finestre/Form88.h"
 #include "statistics/finestre/Form89.h"
-#include "tables_systems/finestre/Form30.h"
+#include "tables_systems/finestre/Form21.h"
+#include "tables_systems/finestre/Form22.h"
+#include "tables_systems/finestre/Form23.h"
+#include "tables_systems/finestre/Form24.h"
 #include "tables_systems/finestre/Form31.h"
 #include "tables_systems/finestre/Form32.h"
-#include "tables_systems/finestre/Form40.h"
 #include "tables_systems/finestre/Form41.h"
+#include "tables_systems/motore/Sistemi.h"
+#include "tables_systems/motore/SistemiRidotti.h"
 #include "widgets/Form04.h"
 #include "widgets/Form95.h"
-#include "widgets/Form96.h"
 #include "widgets/Immagini.h"
 #include "widgets/Modale.h"
 #include "widgets/RegistroFinestre.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <set>
@@ -68,12 +54,26 @@ using namespace karvel;
 namespace
 {
 
-// A program folder rebuilt from the real archive, installed, off-line.
+// A program folder rebuilt from the real archive, installed, off-line, with
+// the shipped systems, the largest of them (20 numbers in 285 quartine)
+// selected for the systems windows.
 struct Cartella : bench::CartellaDaRicostruire {
     Cartella()
     {
         ricostruisciArchivi(cartella);
         bench::scriviFile(cartella.percorso(CartellaProgramma::Opzioni), QByteArray(16 * 100, '\0'));
+        QDir(cartella.radice()).mkdir(QStringLiteral("Sistemi"));
+        QDir(cartella.radice()).mkdir(QStringLiteral("Stampe"));
+        const auto sistemi = leggiSistemiRidotti(bench::leggiFile(KARVEL_SOURCE_DIR "/data/SistemiRidotti.Txt"));
+        if (!sistemi || !scriviSistemiRidotti(cartella, *sistemi, true))
+            return;
+        std::size_t piuGrande = 0;
+        for (std::size_t i = 0; i < sistemi->size(); ++i)
+            if ((*sistemi)[i].sequenze.size() > (*sistemi)[piuGrande].sequenze.size())
+                piuGrande = i;
+        RecordOpzioni scelto;
+        scelto.i[0] = static_cast<int16_t>(piuGrande + 1);
+        Impostazioni(cartella).scrivi(RecordSistemaSelezionato, scelto);
     }
 };
 
@@ -85,19 +85,32 @@ Cartella &cartellaComune()
 
 using Costruttore = std::function<std::unique_ptr<QWidget>(const CartellaProgramma &)>;
 
+// CPU time of the whole process (worker threads included), in seconds: the
+// figure to read on a machine busy with other work, where wall time swings.
+double tempoCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Built, shown and painted; the time stops before the window is destroyed.
 void apriFinestra(benchmark::State &state, const Costruttore &costruisci)
 {
     const CartellaProgramma &c = cartellaComune().cartella;
+    double cpu = 0;
     for (auto _ : state) {
         const auto inizio = std::chrono::steady_clock::now();
+        const double inizioCpu = tempoCpu();
         std::unique_ptr<QWidget> w = costruisci(c);
         w->show();
         QCoreApplication::processEvents();
         const auto fine = std::chrono::steady_clock::now();
+        cpu += tempoCpu() - inizioCpu;
         state.SetIterationTime(std::chrono::duration<double>(fine - inizio).count());
         w->hide();
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 template <typename F> Costruttore semplice()
@@ -111,11 +124,7 @@ template <typename F> Costruttore senzaCartella()
     return [](const CartellaProgramma &) { return std::make_unique<F>(); };
 }
 
-template <typename F> Costruttore conCaption()
-{
-    return [](const CartellaProgramma &c) { return std::make_unique<F>(c, [] {}); };
-}
-
+// The windows that another window builds itself, not through the registry.
 const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
     {"Form00",
      [](const CartellaProgramma &c) -> std::unique_ptr<QWidget> {
@@ -123,54 +132,38 @@ const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
          f->caricamento();
          return f;
      }},
-    {"Form01", conCaption<Form01>()},
-    {"Form02", semplice<Form02>()},
-    {"Form03", semplice<Form03>()},
     {"Form04", senzaCartella<Form04>()},
     {"Form05", semplice<Form05>()},
-    {"Form07", semplice<Form07>()},
-    {"Form08", senzaCartella<Form08>()},
-    {"Form10", semplice<Form10>()},
-    {"Form12", semplice<Form12>()},
-    {"Form15", semplice<Form15>()},
-    {"Form16", semplice<Form16>()},
-    {"Form17", semplice<Form17>()},
-    {"Form30", semplice<Form30>()},
+    {"Form21", semplice<Form21>()},
+    {"Form22", semplice<Form22>()},
+    {"Form23", semplice<Form23>()},
+    {"Form24", semplice<Form24>()},
     {"Form31",
      [](const CartellaProgramma &) -> std::unique_ptr<QWidget> {
          return std::make_unique<Form31>(QStringLiteral("Numero da cercare"));
      }},
     {"Form32", senzaCartella<Form32>()},
-    {"Form40", semplice<Form40>()},
     {"Form41", semplice<Form41>()},
-    {"Form50", semplice<Form50>()},
-    {"Form60", semplice<Form60>()},
-    {"Form80", semplice<Form80>()},
-    {"Form82", semplice<Form82>()},
-    {"Form83", semplice<Form83>()},
-    {"Form84", semplice<Form84>()},
-    {"Form86", semplice<Form86>()},
-    {"Form87", semplice<Form87>()},
-    {"Form88", semplice<Form88>()},
+    {"Form61", semplice<Form61>()},
     {"Form89", semplice<Form89>()},
-    {"Form90", semplice<Form90>()},
-    {"Form91", conCaption<Form91>()},
-    {"Form92", conCaption<Form92>()},
-    {"Form93", conCaption<Form93>()},
     {"Form95", semplice<Form95>()},
-    {"Form96", semplice<Form96>()},
     {"Form98", senzaCartella<Form98>()},
-    {"Form99", semplice<Form99>()},
+    {"FormDialogoMetodi",
+     [](const CartellaProgramma &c) -> std::unique_ptr<QWidget> { return std::make_unique<FormDialogoMetodi>(c, 75); }},
+    {"FormDlgMetodo76",
+     [](const CartellaProgramma &c) -> std::unique_ptr<QWidget> { return std::make_unique<FormDlgMetodo76>(c, 76); }},
 };
 
-// A window known only to the registry (the method windows): opened through it
-// with the modal seam standing in for exec(); the time runs from the opening
-// to the window shown and painted, notices it raises answered at once.
+// A window of the registry: opened through it with the modal seam standing in
+// for exec(); the time runs from the opening to the window shown and painted,
+// notices it raises answered at once.
 void apriDalRegistro(benchmark::State &state, Finestra finestra)
 {
     const CartellaProgramma &c = cartellaComune().cartella;
+    double cpu = 0;
     for (auto _ : state) {
         const auto inizio = std::chrono::steady_clock::now();
+        const double inizioCpu = tempoCpu();
         auto fine = inizio;
         bool mostrata = false;
         impostaInterceptore([&](QDialog &d) {
@@ -179,6 +172,7 @@ void apriDalRegistro(benchmark::State &state, Finestra finestra)
                 d.show();
                 QCoreApplication::processEvents();
                 fine = std::chrono::steady_clock::now();
+                cpu += tempoCpu() - inizioCpu;
                 d.hide();
             }
             return 0;
@@ -189,13 +183,22 @@ void apriDalRegistro(benchmark::State &state, Finestra finestra)
             state.SkipWithError("the window did not open");
         state.SetIterationTime(std::chrono::duration<double>(fine - inizio).count());
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 
-const std::vector<std::pair<const char *, Finestra>> kFinestreMetodi = {
-    {"Form66", Finestra::Form66}, {"Form70", Finestra::Form70}, {"Form71", Finestra::Form71}, {"Form72", Finestra::Form72},
-    {"Form73", Finestra::Form73}, {"Form74", Finestra::Form74}, {"Form75", Finestra::Form75}, {"Form76", Finestra::Form76},
-    {"Form77", Finestra::Form77}, {"Form78", Finestra::Form78}, {"Form79", Finestra::Form79},
-};
+// The class of the window each registered opener shows, opened once.
+std::string nomeFinestra(Finestra finestra)
+{
+    std::string nome;
+    InterceptoreTemporaneo i([&](QDialog &d) {
+        if (nome.empty() && !qobject_cast<Form04 *>(&d))
+            nome = d.metaObject()->className();
+        return 0;
+    });
+    registroFinestre().apri(finestra, nullptr, cartellaComune().cartella);
+    const std::string prefisso = "karvel::";
+    return nome.rfind(prefisso, 0) == 0 ? nome.substr(prefisso.size()) : nome;
+}
 
 // The complete rebuild from its window, click to done, on its own folder.
 void BM_RicostruzioneDallaFinestra(benchmark::State &state)
@@ -246,8 +249,9 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(nome, [c = costruisci](benchmark::State &s) { apriFinestra(s, c); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-    for (const auto &[nome, finestra] : kFinestreMetodi)
-        benchmark::RegisterBenchmark(nome, [f = finestra](benchmark::State &s) { apriDalRegistro(s, f); })
+    for (const Finestra finestra : registroFinestre().registrate())
+        benchmark::RegisterBenchmark(nomeFinestra(finestra).c_str(),
+                                     [finestra](benchmark::State &s) { apriDalRegistro(s, finestra); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Sfondo", BM_Sfondo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -257,15 +261,24 @@ int main(int argc, char **argv)
     bench::Raccoglitore r;
     benchmark::RunSpecifiedBenchmarks(&r);
 
-    std::printf("\nopening of each window (built, shown, painted), target within 100 ms:\n");
-    double peggiore = 0;
+    std::printf("\nopening of each window (built, shown, painted), target within 30 ms; wall and process CPU:\n");
+    std::vector<std::string> nomi;
     for (const std::string &nome : r.ordine)
-        if (nome.rfind("Form", 0) == 0) {
-            std::printf("  %-8s %7.1f ms\n", nome.c_str(), r.tempi[nome].reale);
-            peggiore = std::max(peggiore, r.tempi[nome].reale);
+        if (nome.rfind("Form", 0) == 0)
+            nomi.push_back(nome);
+    std::sort(nomi.begin(), nomi.end());
+    double peggiore = 0;
+    std::string lento;
+    for (const std::string &nome : nomi) {
+        const double cpu = r.tempi[nome].contatori["cpu_ms"];
+        std::printf("  %-18s %7.1f ms %7.1f ms CPU\n", nome.c_str(), r.tempi[nome].reale, cpu);
+        if (cpu > peggiore) {
+            peggiore = cpu;
+            lento = nome;
         }
+    }
     if (peggiore > 0)
-        std::printf("  slowest  %7.1f ms\n", peggiore);
+        std::printf("  %zu windows; most CPU: %s %.1f ms\n", nomi.size(), lento.c_str(), peggiore);
     const double finestra = r.tempi["BM_RicostruzioneDallaFinestra"].reale, motore = r.tempi["BM_RicostruzioneMotore"].reale;
     if (finestra > 0 && motore > 0)
         std::printf("rebuild from the window / engine = %.2f  (target: at most 1.5)\n", finestra / motore);

@@ -58,6 +58,17 @@ QFont fontTesto(int punti, bool grassetto, bool corsivo)
     return f;
 }
 
+QPushButton *pulsanteFigura(const QIcon &figura, QSize lato, const QString &suggerimento, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setIcon(figura);
+    b->setIconSize(lato);
+    b->setToolTip(suggerimento);
+    b->setAccessibleName(suggerimento);
+    b->setAutoDefault(false);
+    return b;
+}
+
 QGroupBox *riquadroStatistiche(const QString &titolo, QWidget *parent)
 {
     auto *g = new QGroupBox(titolo, parent);

@@ -31,6 +31,9 @@ QPushButton *pulsanteStatistiche(const QString &testo, QWidget *parent, int larg
 // A command button that never is the default of its window, at least
 // `larghezza` x `altezza` (0: no minimum), in `font` when given.
 QPushButton *pulsanteComando(const QString &testo, QWidget *parent, int larghezza, int altezza, const QFont *font = nullptr);
+// A button that shows a picture of `lato` in place of a caption: `suggerimento`
+// is its tooltip and its name for a screen reader. Never the default button.
+QPushButton *pulsanteFigura(const QIcon &figura, QSize lato, const QString &suggerimento, QWidget *parent);
 // A caption in the text family, `punti` points.
 QLabel *etichettaTesto(const QString &testo, QWidget *parent, bool grassetto = false, int punti = 9);
 QLabel *etichettaValore(QWidget *parent, int larghezza);

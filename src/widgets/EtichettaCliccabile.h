@@ -1,6 +1,8 @@
 #pragma once
 // A label that answers a click and a double click, as the tiles, day cells,
-// number cells, arrows and tabs of the windows do.
+// number cells, arrows and tabs of the windows do. A screen reader sees it as
+// a button, named by its accessible name, its text or its tooltip, that it
+// can press.
 
 #include <QLabel>
 

@@ -1,5 +1,6 @@
 #include "PulsantiAppunti.h"
 
+#include "Controlli.h"
 #include "DisegniAppunti.h"
 #include "Form04.h"
 #include "Form95.h"
@@ -116,13 +117,9 @@ PulsantiAppunti::PulsantiAppunti(const CartellaProgramma &cartella, QWidget *par
     const QIcon icone[2] = {iconaMostraAppunti(), iconaCancellaAppunti()};
     const char *suggerimenti[2] = {"Visualizza appunti", "Cancella appunti"};
     for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(this);
+        auto *b = pulsanteFigura(icone[i], QSize(26, 26), QString::fromLatin1(suggerimenti[i]), this);
         b->setObjectName(QStringLiteral("CommandAppunti_%1").arg(i));
-        b->setIcon(icone[i]);
-        b->setIconSize(QSize(26, 26));
         b->setFixedSize(40, 36);
-        b->setToolTip(QString::fromLatin1(suggerimenti[i]));
-        b->setAutoDefault(false);
         pulsante_[static_cast<std::size_t>(i)] = b;
         layout->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] {

@@ -26,6 +26,15 @@ void RegistroFinestre::registra(Finestra finestra, Apertura apertura, const QMet
     emit cambiato();
 }
 
+std::vector<Finestra> RegistroFinestre::registrate() const
+{
+    std::vector<Finestra> f;
+    f.reserve(voci_.size());
+    for (const auto &[finestra, voce] : voci_)
+        f.push_back(finestra);
+    return f;
+}
+
 namespace
 {
 

@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QWidget;
 struct QMetaObject;
@@ -105,6 +106,8 @@ public:
     // (apriScorciatoia); may be null. An empty opener forgets the window.
     void registra(Finestra finestra, Apertura apertura, const QMetaObject *classe = nullptr);
     bool disponibile(Finestra finestra) const { return voci_.count(finestra) != 0; }
+    // Every window with an opener, in the order of the enum.
+    std::vector<Finestra> registrate() const;
 
     // Opens the window; false when it is not available.
     bool apri(Finestra finestra, const ContestoApertura &contesto) const;

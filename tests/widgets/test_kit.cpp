@@ -1,15 +1,22 @@
 // The pieces of the widget kit the windows are built from: the number board,
-// the wheel selector and the pattern of long runs with its progress panel.
+// the clickable label as a screen reader sees it, the focus highlight, the
+// wheel selector and the pattern of long runs with its progress panel.
 
+#include "widgets/Convenzioni.h"
 #include "widgets/EsecuzioneLunga.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/PannelloAvanzamento.h"
 #include "widgets/SelettoreRuota.h"
 #include "widgets/TabelloneNumeri.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
@@ -27,7 +34,15 @@ TEST(TabelloneNumeri, UnClicDiceIlNumeroESegnareColora)
     for (int n : {1, 37, 90})
         QTest::mouseClick(t.cella(n), Qt::LeftButton);
     EXPECT_EQ(cliccati, (std::vector<int>{1, 37, 90}));
-    EXPECT_EQ(t.cella(7)->text(), "07");
+    EXPECT_EQ(t.cella(7)->text(), "7");
+    // A screen reader finds a cell by its number, whatever the window writes in it, and presses it.
+    t.cella(7)->setText(QStringLiteral(" 7"));
+    QAccessibleInterface *sette = QAccessible::queryAccessibleInterface(t.cella(7));
+    ASSERT_NE(sette, nullptr);
+    EXPECT_EQ(sette->role(), QAccessible::Button);
+    EXPECT_EQ(sette->text(QAccessible::Name), QStringLiteral("7"));
+    sette->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(cliccati.back(), 7);
     EXPECT_EQ(t.cella(0), nullptr);
     EXPECT_EQ(t.cella(91), nullptr);
 
@@ -86,6 +101,78 @@ TEST(EtichettaCliccabile, IlColoreDiSfondoSiVede)
         // A later text colour alone keeps the background.
         l->colora(QColor(), Qt::black);
         EXPECT_EQ(coloreMostrato(padre, *l).name(), c.atteso.name());
+    }
+}
+
+// A clickable label's name for a screen reader: its accessible name, its
+// caption as shown, or the tooltip of its picture; a label showing nothing
+// is no button. A disabled one is not pressed.
+TEST(EtichettaCliccabile, NomePerUnLettoreDiSchermo)
+{
+    struct Caso {
+        QString testo, suggerimento, nome;
+        bool figura;
+        QAccessible::Role ruolo;
+        QString atteso;
+    } casi[] = {
+        {QStringLiteral(" 12 "), {}, {}, false, QAccessible::Button, QStringLiteral("12")},
+        {QStringLiteral("&Anno iniziale: R&&D"), {}, {}, false, QAccessible::Button, QStringLiteral("Anno iniziale: R&D")},
+        {{}, QStringLiteral("Frequenze e ritardi"), {}, true, QAccessible::Button, QStringLiteral("Frequenze e ritardi")},
+        {QStringLiteral("0"), QStringLiteral("suggerimento"), QStringLiteral("Numero 5"), false, QAccessible::Button,
+         QStringLiteral("Numero 5")},
+        {{}, {}, {}, false, QAccessible::StaticText, {}},
+    };
+    for (const Caso &c : casi) {
+        EtichettaCliccabile e(c.testo);
+        e.setToolTip(c.suggerimento);
+        e.setAccessibleName(c.nome);
+        if (c.figura) {
+            QPixmap p(8, 8);
+            p.fill(Qt::red);
+            e.setPixmap(p);
+        }
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(&e);
+        EXPECT_EQ(i->text(QAccessible::Name), c.atteso) << c.testo.toStdString();
+        EXPECT_EQ(i->role(), c.ruolo) << c.testo.toStdString();
+    }
+    EtichettaCliccabile spenta(QStringLiteral("3"));
+    int clic = 0;
+    QObject::connect(&spenta, &EtichettaCliccabile::clicked, [&clic] { ++clic; });
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(&spenta);
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    spenta.setEnabled(false);
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clic, 1);
+}
+
+// The focus highlight gives a box back the colour its window fixed for it,
+// not the one it had when the focus came: a box marked red in between turns
+// its own colour once the user has been in it.
+TEST(EvidenziaFocus, AllUscitaIlColoreDellaCasella)
+{
+    QWidget finestra;
+    auto *propria = new QLineEdit(&finestra);
+    auto *fissata = new QLineEdit(&finestra);
+    auto *altra = new QLineEdit(&finestra);
+    new QHBoxLayout(&finestra);
+    for (QLineEdit *c : {propria, fissata, altra})
+        finestra.layout()->addWidget(c);
+    const QColor bianco = propria->palette().color(QPalette::Base), argento(192, 192, 192), rosso(255, 0, 0);
+    EvidenziaFocus(propria);
+    EvidenziaFocus(fissata, QColor(255, 255, 0), argento);
+    EXPECT_EQ(fissata->palette().color(QPalette::Base), argento);
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    altra->setFocus();
+    for (const auto &[casella, normale] : {std::pair{propria, bianco}, std::pair{fissata, argento}}) {
+        QPalette p = casella->palette();
+        p.setColor(QPalette::Base, rosso);
+        casella->setPalette(p);
+        casella->setFocus();
+        EXPECT_EQ(casella->palette().color(QPalette::Base), QColor(255, 255, 0));
+        altra->setFocus();
+        EXPECT_EQ(casella->palette().color(QPalette::Base), normale);
     }
 }
 

@@ -37,13 +37,9 @@ std::vector<QPushButton *> aggiungiScorciatoie(QBoxLayout *barra, QWidget *fines
     std::vector<QPushButton *> pulsanti;
     for (std::size_t i = 0; i < scorciatoie.size(); ++i) {
         const Scorciatoia s = scorciatoie[i];
-        auto *b = new QPushButton(finestra);
+        auto *b = pulsanteFigura(QIcon(icona(s.icona, 30)), QSize(30, 30), QString::fromUtf8(s.suggerimento), finestra);
         b->setObjectName(QStringLiteral("CmdShortCut_%1").arg(i));
         b->setFixedSize(40, 40);
-        b->setIconSize(QSize(30, 30));
-        b->setIcon(QIcon(icona(s.icona, 30)));
-        b->setToolTip(QString::fromUtf8(s.suggerimento));
-        b->setAutoDefault(false);
         b->setEnabled(registroFinestre().disponibile(s.finestra));
         barra->addWidget(b);
         QObject::connect(b, &QPushButton::clicked, finestra,

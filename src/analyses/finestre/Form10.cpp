@@ -7,6 +7,7 @@
 #include "core/Impostazioni.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/Controlli.h"
+#include "widgets/Convenzioni.h"
 #include "widgets/CorniceFinestra.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
@@ -98,6 +99,7 @@ QWidget *Form10::costruisciComandi()
     combo1_->setFont(fontFisso(9, true));
     combo1_->setMaxVisibleItems(20);
     combo1_->setFixedWidth(QFontMetrics(combo1_->font()).horizontalAdvance(QString(22, QLatin1Char('0'))) + 40);
+    elencoLungo(combo1_, 22);
     finale->setBuddy(combo1_);
     h->addWidget(finale);
     h->addWidget(combo1_);

@@ -136,7 +136,7 @@ Form50::Form50(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     picture2_->segui(esecuzione_);
 
     caricamento();
-    resize(1240, 860);
+    dimensionaFinestra(this, QSize(1240, 860));
 }
 
 Form50::~Form50() = default;
@@ -215,6 +215,9 @@ QWidget *Form50::costruisciPrincipale()
     }
     // The access key of mode 2's caption leads to its mode button (the label shows the "&" without one).
     label2_[6]->setBuddy(option5_[2]);
+    // The mode buttons have no caption: the label beside each names it.
+    for (int i = 0; i < 3; ++i)
+        option5_[idx(i)]->setAccessibleName(label2_[idx(i == 0 ? 0 : (i == 1 ? 10 : 6))]->text().remove(QLatin1Char('&')));
     etichetta2(2, QStringLiteral("&Anno finale:"), false);
     etichetta2(1, QStringLiteral("("), false);
     etichetta2(4, QStringLiteral(" estrazioni)"), false);
@@ -351,7 +354,7 @@ QWidget *Form50::costruisciPrincipale()
                   2, 1, 1, 3);
     go->addLayout(gruppoOpzioni({QStringLiteral("Crescente"), QStringLiteral("Decrescente")}, option3_.data(),
                                 QStringLiteral("Option3"), &versoOrdine_),
-                  3, 1, 1, 3);
+                  3, 1, 1, 2);
     go->addWidget(testo(QStringLiteral("Capigioco ripetuti nel intervallo estrazioni post-sortita:"), opzioni), 4, 0, 1, 2);
     go->addLayout(gruppoOpzioni({QStringLiteral("Esclusi"), QStringLiteral("Inclusi")}, option4_.data(),
                                 QStringLiteral("Option4"), &ripetutiInclusi_),
@@ -364,7 +367,8 @@ QWidget *Form50::costruisciPrincipale()
     command17_->setAutoDefault(false);
     command17_->setFont(fontTesto(9, true));
     command17_->setMinimumWidth(110);
-    go->addWidget(command17_, 5, 3);
+    // Beside the order it applies, so that the window fits a 1366x768 screen.
+    go->addWidget(command17_, 3, 3);
     go->setColumnStretch(2, 1);
     connect(command17_, &QPushButton::clicked, this, &Form50::applica);
     v->addWidget(opzioni);

@@ -141,7 +141,7 @@ Form55::Form55(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     layout->addWidget(frame3_[1], 1);
     picture1_->segui(esecuzione_);
     caricamento();
-    resize(1250, 700);
+    dimensionaFinestra(this, QSize(1250, 700));
 }
 
 Form55::~Form55() = default;

@@ -6,6 +6,7 @@
 #include "maintenance/motore/EsportazioneAnno.h"
 #include "widgets/ApriInNotepad.h"
 #include "widgets/Convenzioni.h"
+#include "widgets/CorniceFinestra.h"
 #include "widgets/Form04.h"
 
 #include <QCheckBox>
@@ -159,7 +160,7 @@ Form17::Form17(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
 
     CaricaCombo1();
-    resize(1280, 720);
+    dimensionaFinestra(this, QSize(1280, 720));
     larghezzeColonne();
 }
 

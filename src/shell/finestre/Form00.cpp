@@ -15,6 +15,7 @@
 #include "shell/motore/CaptionPrincipale.h"
 #include "shell/motore/RegoleAvvio.h"
 #include "widgets/ControlloAperture.h"
+#include "widgets/CorniceFinestra.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
 #include "widgets/Modale.h"
@@ -33,7 +34,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -274,10 +274,7 @@ Form00::Form00(CartellaProgramma cartella, QWidget *parent) : QMainWindow(parent
     costruisciMenu();
     costruisciBarre();
     costruisciStato();
-    QSize dimensione(1180, 760);
-    if (const QScreen *schermo = screen())
-        dimensione = dimensione.boundedTo(schermo->availableGeometry().size());
-    resize(dimensione);
+    dimensionaFinestra(this, QSize(1180, 760));
     // The background takes longest to draw: start on the one the settings
     // name, at the size the layout now gives, so that it is ready when the
     // load step shows it.
@@ -545,6 +542,7 @@ void Form00::costruisciBarre()
         auto *b = new QToolButton(picture5_);
         b->setObjectName(nome);
         b->setToolTip(tooltip);
+        b->setAccessibleName(tooltip.trimmed());
         b->setIcon(icona);
         b->setIconSize(QSize(LatoIconeBarra, LatoIconeBarra));
         b->setFixedSize(32, 32);
@@ -601,6 +599,7 @@ void Form00::costruisciBarre()
         l->setObjectName(QStringLiteral("Image3(%1)").arg(i));
         l->setPixmap(bannerForm00(static_cast<int>(i)));
         l->setToolTip(suggerimenti[i]);
+        l->setAccessibleName(suggerimenti[i]);
         l->setCursor(Qt::PointingHandCursor);
         l->setProperty("indirizzo", indirizzi[i]);
         l->installEventFilter(this);

@@ -150,11 +150,9 @@ void Form01::costruisci()
     g1->addWidget(label3_[3], 2, 2);
     g1->addWidget(label3_[5], 2, 3);
     label3_[3]->setMinimumWidth(104);
-    command9_ = new QPushButton(frame1);
-    command9_->setIcon(QIcon(icona(Icona::Consultazione, 28)));
-    command9_->setIconSize(QSize(28, 28));
+    command9_ = pulsanteFigura(QIcon(icona(Icona::Consultazione, 28)), QSize(28, 28),
+                               QStringLiteral("Visualizza l'ultima estrazione archiviata"), frame1);
     command9_->setFixedSize(40, 40);
-    command9_->setToolTip(QStringLiteral("Visualizza l'ultima estrazione archiviata"));
     g1->addWidget(command9_, 0, 4, 3, 1, Qt::AlignCenter);
     sinistra->addWidget(frame1);
 
@@ -233,11 +231,9 @@ void Form01::costruisci()
     auto *g4 = new QHBoxLayout(frameShortCut);
     const char *suggerimenti[2] = {"Calendario annuale", "Calendario delle estrazioni"};
     for (std::size_t i = 0; i < 2; ++i) {
-        command5_[i] = new QPushButton(frameShortCut);
-        command5_[i]->setIcon(iconaCalendario(i == 0));
-        command5_[i]->setIconSize(QSize(32, 32));
+        command5_[i] =
+            pulsanteFigura(iconaCalendario(i == 0), QSize(32, 32), QString::fromLatin1(suggerimenti[i]), frameShortCut);
         command5_[i]->setFixedSize(44, 44);
-        command5_[i]->setToolTip(QString::fromLatin1(suggerimenti[i]));
         g4->addWidget(command5_[i]);
     }
     g4->addStretch();
@@ -357,6 +353,7 @@ void Form01::costruisci()
     for (std::size_t i = 0; i < 2; ++i) {
         image3_[i] = new EtichettaCliccabile(QString(), this, Fondo::Pieno);
         image3_[i]->setPixmap(bannerCollegamento(QString::fromLatin1(banner[i]), QSize(280, 44)));
+        image3_[i]->setAccessibleName(QString::fromLatin1(banner[i]));
         image3_[i]->setCursor(Qt::PointingHandCursor);
         image3_[i]->setAutoFillBackground(false);
         destra->addWidget(image3_[i]);

@@ -221,6 +221,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setFont(QFont(FamigliaFissa, 10, QFont::Bold));
     combo1_->setMaxVisibleItems(20);
+    elencoLungo(combo1_, 22); // "N° 7370 del 10/12/2026", every draw of the archive
     label50->setBuddy(combo1_);
     f1->addWidget(combo1_);
     auto *frame3 = new QGroupBox(QStringLiteral("Lettura dell'archivio"), frame2_[1]);

@@ -44,12 +44,8 @@ QString nomeRuota9(int ruota)
 
 QPushButton *pulsanteImmagine(const QPixmap &immagine, const QString &suggerimento, QWidget *parent)
 {
-    auto *b = new QPushButton(parent);
-    b->setIcon(QIcon(immagine));
-    b->setIconSize(immagine.size());
+    QPushButton *b = pulsanteFigura(QIcon(immagine), immagine.size(), suggerimento, parent);
     b->setFixedSize(immagine.width() + 12, immagine.height() + 10);
-    b->setToolTip(suggerimento);
-    b->setAutoDefault(false);
     return b;
 }
 

@@ -292,7 +292,7 @@ Form83::Form83(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     parametri_ = parametriPeriodo(leggiParametriAnalisi(cartella_, ParametriAnalisi::Record), static_cast<int>(archivio_.size()));
     frame1_->mostra(parametri_, indici);
     pulisciPulsanti();
-    resize(1000, 720);
+    dimensionaFinestra(this, QSize(1000, 720));
 }
 
 void Form83::analizza()

@@ -120,7 +120,7 @@ Form84::Form84(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         parametriRitardi(leggiParametriAnalisi(cartella_, ParametriAnalisi::RecordRitardi), static_cast<int>(archivio_.size()));
     frame1_->mostra(parametri_, indici);
     CalcolaRitardi();
-    resize(900, 700);
+    dimensionaFinestra(this, QSize(900, 700));
 }
 
 QLabel *Form84::Label1(int i) const

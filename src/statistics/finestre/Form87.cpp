@@ -302,7 +302,7 @@ Form87::Form87(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
         c->setEditText(testoAnnoPosizione(mostrato));
         CaricaCombo2(k);
     }
-    resize(1000, 700);
+    dimensionaFinestra(this, QSize(1000, 700));
 }
 
 void Form87::CaricaCombo2(int k)

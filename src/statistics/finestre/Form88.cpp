@@ -94,6 +94,7 @@ Form88::Form88(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     cmdShortCut_[0]->hide();
     cmdShortCut_[1]->setIcon(QIcon(icona(Icona::Calendario, 40)));
     cmdShortCut_[1]->setToolTip(QStringLiteral("Calendario delle estrazioni"));
+    cmdShortCut_[1]->setAccessibleName(cmdShortCut_[1]->toolTip());
     cmdShortCut_[1]->setVisible(registroFinestre().disponibile(Finestra::Form03));
     connect(cmdShortCut_[1], &QPushButton::clicked, this, [this] { registroFinestre().apri(Finestra::Form03, this, cartella_); });
     scorciatoie->addStretch();
@@ -117,7 +118,7 @@ Form88::Form88(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
             titoloPosizioniNumero(parametri_.numero, parametri_.ruota, dataDi(parametri_.primo), dataDi(parametri_.ultimo)));
     }
     CalcolaRF(archivio);
-    resize(1040, 700);
+    dimensionaFinestra(this, QSize(1040, 700));
 }
 
 void Form88::CalcolaRF(const Estrazioni &archivio)

@@ -49,13 +49,9 @@ BarraTabelle::BarraTabelle(const CartellaProgramma &cartella, QWidget *parent) :
     const QString suggerimenti[2] = {QStringLiteral("Analisi combinazioni"), QStringLiteral("Consultazione estrazioni")};
     const Finestra finestre[2] = {Finestra::Form55, Finestra::Form02};
     for (std::size_t i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(this);
+        auto *b = pulsanteFigura(QIcon(icona(icone[i], 30)), QSize(30, 30), suggerimenti[i], this);
         b->setObjectName(QStringLiteral("CmdShortCut_%1").arg(i));
-        b->setIcon(QIcon(icona(icone[i], 30)));
-        b->setIconSize(QSize(30, 30));
         b->setFixedSize(42, 42);
-        b->setToolTip(suggerimenti[i]);
-        b->setAutoDefault(false);
         b->setEnabled(registroFinestre().disponibile(finestre[i]));
         const Finestra f = finestre[i];
         connect(b, &QPushButton::clicked, this, [this, f] { registroFinestre().apriScorciatoia(f, window(), cartella_); });

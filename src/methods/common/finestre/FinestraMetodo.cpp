@@ -75,6 +75,7 @@ QPushButton *pulsanteIcona(Icona icona, const QString &suggerimento, QWidget *pa
     b->setIconSize(QSize(28, 28));
     b->setFixedSize(40, 40);
     b->setToolTip(suggerimento);
+    b->setAccessibleName(suggerimento);
     return b;
 }
 

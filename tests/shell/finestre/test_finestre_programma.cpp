@@ -1,0 +1,266 @@
+// Every window of the program as a user meets it: each one that the menus,
+// the toolbar and the other windows open through the window registry, and
+// each one that a window opens itself. Each fits a 1366x768 screen (about 720
+// pixels of usable height, the caption bar included: 690 for the window) and
+// a 1280x1024 one, as it opens and at the least its layout needs (with
+// KARVEL_SCHERMATE set, its picture on each screen is saved); and every
+// control a user clicks has a name for a screen reader, its caption, its
+// number or what its picture stands for.
+
+#include "analyses/finestre/Form55.h"
+#include "analyses/finestre/Form61.h"
+#include "core/Impostazioni.h"
+#include "methods/common/finestre/FormDialogoMetodi.h"
+#include "methods/common/motore/Metodi.h"
+#include "methods/stealth/finestre/FormDlgMetodo76.h"
+#include "shell/finestre/Form00.h"
+#include "shell/finestre/Form05.h"
+#include "shell/finestre/Form98.h"
+#include "statistics/finestre/Form89.h"
+#include "support/Fixture.h"
+#include "support/Schermata.h"
+#include "tables_systems/finestre/Form21.h"
+#include "tables_systems/finestre/Form22.h"
+#include "tables_systems/finestre/Form23.h"
+#include "tables_systems/finestre/Form24.h"
+#include "tables_systems/finestre/Form31.h"
+#include "tables_systems/finestre/Form32.h"
+#include "tables_systems/finestre/Form41.h"
+#include "tables_systems/motore/Sistemi.h"
+#include "widgets/CorniceFinestra.h"
+#include "widgets/EtichettaCliccabile.h"
+#include "widgets/Form04.h"
+#include "widgets/Form95.h"
+#include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace karvel;
+using namespace karvel::test;
+
+namespace
+{
+
+QString nomeClasse(const QObject &o)
+{
+    return QString::fromLatin1(o.metaObject()->className()).remove(QStringLiteral("karvel::"));
+}
+
+QString nomeAccessibile(QWidget *w)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+// A folder where every window has something to show: 400 draws with their
+// statistics, the settings, a period for the analyses, a system of 8 numbers
+// selected in record 20 (so the editor opens on its sequences), a saved
+// development, and the marker that shows the administrator's buttons of the
+// method windows.
+class FinestreProgramma : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t.preparaArchivio(archivioSintetico(400));
+        t.scrivi(CartellaProgramma::Opzioni, QByteArray(16 * 100, '\0'));
+        t.scrivi(FileAmministratore, QByteArray());
+        QDir(t.cartella().radice()).mkdir(QStringLiteral("Sistemi"));
+        QDir(t.cartella().radice()).mkdir(QStringLiteral("Stampe"));
+        RecordSistema r;
+        r.idSistema = 1;
+        r.titolo = QByteArray(" 8 Numeri in 3 Miste").leftJustified(30);
+        r.tipoCombinazione = TipoMiste;
+        r.impostaGaranzia(3);
+        r.quantitaNumeri = 8;
+        r.numeroSequenze = 3;
+        ASSERT_EQ(LibreriaSistemi(t.cartella()).salva(r, {{1, 2, 3, 4, 5, 6, 7, 8, 1, 2}, {1, 3}, {2, 4, 6}}, QString()),
+                  LibreriaSistemi::Esito::Ok);
+        RecordOpzioni scelto;
+        scelto.i[0] = 1;
+        ASSERT_TRUE(Impostazioni(t.cartella()).scrivi(RecordSistemaSelezionato, scelto));
+        // The analyses of a period and of one number: BARI over the whole archive, number 7.
+        RecordOpzioni periodo;
+        periodo.i = {1, 1, 400, 13, 0, 0, 7, 1};
+        for (int record : {80, 84, 88, 89})
+            ASSERT_TRUE(Impostazioni(t.cartella()).scrivi(record, periodo));
+        t.scrivi(QStringLiteral("Stampe/BARI - 8 Numeri in 3 Miste 13-12-2026 001.Txt"),
+                 "Sviluppo del sistema:  8 Numeri in 3 Miste\r\nNumeri giocati:\r\n  1  2  3  4  5  6  7  8\r\n"
+                 "Sequenze del sistema:\r\nSequenza   1:  1  2  3\r\n\r\n");
+    }
+
+    // Hands `prova` every window of the program, shown, with its name.
+    void ogniFinestra(const std::function<void(QWidget &, const QString &)> &prova)
+    {
+        // The windows of the registry, as the menus and the other windows open them.
+        for (const Finestra id : registroFinestre().registrate()) {
+            bool aperta = false;
+            InterceptoreTemporaneo interceptore([&](QDialog &d) {
+                if (aperta || qobject_cast<Form04 *>(&d))
+                    return 0;
+                aperta = true;
+                d.show();
+                prova(d, nomeClasse(d));
+                d.hide();
+                return 0;
+            });
+            registroFinestre().apri(id, nullptr, t.cartella());
+            EXPECT_TRUE(aperta) << "window " << static_cast<int>(id) << " did not open";
+        }
+        // The windows that another window builds itself.
+        InterceptoreTemporaneo notizie([](QDialog &) { return 0; });
+        const CartellaProgramma &c = t.cartella();
+        std::vector<std::unique_ptr<QWidget>> altre;
+        auto principale = std::make_unique<Form00>(c);
+        principale->caricamento();
+        altre.push_back(std::move(principale));
+        altre.push_back(std::make_unique<Form04>());
+        altre.push_back(std::make_unique<Form05>(c));
+        altre.push_back(std::make_unique<Form21>(c));
+        altre.push_back(std::make_unique<Form22>(c));
+        altre.push_back(std::make_unique<Form23>(c));
+        altre.push_back(std::make_unique<Form24>(c));
+        altre.push_back(std::make_unique<Form31>(QStringLiteral("Numero da cercare")));
+        altre.push_back(std::make_unique<Form32>());
+        altre.push_back(std::make_unique<Form41>(c));
+        altre.push_back(std::make_unique<Form61>(c));
+        altre.push_back(std::make_unique<Form89>(c));
+        altre.push_back(std::make_unique<Form95>(c));
+        auto aiuto = std::make_unique<Form98>();
+        aiuto->mostraTesto(10);
+        altre.push_back(std::move(aiuto));
+        altre.push_back(std::make_unique<FormDialogoMetodi>(c, 75));
+        altre.push_back(std::make_unique<FormDlgMetodo76>(c, 76));
+        for (const auto &w : altre) {
+            w->show();
+            prova(*w, nomeClasse(*w));
+            w->hide();
+        }
+    }
+
+    CartellaTemporanea t;
+};
+
+} // namespace
+
+// Run again in a process of its own on each screen: this process's offscreen
+// screen is neither. There every window fits the screen's usable area less
+// its caption bar and borders, and at the least its layout needs, FinestraMassima.
+TEST_F(FinestreProgramma, OgniFinestraStaIn1366x768)
+{
+    if (!qEnvironmentVariableIsSet("KARVEL_SCHERMO_PROVA")) {
+        struct Schermo {
+            int larghezza, altezza; // usable: the 1366x768 screen less a panel of 40 pixels
+        };
+        for (const Schermo s : {Schermo{1366, 728}, Schermo{1280, 984}}) {
+            const QString configurazione = t.percorso(QStringLiteral("schermo.json"));
+            t.scrivi(
+                QStringLiteral("schermo.json"),
+                QStringLiteral(R"({"screens": [{"name": "prova", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
+                    .arg(s.larghezza)
+                    .arg(s.altezza)
+                    .toLatin1());
+            QProcess figlio;
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configurazione);
+            ambiente.insert(QStringLiteral("KARVEL_SCHERMO_PROVA"), QStringLiteral("%1x%2").arg(s.larghezza).arg(s.altezza));
+            figlio.setProcessEnvironment(ambiente);
+            figlio.setProcessChannelMode(QProcess::MergedChannels);
+            figlio.start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=FinestreProgramma.OgniFinestraStaIn1366x768")});
+            ASSERT_TRUE(figlio.waitForFinished(300000));
+            const QString uscita = QString::fromLocal8Bit(figlio.readAll());
+            EXPECT_EQ(figlio.exitCode(), 0) << s.larghezza << "x" << s.altezza << "\n" << uscita.toStdString();
+            EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test"))) << uscita.toStdString();
+        }
+        return;
+    }
+    const QSize schermo = QGuiApplication::primaryScreen()->availableGeometry().size();
+    ASSERT_EQ(QStringLiteral("%1x%2").arg(schermo.width()).arg(schermo.height()), qEnvironmentVariable("KARVEL_SCHERMO_PROVA"));
+    const QSize massima = schermo - BordiFinestra;
+    QStringList viste;
+    ogniFinestra([&](QWidget &f, const QString &nome) {
+        viste << nome;
+        EXPECT_LE(f.height(), massima.height()) << nome.toStdString();
+        EXPECT_LE(f.width(), massima.width()) << nome.toStdString();
+        EXPECT_LE(f.minimumSizeHint().height(), FinestraMassima.height()) << nome.toStdString();
+        EXPECT_LE(f.minimumSizeHint().width(), FinestraMassima.width()) << nome.toStdString();
+        schermata(f, nome + QLatin1Char('_') + qEnvironmentVariable("KARVEL_SCHERMO_PROVA"));
+        // The called-numbers window with the panel of whole draws in place of its parameters.
+        if (auto *pannello = f.findChild<QPushButton *>(QStringLiteral("Command15")); pannello && nome == "Form50") {
+            pannello->click();
+            EXPECT_LE(f.minimumSizeHint().height(), FinestraMassima.height()) << "Form50 with its panel";
+            EXPECT_LE(f.height(), massima.height()) << "Form50 with its panel";
+            schermata(f, nome + QStringLiteral("_pannello_") + qEnvironmentVariable("KARVEL_SCHERMO_PROVA"));
+        }
+    });
+    // Every window of the menus, the method windows and the systems windows among them.
+    for (const char *nome : {"Form00", "Form10", "Form20", "Form21", "Form24", "Form50", "Form55", "Form66", "Form70", "Form71",
+                             "Form79", "Form82", "Form87", "Form93", "FormDlgMetodo76"})
+        EXPECT_TRUE(viste.contains(QLatin1String(nome))) << nome;
+}
+
+// A label that shows nothing yet (a number cell before its table is made)
+// offers nothing to press: a screen reader reads it as plain text.
+TEST_F(FinestreProgramma, OgniComandoHaUnNome)
+{
+    ogniFinestra([](QWidget &f, const QString &nome) {
+        QList<QWidget *> comandi;
+        for (QAbstractButton *b : f.findChildren<QAbstractButton *>())
+            comandi << b;
+        for (EtichettaCliccabile *e : f.findChildren<EtichettaCliccabile *>())
+            if (QAccessible::queryAccessibleInterface(e)->role() == QAccessible::Button)
+                comandi << e;
+        for (QWidget *w : comandi) {
+            if (w->isVisibleTo(&f)) {
+                EXPECT_FALSE(nomeAccessibile(w).trimmed().isEmpty())
+                    << nome.toStdString() << " " << w->objectName().toStdString() << " " << w->metaObject()->className();
+            }
+        }
+    });
+}
+
+// The combinations window driven from outside, as a screen reader would: its
+// number cells found by their names, one clicked, one pressed.
+TEST_F(FinestreProgramma, Form55DaiNomiDelleCaselle)
+{
+    Form55 f(t.cartella());
+    f.show();
+    auto casella = [&f](const QString &nome) -> EtichettaCliccabile * {
+        for (EtichettaCliccabile *e : f.findChildren<EtichettaCliccabile *>()) {
+            QAccessibleInterface *i = QAccessible::queryAccessibleInterface(e);
+            if (i && i->role() == QAccessible::Button && i->text(QAccessible::Name) == nome)
+                return e;
+        }
+        return nullptr;
+    };
+    int trovate = 0;
+    for (int n = 1; n <= 90; ++n)
+        trovate += casella(QString::number(n)) != nullptr;
+    EXPECT_EQ(trovate, 90);
+    EtichettaCliccabile *sette = casella(QStringLiteral("7"));
+    ASSERT_NE(sette, nullptr);
+    QTest::mouseClick(sette, Qt::LeftButton);
+    EtichettaCliccabile *novanta = casella(QStringLiteral("90"));
+    ASSERT_NE(novanta, nullptr);
+    QAccessibleActionInterface *azioni = QAccessible::queryAccessibleInterface(novanta)->actionInterface();
+    ASSERT_NE(azioni, nullptr);
+    azioni->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(f.TotaleScelti(), 2);
+    EXPECT_TRUE(f.scelto(7));
+    EXPECT_TRUE(f.scelto(90));
+    EXPECT_EQ(f.Label17(1)->text(), QStringLiteral("7"));
+    EXPECT_EQ(f.Label17(2)->text(), QStringLiteral("90"));
+}
