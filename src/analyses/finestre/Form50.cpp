@@ -355,10 +355,10 @@ QWidget *Form50::costruisciPrincipale()
     go->addLayout(gruppoOpzioni({QStringLiteral("Crescente"), QStringLiteral("Decrescente")}, option3_.data(),
                                 QStringLiteral("Option3"), &versoOrdine_),
                   3, 1, 1, 2);
-    go->addWidget(testo(QStringLiteral("Capigioco ripetuti nel intervallo estrazioni post-sortita:"), opzioni), 4, 0, 1, 2);
+    go->addWidget(testo(QStringLiteral("Capigioco ripetuti nel intervallo estrazioni post-sortita:"), opzioni), 4, 0, 1, 3);
     go->addLayout(gruppoOpzioni({QStringLiteral("Esclusi"), QStringLiteral("Inclusi")}, option4_.data(),
                                 QStringLiteral("Option4"), &ripetutiInclusi_),
-                  4, 2, 1, 2);
+                  4, 3);
     option2_[2]->setChecked(true);
     option3_[0]->setChecked(true);
     option4_[1]->setChecked(true);
