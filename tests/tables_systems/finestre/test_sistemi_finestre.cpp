@@ -103,11 +103,11 @@ protected:
         Form23::impostaOggi([] { return QDate(2026, 12, 13); });
     }
     void TearDown() override { Form23::impostaOggi({}); }
-    // System 1 of `n` numbers in `s` sequences of type `tipo`, saved and selected in record 20.
-    void sistemaScelto(int n, int s, int tipo, int garanzia, const std::vector<std::vector<int>> &sequenze)
+    // System `id` of `n` numbers in `s` sequences of type `tipo`, saved.
+    void salvaSistema(int id, int n, int s, int tipo, int garanzia, const std::vector<std::vector<int>> &sequenze)
     {
         RecordSistema r;
-        r.idSistema = 1;
+        r.idSistema = static_cast<int16_t>(id);
         r.titolo =
             QStringLiteral(" %1 Numeri in %2 %3").arg(n).arg(s).arg(nomeTipoCombinazione(tipo)).toLatin1().leftJustified(30);
         r.tipoCombinazione = static_cast<int16_t>(tipo);
@@ -115,6 +115,11 @@ protected:
         r.quantitaNumeri = static_cast<int16_t>(n);
         r.numeroSequenze = static_cast<int16_t>(s);
         ASSERT_EQ(LibreriaSistemi(t.cartella()).salva(r, sequenze, QString()), LibreriaSistemi::Esito::Ok);
+    }
+    // System 1, saved and selected in record 20.
+    void sistemaScelto(int n, int s, int tipo, int garanzia, const std::vector<std::vector<int>> &sequenze)
+    {
+        salvaSistema(1, n, s, tipo, garanzia, sequenze);
         RecordOpzioni sel;
         sel.i[0] = 1;
         Impostazioni(t.cartella()).scrivi(RecordSistemaSelezionato, sel);
@@ -312,17 +317,7 @@ TEST_F(SistemiFinestreTest, CreatoElencatoVerificatoSviluppatoEControllato)
 TEST_F(SistemiFinestreTest, FiltriOrdineEdEliminazione)
 {
     const LibreriaSistemi lib(t.cartella());
-    auto sistema = [&](int id, int n, int s, int comb, int garanzia) {
-        RecordSistema r;
-        r.idSistema = static_cast<int16_t>(id);
-        r.titolo =
-            QStringLiteral(" %1 Numeri in %2 %3").arg(n).arg(s).arg(nomeTipoCombinazione(comb)).toLatin1().leftJustified(30);
-        r.tipoCombinazione = static_cast<int16_t>(comb);
-        r.impostaGaranzia(garanzia);
-        r.quantitaNumeri = static_cast<int16_t>(n);
-        r.numeroSequenze = static_cast<int16_t>(s);
-        ASSERT_EQ(lib.salva(r, {{1, 2, 3}}, QString()), LibreriaSistemi::Esito::Ok);
-    };
+    auto sistema = [&](int id, int n, int s, int comb, int garanzia) { salvaSistema(id, n, s, comb, garanzia, {{1, 2, 3}}); };
     sistema(1, 10, 45, 11, 1); // Miste, no guarantee
     sistema(2, 10, 12, 3, 2);
     sistema(3, 5, 2, 10, 3);
