@@ -3,7 +3,8 @@
 // back to its own bytes, a partial one marks the file damaged; the integrity
 // test counts exactly the combinations inside the valid positions; the
 // development either refuses a position outside 1..N or develops every
-// sequence; the notes survive a write and read.
+// sequence; the notes survive a write and read; the manager lists only sound
+// records and names the damaged ones.
 #include "Comune.h"
 #include "core/Record.h"
 #include "tables_systems/motore/IntegritaSistema.h"
@@ -35,6 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     for (size_t k = 0; k < ind.records.size(); ++k)
         VERIFICA(codifica(ind.records[k]) ==
                  indice.mid(static_cast<qsizetype>(k) * RecordSistema::Lunghezza, RecordSistema::Lunghezza));
+
+    // The manager lists only sound records, each under its own id, and names
+    // the damaged ones.
+    const std::vector<int> rovinati = sistemiRovinati(ind.records);
+    VERIFICA(avvisoSistemiRovinati(ind.records, rovinati).isEmpty() == rovinati.empty());
+    for (const QString &riga : righeListaSistemi(ind.records, FiltroTutteCombinazioni, FiltroTutteGaranzie)) {
+        const int id = idDaRigaLista(riga);
+        VERIFICA(id >= 1 && id <= static_cast<int>(ind.records.size()));
+        const RecordSistema &r = ind.records[static_cast<size_t>(id - 1)];
+        VERIFICA(r.integro(id) && !r.eliminato());
+        VERIFICA(std::find(rovinati.begin(), rovinati.end(), id) == rovinati.end());
+    }
 
     const SequenzeSistema seq = lib.leggiSequenze(1);
     VERIFICA(seq.records.size() == static_cast<size_t>(sequenze.size() / SequenzaSistema::Lunghezza));

@@ -1,13 +1,16 @@
 // Prepares a program folder from a text archive: copies it in as
 // Archivio.Txt, writes the group statistics file with the classic tables and
 // rebuilds every archive and statistics file from it. A folder whose data
-// files changed since the last layout (the user archived draws in it) is left
-// as it is. With a fourth argument, lays out the shipped reduced systems
+// files changed since the last layout (the user archived draws in it), or
+// that holds a change under way (a journal or a working file), is left as it
+// is. With a fourth argument, lays out the shipped reduced systems
 // (Karvel08.Dat and its systems files) when the folder has no systems index
-// yet, so the user's own systems are never replaced either.
+// yet and no change under way, so the user's own systems are never replaced
+// either.
 //
 // usage: karvel_mkdata <text archive> <program folder> <fingerprint file> [<systems text>]
 
+#include "core/ScritturaAtomica.h"
 #include "maintenance/motore/CartellaPronta.h"
 #include "tables_systems/motore/SistemiRidotti.h"
 
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
@@ -31,7 +35,9 @@ int main(int argc, char **argv)
     std::fprintf(esito == EsitoCartellaPronta::Errore ? stderr : stdout, "%s\n", qPrintable(dettaglio));
     if (esito == EsitoCartellaPronta::Errore)
         return 1;
-    if (args.size() == 5 && !cartella.esiste(LibreriaSistemi::NomeIndice)) {
+    // A change under way is the user's: the folder is left whole to the next start.
+    if (args.size() == 5 && !cartella.esiste(LibreriaSistemi::NomeIndice) &&
+        !ScritturaAtomica::modificaInSospeso(cartella.radice())) {
         QFile dati(args[4]);
         const auto sistemi = dati.open(QIODevice::ReadOnly) ? leggiSistemiRidotti(dati.readAll()) : std::nullopt;
         if (!sistemi) {
@@ -41,9 +47,8 @@ int main(int argc, char **argv)
         // An installed folder has "Sistemi": the files go there; otherwise
         // beside the index, where the installation takes them from.
         const bool installato = QFileInfo(cartella.percorso(CartellaProgramma::Sistemi)).isDir();
-        QString errore;
-        if (!scriviSistemiRidotti(cartella, *sistemi, installato, &errore)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(errore));
+        if (const EsitoScrittura e = scriviSistemiRidotti(cartella, *sistemi, installato); !e) {
+            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(e.percorso), std::strerror(e.codice));
             return 1;
         }
         std::printf("%zu systems in %s\n", sistemi->size(), qPrintable(cartella.radice()));

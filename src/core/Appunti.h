@@ -70,14 +70,14 @@ inline RecordAppunti leggiAppunti(const CartellaProgramma &cartella)
     return RecordAppunti::leggi(fileDi<RecordAppunti>(cartella.percorso(FileAppunti)).leggi(1).constData());
 }
 
-inline bool scriviAppunti(const CartellaProgramma &cartella, const RecordAppunti &r)
+inline EsitoScrittura scriviAppunti(const CartellaProgramma &cartella, const RecordAppunti &r)
 {
     FileRecord f = fileDi<RecordAppunti>(cartella.percorso(FileAppunti));
     return f.scrivi(1, codifica(r));
 }
 
 // The clear button: every number unnoted, element 0 too.
-inline bool cancellaAppunti(const CartellaProgramma &cartella)
+inline EsitoScrittura cancellaAppunti(const CartellaProgramma &cartella)
 {
     return scriviAppunti(cartella, RecordAppunti{});
 }
@@ -108,7 +108,7 @@ inline AppuntiRuote leggiAppuntiRuote(const CartellaProgramma &cartella)
 
 // Writes records 1..12 as one replacement of the file; bytes beyond record 12
 // (none in a sound file) are kept.
-inline bool scriviAppuntiRuote(const CartellaProgramma &cartella, const AppuntiRuote &ruote)
+inline EsitoScrittura scriviAppuntiRuote(const CartellaProgramma &cartella, const AppuntiRuote &ruote)
 {
     FileRecord f = fileDi<RecordAppunti>(cartella.percorso(FileAppuntiRuote));
     QByteArray contenuto = codificaTutti(std::vector<RecordAppunti>(ruote.begin(), ruote.end()));

@@ -118,7 +118,7 @@ int contaEstrazioni(const CartellaProgramma &cartella)
     return fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::Archivio)).conteggio();
 }
 
-bool ricostruisciIndici(const CartellaProgramma &cartella)
+EsitoScrittura ricostruisciIndici(const CartellaProgramma &cartella)
 {
     const Estrazioni archivio = caricaArchivio(cartella);
     ScritturaAtomica scrittura;
@@ -169,14 +169,14 @@ bool rinumeraOrdinaliMese(QByteArray &contenuto)
 
 } // namespace
 
-bool ControllaNrEstrMensili(const CartellaProgramma &cartella)
+EsitoScrittura ControllaNrEstrMensili(const CartellaProgramma &cartella)
 {
     // One read of the file and no record decoded: the start-up only needs the
     // months and the ordinals. A trailing partial record stays as it was.
     FileRecord file = fileDi<RecordEstrazione>(cartella.percorso(CartellaProgramma::Archivio));
     QByteArray contenuto = file.leggiTutto();
     if (!rinumeraOrdinaliMese(contenuto))
-        return true;
+        return {};
     return file.scriviTutto(contenuto);
 }
 

@@ -4,6 +4,7 @@
 // archive held in memory; the file operations load it once and write whole files.
 
 #include "CartellaProgramma.h"
+#include "CausaErrore.h"
 #include "Record.h"
 
 #include <vector>
@@ -35,12 +36,12 @@ Estrazioni caricaArchivio(const CartellaProgramma &cartella);
 int contaEstrazioni(const CartellaProgramma &cartella);
 
 // Rebuilds draw index, month table and year index from the draw archive, in
-// that order, replacing the three files together. False when a write failed;
-// then the old files are still in place.
-bool ricostruisciIndici(const CartellaProgramma &cartella);
+// that order, replacing the three files together. After a failed write the
+// old files are still in place.
+EsitoScrittura ricostruisciIndici(const CartellaProgramma &cartella);
 
 // The start-up renumbering of the ordinals in month. Rewrites the draw archive
 // only when something changed (the bytes are the same either way).
-bool ControllaNrEstrMensili(const CartellaProgramma &cartella);
+EsitoScrittura ControllaNrEstrMensili(const CartellaProgramma &cartella);
 
 } // namespace karvel

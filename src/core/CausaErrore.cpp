@@ -1,7 +1,7 @@
 #include "CausaErrore.h"
 
 #include <QFile>
-#include <algorithm>
+#include <QFileInfo>
 #include <cerrno>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -26,23 +26,6 @@ CausaErrore causaDaErrno(int codice)
     }
 }
 
-CausaErrore diagnosiCartella(const QString &cartella, qint64 byteNecessari)
-{
-    const QByteArray percorso = QFile::encodeName(cartella);
-    if (::access(percorso.constData(), W_OK) != 0)
-        return errno == EROFS ? CausaErrore::SolaLettura : causaDaErrno(errno);
-    struct statvfs spazio {
-    };
-    if (::statvfs(percorso.constData(), &spazio) == 0) {
-        if (spazio.f_flag & ST_RDONLY)
-            return CausaErrore::SolaLettura;
-        const unsigned long long libero = static_cast<unsigned long long>(spazio.f_bavail) * spazio.f_frsize;
-        if (libero < static_cast<unsigned long long>(std::max<qint64>(byteNecessari, 0)) + 4096)
-            return CausaErrore::DiscoPieno;
-    }
-    return CausaErrore::Scrittura;
-}
-
 bool cartellaScrivibile(const QString &cartella)
 {
     const QByteArray percorso = QFile::encodeName(cartella);
@@ -51,6 +34,21 @@ bool cartellaScrivibile(const QString &cartella)
     if (::statvfs(percorso.constData(), &spazio) == 0 && (spazio.f_flag & ST_RDONLY))
         return false;
     return ::access(percorso.constData(), W_OK) == 0;
+}
+
+QString EsitoScrittura::nomeFile() const
+{
+    return QFileInfo(percorso).fileName();
+}
+
+EsitoScrittura EsitoScrittura::fallita(int codice, const QString &percorso)
+{
+    return {codice != 0 ? codice : EIO, percorso};
+}
+
+EsitoScrittura EsitoScrittura::daErrno(const QString &percorso)
+{
+    return fallita(errno, percorso);
 }
 
 QString testoCausa(CausaErrore causa)
@@ -66,6 +64,17 @@ QString testoCausa(CausaErrore causa)
         break;
     }
     return QStringLiteral("Errore di scrittura sul disco.");
+}
+
+QString testoCausa(const EsitoScrittura &esito)
+{
+    return testoCausa(esito.causa());
+}
+
+QStringList righeErroreScrittura(const QString &prima, const EsitoScrittura &esito, const QString &dopo)
+{
+    return {prima, testoCausa(esito),
+            esito.inSospeso ? QStringLiteral("Il prossimo avvio del programma completerà o annullerà la modifica.") : dopo};
 }
 
 } // namespace karvel

@@ -4,6 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace karvel
 {
@@ -52,29 +57,44 @@ QByteArray FileRecord::leggi(int n, bool *fine) const
     return out;
 }
 
-bool FileRecord::scrivi(int n, const QByteArray &record)
+EsitoScrittura FileRecord::scrivi(int n, const QByteArray &record)
 {
     if (n < 1 || record.size() != lunghezza_)
-        return false;
-    // Unbuffered: what write() reports is what the file holds (a buffered
-    // QFile writes its buffer again on close, after the failure was told).
+        return EsitoScrittura::fallita(EINVAL, percorso_);
     // A link in place of the file is refused: its target is not ours to change.
-    QFile f;
-    if (!apriSenzaLink(f, percorso_, QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return false;
-    const qint64 prima = f.size();
+    int errore = 0;
+    const int fd = apriSenzaLink(percorso_, O_RDWR | O_CREAT, &errore);
+    if (fd < 0)
+        return EsitoScrittura::fallita(errore, percorso_);
+    struct stat st {
+    };
+    errore = ::fstat(fd, &st) == 0 ? 0 : errno;
+    const qint64 prima = st.st_size;
     const qint64 pos = static_cast<qint64>(n - 1) * lunghezza_;
-    const QByteArray vecchio = pos < prima && f.seek(pos) ? f.read(lunghezza_) : QByteArray();
-    if (prima < pos && !f.resize(pos))
-        return false;
-    if (f.seek(pos) && f.write(record) == lunghezza_)
-        return true;
-    // A full disk or an error half-way: no half record is left behind.
-    if (f.seek(pos) && !vecchio.isEmpty())
-        f.write(vecchio);
-    if (f.size() > prima)
-        f.resize(prima);
-    return false;
+    QByteArray vecchio;
+    if (errore == 0 && pos < prima) {
+        vecchio.resize(static_cast<qsizetype>(std::min<qint64>(lunghezza_, prima - pos)));
+        const ssize_t letti = ::pread(fd, vecchio.data(), static_cast<size_t>(vecchio.size()), pos);
+        if (letti < 0)
+            errore = errno;
+        else
+            vecchio.truncate(letti);
+    }
+    if (errore == 0)
+        errore = scriviSuDescrittore(fd, record.constData(), lunghezza_, pos);
+    if (errore != 0) {
+        // A full disk or an error half-way: no half record is left behind
+        // (the error told is the write's, whatever this clean-up meets).
+        if (!vecchio.isEmpty())
+            scriviSuDescrittore(fd, vecchio.constData(), vecchio.size(), pos);
+        struct stat dopo {
+        };
+        if (::fstat(fd, &dopo) == 0 && dopo.st_size > prima)
+            static_cast<void>(::ftruncate(fd, prima));
+    }
+    if (::close(fd) != 0 && errore == 0)
+        errore = errno;
+    return errore == 0 ? EsitoScrittura{} : EsitoScrittura::fallita(errore, percorso_);
 }
 
 QByteArray FileRecord::leggiTutto() const
@@ -85,7 +105,7 @@ QByteArray FileRecord::leggiTutto() const
     return f.readAll();
 }
 
-bool FileRecord::scriviTutto(const QByteArray &contenuto)
+EsitoScrittura FileRecord::scriviTutto(const QByteArray &contenuto)
 {
     return sostituisciFile(percorso_, contenuto);
 }

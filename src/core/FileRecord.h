@@ -4,6 +4,7 @@
 // missing file reads as empty. Whole-file reads and writes are the normal
 // way: the archive is loaded once and computed in memory.
 
+#include "CausaErrore.h"
 #include "Record.h"
 
 #include <QByteArray>
@@ -29,14 +30,15 @@ public:
     // Record n (from 1). Past the end: L zero bytes and `fine` set.
     QByteArray leggi(int n, bool *fine = nullptr) const;
     // Writes record n; writing beyond the end lengthens the file (zero records
-    // between). A symbolic link in place of the file is refused.
-    bool scrivi(int n, const QByteArray &record);
+    // between). A symbolic link in place of the file is refused; a failed
+    // write leaves the file as it was.
+    EsitoScrittura scrivi(int n, const QByteArray &record);
 
     // Whole-file access. leggiTutto gives an empty array for a missing file.
     QByteArray leggiTutto() const;
     // Replaces the file as a whole: written beside it, then swapped in (a
     // symbolic link in its place is replaced, never written through).
-    bool scriviTutto(const QByteArray &contenuto);
+    EsitoScrittura scriviTutto(const QByteArray &contenuto);
     bool elimina();
 
     template <typename R> std::vector<R> leggiRecords() const { return decodificaTutti<R>(leggiTutto()); }

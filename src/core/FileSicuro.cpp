@@ -1,9 +1,11 @@
 #include "FileSicuro.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,24 +29,17 @@ bool fallisci(int *codice, int errore)
     return false;
 }
 
-// Writes all of `contenuto`, going on after a short write.
-bool scriviTutto(int fd, const QByteArray &contenuto)
+std::atomic<int> codiceSimulato{0};
+std::atomic<int> scrittureAlGuasto{0};
+
+// The errno a test asked for, when this write is the one to fail.
+int erroreSimulato()
 {
-    const char *p = contenuto.constData();
-    qsizetype resto = contenuto.size();
-    while (resto > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(resto));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        p += n;
-        resto -= n;
-    }
-    return true;
+    if (codiceSimulato.load() == 0)
+        return 0;
+    if (scrittureAlGuasto.fetch_sub(1) > 0)
+        return 0;
+    return codiceSimulato.exchange(0);
 }
 
 } // namespace
@@ -147,7 +142,8 @@ bool FileNuovo::scrivi(const QByteArray &dati)
 {
     if (fd_ < 0)
         return false;
-    return scriviTutto(fd_, dati) || fallisci(errno);
+    const int errore = scriviSuDescrittore(fd_, dati.constData(), dati.size());
+    return errore == 0 || fallisci(errore);
 }
 
 bool FileNuovo::conferma()
@@ -177,12 +173,57 @@ void FileNuovo::annulla()
     temporaneo_.clear();
 }
 
-bool sostituisciFile(const QString &percorso, const QByteArray &contenuto, int *codice)
+EsitoScrittura sostituisciFile(const QString &percorso, const QByteArray &contenuto)
 {
     FileNuovo f(percorso);
     if (f.apri() && f.scrivi(contenuto) && f.conferma())
-        return true;
-    return fallisci(codice, f.codice());
+        return {};
+    return EsitoScrittura::fallita(f.codice(), percorso);
+}
+
+EsitoScrittura creaCartella(const QString &cartella)
+{
+    const QString pulita = QDir::cleanPath(cartella);
+    if (QFileInfo(pulita).isDir())
+        return {};
+    const QString sopra = QFileInfo(pulita).path();
+    if (sopra != pulita) {
+        if (EsitoScrittura e = creaCartella(sopra); !e)
+            return e;
+    }
+    if (::mkdir(nomeDi(pulita).constData(), 0777) == 0)
+        return {};
+    const int codice = errno;
+    if (codice != EEXIST)
+        return EsitoScrittura::fallita(codice, pulita);
+    // Made meanwhile by someone else, or a file in the way.
+    return QFileInfo(pulita).isDir() ? EsitoScrittura{} : EsitoScrittura::fallita(ENOTDIR, pulita);
+}
+
+void simulaErroreDisco(int codice, int dopo)
+{
+    scrittureAlGuasto = dopo;
+    codiceSimulato = codice;
+}
+
+int scriviSuDescrittore(int fd, const char *dati, qint64 n, qint64 posizione)
+{
+    if (const int simulato = erroreSimulato())
+        return simulato;
+    qint64 scritti = 0;
+    while (scritti < n) {
+        const ssize_t k = posizione < 0 ? ::write(fd, dati + scritti, static_cast<size_t>(n - scritti))
+                                        : ::pwrite(fd, dati + scritti, static_cast<size_t>(n - scritti), posizione + scritti);
+        if (k < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (k == 0)
+            return ENOSPC; // the disk takes nothing more and says no more than that
+        scritti += k;
+    }
+    return 0;
 }
 
 } // namespace karvel

@@ -10,6 +10,11 @@
 //    it is a link: its target is not the program's to change.
 // Only the last part of the path is checked: a folder that is a link (the
 // cache folder, "Stampe" on another disk) is the user's own arrangement.
+// Every failing call leaves its errno to the caller, taken at once (in an
+// `EsitoScrittura`, or as an int where the caller goes on with the open
+// file), so that the cause of a failure reaches the notice whatever wrote.
+
+#include "CausaErrore.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -65,7 +70,20 @@ private:
 };
 
 // Replaces the file at `percorso` whole through a `FileNuovo`. On failure
-// nothing has changed and `*codice` holds the errno of the failing call.
-bool sostituisciFile(const QString &percorso, const QByteArray &contenuto, int *codice = nullptr);
+// nothing has changed and the result holds the errno of the failing call.
+EsitoScrittura sostituisciFile(const QString &percorso, const QByteArray &contenuto);
+
+// The folder and those above it, made where missing.
+EsitoScrittura creaCartella(const QString &cartella);
+
+// All `n` bytes of `dati` written to the open file `fd` (at `posizione` when
+// it is not negative, else where the file stands); short writes go on.
+// 0, or the errno of the write that failed. Every writer writes through here.
+int scriviSuDescrittore(int fd, const char *dati, qint64 n, qint64 posizione = -1);
+
+// For tests: the write number `dopo` from now (0: the next one) of
+// scriviSuDescrittore fails with errno `codice`, as a full disk or a
+// read-only mount would make it fail. `codice` 0 switches it off.
+void simulaErroreDisco(int codice, int dopo = 0);
 
 } // namespace karvel

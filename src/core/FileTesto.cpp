@@ -2,7 +2,6 @@
 
 #include "FileSicuro.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
 
@@ -35,20 +34,14 @@ QByteArray testoWindows(const QStringList &righe)
     return out;
 }
 
-bool scriviFileTesto(const QString &percorso, const QByteArray &contenuto, QString *errore)
+EsitoScrittura scriviFileTesto(const QString &percorso, const QByteArray &contenuto, QString *errore)
 {
-    auto fallisci = [&](const QString &motivo) {
-        if (errore)
-            *errore = motivo;
-        return false;
-    };
-    const QString cartella = QFileInfo(percorso).absolutePath();
-    if (!QDir().mkpath(cartella))
-        return fallisci(QStringLiteral("impossibile creare la cartella %1").arg(QDir::toNativeSeparators(cartella)));
-    int codice = 0;
-    if (!sostituisciFile(percorso, contenuto, &codice))
-        return fallisci(qt_error_string(codice));
-    return true;
+    EsitoScrittura esito = creaCartella(QFileInfo(percorso).absolutePath());
+    if (esito.ok())
+        esito = sostituisciFile(percorso, contenuto);
+    if (!esito.ok() && errore)
+        *errore = testoCausa(esito);
+    return esito;
 }
 
 } // namespace karvel

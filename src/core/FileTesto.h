@@ -1,6 +1,8 @@
 #pragma once
 // Writing a whole text file (reports, exports) safely.
 
+#include "CausaErrore.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,9 @@ QByteArray testoWindows(const QStringList &righe);
 
 // Writes a text file whole, creating its folder when missing. The file at
 // `percorso` is replaced only once the new content is completely written; on
-// failure the old file (if any) is still there and `errore` says why. A
+// failure the old file (if any) is still there, the result holds the errno
+// of the call that failed and `errore` says why in the user's words. A
 // symbolic link in place of the file is replaced, never written through.
-bool scriviFileTesto(const QString &percorso, const QByteArray &contenuto, QString *errore = nullptr);
+EsitoScrittura scriviFileTesto(const QString &percorso, const QByteArray &contenuto, QString *errore = nullptr);
 
 } // namespace karvel

@@ -16,7 +16,7 @@ RecordOpzioni Impostazioni::leggi(int n) const
     return RecordOpzioni::leggi(fileDi<RecordOpzioni>(percorso_).leggi(n).constData());
 }
 
-bool Impostazioni::scrivi(int n, const RecordOpzioni &record)
+EsitoScrittura Impostazioni::scrivi(int n, const RecordOpzioni &record)
 {
     FileRecord file = fileDi<RecordOpzioni>(percorso_);
     return file.scrivi(n, codifica(record));

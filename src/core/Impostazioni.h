@@ -3,6 +3,7 @@
 // Every access opens the file, reads or writes one whole record and closes it.
 
 #include "CartellaProgramma.h"
+#include "CausaErrore.h"
 #include "Record.h"
 
 namespace karvel
@@ -16,7 +17,7 @@ public:
     // Record n; zeros past the end or for a missing file.
     RecordOpzioni leggi(int n) const;
     // Writes record n whole; writing past the end extends the file.
-    bool scrivi(int n, const RecordOpzioni &record);
+    EsitoScrittura scrivi(int n, const RecordOpzioni &record);
     // The whole file as `scrivi` would leave it, for a change that replaces it
     // together with other files (the journaled commit).
     QByteArray conRecord(int n, const RecordOpzioni &record) const;

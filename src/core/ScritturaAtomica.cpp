@@ -37,34 +37,36 @@ void puntoDiArresto(int k)
         std::_Exit(0);
 }
 
-bool sincronizzaDescrittore(int fd)
+// Where a step fails, `codice` (when given) gets the errno of the failing call.
+bool fallito(int *codice, int errore)
 {
-    return fd >= 0 && ::fsync(fd) == 0;
+    if (codice)
+        *codice = errore;
+    return false;
 }
 
-bool sincronizzaUna(const QString &cartella)
+bool sincronizzaUna(const QString &cartella, int *codice)
 {
-    const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool ok = sincronizzaDescrittore(fd);
+        return fallito(codice, errno);
+    const int errore = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    return ok;
+    return errore == 0 || fallito(codice, errore);
 }
 
 // The program folder and, when there is one, its systems folder: the two
 // folders whose files a change can rename.
-bool sincronizzaCartella(const QString &cartella)
+bool sincronizzaCartella(const QString &cartella, int *codice = nullptr)
 {
     const QString sistemi = QDir(cartella).filePath(CartellaProgramma::Sistemi);
-    const bool ok = sincronizzaUna(cartella);
-    return (!QFileInfo(sistemi).isDir() || sincronizzaUna(sistemi)) && ok;
+    const bool ok = sincronizzaUna(cartella, codice);
+    return (!QFileInfo(sistemi).isDir() || sincronizzaUna(sistemi, ok ? codice : nullptr)) && ok;
 }
 
 // Writes a whole file and flushes it to disk. Whatever stands at the path (a
 // leftover, a link, a second name of another file) is removed first and the
 // file created anew, so nothing but the new file is ever written.
-// `*codice`: the errno of the failing call.
 bool scriviSulDisco(const QString &percorso, const QByteArray &contenuto, int *codice = nullptr)
 {
     if (eLink(percorso) || QFileInfo(percorso).isFile())
@@ -72,25 +74,20 @@ bool scriviSulDisco(const QString &percorso, const QByteArray &contenuto, int *c
     const int fd = apriSenzaLink(percorso, O_WRONLY | O_CREAT | O_EXCL, codice);
     if (fd < 0)
         return false;
-    QFile f;
-    if (!f.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        if (codice)
-            *codice = EIO;
-        return false;
-    }
-    errno = 0;
-    const bool ok = f.write(contenuto) == contenuto.size() && sincronizzaDescrittore(f.handle());
-    if (!ok && codice)
-        *codice = errno != 0 ? errno : EIO;
-    f.close();
-    return ok;
+    int errore = scriviSuDescrittore(fd, contenuto.constData(), contenuto.size());
+    if (errore == 0 && ::fsync(fd) != 0)
+        errore = errno;
+    if (::close(fd) != 0 && errore == 0)
+        errore = errno;
+    return errore == 0 || fallito(codice, errore);
 }
 
 // rename(2): replaces the target at once when it exists.
-bool rinomina(const QString &da, const QString &a)
+bool rinomina(const QString &da, const QString &a, int *codice = nullptr)
 {
-    return ::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) == 0;
+    const QByteArray origine = QFile::encodeName(da);
+    const QByteArray destinazione = QFile::encodeName(a);
+    return ::rename(origine.constData(), destinazione.constData()) == 0 || fallito(codice, errno);
 }
 
 struct VoceGiornale {
@@ -193,16 +190,20 @@ enum class Scrittura { NonScritto, Scritto, Incerto };
 
 // The journal appears whole or not at all: written beside, flushed, renamed.
 // Incerto: it is in place, but the folder flush that makes it last failed.
+// `codice` (when given) gets the errno of a failing call.
 Scrittura scriviGiornale(const QString &cartella, const Giornale &g, bool guastoScrittura = false,
                          bool guastoSincronizzazione = false, int *codice = nullptr)
 {
     const QString percorso = QDir(cartella).filePath(ScritturaAtomica::NomeGiornale);
-    if (guastoScrittura || !scriviSulDisco(percorso + kNuovo, testoGiornale(g), codice) ||
-        !rinomina(percorso + kNuovo, percorso)) {
+    const bool scritto = guastoScrittura ? fallito(codice, EIO)
+                                         : scriviSulDisco(percorso + kNuovo, testoGiornale(g), codice) &&
+                                               rinomina(percorso + kNuovo, percorso, codice);
+    if (!scritto) {
         QFile::remove(percorso + kNuovo);
         return Scrittura::NonScritto;
     }
-    return !guastoSincronizzazione && sincronizzaCartella(cartella) ? Scrittura::Scritto : Scrittura::Incerto;
+    const bool sincronizzato = guastoSincronizzazione ? fallito(codice, EIO) : sincronizzaCartella(cartella, codice);
+    return sincronizzato ? Scrittura::Scritto : Scrittura::Incerto;
 }
 
 bool rimuoviGiornale(const QString &cartella)
@@ -296,6 +297,21 @@ bool ScritturaAtomica::giornalePresente(const QString &cartella)
     return QFileInfo::exists(QDir(cartella).filePath(NomeGiornale));
 }
 
+bool ScritturaAtomica::modificaInSospeso(const QString &cartella)
+{
+    const QDir dir(cartella);
+    // Name filters match regardless of letter case.
+    const QStringList tracce = {NomeGiornale, QLatin1Char('*') + kNuovo, QLatin1Char('*') + kVecchio};
+    for (const QString &percorso : {cartella, dir.filePath(CartellaProgramma::Sistemi)}) {
+        QDir d(percorso);
+        d.setNameFilters(tracce);
+        d.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (!d.entryList().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 ScritturaAtomica::Recupero ScritturaAtomica::recupera(const QString &cartella)
 {
     Giornale g;
@@ -337,26 +353,31 @@ void ScritturaAtomica::prepara(const QString &percorso, QByteArray contenuto)
     voci_.push_back({QFileInfo(percorso).absoluteFilePath(), std::move(contenuto)});
 }
 
-bool ScritturaAtomica::passo()
+bool ScritturaAtomica::passo(int &codice)
 {
     if (operazioni_++ != guasto_)
         return true;
-    codice_ = EIO;
+    codice = codiceGuasto_;
     return false;
 }
 
-bool ScritturaAtomica::esegui(QString *errore)
+EsitoScrittura ScritturaAtomica::esegui(QString *errore)
 {
     inSospeso_ = false;
     codice_ = 0;
+    int codice = 0;
+    // `percorso` may name a staged file: the result is made before they go.
     auto fallisci = [&](const QString &percorso) {
+        EsitoScrittura esito = EsitoScrittura::fallita(codice, percorso);
+        esito.inSospeso = inSospeso_;
+        codice_ = esito.codice;
         if (errore)
             *errore = percorso;
         voci_.clear();
-        return false;
+        return esito;
     };
     if (voci_.empty())
-        return true;
+        return {};
     const QString cartella = QFileInfo(voci_.front().percorso).absolutePath();
     // Only the data files of the folder (and of its systems folder), each
     // once: what the journal can name.
@@ -364,8 +385,10 @@ bool ScritturaAtomica::esegui(QString *errore)
     QStringList nomi;
     for (const Voce &v : voci_) {
         const QString nome = dir.relativeFilePath(QFileInfo(v.percorso).absoluteFilePath());
-        if (!nomeAmmesso(nome) || nomi.contains(nome, Qt::CaseInsensitive))
+        if (!nomeAmmesso(nome) || nomi.contains(nome, Qt::CaseInsensitive)) {
+            codice = EINVAL;
             return fallisci(v.percorso);
+        }
         nomi << nome;
     }
     // A change interrupted earlier is finished before this one starts.
@@ -377,7 +400,7 @@ bool ScritturaAtomica::esegui(QString *errore)
     for (; scritti < voci_.size(); ++scritti) {
         const Voce &v = voci_[scritti];
         QFile::remove(v.percorso + kVecchio);
-        if (!passo() || !scriviSulDisco(v.percorso + kNuovo, v.contenuto, &codice_))
+        if (!passo(codice) || !scriviSulDisco(v.percorso + kNuovo, v.contenuto, &codice))
             break;
     }
     if (scritti < voci_.size()) {
@@ -390,8 +413,8 @@ bool ScritturaAtomica::esegui(QString *errore)
     Giornale giornale;
     for (const Voce &v : voci_)
         giornale.voci.push_back({v.percorso, QFileInfo::exists(v.percorso), nomi[giornale.voci.size()]});
-    const Scrittura scritto = sincronizzaCartella(cartella)
-                                  ? scriviGiornale(cartella, giornale, false, guastoSincronizzazione_, &codice_)
+    const Scrittura scritto = sincronizzaCartella(cartella, &codice)
+                                  ? scriviGiornale(cartella, giornale, false, guastoSincronizzazione_, &codice)
                                   : Scrittura::NonScritto;
     if (scritto == Scrittura::NonScritto) {
         // No journal names the new contents: they are only leftovers.
@@ -406,6 +429,7 @@ bool ScritturaAtomica::esegui(QString *errore)
     // point is rolled back too. When the journal cannot be turned back, the
     // one on the disk still says forward and the change is finished instead;
     // when that fails too, the journal stays and the next start completes it.
+    // The failure told is the one that started it.
     auto annulla = [&](const QString &fallito) {
         Giornale ritorno = giornale;
         ritorno.avanti = false;
@@ -422,7 +446,7 @@ bool ScritturaAtomica::esegui(QString *errore)
                 pulisci(giornale);
                 rimuoviGiornale(cartella);
                 voci_.clear();
-                return true;
+                return EsitoScrittura{};
             }
             break;
         case Scrittura::Incerto:
@@ -439,14 +463,12 @@ bool ScritturaAtomica::esegui(QString *errore)
     for (; scambiati < voci_.size(); ++scambiati) {
         const QString &p = voci_[scambiati].percorso;
         if (giornale.voci[scambiati].esisteva) {
-            if (!passo() || !rinomina(p, p + kVecchio)) {
-                codice_ = codice_ != 0 ? codice_ : errno;
+            if (!passo(codice) || !rinomina(p, p + kVecchio, &codice)) {
                 break;
             }
             puntoDiArresto(++rinomine);
         }
-        if (!passo() || !rinomina(p + kNuovo, p)) {
-            codice_ = codice_ != 0 ? codice_ : errno;
+        if (!passo(codice) || !rinomina(p + kNuovo, p, &codice)) {
             break;
         }
         puntoDiArresto(++rinomine);
@@ -459,7 +481,7 @@ bool ScritturaAtomica::esegui(QString *errore)
     pulisci(giornale);
     rimuoviGiornale(cartella);
     voci_.clear();
-    return true;
+    return {};
 }
 
 } // namespace karvel

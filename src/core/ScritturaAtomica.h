@@ -21,8 +21,11 @@
 // place of a file is replaced by the new file, and a journal that is a link
 // is set aside.
 
+#include "CausaErrore.h"
+
 #include <QByteArray>
 #include <QString>
+#include <cerrno>
 #include <vector>
 
 namespace karvel
@@ -34,8 +37,10 @@ public:
     // Stages the complete new content of the file at `percorso`.
     void prepara(const QString &percorso, QByteArray contenuto);
     // Writes and swaps in everything staged. On failure nothing has changed
-    // and `errore` (when given) names the file that failed.
-    bool esegui(QString *errore = nullptr);
+    // (unless the result says the change is left pending): the result holds
+    // the errno of the call that failed and the file it was writing, which
+    // `errore` (when given) names too.
+    EsitoScrittura esegui(QString *errore = nullptr);
 
     // Name of the journal kept in the folder of the first file while a
     // change is under way.
@@ -45,6 +50,11 @@ public:
     // not be moved (the journal stays for the next attempt).
     static bool completaInterrotta(const QString &cartella);
     static bool giornalePresente(const QString &cartella);
+    // A change under way or cut short in `cartella` (or its systems folder):
+    // a journal, or a working file ("*.nuovo", "*.vecchio") of any name.
+    // Whatever lays out a folder leaves such a folder alone: the change is
+    // the user's, and the next start of the program completes it.
+    static bool modificaInSospeso(const QString &cartella);
 
     enum class Recupero {
         Niente,     // no journal: working files no journal names were removed
@@ -63,8 +73,12 @@ public:
     // After a failed `esegui`: the errno of the call that failed (0 when none told one).
     int codiceErrore() const { return codice_; }
 
-    // For tests: make the k-th file operation (0-based) fail.
-    void simulaGuasto(int operazione) { guasto_ = operazione; }
+    // For tests: make the k-th file operation (0-based) fail with errno `codice`.
+    void simulaGuasto(int operazione, int codice = EIO)
+    {
+        guasto_ = operazione;
+        codiceGuasto_ = codice;
+    }
     // For tests: the folder flush right after the journal fails (the journal
     // is in place all the same), or the journal that undoes a failed change
     // cannot be written.
@@ -80,9 +94,10 @@ private:
         QString percorso;
         QByteArray contenuto;
     };
-    bool passo();
+    bool passo(int &codice);
     std::vector<Voce> voci_;
     int guasto_ = -1;
+    int codiceGuasto_ = EIO;
     int operazioni_ = 0;
     bool guastoSincronizzazione_ = false;
     bool guastoRitorno_ = false;

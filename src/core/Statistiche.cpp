@@ -196,14 +196,14 @@ void aggiornaGruppi(std::vector<RecordGruppo> &gruppi, const Estrazioni &archivi
             }
 }
 
-bool aggiornaStatistiche(const CartellaProgramma &cartella, const Estrazioni &archivio, int primo, int ultimo)
+EsitoScrittura aggiornaStatistiche(const CartellaProgramma &cartella, const Estrazioni &archivio, int primo, int ultimo)
 {
     ScritturaAtomica scrittura;
     preparaStatistiche(scrittura, cartella, archivio, primo, ultimo);
     return scrittura.esegui();
 }
 
-bool AggiornaTabelle(const CartellaProgramma &cartella)
+EsitoScrittura AggiornaTabelle(const CartellaProgramma &cartella)
 {
     const Estrazioni archivio = caricaArchivio(cartella);
     const int n = static_cast<int>(archivio.size());

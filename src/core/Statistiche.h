@@ -27,8 +27,8 @@ void aggiornaGruppi(std::vector<RecordGruppo> &gruppi, const Estrazioni &archivi
 // Brings both statistics files of the folder up to date for the archived
 // draws primo..ultimo and replaces them together. False when a file could
 // not be written; then both files are as they were.
-bool aggiornaStatistiche(const CartellaProgramma &cartella, const Estrazioni &archivio, int primo, int ultimo);
+EsitoScrittura aggiornaStatistiche(const CartellaProgramma &cartella, const Estrazioni &archivio, int primo, int ultimo);
 // The same for the last archived draw, after it has been appended.
-bool AggiornaTabelle(const CartellaProgramma &cartella);
+EsitoScrittura AggiornaTabelle(const CartellaProgramma &cartella);
 
 } // namespace karvel

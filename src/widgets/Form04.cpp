@@ -124,6 +124,13 @@ void avviso(QWidget *parent, const QString &riga1, const QString &riga2, const Q
     box.mostra();
 }
 
+bool impostazioniScritte(QWidget *parent, const EsitoScrittura &esito)
+{
+    if (!esito)
+        avviso(parent, QStringLiteral("Impossibile scrivere il file delle impostazioni Karvel00.Dat."), testoCausa(esito));
+    return esito.ok();
+}
+
 int domanda(QWidget *parent, const QStringList &righe, const QStringList &pulsanti, const QString &caption)
 {
     Form04 box(parent);

@@ -3,6 +3,8 @@
 // The caller fills it, shows it with mostra() and reads premuto(), the index
 // of the button pressed (0, 1 or 2).
 
+#include "core/CausaErrore.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <array>
@@ -51,6 +53,10 @@ private:
 
 // A plain notice: three lines and "CONTINUA".
 void avviso(QWidget *parent, const QString &riga1, const QString &riga2 = {}, const QString &riga3 = {});
+// After a write of the settings file: true when it was done; otherwise a
+// notice naming the file and the cause, and false (the caller then goes no
+// further, since whatever it meant to pass on through the record was not).
+bool impostazioniScritte(QWidget *parent, const EsitoScrittura &esito);
 // A question: three lines and the given buttons; returns the index of the
 // button pressed. A box closed without a button (the user cannot do it)
 // answers with its last button, the refusal of every question.

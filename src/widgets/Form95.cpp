@@ -96,11 +96,10 @@ void Form95::chiudiCon(int indice)
     Impostazioni impostazioni(cartella_);
     RecordOpzioni esito = impostazioni.leggi(Impostazioni::EsitoAppunti);
     esito.i[0] = static_cast<int16_t>(indice);
-    const bool salvati = scriviAppunti(cartella_, r);
-    const bool esitoScritto = impostazioni.scrivi(Impostazioni::EsitoAppunti, esito);
+    const EsitoScrittura salvati = scriviAppunti(cartella_, r);
+    const EsitoScrittura esitoScritto = impostazioni.scrivi(Impostazioni::EsitoAppunti, esito);
     if (!salvati || !esitoScritto)
-        avviso(this, QString(), QStringLiteral("Impossibile salvare gli appunti."),
-               QStringLiteral("Controllare i permessi della cartella del programma."));
+        avviso(this, QString(), QStringLiteral("Impossibile salvare gli appunti."), testoCausa(salvati ? esitoScritto : salvati));
     done(QDialog::Accepted);
 }
 

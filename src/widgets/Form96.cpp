@@ -135,9 +135,8 @@ void Form96::applica()
     for (RecordAppunti &r : daScrivere)
         for (int n = 1; n <= 90; ++n)
             r.nota(n, r.notato(n)); // stored as 0 and 1 only
-    if (!scriviAppuntiRuote(cartella_, daScrivere))
-        avviso(this, QString(), QStringLiteral("Impossibile salvare gli appunti."),
-               QStringLiteral("Controllare i permessi della cartella del programma."));
+    if (const EsitoScrittura scritto = scriviAppuntiRuote(cartella_, daScrivere); !scritto)
+        avviso(this, QString(), QStringLiteral("Impossibile salvare gli appunti."), testoCausa(scritto));
     done(QDialog::Accepted);
 }
 

@@ -25,10 +25,9 @@ bool confermaCancellazione(QWidget *parent)
     return domanda(parent, {QString(), DomandaCancella, QString()}, {QStringLiteral("CANCELLA"), QStringLiteral("ANNULLA")}) != 1;
 }
 
-void avvisoScrittura(QWidget *parent)
+void avvisoScrittura(QWidget *parent, const EsitoScrittura &scritto)
 {
-    avviso(parent, QString(), QStringLiteral("Impossibile salvare gli appunti."),
-           QStringLiteral("Controllare i permessi della cartella del programma."));
+    avviso(parent, QString(), QStringLiteral("Impossibile salvare gli appunti."), testoCausa(scritto));
 }
 } // namespace
 
@@ -46,8 +45,8 @@ bool cancellaAppuntiConConferma(QWidget *parent, const CartellaProgramma &cartel
 {
     if (!confermaCancellazione(parent))
         return false;
-    if (!cancellaAppunti(cartella)) {
-        avvisoScrittura(parent);
+    if (const EsitoScrittura scritto = cancellaAppunti(cartella); !scritto) {
+        avvisoScrittura(parent, scritto);
         return false;
     }
     return true;
@@ -66,7 +65,8 @@ void mostraAppuntiRuote(QWidget *parent, const CartellaProgramma &cartella)
     Impostazioni impostazioni(cartella);
     RecordOpzioni r = impostazioni.leggi(Impostazioni::RuotaAppunti);
     r.i[1] = 0;
-    impostazioni.scrivi(Impostazioni::RuotaAppunti, r);
+    if (!impostazioniScritte(parent, impostazioni.scrivi(Impostazioni::RuotaAppunti, r)))
+        return;
     Form96 finestra(cartella, parent);
     mostraModale(finestra);
 }
@@ -80,8 +80,8 @@ void NCmdAppunti_Click(QWidget *parent, const CartellaProgramma &cartella, int i
         for (RecordAppunti &r : ruote)
             for (int n = 1; n <= 90; ++n)
                 r.nota(n, false);
-        if (!scriviAppuntiRuote(cartella, ruote))
-            avvisoScrittura(parent);
+        if (const EsitoScrittura scritto = scriviAppuntiRuote(cartella, ruote); !scritto)
+            avvisoScrittura(parent, scritto);
         return;
     }
     if (index != 0 || !estrazione)
@@ -100,9 +100,10 @@ void NCmdAppunti_Click(QWidget *parent, const CartellaProgramma &cartella, int i
                 return;
             sovrascrivi = risposta == 0;
         }
-        if (!scriviAppuntiRuote(cartella,
-                                memorizzaEvidenziati(ruote, estrazione->numeri, estrazione->evidenziato, sovrascrivi))) {
-            avvisoScrittura(parent);
+        if (const EsitoScrittura scritto = scriviAppuntiRuote(
+                cartella, memorizzaEvidenziati(ruote, estrazione->numeri, estrazione->evidenziato, sovrascrivi));
+            !scritto) {
+            avvisoScrittura(parent, scritto);
             return;
         }
     }

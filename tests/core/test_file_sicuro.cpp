@@ -141,8 +141,8 @@ TEST(FileSicuro, SostituzioneInteraDelFile)
     EXPECT_EQ(t.leggi("Report.Txt"), "due");
 
     // A folder that does not exist: the errno of the failing call, nothing written.
-    int codice = 0;
-    EXPECT_FALSE(sostituisciFile(t.percorso("manca/Report.Txt"), "tre", &codice));
-    EXPECT_EQ(codice, ENOENT);
+    const EsitoScrittura e = sostituisciFile(t.percorso("manca/Report.Txt"), "tre");
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.codice, ENOENT);
     EXPECT_EQ(QDir(t.cartella().radice()).entryList(QDir::Files), QStringList{"Report.Txt"});
 }

@@ -1,11 +1,15 @@
 #include "core/ScritturaAtomica.h"
+#include "core/FileSicuro.h"
 #include "support/Fixture.h"
 #include "support/Interruzione.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 using namespace karvel;
 using karvel::test::CartellaTemporanea;
@@ -60,7 +64,7 @@ TEST(ScritturaAtomica, InterrottaAllAvvioTuttoNuovo)
         s.prepara(t.percorso("Karvel01.Dat"), "nuovo a");
         s.prepara(t.percorso("Karvel03.Dat"), "nuovo b");
         s.prepara(t.percorso("Karvel04.Dat"), "nuovo c");
-        return s.esegui();
+        return s.esegui().ok();
     };
     for (int k = 0; k <= 5; ++k) {
         CartellaTemporanea t;
@@ -235,7 +239,7 @@ TEST(ScritturaAtomica, GuastiDopoIlGiornaleFinisconoInUnoStatoCheIlRecuperoCompl
                 s.simulaGuasto(5); // 3 writes, then the second file's move aside
                 s.simulaGuastoGiornaleRitorno();
             }
-            return s.esegui();
+            return s.esegui().ok();
         };
         {
             CartellaTemporanea t;
@@ -276,7 +280,7 @@ TEST(ScritturaAtomica, IlSalvataggioDiUnSistemaPassaPerIlGiornale)
         s.prepara(t.percorso(indice), "due sistemi");
         s.prepara(t.percorso(sequenze), "sequenze 2");
         s.prepara(t.percorso(note), "note 2");
-        return s.esegui();
+        return s.esegui().ok();
     };
     auto stato = [&](const CartellaTemporanea &t) {
         QStringList out;
@@ -309,4 +313,97 @@ TEST(ScritturaAtomica, IlSalvataggioDiUnSistemaPassaPerIlGiornale)
     t.scrivi("Sistemi/schema.nuovo", "dell'utente");
     EXPECT_EQ(ScritturaAtomica::recupera(t.cartella().radice()), ScritturaAtomica::Recupero::Niente);
     EXPECT_EQ(QDir(t.percorso("Sistemi")).entryList(QDir::Files), (QStringList{"Karvel1.Sis", "schema.nuovo"}));
+}
+
+// A failed change tells the errno of the call that failed and the file it
+// was writing, wherever it failed: the new content beside a file, the
+// journal, a rename. Nothing has changed after any of them.
+TEST(ScritturaAtomica, IlFallimentoPortaLaCausaDellaChiamata)
+{
+    auto prepara = [](const CartellaTemporanea &t) {
+        t.scrivi("Karvel01.Dat", "vecchio a");
+        t.scrivi("Karvel03.Dat", "vecchio b");
+    };
+    auto commit = [](const CartellaTemporanea &t) {
+        auto s = std::make_unique<ScritturaAtomica>();
+        s->prepara(t.percorso("Karvel01.Dat"), "nuovo a");
+        s->prepara(t.percorso("Karvel03.Dat"), "nuovo b");
+        return s;
+    };
+    const struct {
+        const char *dove;
+        std::function<void(ScritturaAtomica &)> guasta;
+        const char *file;
+    } passi[] = {
+        // the second write: Karvel03.Dat's new content
+        {"scrittura", [](ScritturaAtomica &) { simulaErroreDisco(ENOSPC, 1); }, "Karvel03.Dat"},
+        // the third write is the journal's
+        {"giornale", [](ScritturaAtomica &) { simulaErroreDisco(ENOSPC, 2); }, "Karvel.Jrn"},
+        // 2 writes, Karvel01.Dat aside and in, Karvel03.Dat aside
+        {"rinomina", [](ScritturaAtomica &s) { s.simulaGuasto(4, ENOSPC); }, "Karvel03.Dat"},
+    };
+    for (const auto &p : passi) {
+        SCOPED_TRACE(p.dove);
+        CartellaTemporanea t;
+        prepara(t);
+        const auto s = commit(t);
+        p.guasta(*s);
+        QString fallito;
+        const EsitoScrittura e = s->esegui(&fallito);
+        simulaErroreDisco(0);
+        EXPECT_FALSE(e);
+        EXPECT_EQ(e.codice, ENOSPC);
+        EXPECT_EQ(e.nomeFile(), p.file);
+        EXPECT_EQ(fallito, e.percorso);
+        EXPECT_FALSE(e.inSospeso);
+        EXPECT_EQ(t.leggi("Karvel01.Dat"), "vecchio a");
+        EXPECT_EQ(t.leggi("Karvel03.Dat"), "vecchio b");
+        EXPECT_EQ(QDir(t.cartella().radice()).entryList(QDir::Files), (QStringList{"Karvel01.Dat", "Karvel03.Dat"}));
+    }
+}
+
+// The notice of a change that could be neither finished nor undone does not
+// claim that nothing changed: the next start finishes it one way or the other.
+TEST(ScritturaAtomica, UnaModificaInSospesoNonSiDiceAnnullata)
+{
+    EsitoScrittura e = EsitoScrittura::fallita(ENOSPC, "/cartella/Karvel02.Dat");
+    EXPECT_EQ(e.nomeFile(), "Karvel02.Dat");
+    EXPECT_EQ(
+        righeErroreScrittura("Archiviazione non eseguita.", e, "Gli archivi non sono stati modificati."),
+        (QStringList{"Archiviazione non eseguita.", "Spazio su disco esaurito.", "Gli archivi non sono stati modificati."}));
+    e.inSospeso = true;
+    EXPECT_EQ(righeErroreScrittura("Archiviazione non eseguita.", e, "Gli archivi non sono stati modificati."),
+              (QStringList{"Archiviazione non eseguita.", "Spazio su disco esaurito.",
+                           "Il prossimo avvio del programma completerà o annullerà la modifica."}));
+    // A failure with no errno is told as a write error, never as success.
+    EXPECT_FALSE(EsitoScrittura::fallita(0));
+    EXPECT_EQ(EsitoScrittura::fallita(0).causa(), CausaErrore::Scrittura);
+}
+
+// What tells a change under way or cut short, for whatever lays out a folder:
+// a journal, or a working file of any name, in the folder or in "Sistemi".
+TEST(ScritturaAtomica, TracceDiUnaModificaInSospeso)
+{
+    const struct {
+        const char *file;
+        bool inSospeso;
+    } casi[] = {
+        {"Karvel.Jrn", true},
+        {"karvel.jrn", true},
+        {"Karvel02.Dat.nuovo", true},
+        {"Karvel02.Dat.VECCHIO", true},
+        {"Report.Txt.nuovo", true},
+        {"Sistemi/Karvel3.Sis.nuovo", true},
+        {"Sistemi/Karvel3.Txt.vecchio", true},
+        {"Karvel02.Dat", false},
+        {"Karvel.Jrn.non-valido", false},
+        {"nuovo.txt", false},
+        {"Sistemi/Karvel3.Sis", false},
+    };
+    for (const auto &c : casi) {
+        CartellaTemporanea t;
+        QDir(t.cartella().radice()).mkdir(CartellaProgramma::Sistemi);
+        t.scrivi(QString::fromLatin1(c.file), "x");
+        EXPECT_EQ(ScritturaAtomica::modificaInSospeso(t.cartella().radice()), c.inSospeso) << c.file;
+    }
 }

@@ -290,8 +290,9 @@ void Form10::doppioClic(int k, int riga)
            0,
            buffer_.i[6],
            1};
-    if (!Impostazioni(cartella_).scrivi(Impostazioni::ParametriAnalisi, r)) {
-        avviso(this, QString(), QStringLiteral("Impossibile scrivere le impostazioni nella cartella del programma."));
+    if (const EsitoScrittura scritto = Impostazioni(cartella_).scrivi(Impostazioni::ParametriAnalisi, r); !scritto) {
+        avviso(this, QString(), QStringLiteral("Impossibile scrivere le impostazioni nella cartella del programma."),
+               testoCausa(scritto));
         return;
     }
     registroFinestre().apri(Finestra::Form82, this, cartella_);

@@ -796,10 +796,10 @@ void Form50::calcoloFinito(const Esecuzione &e)
         return;
     }
     FileRecord file(cartella_.percorso(FileLavoro), RecordChiamati::Lunghezza);
-    if (!file.scriviTutto(r.fileLavoro())) {
+    if (const EsitoScrittura scritto = file.scriviTutto(r.fileLavoro()); !scritto) {
         // Without its work file the results could not be opened: one notice, no list.
         picture2_->hide();
-        avvisoAccesso();
+        avvisoAccesso(scritto.causa());
         emit calcoloTerminato();
         return;
     }
@@ -811,9 +811,8 @@ void Form50::calcoloFinito(const Esecuzione &e)
     emit calcoloTerminato();
 }
 
-void Form50::avvisoAccesso()
+void Form50::avvisoAccesso(CausaErrore causa)
 {
-    const CausaErrore causa = diagnosiCartella(cartella_.radice(), 4 * 1024 * 1024);
     const QStringList righe = avvisoAccessoArchivi(causa);
     if (causa != CausaErrore::Permesso) {
         domanda(this, righe, {QStringLiteral("CONTINUA")});

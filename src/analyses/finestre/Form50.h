@@ -133,7 +133,7 @@ private:
     void seleziona();
     void chiudiPannello();
     void cambiaPercentuale(int passo);
-    void avvisoAccesso();
+    void avvisoAccesso(CausaErrore causa);
     chiamati::ParametriCalcolo parametriDaiControlli() const;
     void abilitaComandi(bool abilitati);
 

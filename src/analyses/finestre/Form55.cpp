@@ -1098,7 +1098,7 @@ void Form55::costruisciTabella(int rigaLista)
             QFile f(cartella.percorso(FileSortite));
             e.tabella = f.open(QIODevice::ReadOnly) ? combinazioni::costruisciTabella(f, p)
                                                     : combinazioni::costruisciTabella(QByteArray(), p);
-            e.scritto = scriviFileTesto(cartella.percorso(FileTabella), codificaTabella(e.tabella, p.combinazione));
+            e.scritto = scriviFileTesto(cartella.percorso(FileTabella), codificaTabella(e.tabella, p.combinazione)).ok();
             return e;
         },
         [this, testo](EsitoTabella e) { mostraTabella(e, testo); });

@@ -245,10 +245,13 @@ bool FinestraAggiornamento::mostraEsito(const EsitoAggiornamento &esito, const Q
         avviso(this, QStringLiteral("Aggiornamento annullato: l'archivio non è stato modificato."), esito.dove + QLatin1Char(':'),
                primaMaiuscola(esito.motivo));
         return false;
-    case EsitoAggiornamento::ErroreScrittura:
-        avviso(this, QStringLiteral("Aggiornamento annullato: impossibile scrivere il file"), esito.dettaglio,
-               QStringLiteral("L'archivio non è stato modificato."));
+    case EsitoAggiornamento::ErroreScrittura: {
+        const QStringList righe = righeErroreScrittura(
+            QStringLiteral("Aggiornamento annullato: impossibile scrivere il file %1.").arg(esito.scrittura.nomeFile()),
+            esito.scrittura, QStringLiteral("L'archivio non è stato modificato."));
+        avviso(this, righe[0], righe[1], righe[2]);
         return false;
+    }
     case EsitoAggiornamento::ArchivioIncoerente:
         // As at start-up, the complete rebuild is offered at once.
         if (domanda(this,

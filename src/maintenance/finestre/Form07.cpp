@@ -235,10 +235,9 @@ void Form07::installa()
     apriAggiornamento(sceltaAggiornamento(estrazioniCopia_, estrazioniTesto_, locali));
 
     // Record 50 takes its year from the archive as the update left it.
-    if (!scriviOpzioniPredefinite(cartella_, schermoAttuale())) {
-        avviso(this, QStringLiteral("Impossibile scrivere il file Karvel00.Dat nella cartella di lavoro."),
-               QStringLiteral("L'installazione non è stata completata: sarà riproposta al prossimo avvio."),
-               QStringLiteral("Verificare di avere i permessi di scrittura nella cartella del programma."));
+    if (const EsitoScrittura scritto = scriviOpzioniPredefinite(cartella_, schermoAttuale()); !scritto) {
+        avviso(this, QStringLiteral("Impossibile scrivere il file Karvel00.Dat nella cartella di lavoro."), testoCausa(scritto),
+               QStringLiteral("L'installazione non è stata completata: sarà riproposta al prossimo avvio."));
     }
     creaCartelle(cartella_);
     spostaSistemi(cartella_);

@@ -22,9 +22,11 @@
 namespace karvel
 {
 
-void avvisoErroreScrittura(QWidget *parent, CausaErrore causa, const QString &esito)
+void avvisoErroreScrittura(QWidget *parent, const EsitoScrittura &scrittura, const QString &esito)
 {
-    const QString testo = causa == CausaErrore::Permesso ? TestoAccessoNegato : testoCausa(causa) + QLatin1Char('\n') + esito;
+    const QStringList righe = righeErroreScrittura(QString(), scrittura, esito);
+    const bool soloCausa = scrittura.causa() == CausaErrore::Permesso && !scrittura.inSospeso;
+    const QString testo = soloCausa ? righe[1] : righe[1] + QLatin1Char('\n') + righe[2];
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Karvel"), testo, QMessageBox::Ok, parent);
     mostraModale(box);
 }
@@ -103,9 +105,8 @@ void Form90::esporta()
 
     const QString percorso = cartella_.percorso(CartellaProgramma::ArchivioTesto);
     const QByteArray contenuto = scriviArchivioTesto(archivio, rigaVersione());
-    if (!scriviFileTesto(percorso, contenuto)) {
-        avvisoErroreScrittura(this, diagnosiCartella(QFileInfo(percorso).absolutePath(), contenuto.size()),
-                              QStringLiteral("ARCHIVIO.TXT non è stato modificato."));
+    if (const EsitoScrittura scritto = scriviFileTesto(percorso, contenuto); !scritto) {
+        avvisoErroreScrittura(this, scritto, QStringLiteral("ARCHIVIO.TXT non è stato modificato."));
         return;
     }
     QStringDecoder cp1252("windows-1252");

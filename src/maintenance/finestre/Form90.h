@@ -44,6 +44,6 @@ private:
 // The message box of a failed export or rebuild (warning icon), shown modal: the program's sentence for a missing
 // permission, what happened otherwise (full disk, read-only folder, write
 // error), and `esito` (what was left unchanged) after it.
-void avvisoErroreScrittura(QWidget *parent, CausaErrore causa, const QString &esito);
+void avvisoErroreScrittura(QWidget *parent, const EsitoScrittura &scrittura, const QString &esito);
 
 } // namespace karvel

@@ -354,8 +354,7 @@ void Form91::mostraEsito(const EsitoRicostruzione &esito)
     case EsitoRicostruzione::ErroreScrittura: {
         // The files are replaced together: after a failure they are all as before.
         azzeraAvanzamento();
-        avvisoErroreScrittura(this, diagnosiCartella(cartella_.radice(), 4 * 1024 * 1024),
-                              QStringLiteral("Gli archivi non sono stati modificati."));
+        avvisoErroreScrittura(this, esito.scrittura, QStringLiteral("Gli archivi non sono stati modificati."));
         return;
     }
     }

@@ -142,10 +142,10 @@ EsitoAggiornamento accodaEstrazioni(const CartellaProgramma &cartella, const Est
     passo(4);
     passo(5);
 
-    QString fallito;
-    if (!scrittura.esegui(&fallito)) {
+    if (const EsitoScrittura scritto = scrittura.esegui(); !scritto) {
         esito.codice = EsitoAggiornamento::ErroreScrittura;
-        esito.dettaglio = fallito;
+        esito.dettaglio = scritto.percorso;
+        esito.scrittura = scritto;
         return esito;
     }
     esito.nuove = nuove;

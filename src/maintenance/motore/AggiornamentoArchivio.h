@@ -15,6 +15,7 @@
 
 #include "core/Archivio.h"
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,6 +41,7 @@ struct EsitoAggiornamento {
     QString motivo;           // SorgenteErrata: what is wrong with it
     int estrazioniLocali = 0; // draws in the archive before the update
     Estrazioni nuove;         // the draws appended (Eseguito only)
+    EsitoScrittura scrittura; // ErroreScrittura: why the files could not be written
     bool ok() const { return codice == Eseguito; }
 };
 

@@ -1,13 +1,17 @@
 #include "CartellaPronta.h"
 
+#include "Installazione.h"
 #include "RicostruzioneArchivi.h"
 #include "core/FileRecord.h"
 #include "core/FileSicuro.h"
 #include "core/GruppiClassici.h"
+#include "core/ScritturaAtomica.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace karvel
 {
@@ -60,6 +64,11 @@ EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaPr
             *dettaglio = testo;
         return e;
     };
+    if (ScritturaAtomica::modificaInSospeso(cartella.radice()))
+        return esito(EsitoCartellaPronta::LasciataAllUtente,
+                     QStringLiteral("%1 holds a change under way (%2, or a *.nuovo or *.vecchio file): left as it is "
+                                    "(the next start of the program completes it)")
+                         .arg(cartella.radice(), ScritturaAtomica::NomeGiornale));
     QFile letta(impronta);
     const QByteArray ultima = letta.open(QIODevice::ReadOnly) ? letta.readAll() : QByteArray();
     if (qualcheFile(cartella) && (ultima.isEmpty() || ultima != improntaDi(cartella)))
@@ -83,6 +92,75 @@ EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaPr
     if (!sostituisciFile(impronta, improntaDi(cartella)))
         return esito(EsitoCartellaPronta::Errore, QStringLiteral("cannot write %1").arg(impronta));
     return esito(EsitoCartellaPronta::Preparata, QStringLiteral("%1 draws in %2").arg(r.estrazioni).arg(cartella.radice()));
+}
+
+QString cartellaDatiUtente()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString cartellaDelProgramma(const QStringList &argomenti, const QString &cartellaEseguibile)
+{
+    return argomenti.mid(1).contains(OpzioneCartellaUtente) ? cartellaDatiUtente() : cartellaEseguibile;
+}
+
+namespace
+{
+
+// Stages a copy of `origine`'s file `da` as the file `a` of the folder, when the file is there.
+bool copiaSeEsiste(ScritturaAtomica &commit, const CartellaProgramma &origine, const QString &da,
+                   const CartellaProgramma &cartella, const QString &a, EsitoScrittura &errore)
+{
+    QFile f(origine.percorso(da));
+    if (!QFileInfo(f.fileName()).isFile())
+        return true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        errore = EsitoScrittura::daErrno(f.fileName());
+        return false;
+    }
+    commit.prepara(cartella.percorso(a), f.readAll());
+    return true;
+}
+
+} // namespace
+
+EsitoCartellaUtente riempiCartellaUtente(const CartellaProgramma &origine, const CartellaProgramma &cartella,
+                                         EsitoScrittura *errore)
+{
+    auto fallita = [&](const EsitoScrittura &e) {
+        if (errore)
+            *errore = e;
+        return EsitoCartellaUtente::Errore;
+    };
+    if (qualcheFile(cartella) || ScritturaAtomica::modificaInSospeso(cartella.radice()))
+        return EsitoCartellaUtente::GiaPronta;
+    const bool conSistemi = !cartella.esiste(IndiceSistemi) && origine.esiste(IndiceSistemi);
+    if (EsitoScrittura e = creaCartella(conSistemi ? cartella.percorso(CartellaProgramma::Sistemi) : cartella.radice()); !e)
+        return fallita(e);
+
+    EsitoScrittura e;
+    ScritturaAtomica commit;
+    for (const QString &nome : fileDellaCartella())
+        if (!copiaSeEsiste(commit, origine, nome, cartella, nome, e))
+            return fallita(e);
+    if (conSistemi) {
+        if (!copiaSeEsiste(commit, origine, IndiceSistemi, cartella, IndiceSistemi, e))
+            return fallita(e);
+        // The systems files lie beside the index in a folder not yet
+        // installed, in "Sistemi" in one that is; they go into "Sistemi".
+        const int n = static_cast<int>(QFileInfo(origine.percorso(IndiceSistemi)).size() / LunghezzaRecordSistema);
+        for (int i = 1; i <= n; ++i)
+            for (const QString &estensione : {QStringLiteral(".Sis"), QStringLiteral(".Txt")}) {
+                const QString nome = QStringLiteral("Karvel%1%2").arg(i).arg(estensione);
+                const QString inSistemi = CartellaProgramma::Sistemi + QLatin1Char('/') + nome;
+                const QString da = origine.esiste(nome) ? nome : inSistemi;
+                if (!copiaSeEsiste(commit, origine, da, cartella, inSistemi, e))
+                    return fallita(e);
+            }
+    }
+    if (const EsitoScrittura scritto = commit.esegui(); !scritto)
+        return fallita(scritto);
+    return EsitoCartellaUtente::Riempita;
 }
 
 } // namespace karvel

@@ -1,15 +1,25 @@
 #pragma once
 // The ready program folder that the build lays out from the shipped text
-// archive (build/bin, where ./scripts/run.sh starts the program). The build
-// lays it out again whenever the program is relinked; it must never put the
-// shipped archive back over the draws the user archived there. Each layout
-// leaves a fingerprint of the data files it wrote (kept outside the folder);
-// a folder whose data files no longer match it, or one with data files and no
-// fingerprint, belongs to the user and is left as it is.
+// archive (build/bin), and the user's data folder that the first start fills
+// from it.
+//
+// The build lays build/bin out again whenever the program is relinked; it
+// must never put the shipped archive back over draws archived there (by a
+// copy of the program run from its own folder). Each layout leaves a
+// fingerprint of the data files it wrote (kept outside the folder); a folder
+// whose data files no longer match it, one with data files and no
+// fingerprint, or one with a change under way (a journal or a working file)
+// belongs to the user and is left as it is.
+//
+// Where the program keeps its data: in the folder of the executable, unless
+// it is started with `OpzioneCartellaUtente` (./scripts/run.sh does), which
+// keeps it in the user's data folder, outside the build and the repository.
 
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace karvel
 {
@@ -25,5 +35,29 @@ enum class EsitoCartellaPronta {
 // `dettaglio` says what was done or why not.
 EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaProgramma &cartella, const QString &impronta,
                                           QString *dettaglio = nullptr);
+
+// The option of the command line that keeps the data in the user's data folder.
+inline const QString OpzioneCartellaUtente = QStringLiteral("--cartella-utente");
+// The user's data folder: QStandardPaths::AppDataLocation (~/.local/share/Karvel
+// on Linux, $XDG_DATA_HOME/Karvel when that is set). Empty when there is none.
+QString cartellaDatiUtente();
+// The program folder of a run started with `argomenti` (the program's own
+// path first) from an executable in `cartellaEseguibile`.
+QString cartellaDelProgramma(const QStringList &argomenti, const QString &cartellaEseguibile);
+
+enum class EsitoCartellaUtente {
+    GiaPronta, // it holds data files already, or a change under way: nothing touched
+    Riempita,  // the shipped files were copied in
+    Errore,    // they could not be copied: nothing changed
+};
+// The first start in the user's data folder: when `cartella` holds none of
+// the archive files (Archivio.Txt, Karvel01..05.Dat, Karvel07.Dat) and no
+// change under way, it gets those of `origine` (the built program folder),
+// and the shipped systems (Karvel08.Dat, with their files into "Sistemi")
+// when it has no systems index; all in one commit. The settings are not
+// copied: the installation of the first start writes them. `errore` gets
+// why a copy failed.
+EsitoCartellaUtente riempiCartellaUtente(const CartellaProgramma &origine, const CartellaProgramma &cartella,
+                                         EsitoScrittura *errore = nullptr);
 
 } // namespace karvel

@@ -105,7 +105,7 @@ QString codaVersioneAnnate(const std::vector<RecordAnno> &anni)
     return anni.empty() ? QString() : QLatin1Char(' ') + QString::fromLatin1(anni.back().anno);
 }
 
-bool scriviAnnataTemporanea(const CartellaProgramma &cartella, const std::vector<RecordAnnata> &annata)
+EsitoScrittura scriviAnnataTemporanea(const CartellaProgramma &cartella, const std::vector<RecordAnnata> &annata)
 {
     FileRecord file(cartella.percorso(FileAnnataTemporaneo), RecordAnnata::Lunghezza);
     return file.scriviTutto(codificaTutti(annata));

@@ -62,7 +62,7 @@ VoceAnno voceAnnoDa(const QString &voce);
 QString codaVersioneAnnate(const std::vector<RecordAnno> &anni);
 
 // The work file of the window.
-bool scriviAnnataTemporanea(const CartellaProgramma &cartella, const std::vector<RecordAnnata> &annata);
+EsitoScrittura scriviAnnataTemporanea(const CartellaProgramma &cartella, const std::vector<RecordAnnata> &annata);
 std::vector<RecordAnnata> leggiAnnataTemporanea(const CartellaProgramma &cartella);
 void eliminaAnnataTemporanea(const CartellaProgramma &cartella);
 

@@ -141,7 +141,7 @@ std::vector<FileMancante> fileMancanti(const CartellaProgramma &cartella)
     return out;
 }
 
-bool scriviOpzioniPredefinite(const CartellaProgramma &cartella, const DimensioniSchermo &schermo)
+EsitoScrittura scriviOpzioniPredefinite(const CartellaProgramma &cartella, const DimensioniSchermo &schermo)
 {
     FileRecord opzioni = fileDi<RecordOpzioni>(cartella.percorso(CartellaProgramma::Opzioni));
     return opzioni.scriviTutto(codificaTutti(opzioniPredefinite(annoUltimaEstrazione(cartella), schermo)));

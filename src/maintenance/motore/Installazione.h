@@ -4,6 +4,7 @@
 // records, and the finishing steps (settings file, folders, systems files).
 
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 #include "core/Record.h"
 
 #include <QByteArray>
@@ -62,9 +63,9 @@ AggiornamentoInstallazione sceltaAggiornamento(int estrazioniCopia, int estrazio
 enum class FileMancante { ArchivioTesto, StatisticheAmbi, StatisticheGruppi };
 std::vector<FileMancante> fileMancanti(const CartellaProgramma &cartella);
 
-// Writes the settings file whole: records 1..100 (1600 bytes). False when it
-// cannot be written; an existing file is then left as it was.
-bool scriviOpzioniPredefinite(const CartellaProgramma &cartella, const DimensioniSchermo &schermo);
+// Writes the settings file whole: records 1..100 (1600 bytes). When it cannot
+// be written, an existing file is left as it was.
+EsitoScrittura scriviOpzioniPredefinite(const CartellaProgramma &cartella, const DimensioniSchermo &schermo);
 
 // Creates "Sistemi" and "Stampe" in the program folder (existing ones are fine).
 void creaCartelle(const CartellaProgramma &cartella);

@@ -25,44 +25,52 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
     const FileRecord testo(cartella.percorso(CartellaProgramma::ArchivioTesto), 1);
     const QFileInfo infoTesto(testo.percorso());
     if (!infoTesto.exists())
-        return {EsitoRicostruzione::MancaArchivioTesto, {}, 0};
+        return {EsitoRicostruzione::MancaArchivioTesto, {}, 0, {}};
     if (!infoTesto.isFile())
         return {EsitoRicostruzione::ArchivioTestoIlleggibile,
-                QStringLiteral("%1 è una cartella, non un file.").arg(CartellaProgramma::ArchivioTesto), 0};
+                QStringLiteral("%1 è una cartella, non un file.").arg(CartellaProgramma::ArchivioTesto),
+                0,
+                {}};
     const FileRecord fileGruppi = fileDi<RecordGruppo>(cartella.percorso(CartellaProgramma::StatisticheGruppi));
     if (!fileGruppi.esiste())
-        return {EsitoRicostruzione::MancaGruppi, {}, 0};
+        return {EsitoRicostruzione::MancaGruppi, {}, 0, {}};
     if (!cartella.esiste(CartellaProgramma::StatisticheAmbi))
-        return {EsitoRicostruzione::MancaAmbi, {}, 0};
+        return {EsitoRicostruzione::MancaAmbi, {}, 0, {}};
 
     // Draw archive from the text archive.
     QFile fileTesto(testo.percorso());
     if (!fileTesto.open(QIODevice::ReadOnly))
         return {EsitoRicostruzione::ArchivioTestoIlleggibile,
-                QStringLiteral("Il file %1 non può essere letto.").arg(CartellaProgramma::ArchivioTesto), 0};
+                QStringLiteral("Il file %1 non può essere letto.").arg(CartellaProgramma::ArchivioTesto),
+                0,
+                {}};
     const QByteArray contenuto = fileTesto.readAll();
     if (fileTesto.error() != QFileDevice::NoError)
         return {EsitoRicostruzione::ArchivioTestoIlleggibile,
-                QStringLiteral("Il file %1 non può essere letto.").arg(CartellaProgramma::ArchivioTesto), 0};
+                QStringLiteral("Il file %1 non può essere letto.").arg(CartellaProgramma::ArchivioTesto),
+                0,
+                {}};
     fileTesto.close();
     LetturaArchivioTesto lettura = leggiArchivioTesto(contenuto);
     if (!lettura.ok())
-        return {EsitoRicostruzione::ArchivioTestoErrato, lettura.errore, 0};
+        return {EsitoRicostruzione::ArchivioTestoErrato, lettura.errore, 0, {}};
     const Estrazioni &archivio = lettura.archivio;
     const int n = static_cast<int>(archivio.size());
     if (n == 0)
         return {EsitoRicostruzione::ArchivioTestoVuoto,
-                QStringLiteral("Il file %1 non contiene alcuna estrazione.").arg(CartellaProgramma::ArchivioTesto), 0};
+                QStringLiteral("Il file %1 non contiene alcuna estrazione.").arg(CartellaProgramma::ArchivioTesto),
+                0,
+                {}};
     if (const ControlloArchivio controllo = controllaArchivio(archivio, Provenienza::ArchivioTesto, NumeriRuote::Controllati);
         !controllo.ok())
-        return {EsitoRicostruzione::ArchivioTestoErrato, controllo.errore, 0};
+        return {EsitoRicostruzione::ArchivioTestoErrato, controllo.errore, 0, {}};
     // Fewer draws than now: asked first, whatever the state of the archive.
     const QFileInfo infoArchivio(cartella.percorso(CartellaProgramma::Archivio));
     const int attuali = infoArchivio.isFile()
                             ? static_cast<int>(std::min<qint64>(infoArchivio.size() / RecordEstrazione::Lunghezza, MaxStorico))
                             : 0;
     if (n < attuali && !(parametri.confermaMenoEstrazioni && parametri.confermaMenoEstrazioni(n, attuali)))
-        return {EsitoRicostruzione::Annullata, {}, 0};
+        return {EsitoRicostruzione::Annullata, {}, 0, {}};
     passo(2);
 
     ScritturaAtomica scrittura;
@@ -85,9 +93,8 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
     for (int r = 1; r <= RecordAmbo::NumeroAmbi; ++r)
         avvisa(AvanzamentoRicostruzione::BarraAmbi, r, RecordAmbo::NumeroAmbi);
 
-    QString fallito;
-    if (!scrittura.esegui(&fallito))
-        return {EsitoRicostruzione::ErroreScrittura, fallito, 0};
+    if (const EsitoScrittura scritto = scrittura.esegui(); !scritto)
+        return {EsitoRicostruzione::ErroreScrittura, scritto.percorso, 0, scritto};
     passo(7);
     esito.estrazioni = n;
     return esito;

@@ -4,6 +4,7 @@
 // files are replaced together at the end, so a failure changes nothing.
 
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 
 #include <QString>
 #include <functional>
@@ -33,6 +34,7 @@ struct EsitoRicostruzione {
     Codice codice = Eseguita;
     QString dettaglio; // the bad line of the text archive, or the file that failed
     int estrazioni = 0;
+    EsitoScrittura scrittura; // ErroreScrittura: why the files could not be written
     bool ok() const { return codice == Eseguita; }
 };
 

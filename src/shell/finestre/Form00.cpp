@@ -694,8 +694,8 @@ void Form00::apriTabella(int codice)
     // The whole record is put with the code alone: the other fields carry no meaning.
     RecordOpzioni r;
     r.i[0] = static_cast<int16_t>(codice);
-    Impostazioni(cartella_).scrivi(Impostazioni::CodiceTabella, r);
-    apri(Finestra::Form40);
+    if (impostazioniScritte(this, Impostazioni(cartella_).scrivi(Impostazioni::CodiceTabella, r)))
+        apri(Finestra::Form40);
 }
 
 void Form00::apriAppunti()
@@ -705,8 +705,8 @@ void Form00::apriAppunti()
     Impostazioni impostazioni(cartella_);
     RecordOpzioni r = impostazioni.leggi(Impostazioni::RuotaAppunti);
     r.i[1] = 0;
-    impostazioni.scrivi(Impostazioni::RuotaAppunti, r);
-    apri(Finestra::Form96);
+    if (impostazioniScritte(this, impostazioni.scrivi(Impostazioni::RuotaAppunti, r)))
+        apri(Finestra::Form96);
 }
 
 void Form00::scegliMetodo(int k)
@@ -734,9 +734,10 @@ void Form00::CtrlAttMetodi()
                                      {QStringLiteral("ACCETTO"), QStringLiteral("ANNULLA")});
         if (risposta != 0)
             return;
+        // Accepted for this time even when it cannot be kept: it is asked again next time.
         RecordOpzioni r = impostazioni.leggi(Impostazioni::AccettazioneDisclaimer);
         r.i[7] = 1;
-        impostazioni.scrivi(Impostazioni::AccettazioneDisclaimer, r);
+        impostazioniScritte(this, impostazioni.scrivi(Impostazioni::AccettazioneDisclaimer, r));
     }
     apri(*finestra);
 }
@@ -913,8 +914,14 @@ bool Form00::caricamento()
     scadenzaRete_.setRemainingTime(limiteReteAvvioMs_);
     scaricaCopiaArchivio();
     voce(QStringLiteral("mnuMan(2)"))->setVisible(cartella_.esiste(ProgrammaConfigurazione));
-    if (coerente)
-        ControllaNrEstrMensili(cartella_);
+    if (coerente) {
+        if (const EsitoScrittura scritto = ControllaNrEstrMensili(cartella_); !scritto) {
+            const QStringList righe = righeErroreScrittura(
+                QStringLiteral("Impossibile rinumerare le estrazioni del mese nel file %1.").arg(scritto.nomeFile()), scritto,
+                QStringLiteral("Le estrazioni archiviate restano com'erano."));
+            avviso(this, righe[0], righe[1], righe[2]);
+        }
+    }
     SfondoDesktop();
     ControllaAggiornamentoProgramma();
     scadenzaRete_ = QDeadlineTimer(QDeadlineTimer::Forever);

@@ -701,9 +701,9 @@ void Form01::RichTextBox1_Click()
         return;
     }
     richTextBox1_->setPlainText(testo);
-    if (!scriviEstrazioneIncollata(cartella_, testo))
+    if (const EsitoScrittura scritto = scriviEstrazioneIncollata(cartella_, testo); !scritto)
         avviso(this, QStringLiteral("Impossibile scrivere il file ") + FileEstrazioneIncollata + QStringLiteral("."),
-               QStringLiteral("Controllare i permessi della cartella del programma."));
+               testoCausa(scritto));
 }
 
 void Form01::Command7_Click()
@@ -764,7 +764,8 @@ void Form01::Command9_Click()
 {
     RecordOpzioni record;
     record.i[0] = static_cast<int16_t>(valoreNumerico(Label3(5)->text()));
-    Impostazioni(cartella_).scrivi(Impostazioni::EstrazioneDaVisualizzare, record);
+    if (!impostazioniScritte(this, Impostazioni(cartella_).scrivi(Impostazioni::EstrazioneDaVisualizzare, record)))
+        return;
     Form05 visore(cartella_, this);
     mostraModale(visore);
 }

@@ -593,7 +593,8 @@ void Form02::archiviaModifica()
 {
     const std::array<int, NumeriPerEstrazione> numeri = valoriCelle();
     QString motivo;
-    const EsitoCorrezione esito = archiviaCorrezione(cartella_, record_, numeri, &motivo);
+    EsitoScrittura scrittura;
+    const EsitoCorrezione esito = archiviaCorrezione(cartella_, record_, numeri, &motivo, &scrittura);
     if (esito == EsitoCorrezione::Archiviata) {
         for (std::size_t k = 0; k < numeri.size(); ++k)
             record_.numeri[k] = static_cast<int16_t>(numeri[k]);
@@ -613,9 +614,13 @@ void Form02::archiviaModifica()
     case EsitoCorrezione::RecordCambiato:
         motivo = QStringLiteral("L'estrazione non corrisponde più a quella dell'archivio.");
         break;
-    default:
-        motivo = QStringLiteral("Errore di scrittura nel file delle estrazioni.");
-        break;
+    case EsitoCorrezione::Archiviata:
+    case EsitoCorrezione::ErroreScrittura: {
+        const QStringList righe = righeErroreScrittura(QStringLiteral("La modifica NON è stata archiviata."), scrittura,
+                                                       QStringLiteral("Il file delle estrazioni non è stato modificato."));
+        avviso(this, righe[0], righe[1], righe[2]);
+        return;
+    }
     }
     avviso(this, QStringLiteral("La modifica NON è stata archiviata."), motivo);
 }

@@ -5,6 +5,7 @@
 #include "core/Dominio.h"
 #include "core/Impostazioni.h"
 #include "widgets/EtichettaCliccabile.h"
+#include "widgets/Form04.h"
 #include "widgets/Modale.h"
 
 #include <QGridLayout>
@@ -197,7 +198,8 @@ void Form03::cliccaCella(int i)
         return;
     RecordOpzioni r;
     r.i[0] = static_cast<int16_t>(storico);
-    Impostazioni(cartella_).scrivi(Impostazioni::EstrazioneDaVisualizzare, r);
+    if (!impostazioniScritte(this, Impostazioni(cartella_).scrivi(Impostazioni::EstrazioneDaVisualizzare, r)))
+        return;
     Form05 viewer(cartella_, this);
     mostraModale(viewer);
 }

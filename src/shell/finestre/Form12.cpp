@@ -132,10 +132,10 @@ void Form12::applica()
     Impostazioni impostazioni(cartella_);
     RecordOpzioni schermo = impostazioni.leggi(Impostazioni::DatiSchermo);
     schermo.i[7] = static_cast<int16_t>(sfondoScelto_);
-    if (!impostazioni.scrivi(Impostazioni::DatiSchermo, schermo)) {
+    if (const EsitoScrittura scritto = impostazioni.scrivi(Impostazioni::DatiSchermo, schermo); !scritto) {
         // Not stored: say so and leave the window open, nothing applied.
         avviso(this, QStringLiteral("Impossibile salvare lo sfondo scelto nel file:"),
-               QDir::toNativeSeparators(cartella_.percorso(CartellaProgramma::Opzioni)));
+               QDir::toNativeSeparators(cartella_.percorso(CartellaProgramma::Opzioni)), testoCausa(scritto));
         return;
     }
     emit sfondoApplicato(sfondoScelto_);

@@ -212,12 +212,12 @@ void Form15::applicaControlli()
     scrittura(Impostazioni(cartella_).scrivi(Impostazioni::ControlliInserimento, recordControlli(controlli)));
 }
 
-void Form15::scrittura(bool riuscita)
+void Form15::scrittura(const EsitoScrittura &esito)
 {
     // A choice that could not be stored must not look applied.
-    if (!riuscita)
+    if (!esito)
         avviso(this, QStringLiteral("Impossibile salvare le opzioni nel file:"),
-               QDir::toNativeSeparators(cartella_.percorso(CartellaProgramma::Opzioni)));
+               QDir::toNativeSeparators(cartella_.percorso(CartellaProgramma::Opzioni)), testoCausa(esito));
 }
 
 } // namespace karvel

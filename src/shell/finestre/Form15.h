@@ -5,6 +5,7 @@
 // window and drops what was not applied.
 
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 
 #include <QDialog>
 #include <array>
@@ -42,7 +43,7 @@ private:
     void caricaImpostazioni();
     void applicaDatazione();
     void applicaControlli();
-    void scrittura(bool riuscita);
+    void scrittura(const EsitoScrittura &esito);
 
     CartellaProgramma cartella_;
     QTabWidget *schede_ = nullptr;

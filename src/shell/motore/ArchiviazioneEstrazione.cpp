@@ -8,7 +8,6 @@
 #include "core/Validazione.h"
 
 #include <QDate>
-#include <QFileInfo>
 
 namespace karvel
 {
@@ -128,11 +127,12 @@ EsitoArchiviazione archiviaEstrazione(const CartellaProgramma &cartella, const P
     // 5. Pair and group statistics for the new draw.
     preparaStatistiche(scrittura, cartella, archivio, nuova.storico, nuova.storico);
     if (parametri.guastoSimulato >= 0)
-        scrittura.simulaGuasto(parametri.guastoSimulato);
+        scrittura.simulaGuasto(parametri.guastoSimulato, parametri.codiceGuasto);
 
-    QString fallito;
-    if (!scrittura.esegui(&fallito)) {
+    if (const EsitoScrittura scritto = scrittura.esegui(); !scritto) {
+        const QString &fallito = scritto.percorso;
         EsitoArchiviazione e = rifiuto(EsitoArchiviazione::ErroreScrittura, fallito);
+        e.scrittura = scritto;
         const std::pair<QString, PassoArchiviazione> passi[] = {
             {percorsoAnni, PassoArchiviazione::IndiceAnni},      {percorsoIndice, PassoArchiviazione::IndiceEstrazioni},
             {percorsoArchivio, PassoArchiviazione::Archivio},    {percorsoMesi, PassoArchiviazione::TabellaMesi},
@@ -154,9 +154,9 @@ QStringList messaggioArchiviazione(const EsitoArchiviazione &esito)
     case EsitoArchiviazione::Eseguita:
         return {};
     case EsitoArchiviazione::ErroreScrittura:
-        return {QStringLiteral("Archiviazione non eseguita."),
-                QStringLiteral("Impossibile scrivere il file %1.").arg(QFileInfo(esito.dettaglio).fileName()),
-                QStringLiteral("Gli archivi non sono stati modificati.")};
+        return righeErroreScrittura(
+            QStringLiteral("Archiviazione non eseguita: impossibile scrivere il file %1.").arg(esito.scrittura.nomeFile()),
+            esito.scrittura, QStringLiteral("Gli archivi non sono stati modificati."));
     case EsitoArchiviazione::ArchivioIncoerente:
         return {esito.dettaglio, QStringLiteral("Archiviazione non eseguita: gli archivi non sono stati modificati."),
                 QStringLiteral("Eseguire la ricostruzione completa degli archivi.")};

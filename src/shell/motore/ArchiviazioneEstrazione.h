@@ -6,10 +6,12 @@
 // failure at any step leaves every file as it was.
 
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 #include "core/Record.h"
 
 #include <QString>
 #include <array>
+#include <cerrno>
 
 namespace karvel
 {
@@ -18,6 +20,7 @@ struct ParametriArchiviazione {
     QString data;                                  // "dd/mm/yyyy", later than the last archived draw
     std::array<int, NumeriPerEstrazione> numeri{}; // box k (1..55) at k-1; 0 for an empty box
     int guastoSimulato = -1;                       // for tests: the file operation (0-based) that fails
+    int codiceGuasto = EIO;                        // for tests: the errno it fails with
 };
 
 // The files in the order in which the archiving brings them up to date.
@@ -42,6 +45,7 @@ struct EsitoArchiviazione {
     PassoArchiviazione passo = PassoArchiviazione::Nessuno; // the step that failed
     QString dettaglio;                                      // what was wrong, or the file that failed
     RecordEstrazione estrazione;                            // the draw as archived
+    EsitoScrittura scrittura;                               // ErroreScrittura: why the files could not be written
     bool ok() const { return codice == Eseguita; }
 };
 

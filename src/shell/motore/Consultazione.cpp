@@ -124,7 +124,7 @@ RecordEstrazione correggiNumeri(RecordEstrazione letto, const std::array<int, Nu
 }
 
 EsitoCorrezione archiviaCorrezione(const CartellaProgramma &cartella, const RecordEstrazione &mostrato,
-                                   const std::array<int, NumeriPerEstrazione> &numeri, QString *motivo)
+                                   const std::array<int, NumeriPerEstrazione> &numeri, QString *motivo, EsitoScrittura *scrittura)
 {
     for (const int v : numeri)
         if (v < 0 || v > 90)
@@ -146,7 +146,10 @@ EsitoCorrezione archiviaCorrezione(const CartellaProgramma &cartella, const Reco
             *motivo = errore;
         return EsitoCorrezione::NonValida;
     }
-    return archivio.scrivi(storico, codifica(corretta)) ? EsitoCorrezione::Archiviata : EsitoCorrezione::ErroreScrittura;
+    const EsitoScrittura scritto = archivio.scrivi(storico, codifica(corretta));
+    if (scrittura)
+        *scrittura = scritto;
+    return scritto ? EsitoCorrezione::Archiviata : EsitoCorrezione::ErroreScrittura;
 }
 
 } // namespace karvel

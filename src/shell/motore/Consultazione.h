@@ -4,6 +4,7 @@
 // numbers of an open-at-a-draw request, and the correction of one draw.
 
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 #include "core/Dominio.h"
 #include "core/Record.h"
 
@@ -68,8 +69,10 @@ enum class EsitoCorrezione {
 // shown) into its own record of the draw archive and nothing else. The
 // corrected draw passes the same validation as a draw entering the archive
 // by any other road (a repeated number on a wheel is refused): `motivo` gets
-// the rule it breaks.
+// the rule it breaks. After ErroreScrittura, `scrittura` (when given) holds
+// why the record could not be written.
 EsitoCorrezione archiviaCorrezione(const CartellaProgramma &cartella, const RecordEstrazione &mostrato,
-                                   const std::array<int, NumeriPerEstrazione> &numeri, QString *motivo = nullptr);
+                                   const std::array<int, NumeriPerEstrazione> &numeri, QString *motivo = nullptr,
+                                   EsitoScrittura *scrittura = nullptr);
 
 } // namespace karvel

@@ -130,7 +130,7 @@ EsitoIncolla leggiEstrazioneIncollata(const QStringList &righe)
     return e;
 }
 
-bool scriviEstrazioneIncollata(const CartellaProgramma &cartella, const QString &testo)
+EsitoScrittura scriviEstrazioneIncollata(const CartellaProgramma &cartella, const QString &testo)
 {
     QString normalizzato = testo;
     normalizzato.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));

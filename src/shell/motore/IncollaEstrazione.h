@@ -20,6 +20,7 @@
 // - any other line (a wheel name alone, an empty line) is skipped.
 
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,7 +53,7 @@ EsitoIncolla leggiEstrazioneIncollata(const QStringList &righe);
 
 // The work file: the pasted text, Windows-1252, lines ending in CR LF, a line
 // end after the last line. False when it could not be written.
-bool scriviEstrazioneIncollata(const CartellaProgramma &cartella, const QString &testo);
+EsitoScrittura scriviEstrazioneIncollata(const CartellaProgramma &cartella, const QString &testo);
 // Its lines; nothing when the file is missing.
 std::optional<QStringList> leggiFileEstrazioneIncollata(const CartellaProgramma &cartella);
 void eliminaEstrazioneIncollata(const CartellaProgramma &cartella);

@@ -666,7 +666,10 @@ void Form82::mostraAppunti()
         for (int n = 1; n <= 90; ++n)
             if (selezione_[idx(n)])
                 appunti.nota(n, true);
-    scriviAppunti(cartella_, appunti);
+    if (const EsitoScrittura scritto = scriviAppunti(cartella_, appunti); !scritto) {
+        avviso(this, QString(), QStringLiteral("Impossibile salvare gli appunti."), testoCausa(scritto));
+        return;
+    }
     karvel::mostraAppunti(this, cartella_);
 }
 
@@ -684,7 +687,8 @@ void Form82::cancellaAppunti()
     RecordAppunti appunti = leggiAppunti(cartella_);
     for (int n = 1; n <= 90; ++n)
         appunti.nota(n, false);
-    scriviAppunti(cartella_, appunti);
+    if (const EsitoScrittura scritto = scriviAppunti(cartella_, appunti); !scritto)
+        avviso(this, QString(), QStringLiteral("Impossibile salvare gli appunti."), testoCausa(scritto));
 }
 
 // Page 1.
@@ -878,7 +882,10 @@ bool Form82::consegna(int record, int ruota, int numero)
     const int estrazioni = contaEstrazioni(cartella_);
     const ParametriAnalisi base =
         correggi(leggiParametriAnalisi(cartella_), parametriPredefiniti(estrazioni), {estrazioni, RuotaTutte});
-    return scriviParametriAnalisi(cartella_, copiaPerNumero(base, ruota, numero), record);
+    const EsitoScrittura scritto = scriviParametriAnalisi(cartella_, copiaPerNumero(base, ruota, numero), record);
+    if (!scritto)
+        avviso(this, QString(), QStringLiteral("Impossibile salvare i parametri dell'analisi."), testoCausa(scritto));
+    return scritto.ok();
 }
 
 void Form82::analisiRitardi()

@@ -411,9 +411,10 @@ void Form83::apriRitardi()
     const int n = valoreNumerico(command9_->text());
     if (n < 1 || n > 90)
         return;
-    if (!scriviParametriAnalisi(cartella_, copiaPerNumero(parametri_, parametri_.ruota, n), ParametriAnalisi::RecordRitardi)) {
-        avviso(this, QString(), QStringLiteral("Impossibile salvare i parametri dell'analisi."),
-               QStringLiteral("Controllare i permessi della cartella del programma."));
+    if (const EsitoScrittura scritto =
+            scriviParametriAnalisi(cartella_, copiaPerNumero(parametri_, parametri_.ruota, n), ParametriAnalisi::RecordRitardi);
+        !scritto) {
+        avviso(this, QString(), QStringLiteral("Impossibile salvare i parametri dell'analisi."), testoCausa(scritto));
         return;
     }
     Form84 finestra(cartella_, this);
@@ -429,9 +430,8 @@ void Form83::appunti(int indice)
             if (n >= 1 && selezione_[static_cast<std::size_t>(n)])
                 r.nota(n, true);
         }
-        if (!scriviAppunti(cartella_, r)) {
-            avviso(this, QString(), QStringLiteral("Impossibile salvare gli appunti."),
-                   QStringLiteral("Controllare i permessi della cartella del programma."));
+        if (const EsitoScrittura scritto = scriviAppunti(cartella_, r); !scritto) {
+            avviso(this, QString(), QStringLiteral("Impossibile salvare gli appunti."), testoCausa(scritto));
             return;
         }
         mostraAppunti(this, cartella_);

@@ -218,9 +218,9 @@ void Form86::costruisci()
     griglia_->setRowCount(RigheIniziali);
     eliminaTabelloneTemporaneo(cartella_);
     const Tabellone t = CostruisciTabellone(archivio_, {storico_, nazionale_ == 0});
-    if (!scriviTabelloneTemporaneo(cartella_, t.righe)) {
+    if (const EsitoScrittura scritto = scriviTabelloneTemporaneo(cartella_, t.righe); !scritto) {
         avviso(this, QString(), QStringLiteral("Impossibile scrivere il file di lavoro ") + FileTabellone + QLatin1Char('.'),
-               QStringLiteral("Controllare i permessi della cartella del programma."));
+               testoCausa(scritto));
         return;
     }
     label2_->setText(QString::number(t.piazzati));
@@ -313,8 +313,7 @@ void Form86::esporta()
     }
     QString percorso, errore;
     if (!esportaTabellone(cartella_, voce, righe, QDate::currentDate().year(), &percorso, &errore)) {
-        avviso(this, QStringLiteral("Impossibile esportare il tabellone nel file:"), QDir::toNativeSeparators(percorso),
-               QStringLiteral("Controllare che la cartella Stampe sia accessibile."));
+        avviso(this, QStringLiteral("Impossibile esportare il tabellone nel file:"), QDir::toNativeSeparators(percorso), errore);
         return;
     }
     avviso(this, QString(), QStringLiteral("File correttamente esportato nella cartella:"), QDir::toNativeSeparators(percorso));

@@ -427,10 +427,10 @@ void Form87::doppioClic(int cella)
     if (numero < 1 || numero > 90)
         return;
     const int ruota = cella < PrimaCellaRuota ? (cella - 1) / 5 + 1 : ruotaVista_;
-    if (!scriviParametriAnalisi(cartella_, parametriNumeroPosizione(ruota, primo_, ultimo_, numero),
-                                ParametriAnalisi::RecordPosizione)) {
-        avviso(this, QString(), QStringLiteral("Impossibile salvare i parametri dell'analisi."),
-               QStringLiteral("Controllare i permessi della cartella del programma."));
+    if (const EsitoScrittura scritto = scriviParametriAnalisi(cartella_, parametriNumeroPosizione(ruota, primo_, ultimo_, numero),
+                                                              ParametriAnalisi::RecordPosizione);
+        !scritto) {
+        avviso(this, QString(), QStringLiteral("Impossibile salvare i parametri dell'analisi."), testoCausa(scritto));
         return;
     }
     Form88 finestra(cartella_, this);

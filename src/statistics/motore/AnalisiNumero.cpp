@@ -93,7 +93,7 @@ Sortite CaricaFile82(const Estrazioni &archivio, const ParametriAnalisi &periodo
     return out;
 }
 
-bool scriviFile82(const CartellaProgramma &cartella, const std::vector<RecordSortita> &records)
+EsitoScrittura scriviFile82(const CartellaProgramma &cartella, const std::vector<RecordSortita> &records)
 {
     eliminaFile82(cartella);
     FileRecord f = fileDi<RecordSortita>(cartella.percorso(FileSortite));

@@ -45,7 +45,7 @@ struct Sortite {
 Sortite CaricaFile82(const Estrazioni &archivio, const ParametriAnalisi &periodo, int ruota, int numero);
 
 // Karvel82.Dat, deleted and written anew.
-bool scriviFile82(const CartellaProgramma &cartella, const std::vector<RecordSortita> &records);
+EsitoScrittura scriviFile82(const CartellaProgramma &cartella, const std::vector<RecordSortita> &records);
 std::vector<RecordSortita> leggiFile82(const CartellaProgramma &cartella);
 void eliminaFile82(const CartellaProgramma &cartella);
 

@@ -33,7 +33,7 @@ ParametriAnalisi leggiParametriAnalisi(const CartellaProgramma &cartella, int re
     return ParametriAnalisi::daRecord(Impostazioni(cartella).leggi(record));
 }
 
-bool scriviParametriAnalisi(const CartellaProgramma &cartella, const ParametriAnalisi &parametri, int record)
+EsitoScrittura scriviParametriAnalisi(const CartellaProgramma &cartella, const ParametriAnalisi &parametri, int record)
 {
     return Impostazioni(cartella).scrivi(record, parametri.record());
 }

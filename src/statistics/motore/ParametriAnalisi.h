@@ -10,6 +10,7 @@
 // with the window's own default, so nothing reads outside the archive.
 
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 #include "core/Record.h"
 
 namespace karvel
@@ -38,8 +39,8 @@ struct ParametriAnalisi {
 };
 
 ParametriAnalisi leggiParametriAnalisi(const CartellaProgramma &cartella, int record = ParametriAnalisi::Record);
-bool scriviParametriAnalisi(const CartellaProgramma &cartella, const ParametriAnalisi &parametri,
-                            int record = ParametriAnalisi::Record);
+EsitoScrittura scriviParametriAnalisi(const CartellaProgramma &cartella, const ParametriAnalisi &parametri,
+                                      int record = ParametriAnalisi::Record);
 
 // What a window accepts and what it falls back to.
 struct LimitiParametri {

@@ -159,7 +159,7 @@ ColoreCella coloreCellaTabellone(int k)
     return kColori[std::clamp(k, 0, 5)];
 }
 
-bool scriviTabelloneTemporaneo(const CartellaProgramma &cartella, const std::vector<RigaTabellone> &righe)
+EsitoScrittura scriviTabelloneTemporaneo(const CartellaProgramma &cartella, const std::vector<RigaTabellone> &righe)
 {
     FileRecord file = fileDi<RigaTabellone>(cartella.percorso(FileTabellone));
     return file.scriviTutto(codificaTutti(righe));
@@ -198,8 +198,8 @@ QByteArray testoEsportazioneTabellone(const QString &voce, const std::vector<Rig
     return TabellaRuote(dati);
 }
 
-bool esportaTabellone(const CartellaProgramma &cartella, const QString &voce, const std::vector<RigaGrigliaTabellone> &righe,
-                      int anno, QString *percorso, QString *errore)
+EsitoScrittura esportaTabellone(const CartellaProgramma &cartella, const QString &voce,
+                                const std::vector<RigaGrigliaTabellone> &righe, int anno, QString *percorso, QString *errore)
 {
     const QString p = percorsoEsportazioneTabellone(cartella, voce);
     if (percorso)

@@ -84,7 +84,7 @@ struct ColoreCella {
 ColoreCella coloreCellaTabellone(int k);
 
 // The work file.
-bool scriviTabelloneTemporaneo(const CartellaProgramma &cartella, const std::vector<RigaTabellone> &righe);
+EsitoScrittura scriviTabelloneTemporaneo(const CartellaProgramma &cartella, const std::vector<RigaTabellone> &righe);
 std::vector<RigaTabellone> leggiTabelloneTemporaneo(const CartellaProgramma &cartella);
 void eliminaTabelloneTemporaneo(const CartellaProgramma &cartella);
 
@@ -102,8 +102,8 @@ struct RigaGrigliaTabellone {
 QByteArray testoEsportazioneTabellone(const QString &voce, const std::vector<RigaGrigliaTabellone> &righe, int anno);
 
 // Writes the export; the old file at the path is replaced only by a complete
-// new one. False with `errore` set when the file could not be written.
-bool esportaTabellone(const CartellaProgramma &cartella, const QString &voce, const std::vector<RigaGrigliaTabellone> &righe,
-                      int anno, QString *percorso, QString *errore);
+// new one. On failure `errore` says why.
+EsitoScrittura esportaTabellone(const CartellaProgramma &cartella, const QString &voce,
+                                const std::vector<RigaGrigliaTabellone> &righe, int anno, QString *percorso, QString *errore);
 
 } // namespace karvel

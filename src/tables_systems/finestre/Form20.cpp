@@ -154,11 +154,31 @@ Form20::Form20(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
     // Opening creates an empty index when there is none.
     if (!QFileInfo::exists(libreria_.percorsoIndice()))
         sostituisciFile(libreria_.percorsoIndice(), QByteArray());
-    if (libreria_.leggiIndice().stato == StatoFile::Rovinato)
+    const IndiceSistemi indice = libreria_.leggiIndice();
+    if (indice.stato == StatoFile::Rovinato)
         avviso(this, QStringLiteral("L'indice dei sistemi Karvel08.Dat è rovinato:"),
                QStringLiteral("la sua lunghezza non è un multiplo di 46 byte."),
                QStringLiteral("Si leggono i record interi; il prossimo salvataggio lo riscrive."));
+    // A damaged record is named, and deleted only when the user says so: its
+    // bytes stay as they are otherwise.
+    if (const std::vector<int> rovinati = sistemiRovinati(indice.records); !rovinati.empty()) {
+        if (domanda(this, avvisoSistemiRovinati(indice.records, rovinati),
+                    {QStringLiteral("ELIMINA"), QStringLiteral("ANNULLA")}) == 0)
+            eliminaSistemi(rovinati);
+    }
     CaricaListaSistemi();
+}
+
+void Form20::eliminaSistemi(const std::vector<int> &ids)
+{
+    EsitoScrittura scrittura;
+    const LibreriaSistemi::Esito e = libreria_.elimina(ids, &scrittura);
+    if (e != LibreriaSistemi::Esito::Ok) {
+        const QStringList righe = righeEsito(ids.size() == 1 ? QStringLiteral("Il sistema non è stato eliminato")
+                                                             : QStringLiteral("I sistemi non sono stati eliminati"),
+                                             e, scrittura);
+        avviso(this, righe[0], righe[1], righe[2]);
+    }
 }
 
 void Form20::CaricaListaSistemi()
@@ -206,17 +226,18 @@ int Form20::idSelezionato() const
     return it ? std::max(0, idDaRigaLista(it->text())) : 0;
 }
 
-void Form20::scriviSelezionato(int id)
+bool Form20::scriviSelezionato(int id)
 {
+    // Not written, the window opened would take the system chosen before.
     RecordOpzioni r;
     r.i[0] = static_cast<int16_t>(id);
-    if (!Impostazioni(cartella_).scrivi(RecordSistemaSelezionato, r))
-        avviso(this, QStringLiteral("Impossibile scrivere il file delle impostazioni Karvel00.Dat."));
+    return impostazioniScritte(this, Impostazioni(cartella_).scrivi(RecordSistemaSelezionato, r));
 }
 
 void Form20::nuovo()
 {
-    scriviSelezionato(0);
+    if (!scriviSelezionato(0))
+        return;
     Form22 f(cartella_, this);
     mostraModale(f);
     CaricaListaSistemi();
@@ -225,9 +246,8 @@ void Form20::nuovo()
 void Form20::modifica()
 {
     const int id = idSelezionato();
-    if (id == 0)
+    if (id == 0 || !scriviSelezionato(id))
         return;
-    scriviSelezionato(id);
     Form22 f(cartella_, this);
     mostraModale(f);
     CaricaListaSistemi();
@@ -246,21 +266,16 @@ void Form20::elimina()
                 {QStringLiteral("ATTENZIONE!"), QStringLiteral("Si sta per eliminare il sistema: ") + r->titoloTesto(),
                  QStringLiteral("Continuare?")},
                 {QStringLiteral("CONTINUA"), QStringLiteral("ANNULLA")});
-    if (risposta == 0) {
-        QString errore;
-        const LibreriaSistemi::Esito e = libreria_.elimina(id, &errore);
-        if (e != LibreriaSistemi::Esito::Ok)
-            avviso(this, messaggioEsito(e), errore);
-    }
+    if (risposta == 0)
+        eliminaSistemi({id});
     CaricaListaSistemi();
 }
 
 void Form20::mostraSequenze()
 {
     const int id = idSelezionato();
-    if (id == 0)
+    if (id == 0 || !scriviSelezionato(id))
         return;
-    scriviSelezionato(id);
     Form21 f(cartella_, this);
     mostraModale(f);
 }
@@ -268,9 +283,8 @@ void Form20::mostraSequenze()
 void Form20::sviluppa()
 {
     const int id = idSelezionato();
-    if (id == 0)
+    if (id == 0 || !scriviSelezionato(id))
         return;
-    scriviSelezionato(id);
     Form23 f(cartella_, this);
     mostraModale(f);
 }

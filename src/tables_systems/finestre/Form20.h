@@ -51,7 +51,8 @@ public:
 
 private:
     int idSelezionato() const;
-    void scriviSelezionato(int id);
+    void eliminaSistemi(const std::vector<int> &ids);
+    bool scriviSelezionato(int id);
 
     CartellaProgramma cartella_;
     LibreriaSistemi libreria_;

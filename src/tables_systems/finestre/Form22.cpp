@@ -533,10 +533,11 @@ void Form22::salva()
                        QStringLiteral("Correggerla prima di salvare."));
                 return;
             }
-    QString errore;
-    const LibreriaSistemi::Esito e = libreria_.salva(record_, sequenze_, text4_->toPlainText(), &errore);
+    EsitoScrittura scrittura;
+    const LibreriaSistemi::Esito e = libreria_.salva(record_, sequenze_, text4_->toPlainText(), &scrittura);
     if (e != LibreriaSistemi::Esito::Ok) {
-        avviso(this, QStringLiteral("Il sistema non è stato salvato."), messaggioEsito(e), errore);
+        const QStringList righe = righeEsito(QStringLiteral("Il sistema non è stato salvato"), e, scrittura);
+        avviso(this, righe[0], righe[1], righe[2]);
         return;
     }
     avviso(this, QString(), QStringLiteral("Il sistema digitato/modificato è stato correttamente inserito."));

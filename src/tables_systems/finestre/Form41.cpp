@@ -3,6 +3,7 @@
 #include "ControlliTabelle.h"
 #include "core/Impostazioni.h"
 #include "tables_systems/motore/TabelleClassiche.h"
+#include "widgets/Form04.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -51,8 +52,8 @@ void Form41::caricaTabella()
         return;
     RecordOpzioni r;
     r.i[0] = static_cast<int16_t>(codice_);
-    Impostazioni(cartella_).scrivi(Impostazioni::CodiceTabella, r);
-    accept();
+    if (impostazioniScritte(this, Impostazioni(cartella_).scrivi(Impostazioni::CodiceTabella, r)))
+        accept();
 }
 
 } // namespace karvel

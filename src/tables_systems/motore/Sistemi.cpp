@@ -84,6 +84,16 @@ QString RecordSistema::titoloTesto() const
     return daWindows(titolo);
 }
 
+bool RecordSistema::integro(int numero) const
+{
+    if (eliminato())
+        return true;
+    const int garanzia = codiceGaranzia();
+    return idSistema == numero && quantitaNumeri >= 1 && quantitaNumeri <= 90 && numeroSequenze >= 1 &&
+           tipoCombinazioneValido(tipoCombinazione) && garanzia >= 1 && garanzia <= 5 && tipoSistema >= 0 && tipoSistema <= 3 &&
+           statoSequenze >= -1 && statoSequenze <= 1;
+}
+
 void SequenzaSistema::scrivi(char *p) const
 {
     bytes::scriviI16(p, numeroSequenza);
@@ -253,19 +263,40 @@ QString LibreriaSistemi::leggiNote(int id) const
     return decodificaNote(f.read(1 << 20));
 }
 
+namespace
+{
+
+// The whole records of the index as they are on the disk (a trailing partial
+// record gives way to what is written after them).
+QByteArray recordInteri(const FileRecord &f)
+{
+    QByteArray bytes = f.leggiTutto();
+    bytes.truncate(bytes.size() / RecordSistema::Lunghezza * RecordSistema::Lunghezza);
+    return bytes;
+}
+
+LibreriaSistemi::Esito esitoCommit(const EsitoScrittura &scritto, EsitoScrittura *scrittura)
+{
+    if (scrittura)
+        *scrittura = scritto;
+    return scritto ? LibreriaSistemi::Esito::Ok : LibreriaSistemi::Esito::ErroreScrittura;
+}
+
+} // namespace
+
 LibreriaSistemi::Esito LibreriaSistemi::salva(const RecordSistema &r, const std::vector<std::vector<int>> &sequenze,
-                                              const QString &note, QString *errore) const
+                                              const QString &note, EsitoScrittura *scrittura) const
 {
     if (!cartellaSistemiPresente())
         return Esito::CartellaMancante;
-    IndiceSistemi indice = leggiIndice();
-    const int n = static_cast<int>(indice.records.size());
+    QByteArray indice = recordInteri(fileDi<RecordSistema>(percorsoIndice()));
+    const int n = static_cast<int>(indice.size() / RecordSistema::Lunghezza);
     if (r.idSistema < 1 || r.idSistema > n + 1)
         return Esito::IdNonValido;
-    if (r.idSistema == n + 1)
-        indice.records.push_back(r);
-    else
-        indice.records[static_cast<std::size_t>(r.idSistema - 1)] = r;
+    // Only the bytes of this record change.
+    QByteArray record(RecordSistema::Lunghezza, '\0');
+    r.scrivi(record.data());
+    indice.replace(static_cast<qsizetype>(r.idSistema - 1) * RecordSistema::Lunghezza, RecordSistema::Lunghezza, record);
 
     std::vector<SequenzaSistema> righe;
     righe.reserve(sequenze.size());
@@ -274,26 +305,26 @@ LibreriaSistemi::Esito LibreriaSistemi::salva(const RecordSistema &r, const std:
 
     // The index first: the journal lives beside it, in the program folder,
     // where the start-up completes an interrupted commit.
-    ScritturaAtomica scrittura;
-    scrittura.prepara(percorsoIndice(), codificaTutti(indice.records));
-    scrittura.prepara(percorsoSequenze(r.idSistema), codificaTutti(righe));
-    scrittura.prepara(percorsoNote(r.idSistema), codificaNote(note));
-    if (!scrittura.esegui(errore))
-        return Esito::ErroreScrittura;
-    return Esito::Ok;
+    ScritturaAtomica commit;
+    commit.prepara(percorsoIndice(), indice);
+    commit.prepara(percorsoSequenze(r.idSistema), codificaTutti(righe));
+    commit.prepara(percorsoNote(r.idSistema), codificaNote(note));
+    return esitoCommit(commit.esegui(), scrittura);
 }
 
-LibreriaSistemi::Esito LibreriaSistemi::elimina(int id, QString *errore) const
+LibreriaSistemi::Esito LibreriaSistemi::elimina(const std::vector<int> &ids, EsitoScrittura *scrittura) const
 {
-    IndiceSistemi indice = leggiIndice();
-    if (id < 1 || id > static_cast<int>(indice.records.size()))
-        return Esito::IdNonValido;
-    indice.records[static_cast<std::size_t>(id - 1)].quantitaNumeri = 0;
-    ScritturaAtomica scrittura;
-    scrittura.prepara(percorsoIndice(), codificaTutti(indice.records));
-    if (!scrittura.esegui(errore))
-        return Esito::ErroreScrittura;
-    return Esito::Ok;
+    QByteArray indice = recordInteri(fileDi<RecordSistema>(percorsoIndice()));
+    const int n = static_cast<int>(indice.size() / RecordSistema::Lunghezza);
+    for (const int id : ids) {
+        if (id < 1 || id > n)
+            return Esito::IdNonValido;
+        // N = 0; the rest of the record as it was.
+        bytes::scriviI16(indice.data() + static_cast<qsizetype>(id - 1) * RecordSistema::Lunghezza + 40, 0);
+    }
+    ScritturaAtomica commit;
+    commit.prepara(percorsoIndice(), indice);
+    return esitoCommit(commit.esegui(), scrittura);
 }
 
 QString messaggioEsito(LibreriaSistemi::Esito esito)
@@ -311,6 +342,49 @@ QString messaggioEsito(LibreriaSistemi::Esito esito)
         return QStringLiteral("Impossibile scrivere i file del sistema: nessun file è stato modificato.");
     }
     return {};
+}
+
+QStringList righeEsito(const QString &azione, LibreriaSistemi::Esito esito, const EsitoScrittura &scrittura)
+{
+    if (esito == LibreriaSistemi::Esito::ErroreScrittura)
+        return righeErroreScrittura(azione + QStringLiteral(": impossibile scrivere il file %1.").arg(scrittura.nomeFile()),
+                                    scrittura, QStringLiteral("Nessun file dei sistemi è stato modificato."));
+    return {azione + QLatin1Char('.'), messaggioEsito(esito), QString()};
+}
+
+std::vector<int> sistemiRovinati(const std::vector<RecordSistema> &records)
+{
+    std::vector<int> out;
+    for (std::size_t k = 0; k < records.size(); ++k)
+        if (!records[k].integro(static_cast<int>(k + 1)))
+            out.push_back(static_cast<int>(k + 1));
+    return out;
+}
+
+QStringList avvisoSistemiRovinati(const std::vector<RecordSistema> &records, const std::vector<int> &rovinati)
+{
+    if (rovinati.empty())
+        return {};
+    if (rovinati.size() == 1) {
+        const int id = rovinati.front();
+        // Its title too, when what is left of it can be read.
+        const QString titolo = records[static_cast<std::size_t>(id - 1)].titoloTesto().simplified();
+        const bool leggibile =
+            !titolo.isEmpty() && std::all_of(titolo.begin(), titolo.end(), [](QChar c) { return c.isPrint(); });
+        const QString nome =
+            leggibile ? QStringLiteral("Il sistema n° %1 (%2)").arg(id).arg(titolo) : QStringLiteral("Il sistema n° %1").arg(id);
+        return {nome + QStringLiteral(" dell'indice dei sistemi è rovinato."),
+                QStringLiteral("Non compare nell'elenco; gli altri sistemi restano utilizzabili."),
+                QStringLiteral("Eliminarlo dall'indice? Con ANNULLA resta com'è.")};
+    }
+    QStringList numeri;
+    for (const int id : rovinati)
+        numeri << QString::number(id);
+    const QString ultimo = numeri.takeLast();
+    return {QStringLiteral("I sistemi n° %1 e %2 dell'indice dei sistemi sono rovinati.")
+                .arg(numeri.join(QStringLiteral(", ")), ultimo),
+            QStringLiteral("Non compaiono nell'elenco; gli altri sistemi restano utilizzabili."),
+            QStringLiteral("Eliminarli dall'indice? Con ANNULLA restano come sono.")};
 }
 
 QString titoloListaSistema(const RecordSistema &r)
@@ -342,8 +416,8 @@ QStringList righeListaSistemi(const std::vector<RecordSistema> &records, int fil
     }
     if (filtroCombinazione != FiltroTutteCombinazioni && presi.empty())
         return {QStringLiteral("Non esistono sistemi con"), QStringLiteral("queste caratteristiche..")};
-    std::erase_if(presi, [](const RecordSistema *r) {
-        return r->quantitaNumeri < 1 || r->quantitaNumeri > 90 || !tipoCombinazioneValido(r->tipoCombinazione);
+    std::erase_if(presi, [&records](const RecordSistema *r) {
+        return r->eliminato() || !r->integro(static_cast<int>(r - records.data()) + 1);
     });
     std::stable_sort(presi.begin(), presi.end(), [](const RecordSistema *a, const RecordSistema *b) {
         return std::pair(a->quantitaNumeri, a->tipoCombinazione) < std::pair(b->quantitaNumeri, b->tipoCombinazione);

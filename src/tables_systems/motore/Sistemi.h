@@ -7,9 +7,11 @@
 // A save changes the index and the system's two files together through the
 // journaled commit: all new or all old. A deletion only marks the record
 // (N = 0); the files of the system stay, so the index and the files always
-// agree.
+// agree. Either writes the bytes of its own record only: every other record
+// of the index, a damaged one too, is written back as it was read.
 
 #include "core/CartellaProgramma.h"
+#include "core/CausaErrore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,6 +45,11 @@ struct RecordSistema {
     void impostaGaranzia(int codice);
     QString titoloTesto() const; // the 30 characters as stored
     bool eliminato() const { return quantitaNumeri == 0; }
+    // Whether the record, at record number `numero` of the index, holds what
+    // the editor writes: its own id, N 1..90, S from 1, a combination type
+    // 3..11, a guarantee 1..5, a system type 0..3 and a state -1..1. A
+    // deleted record always does.
+    bool integro(int numero) const;
 };
 
 // One record of a sequence file, 22 bytes.
@@ -130,11 +137,14 @@ public:
     };
     // Writes record `r` at its id (id = count + 1 appends), its sequence file
     // anew with `sequenze` (numbered 1, 2, .. in order) and its notes file,
-    // all in one commit.
+    // all in one commit. After ErroreScrittura, `scrittura` (when given) says
+    // which file failed and why.
     Esito salva(const RecordSistema &r, const std::vector<std::vector<int>> &sequenze, const QString &note,
-                QString *errore = nullptr) const;
-    // Marks system id as deleted (N = 0); its files stay.
-    Esito elimina(int id, QString *errore = nullptr) const;
+                EsitoScrittura *scrittura = nullptr) const;
+    // Marks the systems `ids` as deleted (N = 0), in one commit; their files
+    // stay, and so do the other bytes of their records.
+    Esito elimina(const std::vector<int> &ids, EsitoScrittura *scrittura = nullptr) const;
+    Esito elimina(int id, EsitoScrittura *scrittura = nullptr) const { return elimina(std::vector{id}, scrittura); }
 
 private:
     CartellaProgramma cartella_;
@@ -149,7 +159,7 @@ QString rigaListaSistema(const RecordSistema &r);
 int idDaRigaLista(const QString &riga);
 // Filters: combination type 3..11 (12 all), guarantee 2..4 (1 all). Listed in
 // the order of N, then of type, then of id; deleted systems (N = 0) and
-// records outside 1..90 or 3..11 are never listed. A type filter that takes no
+// damaged records (not `integro`) are never listed. A type filter that takes no
 // record gives the two lines "Non esistono sistemi con" "queste caratteristiche..".
 constexpr int FiltroTutteCombinazioni = 12;
 constexpr int FiltroTutteGaranzie = 1;
@@ -157,5 +167,13 @@ QStringList righeListaSistemi(const std::vector<RecordSistema> &records, int fil
 
 // The message of a failed save, for the notice box.
 QString messaggioEsito(LibreriaSistemi::Esito esito);
+// The three lines of the notice of a failed save or deletion: `azione` (what
+// was not done, "Il sistema non è stato salvato"), then why.
+QStringList righeEsito(const QString &azione, LibreriaSistemi::Esito esito, const EsitoScrittura &scrittura);
+
+// The damaged records of the index (not `integro`), by id, and the notice
+// that names them and asks whether to delete them.
+std::vector<int> sistemiRovinati(const std::vector<RecordSistema> &records);
+QStringList avvisoSistemiRovinati(const std::vector<RecordSistema> &records, const std::vector<int> &rovinati);
 
 } // namespace karvel

@@ -99,16 +99,10 @@ QString noteSistemaRidotto(const SistemaRidotto &s)
         .arg(tutti);
 }
 
-bool scriviSistemiRidotti(const CartellaProgramma &cartella, const std::vector<SistemaRidotto> &sistemi, bool inSistemi,
-                          QString *errore)
+EsitoScrittura scriviSistemiRidotti(const CartellaProgramma &cartella, const std::vector<SistemaRidotto> &sistemi, bool inSistemi)
 {
     std::vector<RecordSistema> indice;
     const QString cartellaFile = inSistemi ? CartellaProgramma::Sistemi + QLatin1Char('/') : QString();
-    if (inSistemi && !QDir(cartella.radice()).mkpath(CartellaProgramma::Sistemi)) {
-        if (errore)
-            *errore = cartella.percorso(CartellaProgramma::Sistemi);
-        return false;
-    }
     for (std::size_t i = 0; i < sistemi.size(); ++i) {
         const int id = static_cast<int>(i + 1);
         indice.push_back(recordSistemaRidotto(sistemi[i], id));
@@ -117,11 +111,12 @@ bool scriviSistemiRidotti(const CartellaProgramma &cartella, const std::vector<S
             righe.push_back(SequenzaSistema::da(static_cast<int>(j + 1), sistemi[i].sequenze[j]));
         const QString sis = cartella.percorso(cartellaFile + QStringLiteral("Karvel%1.Sis").arg(id));
         const QString txt = cartella.percorso(cartellaFile + QStringLiteral("Karvel%1.Txt").arg(id));
-        if (!scriviFileTesto(sis, codificaTutti(righe), errore) ||
-            !scriviFileTesto(txt, codificaNote(noteSistemaRidotto(sistemi[i])), errore))
-            return false;
+        if (EsitoScrittura e = scriviFileTesto(sis, codificaTutti(righe)); !e)
+            return e;
+        if (EsitoScrittura e = scriviFileTesto(txt, codificaNote(noteSistemaRidotto(sistemi[i]))); !e)
+            return e;
     }
-    return scriviFileTesto(cartella.percorso(LibreriaSistemi::NomeIndice), codificaTutti(indice), errore);
+    return scriviFileTesto(cartella.percorso(LibreriaSistemi::NomeIndice), codificaTutti(indice));
 }
 
 } // namespace karvel

@@ -30,7 +30,7 @@ QString noteSistemaRidotto(const SistemaRidotto &s);
 // Writes the library as the program ships it: Karvel08.Dat in `cartella` and
 // Karvel<i>.Sis / Karvel<i>.Txt beside it (the installation moves them into
 // "Sistemi"), or straight into "Sistemi" when `inSistemi`.
-bool scriviSistemiRidotti(const CartellaProgramma &cartella, const std::vector<SistemaRidotto> &sistemi, bool inSistemi,
-                          QString *errore = nullptr);
+EsitoScrittura scriviSistemiRidotti(const CartellaProgramma &cartella, const std::vector<SistemaRidotto> &sistemi,
+                                    bool inSistemi);
 
 } // namespace karvel

@@ -1,6 +1,8 @@
 #include "core/ArchivioTesto.h"
+#include "core/FileSicuro.h"
 #include "maintenance/finestre/Form91.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
+#include "support/CauseScrittura.h"
 #include "support/Fixture.h"
 #include "support/Schermata.h"
 #include "widgets/Form04.h"
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -224,6 +227,34 @@ TEST(Form91, ErroreDiScritturaAvvisaELaRicostruzioneSiPuoRipetere)
     EXPECT_EQ(didascalie, 1);
     EXPECT_EQ(f.Label3()->text(), "Ricostruzione eseguita correttamente.");
     EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), codificaTutti(archivioSintetico(15)));
+}
+
+// The message tells the cause of the failing call, from its errno. Before,
+// the rebuild guessed it from the free space of the folder afterwards: an
+// error of the disk on a folder with room read as a write error whatever it
+// was, and a missing permission was told only when the folder looked so.
+TEST(Form91, LErroreDiScritturaDiceLaCausa)
+{
+    for (const auto &c : karvel::test::causeScrittura()) {
+        SCOPED_TRACE(c.testo);
+        // A missing permission keeps the program's own sentence alone.
+        const QString messaggio =
+            QString::fromUtf8(c.testo) +
+            (c.causa == CausaErrore::Permesso ? QString() : QStringLiteral("\nGli archivi non sono stati modificati."));
+        CartellaTemporanea t;
+        t.preparaStatistiche();
+        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(15)));
+        const auto prima = contenuti(t);
+        Utente utente;
+        Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
+        simulaErroreDisco(c.codice, 3);
+        QTest::mouseClick(f.Command1(), Qt::LeftButton);
+        simulaErroreDisco(0);
+        EXPECT_TRUE(utente.avvisi.isEmpty());
+        EXPECT_EQ(utente.messaggi, QStringList{messaggio});
+        EXPECT_EQ(contenuti(t), prima);
+        EXPECT_TRUE(f.Command1()->isEnabled());
+    }
 }
 
 // A text archive shorter than the archive: the window asks, naming both

@@ -3,9 +3,13 @@
 #include "maintenance/motore/CartellaPronta.h"
 #include "support/Fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace karvel;
 using karvel::test::archivioSintetico;
@@ -59,4 +63,174 @@ TEST(CartellaPronta, UnRelinkDopoUnArchiviazioneTieneLEstrazione)
     QFile::remove(b.impronta);
     EXPECT_EQ(b.relink(), EsitoCartellaPronta::LasciataAllUtente);
     EXPECT_EQ(caricaArchivio(b.cartella).size(), 41u);
+}
+
+// A change cut short (its journal written, no file moved yet) or one under
+// way leaves working files beside the data files, which still match the
+// fingerprint. Before, the next relink laid the folder out again, and the
+// draw the journal would have completed at the next start was lost. Now a
+// journal or any working file leaves the folder to the user.
+TEST(CartellaPronta, UnaModificaInSospesoLasciaLaCartellaAllUtente)
+{
+    for (const char *traccia :
+         {"Karvel.Jrn", "Karvel02.Dat.nuovo", "Karvel07.Dat.vecchio", "Report.Txt.nuovo", "Sistemi/Karvel1.Sis.nuovo"}) {
+        SCOPED_TRACE(traccia);
+        Build b;
+        b.spedisci(archivioSintetico(30));
+        ASSERT_EQ(b.relink(), EsitoCartellaPronta::Preparata);
+        b.spedisci(archivioSintetico(35));
+        QDir(b.cartella.radice()).mkdir(CartellaProgramma::Sistemi);
+        QFile f(b.cartella.percorso(QString::fromLatin1(traccia)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        QString dettaglio;
+        EXPECT_EQ(preparaCartellaPronta(b.testo, b.cartella, b.impronta, &dettaglio), EsitoCartellaPronta::LasciataAllUtente);
+        EXPECT_TRUE(dettaglio.contains("change under way")) << dettaglio.toStdString();
+        EXPECT_EQ(caricaArchivio(b.cartella).size(), 30u);
+        EXPECT_TRUE(f.exists());
+    }
+}
+
+namespace
+{
+
+// The built program folder: laid out from 30 draws, with two shipped systems
+// beside the index (the second without notes), as the build leaves them.
+struct ProgrammaCostruito : Build {
+    ProgrammaCostruito()
+    {
+        spedisci(archivioSintetico(30));
+        EXPECT_EQ(relink(), EsitoCartellaPronta::Preparata);
+        scrivi(cartella, QStringLiteral("Karvel08.Dat"), QByteArray(2 * 46, 's'));
+        scrivi(cartella, QStringLiteral("Karvel1.Sis"), "sequenze 1");
+        scrivi(cartella, QStringLiteral("Karvel1.Txt"), "\"note 1\"\r\n");
+        scrivi(cartella, QStringLiteral("Karvel2.Sis"), "sequenze 2");
+    }
+    static void scrivi(const CartellaProgramma &c, const QString &nome, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(c.percorso(nome)).absolutePath());
+        QFile f(c.percorso(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray leggi(const CartellaProgramma &c, const QString &nome)
+    {
+        QFile f(c.percorso(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("-");
+    }
+    // Every file under the folder, with its bytes.
+    static std::map<QString, QByteArray> tutto(const CartellaProgramma &c)
+    {
+        std::map<QString, QByteArray> m;
+        QDirIterator it(c.radice(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString p = it.next();
+            m[QDir(c.radice()).relativeFilePath(p)] = leggi(c, QDir(c.radice()).relativeFilePath(p));
+        }
+        return m;
+    }
+};
+
+} // namespace
+
+// The first start in the user's data folder fills it from the built program
+// folder: the archive files as they are, the shipped systems into "Sistemi",
+// no settings (the installation of the first start writes them). After that
+// it is the user's: a new build or another start never fills it again.
+TEST(CartellaUtente, IlPrimoAvvioLaRiempieDalProgrammaCostruito)
+{
+    ProgrammaCostruito p;
+    QTemporaryDir casa;
+    const CartellaProgramma utente(casa.filePath(".local/share/Karvel"));
+    EsitoScrittura errore;
+    ASSERT_EQ(riempiCartellaUtente(p.cartella, utente, &errore), EsitoCartellaUtente::Riempita) << errore.codice;
+
+    std::map<QString, QByteArray> atteso;
+    for (const QString &nome :
+         {CartellaProgramma::ArchivioTesto, CartellaProgramma::IndiceEstrazioni, CartellaProgramma::Archivio,
+          CartellaProgramma::TabellaMesi, CartellaProgramma::IndiceAnni, CartellaProgramma::StatisticheGruppi,
+          CartellaProgramma::StatisticheAmbi, QStringLiteral("Karvel08.Dat")})
+        atteso[nome] = ProgrammaCostruito::leggi(p.cartella, nome);
+    atteso["Sistemi/Karvel1.Sis"] = "sequenze 1";
+    atteso["Sistemi/Karvel1.Txt"] = "\"note 1\"\r\n";
+    atteso["Sistemi/Karvel2.Sis"] = "sequenze 2";
+    EXPECT_EQ(ProgrammaCostruito::tutto(utente), atteso);
+    EXPECT_EQ(caricaArchivio(utente).size(), 30u);
+
+    // The user archives a draw; a new build lays out more draws; the next
+    // start leaves the user's folder as it is.
+    const Estrazioni tutte = archivioSintetico(40);
+    ASSERT_TRUE(accodaEstrazioni(utente, {tutte[30]}).ok());
+    const auto dellUtente = ProgrammaCostruito::tutto(utente);
+    p.spedisci(tutte);
+    ASSERT_EQ(p.relink(), EsitoCartellaPronta::Preparata);
+    EXPECT_EQ(riempiCartellaUtente(p.cartella, utente), EsitoCartellaUtente::GiaPronta);
+    EXPECT_EQ(ProgrammaCostruito::tutto(utente), dellUtente);
+    EXPECT_EQ(caricaArchivio(utente).size(), 31u);
+}
+
+// What the first start leaves alone: a folder with any archive file, or with
+// a change under way (which the start completes); and the user's own systems
+// index, when only the archive files are missing.
+TEST(CartellaUtente, CioCheLUtenteHaNonSiTocca)
+{
+    ProgrammaCostruito p;
+    const struct {
+        const char *nome;
+        const char *file;
+        EsitoCartellaUtente esito;
+    } casi[] = {
+        {"un file d'archivio", "Karvel02.Dat", EsitoCartellaUtente::GiaPronta},
+        {"il solo archivio di testo", "Archivio.Txt", EsitoCartellaUtente::GiaPronta},
+        {"un giornale", "Karvel.Jrn", EsitoCartellaUtente::GiaPronta},
+        {"un file di lavoro", "Karvel03.Dat.vecchio", EsitoCartellaUtente::GiaPronta},
+        {"i propri sistemi", "Karvel08.Dat", EsitoCartellaUtente::Riempita},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir casa;
+        const CartellaProgramma utente(casa.path());
+        ProgrammaCostruito::scrivi(utente, QString::fromLatin1(c.file), "dell'utente");
+        EXPECT_EQ(riempiCartellaUtente(p.cartella, utente), c.esito);
+        EXPECT_EQ(ProgrammaCostruito::leggi(utente, QString::fromLatin1(c.file)), "dell'utente");
+        const bool riempita = c.esito == EsitoCartellaUtente::Riempita;
+        EXPECT_EQ(utente.esiste(CartellaProgramma::IndiceEstrazioni), riempita);
+        EXPECT_FALSE(utente.esiste("Sistemi/Karvel1.Sis"));
+    }
+
+    // A built folder that was installed keeps its systems in "Sistemi": they come from there.
+    ProgrammaCostruito installato;
+    for (const char *nome : {"Karvel1.Sis", "Karvel1.Txt", "Karvel2.Sis"}) {
+        const QString n = QString::fromLatin1(nome);
+        ProgrammaCostruito::scrivi(installato.cartella, "Sistemi/" + n, ProgrammaCostruito::leggi(installato.cartella, n));
+        QFile::remove(installato.cartella.percorso(n));
+    }
+    QTemporaryDir casa;
+    const CartellaProgramma utente(casa.path());
+    ASSERT_EQ(riempiCartellaUtente(installato.cartella, utente), EsitoCartellaUtente::Riempita);
+    EXPECT_EQ(ProgrammaCostruito::leggi(utente, "Sistemi/Karvel1.Txt"), "\"note 1\"\r\n");
+    EXPECT_EQ(ProgrammaCostruito::leggi(utente, "Sistemi/Karvel2.Sis"), "sequenze 2");
+}
+
+// The folder of a run: the executable's own unless the option asks for the
+// user's data folder, which follows XDG_DATA_HOME as every desktop program does.
+TEST(CartellaUtente, LaCartellaSiSceglieConLOpzione)
+{
+    EXPECT_EQ(cartellaDelProgramma({"Karvel"}, "/opt/karvel"), "/opt/karvel");
+    EXPECT_EQ(cartellaDelProgramma({"Karvel", "-platform", "offscreen"}, "/opt/karvel"), "/opt/karvel");
+    // The option is an option, not the program's own name.
+    EXPECT_EQ(cartellaDelProgramma({"--cartella-utente"}, "/opt/karvel"), "/opt/karvel");
+
+    QTemporaryDir dati;
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    const QString nome = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dati.path()));
+    QCoreApplication::setApplicationName("Karvel"); // as main() sets it
+    const QString scelta = cartellaDelProgramma({"Karvel", "--cartella-utente"}, "/opt/karvel");
+    QCoreApplication::setApplicationName(nome);
+    if (xdg.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", xdg);
+    EXPECT_EQ(scelta, dati.filePath("Karvel"));
 }

@@ -4,6 +4,7 @@
 
 #include "core/ArchivioTesto.h"
 #include "core/ScritturaAtomica.h"
+#include "core/FileSicuro.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
 #include "shell/ProgrammaProva.h"
 #include "shell/ServerHttpProva.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace karvel;
@@ -345,6 +347,28 @@ TEST(Form00Avvio, ProgrammiEsterniSfondoEOrdinali)
         EXPECT_TRUE(f.voce("mnuVoce5(12)")->isEnabled()); // an empty file still enables the item
         EXPECT_TRUE(f.ComandoFtp().isEmpty());
     }
+}
+
+// The renumbering of the start that cannot be written says so, with the
+// cause; the archive stays as it was and the program starts. Before, it
+// failed without a word.
+TEST(Form00Avvio, OrdinaliNonRiscrittiSiDiceLaCausa)
+{
+    ProgrammaProva p;
+    karvel::Estrazioni a = archivioSintetico(ProgrammaProva::Estrazioni);
+    a[5].ordinaleMese = 9;
+    p.scriviArchivio(a);
+    const QByteArray prima = p.t.leggi(CartellaProgramma::Archivio);
+    Risponditore r;
+    Form00 f(p.t.cartella());
+    simulaErroreDisco(ENOSPC);
+    const bool avviato = f.caricamento();
+    simulaErroreDisco(0);
+    EXPECT_TRUE(avviato);
+    ASSERT_EQ(r.visti().size(), 1u);
+    EXPECT_EQ(r.visti()[0].righe, (QStringList{"Impossibile rinumerare le estrazioni del mese nel file Karvel02.Dat.",
+                                               "Spazio su disco esaurito.", "Le estrazioni archiviate restano com'erano."}));
+    EXPECT_EQ(p.t.leggi(CartellaProgramma::Archivio), prima);
 }
 
 #include "test_form00_avvio.moc"

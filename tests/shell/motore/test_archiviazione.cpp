@@ -1,13 +1,16 @@
 #include "core/Archivio.h"
 #include "core/ControlloCoerenza.h"
 #include "core/GruppiClassici.h"
+#include "core/FileSicuro.h"
 #include "core/Statistiche.h"
 #include "shell/motore/ArchiviazioneEstrazione.h"
+#include "support/CauseScrittura.h"
 #include "support/Fixture.h"
 #include "support/Interruzione.h"
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
@@ -139,12 +142,46 @@ TEST(ArchiviazioneEstrazione, UnGuastoInOgniPassoNonCambiaNulla)
         EXPECT_EQ(cartellaIntera(t), prima);
         const QStringList righe = messaggioArchiviazione(e);
         ASSERT_EQ(righe.size(), 3);
-        EXPECT_EQ(righe[0], "Archiviazione non eseguita.");
-        EXPECT_TRUE(righe[1].startsWith("Impossibile scrivere il file Karvel0")) << righe[1].toStdString();
+        EXPECT_TRUE(righe[0].startsWith("Archiviazione non eseguita: impossibile scrivere il file Karvel0"))
+            << righe[0].toStdString();
+        EXPECT_EQ(righe[1], "Errore di scrittura sul disco.");
+        EXPECT_EQ(righe[2], "Gli archivi non sono stati modificati.");
     }
     p.guastoSimulato = 18;
     EXPECT_TRUE(archiviaEstrazione(t.cartella(), p).ok());
     EXPECT_EQ(contaEstrazioni(t.cartella()), static_cast<int>(tutto.size()));
+}
+
+// The notice names the file and tells the cause of the call that failed,
+// from its errno, whether a write or a rename failed. Before, a full disk, a
+// read-only mount or a missing permission all read "Impossibile scrivere il
+// file Karvel02.Dat".
+TEST(ArchiviazioneEstrazione, IlMessaggioDiceLaCausa)
+{
+    const Estrazioni tutto = archivioSintetico(12);
+    CartellaTemporanea t;
+    preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
+    const auto prima = cartellaIntera(t);
+    for (const auto &c : test::causeScrittura())
+        for (const bool rinomina : {false, true}) {
+            SCOPED_TRACE(std::string(c.testo) + (rinomina ? " (rinomina)" : " (scrittura)"));
+            ParametriArchiviazione p = parametriDi(tutto.back());
+            if (rinomina) {
+                // Six new contents written; Karvel04.Dat and Karvel01.Dat swapped; Karvel02.Dat aside.
+                p.guastoSimulato = 10;
+                p.codiceGuasto = c.codice;
+            } else {
+                simulaErroreDisco(c.codice, 2); // the third new content, Karvel02.Dat's
+            }
+            const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), p);
+            simulaErroreDisco(0);
+            ASSERT_EQ(e.codice, EsitoArchiviazione::ErroreScrittura);
+            EXPECT_EQ(e.passo, PassoArchiviazione::Archivio);
+            EXPECT_EQ(messaggioArchiviazione(e),
+                      (QStringList{"Archiviazione non eseguita: impossibile scrivere il file Karvel02.Dat.",
+                                   QString::fromUtf8(c.testo), "Gli archivi non sono stati modificati."}));
+            EXPECT_EQ(cartellaIntera(t), prima);
+        }
 }
 
 TEST(ArchiviazioneEstrazione, DatiNonValidiOArchivioIncoerenteNonScrivonoNulla)

@@ -166,6 +166,8 @@ TEST(Form86, EsportazioneCheNonRiesceLoDice)
     ASSERT_EQ(utente.viste.size(), 1u);
     EXPECT_EQ(utente.viste[0].righe[0], QStringLiteral("Impossibile esportare il tabellone nel file:"));
     EXPECT_TRUE(utente.viste[0].righe[1].endsWith(QStringLiteral("Tabellone analitico 24-06-1939.Txt")));
+    // The cause of the failed call: a file where a folder should be is a plain write error.
+    EXPECT_EQ(utente.viste[0].righe[2], QStringLiteral("Errore di scrittura sul disco."));
     EXPECT_TRUE(avvii.empty()); // the editor was not started
 
     // With the folder in place the same export succeeds.

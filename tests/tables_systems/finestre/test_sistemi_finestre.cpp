@@ -5,7 +5,9 @@
 // the manager's filters, order and deletion, and damaged systems.
 
 #include "core/Impostazioni.h"
+#include "core/FileSicuro.h"
 #include "core/ValoreNumerico.h"
+#include "support/CauseScrittura.h"
 #include "support/Fixture.h"
 #include "support/Schermata.h"
 #include "support/UtenteFinto.h"
@@ -32,6 +34,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -72,6 +75,20 @@ void selezionaTesto(QListWidget *l, const QString &testo)
     selezionaRiga(l, l->row(trovati.front()));
 }
 
+// The index record of system `id` of `n` numbers in `s` sequences of type
+// `tipo`, its title as the editor makes it.
+RecordSistema recordSistema(int id, int n, int s, int tipo, int garanzia)
+{
+    RecordSistema r;
+    r.idSistema = static_cast<int16_t>(id);
+    r.titolo = QStringLiteral(" %1 Numeri in %2 %3").arg(n).arg(s).arg(nomeTipoCombinazione(tipo)).toLatin1().leftJustified(30);
+    r.tipoCombinazione = static_cast<int16_t>(tipo);
+    r.impostaGaranzia(garanzia);
+    r.quantitaNumeri = static_cast<int16_t>(n);
+    r.numeroSequenze = static_cast<int16_t>(s);
+    return r;
+}
+
 // Types a sequence in the editor's boxes and confirms it.
 void digita(Form22 &f, const QStringList &posizioni)
 {
@@ -106,15 +123,8 @@ protected:
     // System `id` of `n` numbers in `s` sequences of type `tipo`, saved.
     void salvaSistema(int id, int n, int s, int tipo, int garanzia, const std::vector<std::vector<int>> &sequenze)
     {
-        RecordSistema r;
-        r.idSistema = static_cast<int16_t>(id);
-        r.titolo =
-            QStringLiteral(" %1 Numeri in %2 %3").arg(n).arg(s).arg(nomeTipoCombinazione(tipo)).toLatin1().leftJustified(30);
-        r.tipoCombinazione = static_cast<int16_t>(tipo);
-        r.impostaGaranzia(garanzia);
-        r.quantitaNumeri = static_cast<int16_t>(n);
-        r.numeroSequenze = static_cast<int16_t>(s);
-        ASSERT_EQ(LibreriaSistemi(t.cartella()).salva(r, sequenze, QString()), LibreriaSistemi::Esito::Ok);
+        ASSERT_EQ(LibreriaSistemi(t.cartella()).salva(recordSistema(id, n, s, tipo, garanzia), sequenze, QString()),
+                  LibreriaSistemi::Esito::Ok);
     }
     // System 1, saved and selected in record 20.
     void sistemaScelto(int n, int s, int tipo, int garanzia, const std::vector<std::vector<int>> &sequenze)
@@ -490,6 +500,89 @@ TEST_F(SistemiFinestreTest, SistemaRovinatoESalvataggioFallito)
     f.Command9(1)->click();
     EXPECT_EQ(utente.avviso().value(0), QStringLiteral("Il sistema non è stato salvato."));
     EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")), indice);
+}
+
+// A damaged record of the index (N = 500, S = -3) is named in a notice when
+// the manager opens, is not listed, and keeps its bytes unless the user
+// deletes it; the other systems stay usable. Before, it was dropped from the
+// list without a word.
+TEST_F(SistemiFinestreTest, UnSistemaRovinatoSiNominaESiEliminaSoloSeSiVuole)
+{
+    salvaSistema(1, 4, 1, 3, 2, {{1, 2, 3}});
+    RecordSistema rovinato = recordSistema(2, 500, 1, 3, 2);
+    rovinato.numeroSequenze = -3;
+    QByteArray bytes(RecordSistema::Lunghezza, '\0');
+    rovinato.scrivi(bytes.data());
+    t.scrivi(QStringLiteral("Karvel08.Dat"), t.leggi(QStringLiteral("Karvel08.Dat")) + bytes);
+    salvaSistema(3, 6, 1, 3, 2, {{1, 2, 3}});
+    const QByteArray indice = t.leggi(QStringLiteral("Karvel08.Dat"));
+    const QStringList avviso = {"Il sistema n° 2 (500 Numeri in 1 Terzine) dell'indice dei sistemi è rovinato.",
+                                "Non compare nell'elenco; gli altri sistemi restano utilizzabili.",
+                                "Eliminarlo dall'indice? Con ANNULLA resta com'è."};
+    const QStringList elenco = {"  4 numeri in   1 Terzine              1", "  6 numeri in   1 Terzine              3"};
+
+    UtenteFinto utente;
+    {
+        // ANNULLA: listed without it, nothing written; the others are used as ever.
+        utente.risposte = {1, 0};
+        Form20 f(t.cartella());
+        ASSERT_EQ(utente.viste.size(), 1u);
+        EXPECT_EQ(utente.viste[0].righe, avviso);
+        EXPECT_EQ(utente.viste[0].pulsanti, (QStringList{"ELIMINA", "ANNULLA"}));
+        Form04 box;
+        box.impostaRighe(avviso);
+        box.impostaPulsanti(utente.viste[0].pulsanti);
+        schermata(box, QStringLiteral("Form20_sistema_rovinato"));
+        EXPECT_EQ(righe(f.List1()), elenco);
+        EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")), indice);
+        selezionaRiga(f.List1(), 1);
+        EXPECT_EQ(f.Label4(8)->text(), QStringLiteral(" 6"));
+        f.Command5()->click(); // deletes system 3: record 2 stays as it was
+        EXPECT_EQ(righe(f.List1()), QStringList{elenco[0]});
+        EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")).mid(RecordSistema::Lunghezza, RecordSistema::Lunghezza), bytes);
+    }
+    {
+        // ELIMINA: its N becomes 0, the rest of its bytes stay; no notice afterwards.
+        utente.viste.clear();
+        utente.risposte = {0};
+        Form20 f(t.cartella());
+        EXPECT_EQ(utente.avviso(), avviso);
+        QByteArray eliminato = bytes;
+        eliminato[40] = eliminato[41] = 0;
+        EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")).mid(RecordSistema::Lunghezza, RecordSistema::Lunghezza), eliminato);
+        EXPECT_EQ(righe(f.List1()), QStringList{elenco[0]});
+    }
+    utente.viste.clear();
+    Form20 f(t.cartella());
+    EXPECT_TRUE(utente.viste.empty());
+}
+
+// The save's notice tells the cause of the call that failed, from its errno.
+// Before, every cause read "Impossibile scrivere i file del sistema" and a path.
+TEST_F(SistemiFinestreTest, IlSalvataggioFallitoDiceLaCausa)
+{
+    sistemaScelto(3, 1, 3, 2, {{1, 2, 3}});
+    auto file = [&] {
+        QStringList out;
+        for (const char *nome : {"Karvel08.Dat", "Sistemi/Karvel1.Sis", "Sistemi/Karvel1.Txt"})
+            out << QString::fromLatin1(t.leggi(QString::fromLatin1(nome)).toHex());
+        return out << QDir(t.percorso(QStringLiteral("Sistemi"))).entryList(QDir::Files);
+    };
+    const QStringList prima = file();
+    UtenteFinto utente;
+    for (const auto &c : causeScrittura()) {
+        SCOPED_TRACE(c.testo);
+        utente.viste.clear();
+        Form22 f(t.cartella());
+        f.Command1()->click();
+        simulaErroreDisco(c.codice, 1); // the second file of the save: the sequences
+        f.Command9(1)->click();
+        simulaErroreDisco(0);
+        EXPECT_EQ(utente.avviso(), (QStringList{"Il sistema non è stato salvato: impossibile scrivere il file Karvel1.Sis.",
+                                                QString::fromUtf8(c.testo), "Nessun file dei sistemi è stato modificato."}));
+        EXPECT_EQ(file(), prima);
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
 }
 
 // The editor's boxes as a user meets them: a box that CONFERMA marks red

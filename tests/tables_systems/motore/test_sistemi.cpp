@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,10 +139,10 @@ TEST_F(LibreriaTest, SenzaCartellaOInSolaLetturaNienteCambia)
     // "Sistemi" read-only: the sequence file cannot be replaced, so neither is the index.
     if (::geteuid() != 0) {
         ::chmod(QFile::encodeName(t.percorso(QStringLiteral("Sistemi"))).constData(), 0555);
-        QString errore;
+        EsitoScrittura errore;
         EXPECT_EQ(lib.salva(sistema(1, " 4 Numeri in 2 Terzine", 3, 3, 4, 2), {{2, 3, 4}}, QStringLiteral("b"), &errore),
                   LibreriaSistemi::Esito::ErroreScrittura);
-        EXPECT_FALSE(errore.isEmpty());
+        EXPECT_EQ(errore.causa(), CausaErrore::Permesso);
         EXPECT_EQ(lib.salva(sistema(2, " 9 Numeri", 3, 3, 9, 1), {{2, 3, 4}}, QString()),
                   LibreriaSistemi::Esito::ErroreScrittura);
         ::chmod(QFile::encodeName(t.percorso(QStringLiteral("Sistemi"))).constData(), 0755);
@@ -194,4 +195,87 @@ TEST_F(LibreriaTest, FileRovinatiOMancanti)
     ASSERT_EQ(lib.salva(sistema(2, " b", 3, 2, 3, 1), {{1, 2, 3}}, QString()), LibreriaSistemi::Esito::Ok);
     EXPECT_EQ(lib.leggiIndice().stato, StatoFile::Ok);
     EXPECT_EQ(lib.leggiIndice().records.size(), 2u);
+}
+
+// A record holds what the editor writes, or it is damaged: one field out of
+// its range is enough. A deleted record (N = 0) is never damaged.
+TEST(RecordSistema, UnRecordRovinatoSiRiconosce)
+{
+    const RecordSistema buono = sistema(2, " 10 Numeri in 45 Terzine", 3, 2, 10, 45);
+    EXPECT_TRUE(buono.integro(2));
+    const struct {
+        const char *nome;
+        std::function<void(RecordSistema &)> guasta;
+    } danni[] = {
+        {"N = 500, S = -3",
+         [](RecordSistema &r) {
+             r.quantitaNumeri = 500;
+             r.numeroSequenze = -3;
+         }},
+        {"N = 91", [](RecordSistema &r) { r.quantitaNumeri = 91; }},
+        {"N negativo", [](RecordSistema &r) { r.quantitaNumeri = -10; }},
+        {"S = 0", [](RecordSistema &r) { r.numeroSequenze = 0; }},
+        {"tipo 2", [](RecordSistema &r) { r.tipoCombinazione = 2; }},
+        {"tipo 12", [](RecordSistema &r) { r.tipoCombinazione = 12; }},
+        {"garanzia 6", [](RecordSistema &r) { r.impostaGaranzia(6); }},
+        {"garanzia illeggibile", [](RecordSistema &r) { r.garanzia = "????"; }},
+        {"tipo di sistema 4", [](RecordSistema &r) { r.tipoSistema = 4; }},
+        {"stato 2", [](RecordSistema &r) { r.statoSequenze = 2; }},
+        {"id di un altro record", [](RecordSistema &r) { r.idSistema = 3; }},
+    };
+    for (const auto &d : danni) {
+        RecordSistema r = buono;
+        d.guasta(r);
+        EXPECT_FALSE(r.integro(2)) << d.nome;
+        // Deleted, it is no longer damaged.
+        r.quantitaNumeri = 0;
+        EXPECT_TRUE(r.integro(2)) << d.nome;
+    }
+
+    RecordSistema rovinato = buono;
+    rovinato.quantitaNumeri = 500;
+    rovinato.numeroSequenze = -3;
+    const std::vector<RecordSistema> indice = {sistema(1, " a", 3, 2, 6, 1), rovinato, sistema(3, " b", 4, 2, 8, 2)};
+    EXPECT_EQ(sistemiRovinati(indice), std::vector<int>{2});
+    EXPECT_EQ(avvisoSistemiRovinati(indice, {2}),
+              (QStringList{"Il sistema n° 2 (10 Numeri in 45 Terzine) dell'indice dei sistemi è rovinato.",
+                           "Non compare nell'elenco; gli altri sistemi restano utilizzabili.",
+                           "Eliminarlo dall'indice? Con ANNULLA resta com'è."}));
+    EXPECT_EQ(avvisoSistemiRovinati(indice, {1, 2, 3}).value(0), "I sistemi n° 1, 2 e 3 dell'indice dei sistemi sono rovinati.");
+    EXPECT_EQ(righeListaSistemi(indice, FiltroTutteCombinazioni, FiltroTutteGaranzie),
+              (QStringList{"  6 numeri in   1 Terzine              1", "  8 numeri in   2 Quartine             3"}));
+}
+
+// A damaged record keeps its bytes through every save and deletion of the
+// other systems: each of them writes the bytes of its own record only. Its
+// own deletion changes N alone. Before, every save wrote the index anew from
+// the records as decoded.
+TEST_F(LibreriaTest, UnRecordRovinatoRestaComEra)
+{
+    ASSERT_EQ(lib.salva(sistema(1, " 4 Numeri in 2 Terzine", 3, 3, 4, 2), {{1, 2, 3}}, QString()), LibreriaSistemi::Esito::Ok);
+    // A title with bytes outside any code page and wild numbers.
+    const QByteArray rovinato = i16(2) + QByteArray("\xff\x01 rovinato\xfe").leftJustified(30, '\x7f') + i16(-7) + i16(3) +
+                                QByteArray("\x00\x01\x02\x03", 4) + i16(500) + i16(-3) + i16(9);
+    ASSERT_EQ(rovinato.size(), RecordSistema::Lunghezza);
+    t.scrivi(QStringLiteral("Karvel08.Dat"), t.leggi(QStringLiteral("Karvel08.Dat")) + rovinato);
+    auto record2 = [&] {
+        return t.leggi(QStringLiteral("Karvel08.Dat")).mid(RecordSistema::Lunghezza, RecordSistema::Lunghezza);
+    };
+
+    ASSERT_EQ(lib.salva(sistema(3, " 5 Numeri in 1 Quartine", 4, 2, 5, 1), {{1, 2, 3, 4}}, QString()),
+              LibreriaSistemi::Esito::Ok);
+    EXPECT_EQ(record2(), rovinato);
+    ASSERT_EQ(lib.salva(sistema(1, " 4 Numeri in 2 Terzine", 3, 3, 4, 2), {{2, 3, 4}}, QStringLiteral("nuove")),
+              LibreriaSistemi::Esito::Ok);
+    EXPECT_EQ(record2(), rovinato);
+    ASSERT_EQ(lib.elimina(3), LibreriaSistemi::Esito::Ok);
+    EXPECT_EQ(record2(), rovinato);
+    EXPECT_EQ(sistemiRovinati(lib.leggiIndice().records), std::vector<int>{2});
+
+    ASSERT_EQ(lib.elimina(2), LibreriaSistemi::Esito::Ok);
+    QByteArray eliminato = rovinato;
+    eliminato.replace(40, 2, i16(0));
+    EXPECT_EQ(record2(), eliminato);
+    EXPECT_TRUE(sistemiRovinati(lib.leggiIndice().records).empty());
+    EXPECT_EQ(lib.leggiIndice().records.size(), 3u);
 }

@@ -17,7 +17,7 @@ ParametriMetodo ParametriMetodo::daByte(const char *p)
 
 bool ParametriMetodo::scrivi(const CartellaProgramma &cartella, int n) const
 {
-    return Impostazioni(cartella).scrivi(n, record);
+    return Impostazioni(cartella).scrivi(n, record).ok();
 }
 
 IntervalloSomme intervalloSomme(const ParametriMetodo &p, IntervalloSomme predefinito)
