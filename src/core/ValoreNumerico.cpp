@@ -14,18 +14,19 @@ namespace
 
 enum class Forma { Intero, Decimale, Esponente };
 
-// The number at the start of a text, split into its parts as read.
+// The number at the start of a text, split into its parts as read (views
+// into the text: no copy is made).
 struct Lettura {
     bool negativo = false;
-    QString intera;    // the digits before the point
-    QString frazione;  // the digits after it
-    QString esponente; // "e-5", empty when none
+    QStringView intera;    // the digits before the point
+    QStringView frazione;  // the digits after it
+    QStringView esponente; // "e-5", empty when none
     bool cifre() const { return !intera.isEmpty() || !frazione.isEmpty(); }
     // The number in the C locale's form, for QLocale::toDouble.
     QString testo() const
     {
-        return (negativo ? QStringLiteral("-") : QString()) + (intera.isEmpty() ? QStringLiteral("0") : intera) +
-               QLatin1Char('.') + (frazione.isEmpty() ? QStringLiteral("0") : frazione) + esponente;
+        return (negativo ? QStringLiteral("-") : QString()) + (intera.isEmpty() ? QStringLiteral("0") : intera.toString()) +
+               QLatin1Char('.') + (frazione.isEmpty() ? QStringLiteral("0") : frazione.toString()) + esponente.toString();
     }
 };
 
@@ -39,12 +40,9 @@ bool cifra(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The one scan of every reader.
-Lettura leggi(const QString &testo, SpaziNumero spazi, Forma forma)
+// The one scan of every reader, on a text whose blanks stand where the rule allows.
+Lettura leggi(QStringView t, Forma forma)
 {
-    QString t = testo;
-    if (spazi == SpaziNumero::Ovunque)
-        t.removeIf(spazio);
     Lettura l;
     qsizetype k = 0;
     const qsizetype n = t.size();
@@ -52,13 +50,18 @@ Lettura leggi(const QString &testo, SpaziNumero spazi, Forma forma)
         ++k;
     if (k < n && (t[k] == QLatin1Char('-') || t[k] == QLatin1Char('+')))
         l.negativo = t[k++] == QLatin1Char('-');
+    const qsizetype inizio = k;
     while (k < n && cifra(t[k]))
-        l.intera += t[k++];
+        ++k;
+    l.intera = t.sliced(inizio, k - inizio);
     if (forma == Forma::Intero)
         return l;
-    if (k < n && t[k] == QLatin1Char('.'))
-        for (++k; k < n && cifra(t[k]); ++k)
-            l.frazione += t[k];
+    if (k < n && t[k] == QLatin1Char('.')) {
+        const qsizetype punto = ++k;
+        while (k < n && cifra(t[k]))
+            ++k;
+        l.frazione = t.sliced(punto, k - punto);
+    }
     if (forma == Forma::Esponente && l.cifre() && k < n && (t[k] == QLatin1Char('e') || t[k] == QLatin1Char('E'))) {
         qsizetype e = k + 1;
         if (e < n && (t[e] == QLatin1Char('-') || t[e] == QLatin1Char('+')))
@@ -66,10 +69,20 @@ Lettura leggi(const QString &testo, SpaziNumero spazi, Forma forma)
         if (e < n && cifra(t[e])) {
             while (e < n && cifra(t[e]))
                 ++e;
-            l.esponente = t.mid(k, e - k);
+            l.esponente = t.sliced(k, e - k);
         }
     }
     return l;
+}
+
+// The text with its blanks dropped where the rule lets them stand anywhere.
+QString senzaSpazi(const QString &testo, SpaziNumero spazi)
+{
+    if (spazi == SpaziNumero::Iniziali)
+        return testo;
+    QString t = testo;
+    t.removeIf(spazio);
+    return t;
 }
 
 // The value of a reading, with no bound; a value too large for a double is the largest double of its sign.
@@ -94,7 +107,7 @@ double entroIlMassimo(double v)
 
 int valoreNumerico(const QString &testo)
 {
-    const Lettura l = leggi(testo, SpaziNumero::Iniziali, Forma::Intero);
+    const Lettura l = leggi(testo, Forma::Intero);
     long long v = 0;
     for (const QChar c : l.intera)
         v = std::min(v * 10 + (c.unicode() - '0'), static_cast<long long>(ValoreNumericoMassimo));
@@ -103,7 +116,8 @@ int valoreNumerico(const QString &testo)
 
 double valoreDecimale(const QString &testo, SpaziNumero spazi)
 {
-    return entroIlMassimo(valoreLibero(leggi(testo, spazi, Forma::Decimale)));
+    const QString t = senzaSpazi(testo, spazi);
+    return entroIlMassimo(valoreLibero(leggi(t, Forma::Decimale)));
 }
 
 int valoreArrotondato(const QString &testo, SpaziNumero spazi)
@@ -121,7 +135,7 @@ std::optional<int> valoreCampo16(const QString &testo)
 
 double valoreConEsponente(const QString &testo, bool *numerico)
 {
-    const Lettura l = leggi(testo, SpaziNumero::Iniziali, Forma::Esponente);
+    const Lettura l = leggi(testo, Forma::Esponente);
     if (numerico)
         *numerico = l.cifre();
     return valoreLibero(l);

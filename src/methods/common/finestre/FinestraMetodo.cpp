@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -292,6 +293,7 @@ void FinestraMetodo::costruisci()
     for (const ListaPannello &v : config_.listeNascoste) {
         const int riga = 2 * (k / ListePerRiga), colonna = k % ListePerRiga;
         auto *testa = new QHBoxLayout;
+        testa->setSpacing(8);
         testa->addWidget(new QLabel(v.caption, pannello_));
         if (v.contatore) {
             auto *valore = new QLabel(QStringLiteral("0"), pannello_);
@@ -435,12 +437,18 @@ bool FinestraMetodo::aggiornaIndiceMesi()
 
 void FinestraMetodo::showEvent(QShowEvent *event)
 {
-    if (!altezzaAdattata_) {
-        altezzaAdattata_ = true;
-        if (const QScreen *schermo = screen())
-            adattaAltezza(schermo->availableGeometry().height() - AltezzaCornice);
-    }
     QDialog::showEvent(event);
+    if (!altezzaAdattata_) {
+        // Once laid out on the screen.
+        altezzaAdattata_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (const QScreen *schermo = screen())
+                    adattaAltezza(schermo->availableGeometry().height() - AltezzaCornice);
+            },
+            Qt::QueuedConnection);
+    }
     if (!erroreCaricamento_.isEmpty() && !erroreMostrato_) {
         erroreMostrato_ = true;
         QMetaObject::invokeMethod(
@@ -450,29 +458,27 @@ void FinestraMetodo::showEvent(QShowEvent *event)
 
 void FinestraMetodo::adattaAltezza(int disponibile)
 {
-    if (!scorrimentoParametri_)
+    auto *area = qobject_cast<QScrollArea *>(scorrimentoParametri_);
+    if (!area || !isVisible())
         return;
-    // Sizes as they will be shown: every control polished (fonts, style) first.
-    ensurePolished();
-    for (QWidget *w : findChildren<QWidget *>())
-        w->ensurePolished();
-    const int minimo = scorrimentoParametri_->minimumHeight();
+    // What the parameters lack of their height, as laid out now: taken when
+    // the screen has it; otherwise they scroll as they did.
     layout()->activate();
-    const int larghezza = scorrimentoParametri_->width();
-    const int intero = std::max(scorrimentoParametri_->sizeHint().height(),
-                                parametri_->hasHeightForWidth() ? parametri_->heightForWidth(larghezza) : 0);
-    // The least height of the window with every parameter in sight: taken
-    // when the screen has it; otherwise the parameters scroll as they did.
-    scorrimentoParametri_->setMinimumHeight(intero);
+    const int larghezza = area->viewport()->width();
+    const int intero = parametri_->hasHeightForWidth() ? parametri_->heightForWidth(larghezza) : parametri_->sizeHint().height();
+    const int mancante = intero - area->viewport()->height();
+    if (mancante <= 0)
+        return;
+    // The lists beside them give up their room first, then the window grows.
+    const int minimo = area->minimumHeight();
+    area->setMinimumHeight(area->height() + mancante);
     layout()->invalidate();
-    const int necessaria = minimumSizeHint().height();
+    const int necessaria = std::max(height(), minimumSizeHint().height());
     if (necessaria > disponibile) {
-        scorrimentoParametri_->setMinimumHeight(minimo);
-        layout()->invalidate();
+        area->setMinimumHeight(minimo);
         return;
     }
-    if (necessaria > height())
-        resize(width(), necessaria);
+    resize(width(), necessaria);
 }
 
 void FinestraMetodo::resizeEvent(QResizeEvent *event)

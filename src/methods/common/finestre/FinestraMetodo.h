@@ -184,10 +184,10 @@ public:
     int valoreColpi() const;
     int valoreSpia() const;
 
-    // Gives the parameters the height they need, so that they need no
-    // scrolling, when the window can then still stand in `disponibile` pixels
-    // (the screen's height less the caption bar; done when the window is
-    // first shown); the window only grows. Otherwise the parameters scroll.
+    // Gives the shown window's parameters the height they lack, so that they
+    // need no scrolling, when the window can then still stand in
+    // `disponibile` pixels (the screen's height less the caption bar; done
+    // once the window is first shown); otherwise the parameters scroll.
     void adattaAltezza(int disponibile);
     // The caption bar and frame of a window, which the screen's height must hold too.
     static constexpr int AltezzaCornice = 34;

@@ -21,8 +21,8 @@ Form77::Form77(const CartellaProgramma &cartella, QWidget *parent)
           },
           configurazioneCorsa(Metodo::OmbraTemplare, QString()), parent)
 {
-    // Right of the upper lists: the lengths of the clicked lines and the
-    // records of the work files, on two lines.
+    // Right of the lower lists, past CHIUDI: the lengths of the clicked lines
+    // and the records of the work files, on two lines.
     auto *riquadro = new QWidget(Frame1Shadow());
     auto *righe = new QGridLayout(riquadro);
     righe->setContentsMargins(0, 0, 0, 0);
@@ -38,7 +38,7 @@ Form77::Form77(const CartellaProgramma &cartella, QWidget *parent)
     lunghezzaRigaSelezionata({ListaCorsa::AmbateSortite}, ListaCorsa::AmbateSortite, label12_);
     lunghezzaRigaSelezionata({ListaCorsa::CasiPositivi}, ListaCorsa::CasiPositivi, label12_);
     if (auto *griglia = qobject_cast<QGridLayout *>(Frame1Shadow()->layout()))
-        griglia->addWidget(riquadro, 0, griglia->columnCount(), 2, 1, Qt::AlignTop);
+        griglia->addWidget(riquadro, 2, griglia->columnCount() - 1, 2, 1, Qt::AlignTop);
     statoPrimaDeiMesi();
     Command1()->setDefault(true);
 }
