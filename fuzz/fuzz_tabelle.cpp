@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 
     // A typed value, in every dialog of the two windows.
     bool numerico = false;
-    const double v = valoreDecimale(QString::fromLatin1(resto.left(64)), &numerico);
+    const double v = valoreConEsponente(QString::fromLatin1(resto.left(64)), &numerico);
     VERIFICA(numerico || v == 0);
     if (std::isfinite(v))
         (void)testoDecimale(v);

@@ -1,5 +1,7 @@
 #include "ArchivioTesto.h"
+
 #include "Dominio.h"
+#include "ValoreNumerico.h"
 
 #include <QList>
 #include <QStringEncoder>
@@ -109,7 +111,7 @@ QString testoData(int data)
 // A draw line: the numeric value of its first 10 characters is above 0.
 bool eRigaEstrazione(const char *riga, qsizetype lunghezza)
 {
-    return valoreIniziale(QByteArray::fromRawData(riga, std::min<qsizetype>(lunghezza, 10))) > 0;
+    return valoreNumerico(QString::fromLatin1(riga, std::min<qsizetype>(lunghezza, 10))) > 0;
 }
 
 } // namespace
@@ -179,22 +181,6 @@ QByteArray scriviArchivioTesto(const Estrazioni &archivio, const QString &versio
         piede3 += archivio.back().data.right(4);
     riga(piede3);
     return out;
-}
-
-int valoreIniziale(const QByteArray &testo)
-{
-    int k = 0;
-    while (k < testo.size() && (testo[k] == ' ' || testo[k] == '\t'))
-        ++k;
-    bool negativo = false;
-    if (k < testo.size() && (testo[k] == '+' || testo[k] == '-')) {
-        negativo = testo[k] == '-';
-        ++k;
-    }
-    long long v = 0;
-    while (k < testo.size() && testo[k] >= '0' && testo[k] <= '9' && v < 1000000000)
-        v = v * 10 + (testo[k++] - '0');
-    return static_cast<int>(negativo ? -v : v);
 }
 
 bool eRigaEstrazione(const QByteArray &riga)

@@ -27,8 +27,6 @@ QByteArray rigaEstrazione(const RecordEstrazione &r);
 // empty archive).
 QByteArray scriviArchivioTesto(const Estrazioni &archivio, const QString &versione);
 
-// Numeric value of the leading number of a text (leading blanks skipped).
-int valoreIniziale(const QByteArray &testo);
 // A line is a draw line when the numeric value of its first 10 characters is above 0.
 bool eRigaEstrazione(const QByteArray &riga);
 

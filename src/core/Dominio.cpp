@@ -76,6 +76,13 @@ QString siglaRuotaPosizione(int ruota)
 {
     return campoRuota(ruota, &VoceRuota::siglaPosizione);
 }
+int ruotaDaSigla(QStringView sigla)
+{
+    for (int r = 1; r < static_cast<int>(kRuote.size()); ++r)
+        if (sigla == QLatin1String(kRuote[r].sigla2) || sigla == QLatin1String(kRuote[r].sigla3))
+            return r;
+    return 0;
+}
 QString nomeRuotaAnnata(int ruota)
 {
     return nomeRuota(ruota).leftJustified(9, QLatin1Char(' '), true);

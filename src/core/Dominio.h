@@ -34,7 +34,10 @@ QString nomeRuota(int ruota);           // "BARI" .. "NAZIONALE"
 QString siglaRuota2(int ruota);         // "BA" .. "RN"
 QString siglaRuota3(int ruota);         // "BAR" .. "NAZ"
 QString siglaRuotaPosizione(int ruota); // "BA" .. "VE", "RM" for ROMA and "RN" for NAZIONALE
-QString nomeRuotaAnnata(int ruota);     // "BARI     " .. "NAZIONALE": 9 characters
+// The wheel whose siglaRuota2 ("BA" .. "RN") or siglaRuota3 ("BAR" .. "NAZ")
+// is `sigla`, exactly; 0 when none is.
+int ruotaDaSigla(QStringView sigla);
+QString nomeRuotaAnnata(int ruota); // "BARI     " .. "NAZIONALE": 9 characters
 // "TUTTE LE RUOTE" (anything but 1..11), "BARI" .. "VENEZIA", "RUOTA NAZIONALE".
 QString nomeRuotaAnalizzata(int ruota);
 QString nomeRuotaOTutte(int ruota); // "BARI" .. "NAZIONALE", "TUTTE" for 12

@@ -87,7 +87,7 @@ TEST(ArchivioTesto, RigheCheNonSonoEstrazioni)
     EXPECT_FALSE(eRigaEstrazione("Karvel versione 1.00 2026"));
     EXPECT_FALSE(eRigaEstrazione("-----"));
     EXPECT_TRUE(eRigaEstrazione(kRigaBuona));
-    EXPECT_EQ(valoreIniziale("  12ab"), 12);
+    EXPECT_TRUE(eRigaEstrazione("4294967296 x")); // too long for an int, and still no 0
     EXPECT_EQ(ultimaDataArchivioTesto(fileDi({})), QByteArray());
 }
 

@@ -6,6 +6,7 @@
 #include "analyses/motore/EsitoChiamati.h"
 #include "core/FileRecord.h"
 #include "core/RigheEstrazione.h"
+#include "core/ValoreNumerico.h"
 #include "widgets/Controlli.h"
 #include "widgets/Convenzioni.h"
 #include "widgets/CorniceFinestra.h"
@@ -94,18 +95,6 @@ QComboBox *casellaModificabile(QWidget *parent, const QString &nome, int larghez
     allaPerditaFocus(c->lineEdit(), lasciata);
     QObject::connect(c, &QComboBox::activated, parent, lasciata);
     return c;
-}
-
-// The value of a percentage text: blanks skipped, digits with an optional fraction.
-double valoreDecimale(const QString &t)
-{
-    int i = 0;
-    while (i < t.size() && t[i] == QLatin1Char(' '))
-        ++i;
-    int j = i;
-    while (j < t.size() && (t[j].isDigit() || (t[j] == QLatin1Char('.') && !t.mid(i, j - i).contains(QLatin1Char('.')))))
-        ++j;
-    return t.mid(i, j - i).toDouble();
 }
 
 QString testoSoglia(int v)
@@ -673,7 +662,7 @@ void Form50::sogliaCambiata()
 void Form50::sogliaLasciata()
 {
     // Halves go to the even integer (33.5 -> 34, 34.5 -> 34).
-    const int v = static_cast<int>(std::nearbyint(valoreDecimale(combo4_->currentText())));
+    const int v = valoreArrotondato(combo4_->currentText());
     combo4_->setEditText(testoSoglia(std::clamp(v, 0, 100)));
 }
 

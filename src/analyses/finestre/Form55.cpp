@@ -4,6 +4,7 @@
 
 #include "core/Appunti.h"
 #include "core/FileTesto.h"
+#include "core/ValoreNumerico.h"
 #include "widgets/Controlli.h"
 #include "widgets/CorniceFinestra.h"
 #include "widgets/EtichettaCliccabile.h"
@@ -55,21 +56,6 @@ QLabel *valore(QWidget *parent, int larghezza)
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setMinimumWidth(larghezza);
     return l;
-}
-
-// The numeric value of a caption: blanks skipped, the digits up to the first other character.
-int valoreTesto(const QString &t)
-{
-    int i = 0;
-    while (i < t.size() && t[i] == QLatin1Char(' '))
-        ++i;
-    const bool meno = i < t.size() && t[i] == QLatin1Char('-');
-    if (meno)
-        ++i;
-    int v = 0;
-    for (; i < t.size() && t[i].isDigit() && v < 100000; ++i)
-        v = 10 * v + t[i].digitValue();
-    return meno ? -v : v;
 }
 
 QString treCifre(int v)
@@ -160,7 +146,7 @@ QLabel *Form55::Label1(int i) const
 int Form55::valoreEtichetta(int i) const
 {
     const QLabel *l = Label1(i);
-    return l ? valoreTesto(l->text()) : 0;
+    return l ? valoreNumerico(l->text()) : 0;
 }
 
 QWidget *Form55::costruisciParametri()
@@ -803,7 +789,7 @@ void Form55::scegliRiga(int k, const QString &riga)
 
 void Form55::CaricaIntervalloFisso()
 {
-    const int n = valoreTesto(combo1_->currentText());
+    const int n = valoreNumerico(combo1_->currentText());
     if (n == 0) {
         for (int j : {21, 32, 35})
             Label1(j)->clear();
@@ -842,7 +828,7 @@ void Form55::analizza()
     cancellaFileLavoro();
     std::vector<int> sequenza;
     for (int i = 1; i <= MassimoNumeri; ++i)
-        if (const int v = valoreTesto(label17_[idx(i)]->text()); v > 0)
+        if (const int v = valoreNumerico(label17_[idx(i)]->text()); v > 0)
             sequenza.push_back(v);
     const int l = static_cast<int>(sequenza.size());
     if (l == 0)
@@ -1182,7 +1168,7 @@ void Form55::apriEstrazione(int riga, int colonna)
         const QTableWidgetItem *item = grid1_->item(riga, c);
         return item ? item->text() : QString();
     };
-    pubblica_ = -valoreTesto(testo(2).right(5));
+    pubblica_ = -valoreNumerico(testo(2).right(5));
     if (const int w = ruotaDaNome(testo(1)))
         ruotaDaVis_ = w;
     stringaNr_ = senzaBlanchiFinali(testo(4));

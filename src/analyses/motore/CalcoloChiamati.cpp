@@ -1,6 +1,7 @@
 #include "CalcoloChiamati.h"
 
 #include "Campi.h"
+#include "core/Dominio.h"
 #include "core/RigheEstrazione.h"
 
 #include <algorithm>
@@ -34,14 +35,6 @@ QString siglaRiepilogo(int ruota)
     return captionRuota(ruota).mid(1, 2);
 }
 
-int ruotaDaSigla(const QString &sigla)
-{
-    for (int w = 2; w <= RuotaNazionale; ++w)
-        if (sigla == siglaRiepilogo(w))
-            return w;
-    return RuotaBari;
-}
-
 QString RigaRiepilogo::testo() const
 {
     return aDestra(capogioco, 3) + QLatin1Char(' ') + siglaRiepilogo(ruota).leftJustified(6, QLatin1Char(' ')) +
@@ -52,7 +45,8 @@ RigaRiepilogo leggiRigaRiepilogo(const QString &riga)
 {
     RigaRiepilogo r;
     r.capogioco = valoreNumerico(riga.left(3));
-    r.ruota = ruotaDaSigla(riga.mid(4, 2));
+    // An abbreviation of no wheel is BARI's.
+    r.ruota = std::max(ruotaDaSigla(QStringView(riga).mid(4, 2)), static_cast<int>(RuotaBari));
     r.frequenza = valoreNumerico(riga.mid(10, 4));
     r.ritardo = valoreNumerico(riga.mid(14, 4));
     r.record = valoreNumerico(riga.right(5));

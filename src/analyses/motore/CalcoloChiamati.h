@@ -22,8 +22,6 @@ namespace karvel::chiamati
 QString captionRuota(int ruota);
 // Two-letter wheel of a summary line: "BA" .. "VE", "RN" for NAZIONALE.
 QString siglaRiepilogo(int ruota);
-// The wheel of a summary line's abbreviation; anything unknown is BARI.
-int ruotaDaSigla(const QString &sigla);
 
 enum class ModoPeriodo { Estrazioni = 0, Ultime = 1, FrequenzaCapogioco = 2 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Bytes.h"
 #include "core/Dominio.h"
+#include "core/ValoreNumerico.h"
 
 #include <QList>
 #include <algorithm>
@@ -16,19 +17,6 @@ namespace
 {
 
 constexpr int L = RecordCombinazioneSortita::Lunghezza;
-
-// The numeric value of a text as the window reads captions: blanks skipped,
-// then the digits up to the first other character; 0 when there are none.
-int valoreTesto(const QString &t)
-{
-    int i = 0;
-    while (i < t.size() && t[i] == QLatin1Char(' '))
-        ++i;
-    int v = 0;
-    for (; i < t.size() && t[i].isDigit() && v < 100000; ++i)
-        v = 10 * v + t[i].digitValue();
-    return v;
-}
 
 bool vicini(int x, int n)
 {
@@ -173,7 +161,7 @@ QString StringaTipi(const std::array<int, 6> &tipiGioco)
     QString t;
     for (int i = 1; i <= 5; ++i) {
         const int tipo = tipiGioco[static_cast<std::size_t>(i - 1)];
-        if (valoreTesto(t) > 0 && tipo == 0)
+        if (valoreNumerico(t) > 0 && tipo == 0)
             break;
         t += QChar(u'0' + tipo % 10);
     }
@@ -377,7 +365,7 @@ std::vector<int> numeriDiTesto(const QString &testo)
 {
     std::vector<int> numeri;
     for (int i = 0; i < 5; ++i) {
-        const int v = valoreTesto(testo.mid(3 * i, 3));
+        const int v = valoreNumerico(testo.mid(3 * i, 3));
         if (v <= 0)
             break;
         numeri.push_back(v);

@@ -3,6 +3,7 @@
 #include "core/ArchivioTesto.h"
 #include "core/FileRecord.h"
 #include "core/FileSicuro.h"
+#include "core/ValoreNumerico.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +118,7 @@ int annoUltimaEstrazione(const CartellaProgramma &cartella)
     if (n < 1)
         return 0;
     const RecordEstrazione ultima = RecordEstrazione::leggi(archivio.leggi(n).constData());
-    return std::max(0, valoreIniziale(ultima.data.right(4)));
+    return std::max(0, valoreNumerico(QString::fromLatin1(ultima.data.right(4))));
 }
 
 AggiornamentoInstallazione sceltaAggiornamento(int estrazioniCopia, int estrazioniTesto, int estrazioniLocali)

@@ -312,7 +312,7 @@ Form02::Form02(const CartellaProgramma &cartella, int modo, QWidget *parent) : Q
             coloraCella(i, Blu);
             griglia->addWidget(c, w, p);
             connect(c, &QLineEdit::textEdited, this, [c](const QString &t) {
-                if (valoreCella(t) > 90)
+                if (valoreCifre(t) > 90)
                     c->clear();
             });
         }
@@ -442,7 +442,7 @@ std::array<int, NumeriPerEstrazione> Form02::valoriCelle() const
 {
     std::array<int, NumeriPerEstrazione> v{};
     for (int i = 1; i <= NumeriPerEstrazione; ++i)
-        v[static_cast<std::size_t>(i - 1)] = valoreCella(Text1(i)->text());
+        v[static_cast<std::size_t>(i - 1)] = valoreCifre(Text1(i)->text());
     return v;
 }
 
@@ -649,7 +649,7 @@ void Form02::lasciaCella(int i)
     coloraCella(i, Blu);
     QLineEdit *c = Text1(i);
     c->setText(testoCellaDigitato(c->text()));
-    if (valoreCella(c->text()) != riferimento_[static_cast<std::size_t>(i - 1)]) {
+    if (valoreCifre(c->text()) != riferimento_[static_cast<std::size_t>(i - 1)]) {
         comando_[8]->setEnabled(true);
         frame2_[2]->show();
         label6_->setText(QStringLiteral("Attenzione! L'estrazione è stata modificata."));

@@ -4,6 +4,7 @@
 #include "Form05.h"
 #include "core/Dominio.h"
 #include "core/Impostazioni.h"
+#include "core/ValoreNumerico.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
@@ -192,7 +193,7 @@ void Form03::Calendario()
 
 void Form03::cliccaCella(int i)
 {
-    const int d = Label4(i)->text().toInt();
+    const int d = valoreNumerico(Label4(i)->text());
     const int storico = storicoDelGiorno(d);
     if (storico == 0)
         return;

@@ -10,6 +10,36 @@ namespace karvel
 namespace
 {
 
+// What the texts of the windows with three tabs share after their opening:
+// the parameters, how to use the window, the operative note.
+const char *const ParametroSpia =
+    R"(- NUMERO SPIA: il numero da cui parte la ricerca; si sceglie dall'elenco o si digita, liberamente: per esempio il proprio numero preferito, oppure il numero più frequente di un periodo.)";
+const char *const ParametroColpi =
+    R"(- COLPI DI GIOCO: (default 18) è il numero di estrazioni da prendere in considerazione, ai fini della analisi statistica, successivamente alla data di una previsione.)";
+const char *const ParametroMesi60 =
+    R"(- ANALISI PERIODO STORICO: (default 60) il numero di mesi da prendere in considerazione per fini statistici. La variazione di questo valore non influisce sulla ricerca dei casi da giocare ma ha solo valore puramente statistico.)";
+const char *const ParametroMesi24 =
+    R"(- ANALISI PERIODO STORICO: (default 24) il numero di mesi da prendere in considerazione per fini statistici. La variazione di questo valore non influisce sulla ricerca dei casi da giocare ma ha solo valore puramente statistico.)";
+const char *const UsoTreSchede = R"(Per avviare la ricerca eseguire il comando ESEGUI LA RICERCA.
+Dopo una breve elaborazione dei dati, nella casella di riepilogo con sfondo verde chiaro bordata di giallo a sinistra vengono visualizzati i casi in gioco con i relativi numeri da porre in gioco.
+Per visualizzare le vincite prodotte nel periodo in corso di gioco e quelle già chiuse si consultino i tab a destra.
+Ci sono 3 diversi TAB che si evidenziano di giallo quando vengono selezionati con il mouse.
+Tab: STATISTICA GENERALE:
+Riporta la statistica generale di tutti i casi del periodo analizzato indicando in modo sintetico i risultati di ogni tipo di gioco.
+Tab: CASI CON AMBATA SORTITA
+Vengono visualizzate tutte le vincite per ogni tipo di gioco dei casi la cui ambata è sortita.
+Tab: CASI CON AMBATA NON SORTITA
+Vengono visualizzate tutte le vincite per ogni tipo di gioco dei casi la cui ambata non è sortita.)";
+const char *const NotaOperativa =
+    R"(Nota operativa: il numero di mesi da analizzare ha solo fini statistici e non modifica i numeri da giocare.)";
+
+// The parts of text k (6..9) after its opening.
+struct CodaTreSchede {
+    bool spia;
+    const char *mesi;
+    bool nota;
+};
+
 const std::array<const char *, Form98::NumeroTesti> Testi = {
     // 0 OMBRA
     R"(Metodo OMBRA (by Dovrenti, programmazione di Sarvelli (Karvel Software)
@@ -99,63 +129,52 @@ Impostati i parametri, avviare la ricerca: i risultati compaiono in due schede:
 - "STATISTICA ANALITICA": gli esiti caso per caso;
 - "STATISTICA GENERALE": il riepilogo degli esiti.)",
 
-    // 6 OMBRA STEALTH
+    // 6 OMBRA STEALTH; its parameters, the use of the window and the note are added by testo()
     R"(Metodo OMBRA STEALTH by Dovrenti, programmazione di Sarvelli (Karvel Software).
 
-Il metodo ricava un'ambata, con la sua posizione di estrazione, da giocare su due ruote, 2 ambi e una lunghetta formata dai 4 numeri trovati. Sulle singole ruote si gioca per ambo e sorti superiori; sulla RUOTA NAZIONALE per ambo, ambetto e terno.
+Metodo per gioco in coppia per estratto, estratto determinato, ambo, ambetto e terno.
+Il metodo ricava:
+- un'ambata da giocare per estratto semplice e/o determinato su due ruote;
+- le posizioni dove giocare il numero trovato per gioco di ambata determinata;
+- 2 ambi da giocare per ambo secco sulle due ruote che hanno prodotto la previsione e su TUTTE;
+- gli stessi 2 ambi da giocare per ambetto sulle ruote fisse;
+- una lunghetta formata dai 4 numeri calcolati, da giocare sulle ruote fisse per ambo e sorti superiori e sulla RUOTA NAZIONALE per ambo, ambetto e terno.
 
-Parametri della ricerca:
-- NUMERO SPIA: il numero da cui parte la ricerca, scelto liberamente dall'utente;
-- COLPI DI GIOCO: le estrazioni di gioco (18 se non modificato);
-- ANALISI PERIODO STORICO: i mesi da analizzare (60 se non modificato); questo parametro cambia soltanto le statistiche, non le previsioni.
+I parametri da inserire sono:)",
 
-Impostati i parametri, avviare la ricerca: i risultati compaiono in tre schede:
-- "STATISTICA ANALITICA": gli esiti caso per caso;
-- "CASI CON AMBATA SORTITA": i casi in cui l'ambata è uscita;
-- "CASI CON AMBATA NON SORTITA": i casi in cui l'ambata non è uscita.)",
-
-    // 7 OMBRA AMBO REALE
+    // 7 OMBRA AMBO REALE; its parameters, the use of the window and the note are added by testo()
     R"(Metodo OMBRA AMBO REALE by Dovrenti, programmazione di Sarvelli (Karvel Software).
 
-Il metodo ricava due ambate, ciascuna con la sua posizione di estrazione, da giocare su due ruote, e un ambo da giocare per ambo e ambetto sulle due ruote, su tutte le ruote e sulla RUOTA NAZIONALE.
+Metodo per gioco in coppia per estratto, estratto determinato, ambo e ambetto.
+Il metodo ricava:
+- 2 ambate da giocare per estratto semplice e/o determinato su due ruote;
+- le posizioni dove giocare il numero della previsione per gioco di ambata determinata;
+- un ambo da giocare per ambo secco e ambetto sulle due ruote che hanno prodotto la previsione, su TUTTE e sulla RUOTA NAZIONALE.
 
-Parametri della ricerca:
-- COLPI DI GIOCO: le estrazioni di gioco (18 se non modificato);
-- ANALISI PERIODO STORICO: i mesi da analizzare (24 se non modificato); questo parametro cambia soltanto le statistiche, non le previsioni.
+I parametri da inserire sono:)",
 
-Impostati i parametri, avviare la ricerca: i risultati compaiono in tre schede:
-- "STATISTICA ANALITICA": gli esiti caso per caso;
-- "CASI CON AMBATA SORTITA": i casi in cui l'ambata è uscita;
-- "CASI CON AMBATA NON SORTITA": i casi in cui l'ambata non è uscita.)",
-
-    // 8 OMBRA STEALTH DIAMETRALE GEMELLA
+    // 8 OMBRA STEALTH DIAMETRALE GEMELLA; its parameters, the use of the window and the note are added by testo()
     R"(Metodo OMBRA STEALTH DIAMETRALE GEMELLA  by Dovrenti, programmazione di Sarvelli (Karvel Software).
 
-Il metodo funziona come OMBRA STEALTH su due ruote fisse: ricava un'ambata con la sua posizione di estrazione, 2 ambi e una lunghetta formata dai 4 numeri trovati. I 2 ambi si giocano anche sulle ruote gemelle e diametrali delle due ruote del metodo.
+Metodo per gioco in coppia per estratto, estratto determinato, ambo, ambetto e terno.
+Il metodo ricava:
+- un'ambata da giocare per estratto semplice e/o determinato su due ruote fisse;
+- le posizioni dove giocare il numero trovato per gioco di ambata determinata;
+- 2 ambi da giocare per ambo secco sulle due ruote che hanno prodotto la previsione e sulle loro ruote gemelle e diametrali;
+- una lunghetta formata dai 4 numeri calcolati, da giocare sulle ruote fisse per ambo e sorti superiori e sulla RUOTA NAZIONALE per ambo, ambetto e terno.
 
-Parametri della ricerca:
-- NUMERO SPIA: il numero da cui parte la ricerca, scelto liberamente dall'utente;
-- COLPI DI GIOCO: le estrazioni di gioco (18 se non modificato);
-- ANALISI PERIODO STORICO: i mesi da analizzare (60 se non modificato).
+I parametri da inserire sono:)",
 
-Impostati i parametri, avviare la ricerca: i risultati compaiono in tre schede:
-- "STATISTICA ANALITICA": gli esiti caso per caso;
-- "CASI CON AMBATA SORTITA": i casi in cui l'ambata è uscita;
-- "CASI CON AMBATA NON SORTITA": i casi in cui l'ambata non è uscita.)",
-
-    // 9 OMBRA AMBO REALE DIAMETRALE GEMELLA
+    // 9 OMBRA AMBO REALE DIAMETRALE GEMELLA; its parameters, the use of the window and the note are added by testo()
     R"(Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA by Dovrenti, programmazione di Sarvelli (Karvel Software).
 
-Il metodo ricava due numeri, ciascuno con la sua posizione di estrazione, su due ruote, e un ambo da giocare per ambo e ambetto sulle due ruote e sulle loro ruote gemelle e diametrali; si può giocare anche sulla RUOTA NAZIONALE.
+Metodo per gioco in coppia per estratto, estratto determinato, ambo e ambetto.
+Il metodo ricava:
+- due numeri da giocare per estratto semplice e/o determinato su due ruote;
+- le posizioni dove giocare il numero della previsione per gioco di ambata determinata;
+- un ambo da giocare per ambo secco e ambetto sulle due ruote che hanno prodotto la previsione e sulle loro ruote gemelle e diametrali, e a recupero anche sulla Ruota Nazionale.
 
-Parametri della ricerca:
-- COLPI DI GIOCO: le estrazioni di gioco (18 se non modificato);
-- ANALISI PERIODO STORICO: i mesi da analizzare (24 se non modificato); questo parametro cambia soltanto le statistiche, non le previsioni.
-
-Impostati i parametri, avviare la ricerca: i risultati compaiono in tre schede:
-- "STATISTICA ANALITICA": gli esiti caso per caso;
-- "CASI CON AMBATA SORTITA": i casi in cui l'ambata è uscita;
-- "CASI CON AMBATA NON SORTITA": i casi in cui l'ambata non è uscita.)",
+I parametri da inserire sono:)",
 
     // 10 VEnTO
     R"(Metodo VEnTO by Velastri, programmazione di Sarvelli (Karvel Software).
@@ -167,9 +186,9 @@ Parametri della ricerca:
 - ANALISI PERIODO STORICO: i mesi da analizzare (60 se non modificato); in questo metodo il parametro cambia anche i tre numeri statistici della lunghetta.
 
 Impostati i parametri, avviare la ricerca: i risultati compaiono in tre schede:
-- "STATISTICA ANALITICA": gli esiti caso per caso;
-- "CASI CON AMBATA SORTITA": i casi in cui l'ambata è uscita;
-- "CASI CON AMBATA NON SORTITA": i casi in cui l'ambata non è uscita.)",
+- "STATISTICA GENERALE:": il riepilogo degli esiti;
+- "CASI CON AMBATA SORTITA": gli esiti dei casi in cui l'ambata è uscita;
+- "CASI CON AMBATA NON SORTITA": gli esiti dei casi in cui l'ambata non è uscita.)",
 };
 
 } // namespace
@@ -178,7 +197,26 @@ QString Form98::testo(int k)
 {
     if (k < 0 || k >= NumeroTesti)
         return {};
-    return QString::fromUtf8(Testi[static_cast<std::size_t>(k)]);
+    QString t = QString::fromUtf8(Testi[static_cast<std::size_t>(k)]);
+    if (k < 6 || k > 9)
+        return t;
+    static const std::array<CodaTreSchede, 4> Code = {{{true, ParametroMesi60, true},
+                                                       {false, ParametroMesi24, true},
+                                                       {true, ParametroMesi60, true},
+                                                       {false, ParametroMesi24, false}}};
+    const CodaTreSchede &c = Code[static_cast<std::size_t>(k - 6)];
+    const auto riga = [&t](const char *parte) { t += QLatin1Char('\n') + QString::fromUtf8(parte); };
+    if (c.spia)
+        riga(ParametroSpia);
+    riga(ParametroColpi);
+    riga(c.mesi);
+    t += QLatin1Char('\n');
+    riga(UsoTreSchede);
+    if (c.nota) {
+        t += QLatin1Char('\n');
+        riga(NotaOperativa);
+    }
+    return t;
 }
 
 } // namespace karvel

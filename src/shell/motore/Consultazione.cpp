@@ -79,19 +79,6 @@ QString testoCella(int numero)
     return numero < 10 ? QStringLiteral("   %1 ").arg(numero) : QStringLiteral("  %1").arg(numero);
 }
 
-int valoreCella(const QString &testo)
-{
-    int v = 0;
-    for (const QChar c : testo) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            v = v * 10 + (c.unicode() - '0');
-            if (v > 99999)
-                return v;
-        }
-    }
-    return v;
-}
-
 QString testoCellaDigitato(const QString &testo)
 {
     QString cifre;

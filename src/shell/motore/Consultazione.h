@@ -7,6 +7,7 @@
 #include "core/CausaErrore.h"
 #include "core/Dominio.h"
 #include "core/Record.h"
+#include "core/ValoreNumerico.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,8 +44,6 @@ QStringList righeCombo(const CartellaProgramma &cartella, bool dallaPrima);
 // A number as a grid cell shows it: three blanks, the digit and a blank below
 // 10 (so 0 is a lone "0"), two blanks and the two digits from 10.
 QString testoCella(int numero);
-// The value of a cell: the number its digits make (blanks ignored), 0 when empty.
-int valoreCella(const QString &testo);
 // The text a cell keeps once typed in: one digit gets three blanks in front,
 // two digits two blanks; an empty cell stays empty.
 QString testoCellaDigitato(const QString &testo);

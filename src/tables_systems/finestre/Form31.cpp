@@ -19,7 +19,7 @@ bool controllaValoriTesto(QWidget *parent, const QStringList &testi)
 {
     for (const QString &t : testi) {
         bool numerico = false;
-        valoreDecimale(t, &numerico);
+        valoreConEsponente(t, &numerico);
         if (!numerico && !t.trimmed().isEmpty()) {
             avviso(parent, QStringLiteral("Il valore inserito non è un numero:"), QLatin1Char('"') + t + QLatin1Char('"'),
                    QStringLiteral("inserire un numero oppure premere ANNULLA."));
@@ -54,7 +54,7 @@ Form31::Form31(const QString &domanda, QWidget *parent) : DialogoRicerca(parent)
 
 double Form31::valore() const
 {
-    return valoreDecimale(text1_->text());
+    return valoreConEsponente(text1_->text());
 }
 
 void Form31::applica()

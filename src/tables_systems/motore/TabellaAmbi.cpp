@@ -166,10 +166,10 @@ RisultatoAmbi RicercaAmbi(const DatiAmbi &dati, const RichiestaAmbi &richiesta)
         riepilogo[1] = t[0] + QLatin1Char('/') + t[1];
         riepilogo[2] = QStringLiteral("Intervallo ritardo:");
         riepilogo[3] = t[2] + QLatin1Char('/') + t[3];
-        v = valoreDecimale(t[0]);
-        frequenzaA = valoreDecimale(t[1]);
-        ritardoDa = valoreDecimale(t[2]);
-        ritardoA = valoreDecimale(t[3]);
+        v = valoreConEsponente(t[0]);
+        frequenzaA = valoreConEsponente(t[1]);
+        ritardoDa = valoreConEsponente(t[2]);
+        ritardoA = valoreConEsponente(t[3]);
         scansione = v >= 0;
         break;
     }
@@ -206,7 +206,8 @@ RisultatoAmbi RicercaAmbi(const DatiAmbi &dati, const RichiestaAmbi &richiesta)
             switch (k) {
             case ChiaveCapogioco: {
                 const QString chiave = QString::fromLatin1(r.chiave);
-                scelta = valoreDecimale(chiave.left(ChiaveBase)) == v || valoreDecimale(chiave.mid(ChiaveBase, ChiaveBase)) == v;
+                scelta = valoreConEsponente(chiave.left(ChiaveBase)) == v ||
+                         valoreConEsponente(chiave.mid(ChiaveBase, ChiaveBase)) == v;
                 break;
             }
             case ChiaveRitardo:
@@ -257,52 +258,6 @@ void OrdinaTabella(std::vector<RigaTabellaAmbi> &righe, int chiave, int direzion
     }
     for (RigaTabellaAmbi &r : righe)
         r.vuota = false;
-}
-
-double valoreDecimale(const QString &testo, bool *numerico)
-{
-    qsizetype k = 0;
-    const qsizetype n = testo.size();
-    auto cifra = [&testo](qsizetype i) { return testo[i] >= QLatin1Char('0') && testo[i] <= QLatin1Char('9'); };
-    while (k < n && (testo[k] == QLatin1Char(' ') || testo[k] == QLatin1Char('\t')))
-        ++k;
-    const qsizetype inizio = k;
-    if (k < n && (testo[k] == QLatin1Char('-') || testo[k] == QLatin1Char('+')))
-        ++k;
-    bool cifre = false;
-    while (k < n && cifra(k)) {
-        ++k;
-        cifre = true;
-    }
-    if (k < n && testo[k] == QLatin1Char('.')) {
-        ++k;
-        while (k < n && cifra(k)) {
-            ++k;
-            cifre = true;
-        }
-    }
-    if (cifre && k < n && (testo[k] == QLatin1Char('e') || testo[k] == QLatin1Char('E'))) {
-        qsizetype e = k + 1;
-        if (e < n && (testo[e] == QLatin1Char('-') || testo[e] == QLatin1Char('+')))
-            ++e;
-        if (e < n && cifra(e)) {
-            while (e < n && cifra(e))
-                ++e;
-            k = e;
-        }
-    }
-    if (numerico)
-        *numerico = cifre;
-    if (!cifre)
-        return 0;
-    bool ok = false;
-    const QString numero = testo.mid(inizio, k - inizio);
-    const double v = QLocale::c().toDouble(numero, &ok);
-    if (ok && std::isfinite(v))
-        return v;
-    // Too large for a double: the largest value of its sign.
-    const double massimo = std::numeric_limits<double>::max();
-    return numero.startsWith(QLatin1Char('-')) ? -massimo : massimo;
 }
 
 QString testoDecimale(double valore)

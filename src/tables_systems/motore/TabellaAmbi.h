@@ -6,6 +6,7 @@
 
 #include "core/CartellaProgramma.h"
 #include "core/Record.h"
+#include "core/ValoreNumerico.h"
 
 #include <QString>
 #include <QStringList>
@@ -95,11 +96,6 @@ enum OrdineAmbi { OrdineAmbo = 0, OrdineFrequenza = 1, OrdineRitardo = 2, Ordine
 void OrdinaTabella(std::vector<RigaTabellaAmbi> &righe, int chiave, int direzione);
 QString captionOrdineAmbi(int chiave);
 
-// Numeric value of a typed text: blanks skipped, then an optional sign,
-// digits with an optional decimal point and exponent, up to the first
-// character that cannot continue the number; 0 when none. `numerico` tells
-// whether the text began with a number.
-double valoreDecimale(const QString &testo, bool *numerico = nullptr);
 // A value as plain decimal text ("7", "7.5", "-1", "0.0000001"), never in
 // exponent form, with at most 15 significant digits.
 QString testoDecimale(double valore);

@@ -309,6 +309,8 @@ TEST(RiepilogoChiamati, RiordinoStabileSuOgniChiave)
     EXPECT_EQ(r.testo().size(), 23);
     EXPECT_EQ(leggiRigaRiepilogo(r.testo()), r);
     EXPECT_EQ(leggiRigaRiepilogo(RigaRiepilogo{3, RuotaNazionale, 1, 2, 3}.testo()).ruota, RuotaNazionale);
+    // An abbreviation of no wheel reads as BARI.
+    EXPECT_EQ(leggiRigaRiepilogo(RigaRiepilogo{3, 5, 1, 2, 3}.testo().replace(4, 2, QStringLiteral("ZZ"))).ruota, RuotaBari);
 }
 
 // The called numbers of one capogioco counted straight from the text lines.

@@ -84,6 +84,45 @@ TEST(Form98, OgniTestoSiMostraDaSoloConLaSuaRigaDiTitolo)
     EXPECT_TRUE(Form98::testo(11).isEmpty());
 }
 
+// The texts of the windows with the tabs STATISTICA GENERALE:, CASI CON
+// AMBATA SORTITA and CASI CON AMBATA NON SORTITA name those tabs and no other,
+// and hold every paragraph of their method.
+TEST(Form98, TestiDeiMetodiConTreSchede)
+{
+    const struct {
+        int k;
+        std::vector<const char *> contiene;
+        bool notaOperativa;
+    } casi[] = {
+        {6,
+         {"estratto, estratto determinato, ambo, ambetto e terno", "per ambetto sulle ruote fisse", "su TUTTE", "NUMERO SPIA",
+          "numero preferito", "più frequente di un periodo", "(default 60)"},
+         true},
+        {7,
+         {"estratto, estratto determinato, ambo e ambetto", "2 ambate", "su TUTTE e sulla RUOTA NAZIONALE", "(default 24)"},
+         true},
+        {8,
+         {"ambo, ambetto e terno", "due ruote fisse", "ruote gemelle e diametrali", "NUMERO SPIA", "numero preferito",
+          "(default 60)"},
+         true},
+        {9, {"due numeri", "ruote gemelle e diametrali", "a recupero anche sulla Ruota Nazionale", "(default 24)"}, false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.k);
+        const QString t = Form98::testo(c.k);
+        for (const char *parte : c.contiene)
+            EXPECT_TRUE(t.contains(QString::fromUtf8(parte))) << parte;
+        for (const char *parte :
+             {"(default 18)", "ESEGUI LA RICERCA", "verde chiaro bordata di giallo", "si evidenziano di giallo",
+              "Tab: STATISTICA GENERALE:", "Tab: CASI CON AMBATA SORTITA", "Tab: CASI CON AMBATA NON SORTITA"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(parte))) << parte;
+        EXPECT_EQ(t.contains(QStringLiteral("Nota operativa")), c.notaOperativa);
+        EXPECT_FALSE(t.contains(QStringLiteral("STATISTICA ANALITICA")));
+        EXPECT_EQ(t.contains(QStringLiteral("TUTTE")), c.k == 6 || c.k == 7);
+    }
+    EXPECT_FALSE(Form98::testo(10).contains(QStringLiteral("STATISTICA ANALITICA")));
+}
+
 TEST(Form98, OgniAperturaRipartedaTestiNascosti)
 {
     std::vector<std::vector<int>> visti;

@@ -73,7 +73,7 @@ TEST(Consultazione, TestiEValoriDelleCelle)
     };
     for (const Caso c : {Caso{"", 0, ""}, Caso{"   7 ", 7, "   7"}, Caso{"5", 5, "   5"}, Caso{"50", 50, "  50"},
                          Caso{"  45", 45, "  45"}, Caso{"   5 0", 50, "  50"}, Caso{"95", 95, "  95"}}) {
-        EXPECT_EQ(valoreCella(c.testo), c.valore) << c.testo;
+        EXPECT_EQ(valoreCifre(QString::fromLatin1(c.testo)), c.valore) << c.testo;
         EXPECT_EQ(testoCellaDigitato(c.testo), c.digitato) << c.testo;
     }
     EXPECT_EQ(numeriDaStringa("  7 45 90"), (std::set<int>{7, 45, 90}));

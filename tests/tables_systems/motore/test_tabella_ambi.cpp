@@ -336,38 +336,9 @@ TEST(TabellaAmbi, OrdinareLeRigheVuote)
                                                             QStringLiteral("    0"), QStringLiteral("    0"), QString()}));
 }
 
-// The numeric value of what the user typed.
-TEST(TabellaAmbi, ValoreDelTestoDigitato)
+// A value written back into a box.
+TEST(TabellaAmbi, TestoDiUnValore)
 {
-    const struct {
-        const char *testo;
-        double valore;
-        bool numerico;
-    } casi[] = {
-        {"7", 7, true},
-        {"  12abc", 12, true},
-        {"abc", 0, false},
-        {"", 0, false},
-        {"   ", 0, false},
-        {"-1", -1, true},
-        {"- 1", 0, false},
-        {"+3", 3, true},
-        {"7.5", 7.5, true},
-        {".5", 0.5, true},
-        {"7,5", 7, true},
-        {"1e3", 1000, true},
-        {"2e", 2, true},
-        {"-", 0, false},
-        {"0", 0, true},
-        {"99999999999999999999", 1e20, true},
-        {"9e999", std::numeric_limits<double>::max(), true},
-    };
-    for (const auto &c : casi) {
-        SCOPED_TRACE(c.testo);
-        bool numerico = !c.numerico;
-        EXPECT_DOUBLE_EQ(valoreDecimale(QString::fromLatin1(c.testo), &numerico), c.valore);
-        EXPECT_EQ(numerico, c.numerico);
-    }
     EXPECT_EQ(testoDecimale(7), QStringLiteral("7"));
     EXPECT_EQ(testoDecimale(-1), QStringLiteral("-1"));
     EXPECT_EQ(testoDecimale(7.5), QStringLiteral("7.5"));

@@ -31,8 +31,8 @@ Form78::Form78(const CartellaProgramma &cartella, Metodo metodo, QWidget *parent
 std::optional<ParametriCorsa> Form78::leggiParametri()
 {
     ParametriCorsa p;
-    p.colpi = valoreCasella(comboColpi()->currentText());
-    p.mesi = valoreCasella(comboMesi()->currentText());
+    p.colpi = valoreArrotondato(comboColpi()->currentText());
+    p.mesi = valoreArrotondato(comboMesi()->currentText());
     p.testoMesi = comboMesi()->currentText();
     p.separatoreDecimale = QLocale().decimalPoint().front();
     if (p.colpi <= 0 || p.colpi > MassimoColpiCorsa) {

@@ -16,14 +16,15 @@ namespace
 {
 
 const PannelloCorsa PannelloStandard = {{
-    {ListaCorsa::Casi, "List1Shadow(0)", "Casi trovati nel periodo:", &RisultatoCorsa::casi},
-    {ListaCorsa::AmbateSortite, "List4Shadow(0)", "Casi con ambate sortite:", &RisultatoCorsa::ambateSortite},
-    {ListaCorsa::CasiPositivi, "List4Shadow(1)", "Casi con esito positivo:", &RisultatoCorsa::casiPositivi},
-    {ListaCorsa::CasiInGioco, "List6Shadow(0)", "Casi in gioco:", &RisultatoCorsa::casiInGioco},
-    {ListaCorsa::CasiNegativi, "List6Shadow(1)", "Casi con esito negativo:", &RisultatoCorsa::casiNegativi},
-    {ListaCorsa::Sequenza, "List1Shadow(1)", nullptr, nullptr},
-    {ListaCorsa::AmbiDaAnalizzare, "List5Shadow(1)", "Ambi da analizzare:", &RisultatoCorsa::ambiDaAnalizzare},
-    {ListaCorsa::AmbettiUltimaCoppia, "List5Shadow(0)", nullptr, &RisultatoCorsa::ambettiUltimaCoppia},
+    {ListaCorsa::Casi, "List1Shadow(0)", "Casi trovati nel periodo:", true, &RisultatoCorsa::casi},
+    {ListaCorsa::AmbateSortite, "List4Shadow(0)", "Casi con ambate sortite:", true, &RisultatoCorsa::ambateSortite},
+    {ListaCorsa::CasiPositivi, "List4Shadow(1)", "Casi con esito positivo:", true, &RisultatoCorsa::casiPositivi},
+    {ListaCorsa::CasiInGioco, "List6Shadow(0)", "Casi in gioco:", true, &RisultatoCorsa::casiInGioco},
+    {ListaCorsa::CasiNegativi, "List6Shadow(1)", "Casi con esito negativo:", true, &RisultatoCorsa::casiNegativi},
+    {ListaCorsa::Sequenza, "List1Shadow(1)", "Sequenza ultimo caso positivo trovato:", false, nullptr},
+    {ListaCorsa::AmbiDaAnalizzare, "List5Shadow(1)", "Ambi da analizzare:", true, &RisultatoCorsa::ambiDaAnalizzare},
+    {ListaCorsa::AmbettiUltimaCoppia, "List5Shadow(0)", "Ambetti ultima coppia analizzata", false,
+     &RisultatoCorsa::ambettiUltimaCoppia},
 }};
 
 // The panel of the methods that file their cases by class; `sequenza` is the
@@ -31,14 +32,15 @@ const PannelloCorsa PannelloStandard = {{
 constexpr PannelloCorsa pannelloPerClasse(const char *sequenza, QStringList RisultatoCorsa::*righeSequenza)
 {
     return {{
-        {ListaCorsa::Casi, "List1Shadow(0)", "Casi trovati nel periodo:", &RisultatoCorsa::casi},
-        {ListaCorsa::AmbateSortite, "List4Shadow(0)", "Casi con ambate sortite:", &RisultatoCorsa::ambateSortite},
-        {ListaCorsa::CasiPositivi, "List6Shadow(2)", "Casi con esito positivo:", &RisultatoCorsa::casiPositivi},
-        {ListaCorsa::CasiInGioco, "List6Shadow(0)", "Casi in gioco:", &RisultatoCorsa::casiInGioco},
-        {ListaCorsa::CasiNegativi, "List6Shadow(1)", "Casi con esito negativo:", &RisultatoCorsa::casiNegativi},
-        {ListaCorsa::Sequenza, sequenza, sequenza ? "Casi trovati per nr spia:" : nullptr, righeSequenza},
-        {ListaCorsa::AmbiDaAnalizzare, "List5Shadow(1)", "Ambi da analizzare:", &RisultatoCorsa::ambiDaAnalizzare},
-        {ListaCorsa::AmbettiUltimaCoppia, "List5Shadow(0)", nullptr, &RisultatoCorsa::ambettiUltimaCoppia},
+        {ListaCorsa::Casi, "List1Shadow(0)", "Casi trovati nel periodo:", true, &RisultatoCorsa::casi},
+        {ListaCorsa::AmbateSortite, "List4Shadow(0)", "Casi con ambate sortite:", true, &RisultatoCorsa::ambateSortite},
+        {ListaCorsa::CasiPositivi, "List6Shadow(2)", "Casi con esito positivo:", true, &RisultatoCorsa::casiPositivi},
+        {ListaCorsa::CasiInGioco, "List6Shadow(0)", "Casi in gioco:", true, &RisultatoCorsa::casiInGioco},
+        {ListaCorsa::CasiNegativi, "List6Shadow(1)", "Casi con esito negativo:", true, &RisultatoCorsa::casiNegativi},
+        {ListaCorsa::Sequenza, sequenza, "Casi trovati per nr spia:", true, righeSequenza},
+        {ListaCorsa::AmbiDaAnalizzare, "List5Shadow(1)", "Ambi da analizzare:", true, &RisultatoCorsa::ambiDaAnalizzare},
+        {ListaCorsa::AmbettiUltimaCoppia, "List5Shadow(0)", "Ambetti ultima coppia analizzata", false,
+         &RisultatoCorsa::ambettiUltimaCoppia},
     }};
 }
 const PannelloCorsa PannelloClassi = pannelloPerClasse("List1Shadow(1)", nullptr);
@@ -82,13 +84,9 @@ ConfigurazioneFinestraMetodo configurazioneCorsa(Metodo metodo, const QString &d
     c.descrizione = descrizione;
     if (c.descrizione.isEmpty() && serviziMetodi().testoAiuto)
         c.descrizione = serviziMetodi().testoAiuto(descrizioneMetodo(metodo).indiceAiuto);
-    for (const VocePannello &v : pannello) {
-        if (!v.nome)
-            continue;
-        c.listeNascoste << QString::fromLatin1(v.nome);
-        if (v.caption)
-            c.contatori << QString::fromUtf8(v.caption);
-    }
+    for (const VocePannello &v : pannello)
+        if (v.nome)
+            c.listeNascoste.push_back({QString::fromLatin1(v.nome), QString::fromUtf8(v.caption), v.contatore});
     c.motore = true;
     return c;
 }
@@ -108,7 +106,7 @@ QListWidget *FinestraCorsa::lista(ListaCorsa l) const
 QLabel *FinestraCorsa::contatore(ListaCorsa l) const
 {
     const VocePannello &v = pannello_[static_cast<std::size_t>(l)];
-    return v.caption ? FinestraMetodo::contatore(QString::fromUtf8(v.caption)) : nullptr;
+    return v.nome && v.contatore ? FinestraMetodo::contatore(QString::fromUtf8(v.caption)) : nullptr;
 }
 
 void FinestraCorsa::lunghezzaRigaSelezionata(std::initializer_list<ListaCorsa> liste, ListaCorsa origine, QLabel *etichetta)
@@ -142,8 +140,11 @@ std::optional<ParametriCorsa> FinestraCorsa::leggiParametri()
         comboColpi()->setFocus();
         return std::nullopt;
     }
-    if (p.mesi <= 1)
+    if (p.mesi <= 1) {
+        if (statoPrimaDeiMesi_)
+            lasciaStatoRicerca();
         return std::nullopt;
+    }
     if (const std::optional<QString> errore = controllaCorsa(p, *archivio(), indiceMesi())) {
         avviso(this, QString(), *errore);
         (p.colpi > MassimoColpiCorsa ? comboColpi() : comboMesi())->setFocus();
@@ -184,7 +185,7 @@ std::optional<LavoroMetodo> FinestraCorsa::preparaRicerca()
             // The case table's counter tells the cases analysed, which a
             // method may choose among those listed.
             const qsizetype quante = v.lista == ListaCorsa::Casi ? r.statistiche.numeroCasi : e.listeNascoste[nome].size();
-            if (v.caption)
+            if (v.contatore)
                 e.contatori[QString::fromUtf8(v.caption)] = QString::number(quante);
         }
         e.stato = r.stato;

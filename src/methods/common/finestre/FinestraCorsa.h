@@ -29,12 +29,13 @@ enum class ListaCorsa {
 };
 
 // One list of the hidden panel: its name (nullptr: the panel has no such
-// list), its counter's caption (nullptr: no counter) and the lines of the run
-// that fill it (nullptr: stays empty).
+// list), the caption above it, whether a counter beside the caption tells its
+// lines, and the lines of the run that fill it (nullptr: stays empty).
 struct VocePannello {
     ListaCorsa lista;
     const char *nome;
     const char *caption;
+    bool contatore;
     QStringList RisultatoCorsa::*righe;
 };
 // The panel, one entry per ListaCorsa in its order.
@@ -80,8 +81,13 @@ protected:
     // Nothing by default. A failure here stops the run with the notice returned.
     virtual std::shared_ptr<OsservatoreCorsa> preparaOsservatore(QString *errore);
 
+    // The method shows "RICERCA IN CORSO....." before it reads the months
+    // (OMBRA SOMMA, OMBRA TEMPLARE): a silent stop on them leaves it there.
+    void statoPrimaDeiMesi() { statoPrimaDeiMesi_ = true; }
+
 private:
     FabbricaMetodo fabbrica_;
+    bool statoPrimaDeiMesi_ = false;
     const PannelloCorsa &pannello_;
 };
 

@@ -26,8 +26,11 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace karvel
 {
@@ -129,7 +132,11 @@ FinestraMetodo::FinestraMetodo(const CartellaProgramma &cartella, Configurazione
         config_.schede = schedeDelLayout(metodo_.layout);
     if (!config_.schedaEsegui)
         config_.schedaEsegui = metodo_.layout == LayoutMetodo::B ? 3 : 0;
+    // The window opens on the page ESEGUI LA RICERCA chooses (STATISTICA GENERALE).
     scheda_ = config_.schede.empty() ? 0 : config_.schede.front().indice;
+    for (const SchedaMetodo &s : config_.schede)
+        if (s.indice == *config_.schedaEsegui && s.visibile)
+            scheda_ = s.indice;
     esecuzione_ = new EsecuzioneLunga(this);
     setObjectName(metodo_.nomeForm);
     setWindowTitle(metodo_.caption);
@@ -203,16 +210,21 @@ void FinestraMetodo::costruisci()
         areaParametri_ = new QVBoxLayout;
         griglia->addLayout(areaParametri_, riga, 0, 1, 2);
         parametri_->setLayout(griglia);
-        sinistra->addWidget(areaScorrevole(parametri_, this));
+        scorrimentoParametri_ = areaScorrevole(parametri_, this);
+        sinistra->addWidget(scorrimentoParametri_);
     } else {
         areaParametri_ = new QVBoxLayout;
         sinistra->addLayout(areaParametri_);
     }
 
-    // Picture2: the play list.
+    // Picture2: the play list in a yellow picture box.
     auto *picture2 = new QFrame(this);
     picture2->setObjectName(QStringLiteral("Picture2"));
     picture2->setFrameShape(QFrame::StyledPanel);
+    QPalette giallo = picture2->palette();
+    giallo.setColor(QPalette::Window, colori::Giallo);
+    picture2->setPalette(giallo);
+    picture2->setAutoFillBackground(true);
     auto *gioco = new QVBoxLayout(picture2);
     didascaliaGiocoLabel_ = new QLabel(config_.didascaliaGioco, picture2);
     didascaliaGiocoLabel_->setFont(grassetto);
@@ -266,35 +278,39 @@ void FinestraMetodo::costruisci()
         }
     }
 
-    // Frame1Shadow: the hidden panel of the work lists and counters.
+    // Frame1Shadow: the hidden panel of the work lists, each under its caption
+    // and counter; five side by side at the top, the others at the bottom with
+    // CHIUDI after them. Shown, it covers the parameters and the results
+    // (placed in resizeEvent), so the window keeps its size.
     pannello_ = new QFrame(this);
     pannello_->setObjectName(QStringLiteral("Frame1Shadow"));
     pannello_->setFrameShape(QFrame::Box);
+    pannello_->setAutoFillBackground(true);
     auto *pl = new QGridLayout(pannello_);
-    int colonna = 0;
-    for (const QString &nome : config_.listeNascoste) {
-        pl->addWidget(new QLabel(nome, pannello_), 0, colonna);
-        auto *l = nuovaLista(pannello_);
-        l->setObjectName(nome);
-        pl->addWidget(l, 1, colonna++);
-        nascoste_[nome] = l;
-    }
-    // The counters four to a row under the lists, CHIUDI after the last: the
-    // panel adds little height, so the window still fits a 768-pixel screen.
-    constexpr int ContatoriPerRiga = 4;
+    pl->setVerticalSpacing(2);
+    constexpr int ListePerRiga = 5;
     int k = 0;
-    for (const QString &c : config_.contatori) {
-        const int riga = 2 + k / ContatoriPerRiga, colonnaContatore = 2 * (k % ContatoriPerRiga);
-        pl->addWidget(new QLabel(c, pannello_), riga, colonnaContatore);
-        auto *valore = new QLabel(pannello_);
-        pl->addWidget(valore, riga, colonnaContatore + 1);
-        contatori_[c] = valore;
+    for (const ListaPannello &v : config_.listeNascoste) {
+        const int riga = 2 * (k / ListePerRiga), colonna = k % ListePerRiga;
+        auto *testa = new QHBoxLayout;
+        testa->setSpacing(8);
+        testa->addWidget(new QLabel(v.caption, pannello_));
+        if (v.contatore) {
+            auto *valore = new QLabel(QStringLiteral("0"), pannello_);
+            testa->addWidget(valore);
+            contatori_[v.caption] = valore;
+        }
+        testa->addStretch(1);
+        pl->addLayout(testa, riga, colonna);
+        auto *l = nuovaLista(pannello_);
+        l->setObjectName(v.nome);
+        pl->addWidget(l, riga + 1, colonna);
+        nascoste_[v.nome] = l;
         ++k;
     }
     chiudiPannello_ = new QPushButton(QStringLiteral("CHIUDI"), pannello_);
-    pl->addWidget(chiudiPannello_, 2 + k / ContatoriPerRiga, 2 * (k % ContatoriPerRiga), 1, 2);
+    pl->addWidget(chiudiPannello_, 2 * (k / ListePerRiga) + 1, k % ListePerRiga, Qt::AlignBottom);
     pannello_->hide();
-    radice->addWidget(pannello_);
 
     progresso_ = new QProgressBar(this);
     progresso_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -314,7 +330,8 @@ void FinestraMetodo::costruisci()
         b->setMinimumHeight(40);
     comandi->addWidget(esegui_);
     comandi->addWidget(promemoria_);
-    stampaReport_ = pulsanteIcona(Icona::Consultazione, QStringLiteral("Stampa report statistica"), this);
+    promemoria_->setToolTip(QStringLiteral("Stampa promemoria giocate in corso"));
+    stampaReport_ = pulsanteIcona(Icona::Consultazione, QStringLiteral("Stampa il contenuto della statistica"), this);
     stampaReport_->setObjectName(QStringLiteral("CmdStampaReport"));
     stampaReport_->setVisible(layoutAB);
     comandi->addWidget(stampaReport_);
@@ -329,12 +346,12 @@ void FinestraMetodo::costruisci()
     frame10->setObjectName(QStringLiteral("Frame10"));
     auto *f10 = new QHBoxLayout(frame10);
     f10->setContentsMargins(0, 0, 0, 0);
-    calendario_ = pulsanteIcona(Icona::Calendario, QStringLiteral("Calendario estrazioni"), frame10);
+    calendario_ = pulsanteIcona(Icona::Calendario, QStringLiteral("Consulta archivio estrazioni"), frame10);
     combinazioni_ = pulsanteIcona(Icona::Combinazioni, QStringLiteral("Analisi combinazioni"), frame10);
     f10->addWidget(calendario_);
     f10->addWidget(combinazioni_);
     comandi->addWidget(frame10);
-    aiuto_ = pulsanteIcona(Icona::Informazioni, QStringLiteral("Descrizione del metodo"), this);
+    aiuto_ = pulsanteIcona(Icona::Informazioni, QStringLiteral("Descrizione dettagliata del metodo"), this);
     aiuto_->setObjectName(QStringLiteral("Cmdhelp"));
     comandi->addWidget(aiuto_);
     comandi->addStretch(1);
@@ -348,7 +365,12 @@ void FinestraMetodo::costruisci()
     connect(promemoria_, &QPushButton::clicked, this, &FinestraMetodo::PromemoriaGioco);
     connect(stampaReport_, &QPushButton::clicked, this, &FinestraMetodo::ReportStatistica);
     connect(reportAmministratore_, &QPushButton::clicked, this, &FinestraMetodo::ReportStatistica);
-    connect(mostraPannello_, &QPushButton::clicked, pannello_, &QWidget::show);
+    connect(mostraPannello_, &QPushButton::clicked, this, [this] {
+        layout()->activate();
+        copriCorpo();
+        pannello_->show();
+        pannello_->raise();
+    });
     connect(chiudiPannello_, &QPushButton::clicked, pannello_, &QWidget::hide);
     connect(dialogo_, &QPushButton::clicked, this, [this] {
         if (metodo_.dialogo == DialogoMetodo::DialogoMetodi) {
@@ -378,7 +400,8 @@ void FinestraMetodo::caricamento()
     const bool layoutAB = metodo_.layout != LayoutMetodo::Proprio;
     reportAmministratore_->setVisible(!layoutAB && amministratore_);
     mostraPannello_->setVisible(layoutAB && amministratore_);
-    dialogo_->setVisible(layoutAB && amministratore_ && metodo_.dialogo != DialogoMetodo::Nessuno);
+    // VEnTO shows its second button too, which does nothing.
+    dialogo_->setVisible(layoutAB && amministratore_ && config_.secondoPulsanteAmministratore);
 
     archivio_ = std::make_shared<const Estrazioni>(caricaArchivio(cartella_));
     if (archivio_->empty()) {
@@ -415,11 +438,60 @@ bool FinestraMetodo::aggiornaIndiceMesi()
 void FinestraMetodo::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!altezzaAdattata_) {
+        // Once laid out on the screen.
+        altezzaAdattata_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (const QScreen *schermo = screen())
+                    adattaAltezza(schermo->availableGeometry().height() - AltezzaCornice);
+            },
+            Qt::QueuedConnection);
+    }
     if (!erroreCaricamento_.isEmpty() && !erroreMostrato_) {
         erroreMostrato_ = true;
         QMetaObject::invokeMethod(
             this, [this] { avviso(this, QString(), erroreCaricamento_); }, Qt::QueuedConnection);
     }
+}
+
+void FinestraMetodo::adattaAltezza(int disponibile)
+{
+    auto *area = qobject_cast<QScrollArea *>(scorrimentoParametri_);
+    if (!area || !isVisible())
+        return;
+    // What the parameters lack of their height, as laid out now: taken when
+    // the screen has it; otherwise they scroll as they did.
+    layout()->activate();
+    const int larghezza = area->viewport()->width();
+    const int intero = parametri_->hasHeightForWidth() ? parametri_->heightForWidth(larghezza) : parametri_->sizeHint().height();
+    const int mancante = intero - area->viewport()->height();
+    if (mancante <= 0)
+        return;
+    // The lists beside them give up their room first, then the window grows.
+    const int minimo = area->minimumHeight();
+    area->setMinimumHeight(area->height() + mancante);
+    layout()->invalidate();
+    const int necessaria = std::max(height(), minimumSizeHint().height());
+    if (necessaria > disponibile) {
+        area->setMinimumHeight(minimo);
+        return;
+    }
+    resize(width(), necessaria);
+}
+
+void FinestraMetodo::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    copriCorpo();
+}
+
+void FinestraMetodo::copriCorpo()
+{
+    // The panel covers the parameters and the results.
+    if (pannello_ && corpo_)
+        pannello_->setGeometry(corpo_->geometry().isEmpty() ? rect() : corpo_->geometry());
 }
 
 void FinestraMetodo::aggiornaComandi()
@@ -477,15 +549,15 @@ QLabel *FinestraMetodo::contatore(const QString &caption) const
 
 int FinestraMetodo::valoreMesi() const
 {
-    return mesi_ ? valoreTesto(mesi_->currentText()) : 0;
+    return mesi_ ? valoreNumerico(mesi_->currentText()) : 0;
 }
 int FinestraMetodo::valoreColpi() const
 {
-    return colpi_ ? valoreTesto(colpi_->currentText()) : 0;
+    return colpi_ ? valoreNumerico(colpi_->currentText()) : 0;
 }
 int FinestraMetodo::valoreSpia() const
 {
-    return spia_ ? valoreTesto(spia_->currentText()) : 0;
+    return spia_ ? valoreNumerico(spia_->currentText()) : 0;
 }
 
 void FinestraMetodo::ColoraTab(int indice)
@@ -516,9 +588,10 @@ void FinestraMetodo::EseguiRicerca()
             return;
         }
     }
+    lasciaStato_ = false;
     std::optional<LavoroMetodo> lavoro = preparaRicerca();
     if (!lavoro) {
-        if (layoutAB)
+        if (layoutAB && !lasciaStato_)
             stato_->setText(statoPrimaDellaRicerca_);
         return;
     }
@@ -530,10 +603,15 @@ std::optional<LavoroMetodo> FinestraMetodo::preparaRicerca()
     return std::nullopt;
 }
 
+void FinestraMetodo::lasciaStatoRicerca()
+{
+    lasciaStato_ = true;
+}
+
 void FinestraMetodo::avviaLavoro(LavoroMetodo lavoro)
 {
-    progresso_->setRange(0, 100);
-    progresso_->setValue(0);
+    // The progress bar keeps what it shows until the engine moves it, and
+    // keeps the last count after the run.
     // An engine that fails ends the run with a notice instead of taking the program down.
     auto protetto = [lavoro = std::move(lavoro)](Avanzamento &a) {
         try {
@@ -564,7 +642,6 @@ void FinestraMetodo::mostraFase(int fase)
 
 void FinestraMetodo::fineLavoro(const RisultatoRicerca &esito)
 {
-    progresso_->setValue(progresso_->minimum());
     mostraRisultato(esito);
     if (esito.completata)
         ricercaEseguita_ = true;

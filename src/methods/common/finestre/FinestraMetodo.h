@@ -78,6 +78,15 @@ inline ProgressoMetodo progressoMetodo(Avanzamento &avanzamento)
                            [&avanzamento](FaseMetodo f) { avanzamento.impostaFase(static_cast<int>(f)); });
 }
 
+// A work list of the hidden panel Frame1Shadow: its name (the list's object
+// name, by which a run fills it), the caption above it and whether a counter
+// beside the caption tells its lines (the counter is found by the caption).
+struct ListaPannello {
+    QString nome;
+    QString caption;
+    bool contatore = false;
+};
+
 // A result tab: its index (the label and list index of the window), its
 // caption, and whether it can be chosen (layout A's third tab cannot).
 struct SchedaMetodo {
@@ -101,10 +110,12 @@ struct ConfigurazioneFinestraMetodo {
     QString rigaPromemoria;                                        // a line of the reminder before the play list; empty: none
     std::vector<SchedaMetodo> schede;                              // empty: the tabs of the method's layout
     std::optional<int> schedaEsegui;                               // tab chosen by ESEGUI; unset: the layout's
-    QStringList listeNascoste;                                     // names of the work lists of the hidden panel
-    QStringList contatori;                                         // captions of the counters of the hidden panel
-    bool ricostruisciIndice = true;                                // rebuild Karvel102.Dat when the window opens
-    bool motore = false;                                           // the window overrides preparaRicerca: ESEGUI enabled
+    // The work lists of the hidden panel: the first five side by side at the
+    // top, the others at the bottom beside CHIUDI.
+    std::vector<ListaPannello> listeNascoste;
+    bool secondoPulsanteAmministratore = true; // Command6(1) beside Command6(0) (Form74 has one button)
+    bool ricostruisciIndice = true;            // rebuild Karvel102.Dat when the window opens
+    bool motore = false;                       // the window overrides preparaRicerca: ESEGUI enabled
     // How the width is shared between the left column (description,
     // parameters, play list) and the right one (result tabs, colonnaDestra()).
     int pesoSinistra = 2;
@@ -173,6 +184,14 @@ public:
     int valoreColpi() const;
     int valoreSpia() const;
 
+    // Gives the shown window's parameters the height they lack, so that they
+    // need no scrolling, when the window can then still stand in
+    // `disponibile` pixels (the screen's height less the caption bar; done
+    // once the window is first shown); otherwise the parameters scroll.
+    void adattaAltezza(int disponibile);
+    // The caption bar and frame of a window, which the screen's height must hold too.
+    static constexpr int AltezzaCornice = 34;
+
     // Rebuilds Karvel102.Dat from the archive and keeps the new index (the OMBRA
     // window does it at the start of every search). False, with one notice,
     // when the file could not be written; the index in memory is rebuilt anyway.
@@ -192,6 +211,9 @@ protected:
     // The run's parameters, read and checked on the interface thread. Nothing
     // ends the run here (after a notice, or silently). Default: no engine.
     virtual std::optional<LavoroMetodo> preparaRicerca();
+    // Called by preparaRicerca on a stop that leaves "RICERCA IN CORSO....." in
+    // Text3 (the status text is otherwise put back as it was).
+    void lasciaStatoRicerca();
     // Shows the result; the default fills the play list, the tabs, the hidden
     // lists, the counters and the status text.
     virtual void mostraRisultato(const RisultatoRicerca &esito);
@@ -211,6 +233,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void costruisci();
@@ -218,6 +241,7 @@ private:
     void avviaLavoro(LavoroMetodo lavoro);
     void fineLavoro(const RisultatoRicerca &esito);
     void aggiornaComandi();
+    void copriCorpo();
     void mostraProgresso(int valore, int massimo);
     void mostraFase(int fase);
 
@@ -230,6 +254,7 @@ private:
     bool amministratore_ = false;
     int scheda_ = 0;
     QString statoPrimaDellaRicerca_;
+    bool lasciaStato_ = false;
     QString erroreCaricamento_;
     bool erroreMostrato_ = false;
     EsecuzioneLunga *esecuzione_ = nullptr;
@@ -238,6 +263,8 @@ private:
     QLabel *archivioLabel_ = nullptr;
     QTextEdit *descrizione_ = nullptr;
     QGroupBox *parametri_ = nullptr;
+    QWidget *scorrimentoParametri_ = nullptr;
+    bool altezzaAdattata_ = false;
     QVBoxLayout *areaParametri_ = nullptr;
     QHBoxLayout *corpo_ = nullptr;
     QVBoxLayout *destra_ = nullptr;

@@ -1,7 +1,7 @@
 #include "FormDialogoMetodi.h"
 
+#include "core/ValoreNumerico.h"
 #include "methods/common/motore/RigaCaso.h"
-#include "methods/common/motore/ValoreDecimale.h"
 #include "widgets/Colori.h"
 #include "widgets/CorniceFinestra.h"
 #include "widgets/Form04.h"
@@ -89,7 +89,7 @@ FormDialogoMetodi::FormDialogoMetodi(const CartellaProgramma &cartella, int reco
 
 void FormDialogoMetodi::Applica()
 {
-    const double colpi = valoreDecimale(combo1_->currentText());
+    const double colpi = valoreDecimale(combo1_->currentText(), SpaziNumero::Ovunque);
     if (colpi > 0) {
         const std::optional<int> i0 = valoreCampo16(combo1_->currentText());
         const std::optional<int> i1 = valoreCampo16(combo2_[0]->currentText());

@@ -58,7 +58,7 @@ QString testoCampo(const QString &riga, int colonna, int larghezza)
 int valoreCampo(const QString &riga, int colonna, int larghezza)
 {
     // The field's blanks are ignored ("  1" and " 1 " are 1); then the one rule of the number of a text.
-    return valoreTesto(testoCampo(riga, colonna, larghezza).remove(QLatin1Char(' ')));
+    return valoreNumerico(testoCampo(riga, colonna, larghezza).remove(QLatin1Char(' ')));
 }
 
 QString chiaveData(const QString &riga, int colonna)

@@ -9,26 +9,6 @@
 namespace karvel
 {
 
-int valoreTesto(const QString &testo)
-{
-    int i = 0;
-    const int n = static_cast<int>(testo.size());
-    while (i < n && testo[i] == QLatin1Char(' '))
-        ++i;
-    bool negativo = false;
-    if (i < n && (testo[i] == QLatin1Char('-') || testo[i] == QLatin1Char('+'))) {
-        negativo = testo[i] == QLatin1Char('-');
-        ++i;
-    }
-    long long valore = 0;
-    while (i < n && testo[i] >= QLatin1Char('0') && testo[i] <= QLatin1Char('9')) {
-        if (valore < 1'000'000'000)
-            valore = valore * 10 + (testo[i].unicode() - '0');
-        ++i;
-    }
-    return static_cast<int>(negativo ? -valore : valore);
-}
-
 QString Vertibile(const QString &nr)
 {
     const QString s = nr.trimmed();
@@ -53,7 +33,7 @@ QString Vertibile(int nr)
 
 int valoreVertibile(int nr)
 {
-    return valoreTesto(Vertibile(nr));
+    return valoreNumerico(Vertibile(nr));
 }
 
 QString Figura(const QString &nr)
@@ -78,7 +58,7 @@ QString Figura(int nr)
 
 int FigureAccostate(int decine, int unita)
 {
-    return valoreTesto(Figura(decine) + Figura(unita));
+    return valoreNumerico(Figura(decine) + Figura(unita));
 }
 
 int Fuori90(int x, ModoFuori90 modo)
@@ -132,15 +112,6 @@ QStringList tabellaNomiRuote(FormaNomiRuote forma)
 QString SigleRuote(int ruota)
 {
     return siglaRuota3(ruota);
-}
-
-int ruotaDaSigla(const QString &riga)
-{
-    const QString testa = riga.left(3);
-    for (int r = 1; r <= NumeroRuote; ++r)
-        if (SigleRuote(r) == testa)
-            return r;
-    return 0;
 }
 
 std::vector<std::pair<int, int>> ambettiCoppia(int a, int b)

@@ -4,6 +4,9 @@
 // (Fuori90), the ambetto neighbours, and the wheel name tables. Pure
 // functions, no state.
 
+#include "core/Dominio.h"
+#include "core/ValoreNumerico.h"
+
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -11,10 +14,6 @@
 
 namespace karvel
 {
-
-// Val of the methods' texts: the number at the start of `testo`, leading blanks
-// skipped, an optional sign, then digits; 0 when there is none ("09" -> 9, "" -> 0).
-int valoreTesto(const QString &testo);
 
 // Reversed-digit partner, as text. One digit d -> d & "0"; two digits ab ->
 // ba, then "b9" when a = b, then "aa" when b is "9"; any other length -> "".
@@ -60,7 +59,5 @@ QStringList tabellaNomiRuote(FormaNomiRuote forma);
 
 // "BAR" .. "NAZ" for wheels 1..11; empty outside.
 QString SigleRuote(int ruota);
-// The wheel whose SigleRuote is the first three characters of `riga`; 0 when none.
-int ruotaDaSigla(const QString &riga);
 
 } // namespace karvel

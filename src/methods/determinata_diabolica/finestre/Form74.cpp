@@ -14,8 +14,7 @@ namespace
 
 const QString NomeList1Shadow = QStringLiteral("List1Shadow");
 const QString NomeList4Shadow = QStringLiteral("List4Shadow");
-// List5Shadow stands in the panel under its caption.
-const QString NomeList5Shadow = QStringLiteral("Ambetti ultima coppia analizzata");
+const QString NomeList5Shadow = QStringLiteral("List5Shadow");
 const QString NomeList6Shadow[] = {QStringLiteral("List6Shadow(0)"), QStringLiteral("List6Shadow(1)"),
                                    QStringLiteral("List6Shadow(2)")};
 const QString CasiTrovati = QStringLiteral("Casi trovati nel periodo:");
@@ -30,9 +29,11 @@ ConfigurazioneFinestraMetodo configurazioneDiabolica()
     c.descrizione = Form74::descrizioneDiabolica();
     c.testoPromemoria = QStringLiteral("STAMPA PROMEMORIA DI GIOCO");
     c.rigaPromemoria = QStringLiteral("Per sorte di ambata, ambo e ambetto giocare le seguenti sequenze:");
-    c.listeNascoste = {NomeList1Shadow,    NomeList4Shadow,    NomeList5Shadow,
-                       NomeList6Shadow[0], NomeList6Shadow[1], NomeList6Shadow[2]};
-    c.contatori = {CasiTrovati, CasiConAmbate, CasiInGioco, CasiNegativi, CasiPositivi};
+    c.listeNascoste = {
+        {NomeList1Shadow, CasiTrovati, true},     {NomeList4Shadow, CasiConAmbate, true},
+        {NomeList6Shadow[0], CasiInGioco, true},  {NomeList6Shadow[1], CasiNegativi, true},
+        {NomeList6Shadow[2], CasiPositivi, true}, {NomeList5Shadow, QStringLiteral("Ambetti ultima coppia analizzata")}};
+    c.secondoPulsanteAmministratore = false; // one button, Command6, shows the panel
     c.motore = true;
     // The play list's lines are as wide as the tabs' ones.
     c.pesoSinistra = 1;

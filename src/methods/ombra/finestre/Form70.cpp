@@ -445,7 +445,7 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
     std::shared_ptr<const Estrazioni> a = archivio();
     const CartellaProgramma c = cartella();
     return LavoroMetodo([a, c, p, traccia, corsa](Avanzamento &avanzamento) {
-        const int n = valoreTesto(p.estrazioni);
+        const int n = valoreNumerico(p.estrazioni);
         if (n >= 1 && n <= static_cast<int>(a->size()))
             corsa->indiceScritto = RicostruisciIndiceMesi(c, Estrazioni(a->begin(), a->begin() + n)).has_value();
         ParametriOmbra q = p;

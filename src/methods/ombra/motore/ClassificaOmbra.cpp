@@ -72,7 +72,7 @@ ClassificaOmbra OrdinaRighe5(const Estrazioni &archivio, const ContestoOmbra &co
 
     // The window of every case as the scoring sees it: the newest case of a
     // full period is moved after the archive, so it never scores.
-    const int mesiValore = valoreTesto(mesi);
+    const int mesiValore = valoreNumerico(mesi);
     std::vector<FinestraCaso> finestre;
     finestre.reserve(static_cast<std::size_t>(out.casiRecenti.size()));
     for (const QString &caso : out.casiRecenti) {

@@ -21,7 +21,7 @@ int numeroOmbra(int numero, int incremento)
 RegolaOmbra leggiRegola(const QString &riga, int ruotaPrecedente)
 {
     RegolaOmbra r;
-    const int ruota = ruotaDaSigla(riga);
+    const int ruota = ruotaDaSigla(QStringView(riga).left(3));
     r.ruota = ruota > 0 ? ruota : ruotaPrecedente;
     r.posizione = testoCampo(riga, 11, 3);
     r.incremento = valoreCampo(riga, 14, 4);
@@ -73,12 +73,12 @@ std::optional<DettaglioCaso> dettaglioCaso(const Estrazioni &archivio, const Con
         return std::nullopt;
     d.data = testoCampo(rigaCaso, 10, 11);
     d.numeri = numeriRuota(estrazioneVista(archivio, contesto, d.storico), regola.ruota);
-    const int posizione = valoreTesto(regola.posizione);
+    const int posizione = valoreNumerico(regola.posizione);
     d.posizione = posizione >= 1 && posizione <= 5 ? posizione : 0;
     const int base = d.posizione > 0 ? d.numeri[static_cast<std::size_t>(d.posizione - 1)] : 0;
     d.numero = numeroOmbra(base, regola.incremento);
     d.partner = Vertibile(d.numero);
-    const int partner = valoreTesto(d.partner);
+    const int partner = valoreNumerico(d.partner);
 
     // The play window: the colpi draws after the case; for the case numbered M
     // (the newest of a full period) the twelve draws after the archive.
@@ -110,7 +110,7 @@ VerificaCoppia verificaCoppia(const Estrazioni &archivio, const ContestoOmbra &c
                               const QString &primo, const QString &secondo)
 {
     VerificaCoppia v;
-    const int a = valoreTesto(caso);
+    const int a = valoreNumerico(caso);
     if (a == 0)
         return v;
     v.eseguita = true;
@@ -120,8 +120,8 @@ VerificaCoppia verificaCoppia(const Estrazioni &archivio, const ContestoOmbra &c
         v.estrazioni.push_back(storico > contesto.totale ? QStringLiteral("?") : QString::number(storico));
         riempiRiga(v.celle, v.grigliaUsata, estrazioneVista(archivio, contesto, storico), contesto, r);
     }
-    const int n1 = valoreTesto(primo);
-    const int n2 = valoreTesto(secondo);
+    const int n1 = valoreNumerico(primo);
+    const int n2 = valoreNumerico(secondo);
     if (n1 == 0 || n2 == 0)
         return v;
     v.colorata = true;

@@ -34,7 +34,7 @@ ParametriOmbra parametriOmbra(int mesi, int estrazioneScelta, int ruotaA, int ru
 
 QStringList vociSoglia(const QString &mesi)
 {
-    const int m = valoreTesto(mesi);
+    const int m = valoreNumerico(mesi);
     QStringList voci;
     for (int j = 1; j <= std::min(m, 999); ++j)
         voci << campoNumero(j, 3) + codaSoglia(m);
@@ -43,7 +43,7 @@ QStringList vociSoglia(const QString &mesi)
 
 QString sogliaPredefinita(const QString &mesi)
 {
-    const int m = valoreTesto(mesi);
+    const int m = valoreNumerico(mesi);
     return campoNumero(m - 1, 3) + QLatin1Char('/') + QString::number(m);
 }
 

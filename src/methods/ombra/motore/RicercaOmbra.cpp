@@ -67,7 +67,7 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
     const int registrate = static_cast<int>(archivio.size());
     if (registrate == 0)
         return rifiutata(QStringLiteral("L'archivio non contiene estrazioni!"), QStringLiteral("Ricerca non possibile."));
-    const int totale = valoreTesto(parametri.estrazioni);
+    const int totale = valoreNumerico(parametri.estrazioni);
     if (totale < 1 || totale > registrate)
         return rifiutata(QStringLiteral("Numero di estrazioni da analizzare non valido!"),
                          QStringLiteral("Indicare un numero compreso tra 1 e %1.").arg(registrate));
@@ -90,12 +90,12 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
     if (ticked == 0 || ticked > 2 || (ticked == 1 && !parametri.unaRuotaAmmessa))
         return rifiutata(QString(), QStringLiteral("Selezionare DUE ruote qualsiasi delle 11 previste!"));
 
-    contesto.colpi = valoreTesto(parametri.colpi);
+    contesto.colpi = valoreNumerico(parametri.colpi);
     if (contesto.colpi < 1 || contesto.colpi > MassimoColpiOmbra)
         return rifiutata(QStringLiteral("Numero colpi non valido!"),
                          QStringLiteral("Selezionare un numero di colpi compreso tra 1 e %1.").arg(MassimoColpiOmbra));
 
-    contesto.mesi = valoreTesto(parametri.mesi);
+    contesto.mesi = valoreNumerico(parametri.mesi);
     const IndiceMesi indice = costruisciIndiceMesi(viste);
     const int e = static_cast<int>(indice.size());
     const int k = contesto.estrazioneScelta;
@@ -106,7 +106,7 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
     if (contesto.mesi < 1 || primoMese < 1)
         return interrotta();
 
-    if (!sogliaLeggibile(parametri.soglia) || valoreTesto(parametri.soglia) > contesto.mesi)
+    if (!sogliaLeggibile(parametri.soglia) || valoreNumerico(parametri.soglia) > contesto.mesi)
         return rifiutata(QStringLiteral("Percentuale minima di esito positivo non valida!"),
                          QStringLiteral("Selezionare un valore compreso tra 0 e %1.").arg(contesto.mesi));
 
@@ -146,7 +146,7 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
     // six or more, never below 0.
     if (r.righeCoppie.size() < 5) {
         for (;;) {
-            const int t = valoreTesto(r.soglia.left(3)) - 1;
+            const int t = valoreNumerico(r.soglia.left(3)) - 1;
             if (t < 0)
                 break;
             r.soglia = sogliaAbbassata(r.soglia, t);

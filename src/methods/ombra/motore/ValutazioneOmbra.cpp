@@ -208,7 +208,7 @@ QStringList righeCoppie(const Estrazioni &archivio, const ContestoOmbra &contest
     for (const QString &riga : righe) {
         const RegolaOmbra regola = leggiRegola(riga, ruota);
         ruota = regola.ruota;
-        const int p = valoreTesto(regola.posizione);
+        const int p = valoreNumerico(regola.posizione);
         const int n = numeroOmbra(p >= 1 && p <= 5 ? caso.numero(ruota, p) : 0, regola.incremento);
         out << riga + campoNumero(n, 3) + campoTesto(Vertibile(n), 3);
     }
@@ -235,7 +235,7 @@ QStringList righeFrequenze(const Estrazioni &archivio, const ContestoOmbra &cont
     for (const QString &riga : righeCoppie) {
         const RegolaOmbra regola = leggiRegola(riga, ruota);
         ruota = regola.ruota;
-        const int p = valoreTesto(regola.posizione);
+        const int p = valoreNumerico(regola.posizione);
         int totale = 0;
         for (const Caso &c : dati) {
             const int n = numeroOmbra(p >= 1 && p <= 5 ? c.estrazione->numero(ruota, p) : 0, regola.incremento);

@@ -33,7 +33,7 @@ ConfigurazioneFinestraMetodo configurazioneCiclica()
                 {1, QStringLiteral("STATISTICA SU TUTTE"), true},
                 {2, QStringLiteral("STATISTICA GENERALE"), true}};
     c.schedaEsegui = 0;
-    c.listeNascoste = {NomeList2[0], NomeList2[1], NomeList2[2], NomeList2[3]};
+    c.listeNascoste = {{NomeList2[0]}, {NomeList2[1]}, {NomeList2[2]}, {NomeList2[3]}};
     c.motore = true;
     c.titoloMesi = QStringLiteral("Numero mesi da considerare:");
     return c;

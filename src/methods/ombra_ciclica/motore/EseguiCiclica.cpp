@@ -19,8 +19,8 @@ RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazio
     }
     // Only the two wheels of the pair are ticked; NAZIONALE never is.
     ParametriOmbra ombra =
-        parametriOmbra(valoreTesto(parametri.mesi), parametri.estrazioneScelta, 2 * parametri.coppiaRuote - 1,
-                       2 * parametri.coppiaRuote, valoreTesto(parametri.colpi), static_cast<int>(archivio.size()));
+        parametriOmbra(valoreNumerico(parametri.mesi), parametri.estrazioneScelta, 2 * parametri.coppiaRuote - 1,
+                       2 * parametri.coppiaRuote, valoreNumerico(parametri.colpi), static_cast<int>(archivio.size()));
     ombra.mesi = parametri.mesi;
     ombra.colpi = parametri.colpi;
     ombra.soglia = sogliaPredefinita(parametri.mesi);

@@ -106,8 +106,8 @@ SestaCoppia CalcolaSestaCoppia(const RecordEstrazione &caso, int ruotaA, int ruo
     sesta.righe << QStringLiteral("Quarto estratto:") + QString::number(qA) + QStringLiteral(" Figura: ") + fA
                 << QStringLiteral("Quarto estratto:") + QString::number(qB) + QStringLiteral(" Figura: ") + fB;
     QString t = fA + fB;
-    if (valoreTesto(t) > 90)
-        t = QString::number(Fuori90(valoreTesto(t), ModoFuori90::Una));
+    if (valoreNumerico(t) > 90)
+        t = QString::number(Fuori90(valoreNumerico(t), ModoFuori90::Una));
     const QString v = Vertibile(t);
     sesta.testo = campoTesto(t, 3) + QStringLiteral("  - ") + campoTesto(v, 3);
     sesta.righe << QStringLiteral("Sesta coppia:") << sesta.testo;
@@ -145,7 +145,7 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
         ++previsione;
         const QString titolo = QStringLiteral("Previsione n° ") + QString::number(previsione) +
                                QStringLiteral(" calcolata sulla ") + captionEstrazioneScelta(parametri.estrazioneScelta) +
-                               QStringLiteral(" estrazione del mese di ") + nomeMeseMetodo(valoreTesto(data.mid(3, 2))) +
+                               QStringLiteral(" estrazione del mese di ") + nomeMeseMetodo(valoreNumerico(data.mid(3, 2))) +
                                QLatin1Char(' ') + data.mid(6, 4);
         for (QStringList *scheda : {&suCoppia, &suTutte})
             *scheda << titolo << QStringLiteral("Ambate in gioco:");
@@ -170,8 +170,8 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
         suCoppia << S;
 
         // The two numbers of the sixth pair for ambata on the two wheels: every hit.
-        const int x1 = valoreTesto(S.left(3));
-        const int x2 = valoreTesto(S.right(3));
+        const int x1 = valoreNumerico(S.left(3));
+        const int x2 = valoreNumerico(S.right(3));
         for (const int w : {A, B})
             for (int c = 1; c <= ColpiCiclica; ++c) {
                 const RecordEstrazione &e = estrazioneOZero(archivio, s + c);

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 namespace karvel
 {
@@ -23,6 +24,8 @@ Form75::Form75(const CartellaProgramma &cartella, QWidget *parent)
             lunghezzaRigaSelezionata({ListaCorsa::Casi, ListaCorsa::Sequenza}, ListaCorsa::Casi, l);
             break;
         }
+    statoPrimaDeiMesi();
+    Command1()->setDefault(true);
 }
 
 } // namespace karvel

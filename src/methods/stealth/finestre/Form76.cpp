@@ -17,9 +17,9 @@ namespace
 ParametriStealth parametriFinestra(const FinestraMetodo &f)
 {
     ParametriStealth p;
-    p.colpi = valoreCasella(f.comboColpi()->currentText());
-    p.spia = valoreCasella(f.comboSpia()->currentText());
-    p.mesi = valoreCasella(f.comboMesi()->currentText());
+    p.colpi = valoreArrotondato(f.comboColpi()->currentText());
+    p.spia = valoreArrotondato(f.comboSpia()->currentText());
+    p.mesi = valoreArrotondato(f.comboMesi()->currentText());
     p.testoMesi = f.comboMesi()->currentText();
     return p;
 }

@@ -9,37 +9,6 @@
 namespace karvel
 {
 
-long long valoreArrotondato(const QString &testo, SpaziNumero spazi)
-{
-    QString t = testo;
-    if (spazi == SpaziNumero::Ovunque)
-        t.remove(QLatin1Char(' '));
-    qsizetype k = 0;
-    while (k < t.size() && (t[k] == QLatin1Char(' ') || t[k] == QLatin1Char('\t')))
-        ++k;
-    bool negativo = false;
-    if (k < t.size() && (t[k] == QLatin1Char('-') || t[k] == QLatin1Char('+')))
-        negativo = t[k++] == QLatin1Char('-');
-    const auto cifra = [&t](qsizetype i) { return i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); };
-    constexpr double limite = 1e9;
-    double valore = 0;
-    while (cifra(k)) {
-        valore = std::min(valore * 10 + (t[k++].unicode() - '0'), limite);
-    }
-    if (k < t.size() && t[k] == QLatin1Char('.')) {
-        double peso = 0.1;
-        for (++k; cifra(k); ++k, peso /= 10)
-            valore += peso * (t[k].unicode() - '0');
-    }
-    const double arrotondato = std::nearbyint(valore); // halves to the even neighbour
-    return static_cast<long long>(negativo ? -arrotondato : arrotondato);
-}
-
-int valoreCasella(const QString &testo)
-{
-    return static_cast<int>(std::clamp<long long>(valoreArrotondato(testo, SpaziNumero::Iniziali), -1, 1000000));
-}
-
 TestiDialogo76 testiDialogo76(const RecordOpzioni &record, int numeroRecord)
 {
     TestiDialogo76 t;
@@ -73,7 +42,7 @@ EsitoDialogo76 applicaDialogo76(const RecordOpzioni &letto, const QString &colpi
                                 int selezione)
 {
     EsitoDialogo76 esito;
-    const long long c = valoreArrotondato(colpi, SpaziNumero::Ovunque);
+    const int c = valoreArrotondato(colpi, SpaziNumero::Ovunque);
     if (c <= 0)
         return esito;
     if (c > 32767) {
@@ -81,11 +50,13 @@ EsitoDialogo76 applicaDialogo76(const RecordOpzioni &letto, const QString &colpi
                                          QStringLiteral("Selezionare un numero di estrazioni compreso tra 1 e 32767.")};
         return esito;
     }
-    const long long a1 = valoreArrotondato(primo, SpaziNumero::Ovunque);
-    const long long a2 = valoreArrotondato(secondo, SpaziNumero::Ovunque);
+    const int a1 = valoreArrotondato(primo, SpaziNumero::Ovunque);
+    const int a2 = valoreArrotondato(secondo, SpaziNumero::Ovunque);
     for (const auto &[valore, campo] :
          {std::pair{a1, CampoDialogo76::PrimoAddendo}, std::pair{a2, CampoDialogo76::SecondoAddendo}})
-        if (valore < 1 || valore > 90) {
+        // 0 (also an empty box or letters) is written: the engines read it as the
+        // default addends. A number beyond 1..90 would give numbers outside the Lotto's.
+        if (valore < 0 || valore > 90) {
             esito.rifiuto = RifiutoDialogo76{campo, QStringLiteral("Selezionare o digitare un addendo compreso tra 1 e 90.")};
             return esito;
         }

@@ -6,6 +6,7 @@
 // reads and writes the record.
 
 #include "core/Record.h"
+#include "core/ValoreNumerico.h"
 
 #include <QString>
 #include <optional>
@@ -13,18 +14,6 @@
 
 namespace karvel
 {
-
-// Where the blanks of a text may stand in a number: at its start only (the
-// boxes of the method windows) or anywhere ("1 2" is 12; the dialog).
-enum class SpaziNumero { Iniziali, Ovunque };
-// The number at the start of the text, with an optional sign and decimals,
-// rounded to the nearest whole number with halves to the even one ("14.5" 14,
-// "15.5" 16, "7x" 7); 0 when the text does not start with a number. Values
-// beyond a billion stop growing there.
-long long valoreArrotondato(const QString &testo, SpaziNumero spazi);
-// The value of a method window's box (colpi, months, spy number): its leading
-// number rounded as above, kept within -1..1,000,000 so it fits an int.
-int valoreCasella(const QString &testo);
 
 // The records the dialog edits.
 inline constexpr int RecordStealth = 76;
@@ -60,9 +49,10 @@ struct EsitoDialogo76 {
     std::optional<RifiutoDialogo76> rifiuto; // the dialog stays open
 };
 // APPLICA on the record as read again: colpi not above 0 closes without
-// writing; addends outside 1..90, or colpi beyond a 16-bit field, are refused
-// with a notice; otherwise I0..I3 take the typed values and the selection,
-// I4..I7 stay as read.
+// writing; an addend below 0 or above 90, or colpi beyond a 16-bit field, are
+// refused with a notice; otherwise I0..I3 take the typed values and the
+// selection (an addend of 0, empty or not a number, is written as 0), I4..I7
+// stay as read.
 EsitoDialogo76 applicaDialogo76(const RecordOpzioni &letto, const QString &colpi, const QString &primo, const QString &secondo,
                                 int selezione);
 

@@ -7,8 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-
-#include <algorithm>
+#include <QPushButton>
 
 namespace karvel
 {
@@ -22,8 +21,8 @@ Form77::Form77(const CartellaProgramma &cartella, QWidget *parent)
           },
           configurazioneCorsa(Metodo::OmbraTemplare, QString()), parent)
 {
-    // Beside CHIUDI, on the counters' last row: the records of the work files,
-    // on two lines so that the panel stays as wide and almost as high as before.
+    // Right of the lower lists, past CHIUDI: the lengths of the clicked lines
+    // and the records of the work files, on two lines.
     auto *riquadro = new QWidget(Frame1Shadow());
     auto *righe = new QGridLayout(riquadro);
     righe->setContentsMargins(0, 0, 0, 0);
@@ -39,7 +38,9 @@ Form77::Form77(const CartellaProgramma &cartella, QWidget *parent)
     lunghezzaRigaSelezionata({ListaCorsa::AmbateSortite}, ListaCorsa::AmbateSortite, label12_);
     lunghezzaRigaSelezionata({ListaCorsa::CasiPositivi}, ListaCorsa::CasiPositivi, label12_);
     if (auto *griglia = qobject_cast<QGridLayout *>(Frame1Shadow()->layout()))
-        griglia->addWidget(riquadro, griglia->rowCount() - 1, 6, 1, std::max(2, griglia->columnCount() - 6));
+        griglia->addWidget(riquadro, 2, griglia->columnCount() - 1, 2, 1, Qt::AlignTop);
+    statoPrimaDeiMesi();
+    Command1()->setDefault(true);
 }
 
 QLabel *Form77::Label6(int i) const

@@ -111,7 +111,7 @@ std::vector<CasoMetodo> OmbraTemplare::cerca(const Estrazioni &archivio, const P
 
 PrevisioneMetodo OmbraTemplare::previsioneNumeri(int numeroA, int numeroB)
 {
-    const int fa = valoreTesto(Figura(numeroA));
+    const int fa = valoreNumerico(Figura(numeroA));
     const int prima = fa == 9 ? FigureAccostate(numeroB, numeroA) : FigureAccostate(numeroA, numeroB);
     std::array<int, 6> n{};
     n[0] = Fuori90(prima, ModoFuori90::Una);

@@ -3,6 +3,7 @@
 // opens and the least its layout needs, with the administrator's panel open.
 
 #include "methods/SupportoMetodi.h"
+#include "methods/ambo_reale/finestre/Form78.h"
 #include "methods/determinata_diabolica/finestre/Form74.h"
 #include "methods/fantasma/finestre/Form72.h"
 #include "methods/ombra/finestre/Form70.h"
@@ -12,27 +13,55 @@
 #include "methods/templare/finestre/Form77.h"
 #include "methods/vento/finestre/Form66.h"
 
+#include "support/Schermata.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 using namespace karvel;
+
+namespace
+{
+
+std::vector<std::unique_ptr<FinestraMetodo>> ogniFinestra(const CartellaProgramma &c)
+{
+    std::vector<std::unique_ptr<FinestraMetodo>> finestre;
+    finestre.push_back(std::make_unique<Form70>(c));
+    finestre.push_back(std::make_unique<Form72>(c));
+    finestre.push_back(std::make_unique<Form73>(c));
+    finestre.push_back(std::make_unique<Form74>(c));
+    finestre.push_back(std::make_unique<Form75>(c));
+    finestre.push_back(std::make_unique<Form77>(c));
+    finestre.push_back(std::make_unique<Form66>(c));
+    finestre.push_back(std::make_unique<Form76>(c));
+    finestre.push_back(std::make_unique<Form78>(c));
+    return finestre;
+}
+
+// The scroll area of "Parametri di ricerca:"; nullptr for a window without it.
+QScrollArea *scorrimentoParametri(FinestraMetodo &f)
+{
+    for (QGroupBox *g : f.findChildren<QGroupBox *>())
+        if (g->title() == QStringLiteral("Parametri di ricerca:"))
+            for (QWidget *w = g->parentWidget(); w && w != &f; w = w->parentWidget())
+                if (auto *a = qobject_cast<QScrollArea *>(w))
+                    return a;
+    return nullptr;
+}
+
+} // namespace
 
 TEST(DimensioniFinestre, OgniFinestraDeiMetodiStaIn1366x768)
 {
     test::CartellaTemporanea t;
     test::preparaCartellaMetodi(t, test::archivioSintetico(400));
     t.scrivi(FileAmministratore, QByteArray()); // every button shown
-    std::vector<std::unique_ptr<FinestraMetodo>> finestre;
-    finestre.push_back(std::make_unique<Form70>(t.cartella()));
-    finestre.push_back(std::make_unique<Form72>(t.cartella()));
-    finestre.push_back(std::make_unique<Form73>(t.cartella()));
-    finestre.push_back(std::make_unique<Form74>(t.cartella()));
-    finestre.push_back(std::make_unique<Form75>(t.cartella()));
-    finestre.push_back(std::make_unique<Form77>(t.cartella()));
-    finestre.push_back(std::make_unique<Form66>(t.cartella()));
-    for (const Metodo m : {Metodo::OmbraStealth, Metodo::AmboReale})
-        finestre.push_back(std::make_unique<FinestraMetodo>(t.cartella(), configurazioneBase(m)));
-    for (const auto &f : finestre) {
+    for (const auto &f : ogniFinestra(t.cartella())) {
         f->show();
         const QString nome = f->objectName();
         EXPECT_LE(f->height(), 690) << nome.toStdString();
@@ -44,4 +73,37 @@ TEST(DimensioniFinestre, OgniFinestraDeiMetodiStaIn1366x768)
         EXPECT_LE(f->minimumSizeHint().height(), 690) << nome.toStdString() << " with its panel";
         EXPECT_LE(f->height(), 690) << nome.toStdString() << " with its panel";
     }
+}
+
+// On a 1280x1024 screen the parameters get all the height they need (OMBRA
+// CICLICA's wheel pairs and draws, OMBRA's whole panel) with no scrolling; on
+// 1366x768 the window stays within the screen, the parameters scroll and the
+// buttons stay in sight.
+TEST(DimensioniFinestre, ParametriSenzaScorrereSuUnoSchermoAlto)
+{
+    test::CartellaTemporanea t;
+    test::preparaCartellaMetodi(t, test::archivioSintetico(400));
+    const struct {
+        int altezzaSchermo;
+        bool interi;
+    } schermi[] = {{1024, true}, {768 - 48, false}};
+    for (const auto &s : schermi)
+        for (const auto &f : ogniFinestra(t.cartella())) {
+            const std::string nome = f->objectName().toStdString() + " at " + std::to_string(s.altezzaSchermo);
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get())) << nome;
+            f->layout()->activate();
+            const int prima = f->height();
+            f->adattaAltezza(s.altezzaSchermo - FinestraMetodo::AltezzaCornice);
+            f->layout()->activate();
+            // Never taller than the screen for the parameters' sake.
+            EXPECT_LE(f->height(), std::max(prima, s.altezzaSchermo - FinestraMetodo::AltezzaCornice)) << nome;
+            EXPECT_GE(f->height(), 680) << nome;
+            const QRect finestra = f->rect();
+            for (QPushButton *b : {f->Command1(), f->Command2()})
+                EXPECT_TRUE(finestra.contains(QRect(b->mapTo(f.get(), QPoint(0, 0)), b->size()))) << nome;
+            if (QScrollArea *a = scorrimentoParametri(*f); a && s.interi)
+                EXPECT_EQ(a->verticalScrollBar()->maximum(), 0) << nome;
+            test::schermata(*f, f->objectName() + QStringLiteral("_") + QString::number(s.altezzaSchermo));
+        }
 }

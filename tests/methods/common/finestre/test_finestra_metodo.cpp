@@ -46,8 +46,7 @@ public:
     {
         ConfigurazioneFinestraMetodo c = configurazioneBase(m);
         c.motore = true;
-        c.listeNascoste = {QStringLiteral("List1Shadow")};
-        c.contatori = {QStringLiteral("Casi trovati nel periodo:")};
+        c.listeNascoste = {{QStringLiteral("List1Shadow"), QStringLiteral("Casi trovati nel periodo:"), true}};
         return c;
     }
     ~FinestraProva() override { via.release(100); }
@@ -160,12 +159,9 @@ TEST(FinestraMetodo, ExtraAmministratore)
         Metodo metodo;
         bool report, pannello, dialogo;
     } casi[] = {
-        {Metodo::Fantasma, true, false, false},
-        {Metodo::OmbraCiclica, true, false, false},
-        {Metodo::DeterminataDiabolica, false, true, false},
-        {Metodo::OmbraSomma, false, true, true},
-        {Metodo::AmboRealeDiametraleGemella, false, true, true},
-        {Metodo::Vento, false, true, false},
+        {Metodo::Fantasma, true, false, false},  {Metodo::OmbraCiclica, true, false, false},
+        {Metodo::OmbraSomma, false, true, true}, {Metodo::AmboRealeDiametraleGemella, false, true, true},
+        {Metodo::Vento, false, true, true}, // its second button has no action
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(descrizioneMetodo(c.metodo).nomeForm.toStdString());

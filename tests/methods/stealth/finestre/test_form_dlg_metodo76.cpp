@@ -101,3 +101,21 @@ TEST(FormDlgMetodo76, AddendoFuoriDaUnoANovantaRifiutato)
     EXPECT_EQ(utente.viste.size(), 1u);
     EXPECT_EQ(leggiRecord(t, 79), (std::array<int16_t, 8>{18, 45, 51, 0, 0, 0, 0, 0}));
 }
+
+// An emptied addend box is written as 0, which the engines read as 45 and 51;
+// Enter is APPLICA.
+TEST(FormDlgMetodo76, AddendoVuotoScrittoComeZero)
+{
+    test::CartellaTemporanea t;
+    test::preparaCartellaMetodi(t, test::archivioOgniDueGiorni(5, {}));
+    scriviRecord(t, 76, {18, 30, 40, 0, 0, 0, 0, 0});
+    test::UtenteFinto utente;
+    FormDlgMetodo76 d(t.cartella(), 76);
+    d.show();
+    d.Combo2(1)->lineEdit()->selectAll();
+    QTest::keyClick(d.Combo2(1)->lineEdit(), Qt::Key_Delete);
+    QTest::keyClick(d.Combo2(1)->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(utente.viste.empty());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(leggiRecord(t, 76), (std::array<int16_t, 8>{18, 30, 0, 0, 0, 0, 0, 0}));
+}

@@ -1,6 +1,5 @@
 // What the parameter dialog of the STEALTH and AMBO REALE methods shows of a
-// record and what APPLICA writes: the number reading of its boxes, the texts
-// at opening, the case selection, the refused addends.
+// record and what APPLICA writes: the texts at opening, the case selection, the refused addends.
 
 #include "methods/stealth/motore/DialogoStealth.h"
 
@@ -16,32 +15,6 @@ RecordOpzioni record(std::array<int16_t, 8> i)
     RecordOpzioni r;
     r.i = i;
     return r;
-}
-
-TEST(DialogoStealth, ValoreDiUnTesto)
-{
-    const struct {
-        const char *testo;
-        long long iniziali, ovunque;
-    } casi[] = {
-        {"  60", 60, 60},
-        {" -", 0, 0},
-        {"14.5", 14, 14},
-        {"15.5", 16, 16},
-        {"7x", 7, 7},
-        {"1 2", 1, 12},
-        {"", 0, 0},
-        {"x7", 0, 0},
-        {"-3", -3, -3},
-        {"2.51", 3, 3},
-        {".5", 0, 0},
-        {" 90 ", 90, 90},
-        {"99999999999", 1000000000, 1000000000},
-    };
-    for (const auto &c : casi) {
-        EXPECT_EQ(valoreArrotondato(QString::fromLatin1(c.testo), SpaziNumero::Iniziali), c.iniziali) << c.testo;
-        EXPECT_EQ(valoreArrotondato(QString::fromLatin1(c.testo), SpaziNumero::Ovunque), c.ovunque) << c.testo;
-    }
 }
 
 TEST(DialogoStealth, TestiAllApertura)
@@ -80,6 +53,15 @@ TEST(DialogoStealth, Applica)
     EXPECT_EQ(a.record->i, (std::array<int16_t, 8>{16, 12, 90, 0, 4, 5, 6, 7}));
     EXPECT_FALSE(a.rifiuto);
     EXPECT_EQ(applicaDialogo76(letto, QStringLiteral("60"), QStringLiteral("1"), QStringLiteral("1"), 1).record->i[3], 1);
+    // An addend of 0, empty or not a number is written as 0 (the engines then take 45 and 51).
+    for (const char *zero : {"0", "", "x", "  "}) {
+        const EsitoDialogo76 e =
+            applicaDialogo76(letto, QStringLiteral("18"), QString::fromLatin1(zero), QStringLiteral("0.4"), 0);
+        ASSERT_TRUE(e.record) << '"' << zero << '"';
+        EXPECT_EQ(e.record->i[1], 0);
+        EXPECT_EQ(e.record->i[2], 0);
+        EXPECT_EQ(addendiStealth(e.record->i[1], e.record->i[2]), std::make_pair(45, 51));
+    }
 
     // Colpi not above 0: nothing written, no notice.
     for (const char *colpi : {"0", "", "abc", "-4"}) {
@@ -94,9 +76,10 @@ TEST(DialogoStealth, Applica)
         const char *colpi, *primo, *secondo;
         CampoDialogo76 campo;
     } rifiuti[] = {
-        {"18", "0", "51", CampoDialogo76::PrimoAddendo},  {"18", "91", "51", CampoDialogo76::PrimoAddendo},
-        {"18", "x", "51", CampoDialogo76::PrimoAddendo},  {"18", "45", "-5", CampoDialogo76::SecondoAddendo},
-        {"18", "45", "", CampoDialogo76::SecondoAddendo}, {"40000", "45", "51", CampoDialogo76::Colpi},
+        {"18", "91", "51", CampoDialogo76::PrimoAddendo},
+        {"18", "4294967298", "51", CampoDialogo76::PrimoAddendo},
+        {"18", "45", "-5", CampoDialogo76::SecondoAddendo},
+        {"40000", "45", "51", CampoDialogo76::Colpi},
     };
     for (const auto &r : rifiuti) {
         const EsitoDialogo76 e = applicaDialogo76(letto, QString::fromLatin1(r.colpi), QString::fromLatin1(r.primo),
