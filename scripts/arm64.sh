@@ -26,8 +26,7 @@ pacchetti_arm64=(libqt6core6 libc6 libgcc-s1 gcc-12-base libstdc++6 libicu72 lib
                  libblkid1 libselinux1)
 if [ ! -e "$RADICE/usr/lib/aarch64-linux-gnu/libQt6Core.so.6" ]; then
   apt_arm64=(-o APT::Architecture=arm64 -o APT::Architectures=arm64 -o Dir::State::status=/dev/null
-             -o Dir::State::Lists="$PWD/$OUT/apt/liste" -o Dir::Cache="$PWD/$OUT/apt/cache" -o APT::Sandbox::User=root
-)
+             -o Dir::State::Lists="$PWD/$OUT/apt/liste" -o Dir::Cache="$PWD/$OUT/apt/cache" -o APT::Sandbox::User=root)
   mkdir -p "$OUT/apt/liste/partial" "$OUT/apt/cache/archives/partial" "$OUT/apt/deb"
   apt-get "${apt_arm64[@]}" update -qq
   rm -f "$OUT"/apt/deb/*.deb
