@@ -49,23 +49,51 @@ sed "s/@PROJECT_VERSION_MAJOR@/${MAJ:-0}/; s/@PROJECT_VERSION_MINOR@/${MIN:-0}/;
 mkdir -p "$OUT/radici"
 ln -sfn "$PWD/src/core" "$OUT/radici/core"
 
-FLAGS=(-std=c++20 -O1 -g0 -fPIC -Wall -Wextra -DQT_NO_DEBUG -DKARVEL_SOURCE_DIR="\"$PWD\""
+FLAGS=(-std=c++20 -O1 -g0 -fPIC -Wall -Wextra -Werror -DQT_NO_DEBUG -DKARVEL_SOURCE_DIR="\"$PWD\""
        -I"$OUT/radici" -I"$OUT/generated" -Itests -isystem "$QT" -isystem "$QT/QtCore" -isystem "$GTEST/include")
-sorgenti=(src/core/*.cpp src/core/processore/generico/*.cpp tests/core/*.cpp tests/support/Fixture.cpp tests/support/main_core.cpp)
+# The sources go into a few unity files (the core's apart from the tests'), so
+# that the Qt and GoogleTest headers are read a few times, not once a source:
+# as many files in all as processors, a source always in the same one.
+parti=$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))
+mkdir -p "$OUT/unita"
+unita=()
+for gruppo in core test; do
+  if [ $gruppo = core ]; then sorgenti=(src/core/*.cpp src/core/processore/generico/*.cpp)
+  else sorgenti=(tests/core/*.cpp tests/support/Fixture.cpp tests/support/main_core.cpp); fi
+  for ((i = 0; i < parti; i++)); do : >"$OUT/unita/$gruppo$i.cpp.nuovo"; done
+  i=0
+  for s in "${sorgenti[@]}"; do
+    echo "#include \"$PWD/$s\"" >>"$OUT/unita/$gruppo$((i % parti)).cpp.nuovo"
+    i=$((i + 1))
+  done
+  for ((i = 0; i < parti; i++)); do
+    f="$OUT/unita/$gruppo$i.cpp"
+    if cmp -s "$f.nuovo" "$f"; then rm "$f.nuovo"; else mv "$f.nuovo" "$f"; fi
+    if [ -s "$f" ]; then unita+=("$f"); fi
+  done
+done
 oggetti=()
-for s in "${sorgenti[@]}"; do oggetti+=("$OUT/obj/$(echo "$s" | tr / _).o"); done
-# What changed since the last build (a source, or any header), as many
-# compilers at a time as there are processors.
+for u in "${unita[@]}"; do oggetti+=("$OUT/obj/$(basename "$u" .cpp).o"); done
+# What changed since the last build (a unity file, a source in it, or any
+# header), as many compilers at a time as there are processors.
 intestazioni=tutte
 if [ -e "$OUT/karvel_core_tests" ]; then
   intestazioni=$(find src/core tests/support tests/core -name '*.h' -newer "$OUT/karvel_core_tests" -print -quit)
 fi
-for s in "${sorgenti[@]}"; do
-  o="$OUT/obj/$(echo "$s" | tr / _).o"
-  if [ -n "$intestazioni" ] || [ ! "$o" -nt "$s" ]; then echo "$s"; fi
+# GoogleTest beside them.
+gtest_pid=""
+if [ ! "$OUT/obj/gtest-all.o" -nt "$GTEST/src/gtest-all.cc" ]; then
+  "$CXX" -std=c++20 -O1 -g0 -I"$GTEST" -I"$GTEST/include" -c "$GTEST/src/gtest-all.cc" -o "$OUT/obj/gtest-all.o" &
+  gtest_pid=$!
+fi
+for u in "${unita[@]}"; do
+  o="$OUT/obj/$(basename "$u" .cpp).o"
+  if [ -n "$intestazioni" ] || [ ! "$o" -nt "$u" ] ||
+      [ -n "$(sed -E 's/^#include "(.*)"$/\1/' "$u" | while read -r s; do [ "$s" -nt "$o" ] && echo "$s"; done)" ]; then
+    echo "$u"
+  fi
 done | xargs -r -P "$(nproc)" -I{} bash -c \
-  "$(printf '%q ' "$CXX" "${FLAGS[@]}")"' -c {} -o '"$OUT"'/obj/$(echo {} | tr / _).o || exit 255'
-[ "$OUT/obj/gtest-all.o" -nt "$GTEST/src/gtest-all.cc" ] ||
-  "$CXX" -std=c++20 -O1 -g0 -I"$GTEST" -I"$GTEST/include" -c "$GTEST/src/gtest-all.cc" -o "$OUT/obj/gtest-all.o"
+  "$(printf '%q ' "$CXX" "${FLAGS[@]}")"' -c {} -o '"$OUT"'/obj/$(basename {} .cpp).o || exit 255'
+[ -z "$gtest_pid" ] || wait "$gtest_pid"
 "$CXX" -o "$OUT/karvel_core_tests" "${oggetti[@]}" "$OUT/obj/gtest-all.o" "$QTLIB" -pthread -Wl,-rpath-link,"$LIBARM64"
 qemu-aarch64 -L "$RADICE" "$OUT/karvel_core_tests" --gtest_brief=1
