@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"; fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+opzioni=()
+# KARVEL_DEBUG_INFO=OFF (CI): the program's code without debug information.
+[ -z "${KARVEL_DEBUG_INFO:-}" ] || opzioni+=("-DKARVEL_DEBUG_INFO=$KARVEL_DEBUG_INFO")
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opzioni[@]}" >/dev/null
 if [ $# -gt 0 ]; then
   cmake --build build --parallel --target "$@"
 else

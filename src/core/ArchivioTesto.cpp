@@ -77,7 +77,7 @@ inline int campoDueCifre(const char *p)
 
 // A date "dd/mm/yyyy" of the proleptic Gregorian calendar as yyyymmdd; 0 when
 // the text is not one (no year 0, month 1..12, day within the month).
-int dataIntera(const char *t, qsizetype lunghezza)
+int dataInteraDi(const char *t, qsizetype lunghezza)
 {
     if (lunghezza != 10 || t[2] != '/' || t[5] != '/')
         return 0;
@@ -118,7 +118,7 @@ bool eRigaEstrazione(const char *riga, qsizetype lunghezza)
 
 int dataIntera(const QByteArray &testo)
 {
-    return dataIntera(testo.constData(), testo.size());
+    return dataInteraDi(testo.constData(), testo.size());
 }
 
 QByteArray intestazione1()
@@ -279,7 +279,7 @@ RigaLetta leggiRiga(const QByteArray &rigaIntera, int &dataLetta)
     }
     RecordEstrazione &r = out.record;
     r.data = riga.left(10);
-    dataLetta = dataIntera(r.data.constData(), r.data.size());
+    dataLetta = dataInteraDi(r.data.constData(), r.data.size());
     if (dataLetta == 0) {
         out.errore =
             QStringLiteral("la data \"%1\" non è una data esistente nella forma gg/mm/aaaa.").arg(QString::fromLatin1(r.data));

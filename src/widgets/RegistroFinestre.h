@@ -80,7 +80,7 @@ struct ContestoApertura {
     // three characters) coloured: the combinations window's request.
     int estrazioneRichiesta = 0;
     int ruotaRichiesta = 0;
-    QString numeriRichiesti;
+    QString numeriRichiesti{};
     // The archive changed (the main window rewrites its caption).
     std::function<void()> archivioCambiato = [] {};
     // A new background picture was chosen.

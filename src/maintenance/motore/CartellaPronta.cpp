@@ -59,9 +59,9 @@ bool qualcheFile(const CartellaProgramma &cartella)
 EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaProgramma &cartella, const QString &impronta,
                                           QString *dettaglio)
 {
-    auto esito = [&](EsitoCartellaPronta e, const QString &testo) {
+    auto esito = [&](EsitoCartellaPronta e, const QString &spiegazione) {
         if (dettaglio)
-            *dettaglio = testo;
+            *dettaglio = spiegazione;
         return e;
     };
     if (ScritturaAtomica::modificaInSospeso(cartella.radice()))

@@ -268,8 +268,9 @@ TEST(Combinazioni, ComeLaLetturaLetteraleDelleRegole)
         const RisultatoScansione r = scansione(a, seq, c.k, c.ambetto, c.w, c.S, c.F);
         const QByteArray atteso = scansioneLetterale(a, seq, c.k, c.ambetto, c.w, c.S, c.F);
         EXPECT_EQ(atteso.isEmpty(), c.S > c.F) << c.S;
-        if (c.ambetto && c.S == 3850)
+        if (c.ambetto && c.S == 3850) {
             EXPECT_TRUE(atteso.contains(QByteArray("Ambetto ")));
+        }
         EXPECT_EQ(r.conteggio(), atteso.size() / 43) << c.S;
         EXPECT_TRUE(r.sortite == atteso) << c.S;
         // The distinct combinations: every numbers field once, ascending as text.

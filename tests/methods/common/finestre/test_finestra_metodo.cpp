@@ -175,8 +175,9 @@ TEST(FinestraMetodo, ExtraAmministratore)
     std::vector<std::pair<DialogoMetodo, int>> aperti;
     test::UtenteFinto utente;
     utente.altre = [](QDialog &d) {
-        if (auto *dialogo = qobject_cast<FormDialogoMetodi *>(&d))
+        if (auto *dialogo = qobject_cast<FormDialogoMetodi *>(&d)) {
             EXPECT_EQ(dialogo->pMetodoInCorso(), 77);
+        }
         return 0;
     };
     const ServiziMetodi prima = serviziMetodi();

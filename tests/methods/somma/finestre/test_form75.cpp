@@ -60,9 +60,9 @@ TEST(Form75, RicercaPredefinitaSullArchivioReale)
     const int inGioco = f.lista(ListaCorsa::CasiInGioco)->count();
     EXPECT_EQ(inGioco + f.lista(ListaCorsa::CasiPositivi)->count() + f.lista(ListaCorsa::CasiNegativi)->count(),
               f.lista(ListaCorsa::Casi)->count());
-    for (const ListaCorsa l : {ListaCorsa::Casi, ListaCorsa::AmbateSortite, ListaCorsa::CasiPositivi, ListaCorsa::CasiInGioco,
-                               ListaCorsa::CasiNegativi, ListaCorsa::AmbiDaAnalizzare})
-        EXPECT_EQ(f.contatore(l)->text(), QString::number(f.lista(l)->count()));
+    for (const ListaCorsa quale : {ListaCorsa::Casi, ListaCorsa::AmbateSortite, ListaCorsa::CasiPositivi, ListaCorsa::CasiInGioco,
+                                   ListaCorsa::CasiNegativi, ListaCorsa::AmbiDaAnalizzare})
+        EXPECT_EQ(f.contatore(quale)->text(), QString::number(f.lista(quale)->count()));
     EXPECT_EQ(gioco.filter(QRegularExpression(QStringLiteral("^================Previsione n°"))).size(), inGioco);
 
     // The reminder: title, status line, the fixed lines, the play list, the version line.

@@ -64,9 +64,9 @@ TEST(Form76, RicercaSullArchivioReale)
         EXPECT_EQ(f->lista(ListaCorsa::CasiInGioco)->count() + f->lista(ListaCorsa::CasiNegativi)->count() +
                       f->lista(ListaCorsa::CasiPositivi)->count(),
                   casi);
-        for (const ListaCorsa l : {ListaCorsa::Casi, ListaCorsa::AmbateSortite, ListaCorsa::CasiInGioco, ListaCorsa::CasiNegativi,
-                                   ListaCorsa::CasiPositivi, ListaCorsa::AmbiDaAnalizzare})
-            EXPECT_EQ(f->contatore(l)->text(), QString::number(f->lista(l)->count()));
+        for (const ListaCorsa quale : {ListaCorsa::Casi, ListaCorsa::AmbateSortite, ListaCorsa::CasiInGioco,
+                                       ListaCorsa::CasiNegativi, ListaCorsa::CasiPositivi, ListaCorsa::AmbiDaAnalizzare})
+            EXPECT_EQ(f->contatore(quale)->text(), QString::number(f->lista(quale)->count()));
         const QStringList generale = righeLista(f->List3(3));
         ASSERT_GE(generale.size(), 27);
         EXPECT_EQ(generale[3], QStringLiteral("Previsioni totali           : ") + QString::number(casi));
