@@ -1,5 +1,5 @@
-#include "core/ScritturaAtomica.h"
 #include "core/FileSicuro.h"
+#include "core/ScritturaAtomica.h"
 #include "support/Fixture.h"
 #include "support/Interruzione.h"
 

@@ -3,8 +3,8 @@
 // external programs and the background.
 
 #include "core/ArchivioTesto.h"
-#include "core/ScritturaAtomica.h"
 #include "core/FileSicuro.h"
+#include "core/ScritturaAtomica.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
 #include "shell/ProgrammaProva.h"
 #include "shell/ServerHttpProva.h"

@@ -1,7 +1,7 @@
 #include "core/Archivio.h"
 #include "core/ControlloCoerenza.h"
-#include "core/GruppiClassici.h"
 #include "core/FileSicuro.h"
+#include "core/GruppiClassici.h"
 #include "core/Statistiche.h"
 #include "shell/motore/ArchiviazioneEstrazione.h"
 #include "support/CauseScrittura.h"

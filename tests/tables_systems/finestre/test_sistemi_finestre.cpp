@@ -4,8 +4,8 @@
 // index, sequence, notes and development files. Then the editor's refusals,
 // the manager's filters, order and deletion, and damaged systems.
 
-#include "core/Impostazioni.h"
 #include "core/FileSicuro.h"
+#include "core/Impostazioni.h"
 #include "core/ValoreNumerico.h"
 #include "support/CauseScrittura.h"
 #include "support/Fixture.h"
