@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     }
     // The STEALTH and AMBO REALE parameters of any record: addends in 1..90, a
     // selection of 0 or 1, dialog texts of three characters, and an APPLICA
-    // of those texts that writes only what it was given.
+    // of those texts that writes only what it was given (addends in 0..90).
     for (const RecordOpzioni &r : decodificaTutti<RecordOpzioni>(b)) {
         const auto [primo, secondo] = addendiStealth(r.i[1], r.i[2]);
         VERIFICA(primo >= 1 && primo <= 90 && secondo >= 1 && secondo <= 90);
@@ -73,7 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
             const EsitoDialogo76 e = applicaDialogo76(r, t.colpi, t.primo, t.secondo, t.selezione);
             VERIFICA(!(e.record && e.rifiuto));
             if (e.record) {
-                VERIFICA(e.record->i[1] >= 1 && e.record->i[1] <= 90 && e.record->i[2] >= 1 && e.record->i[2] <= 90);
+                // 0 is written too: the engines read it as the default addends.
+                VERIFICA(e.record->i[1] >= 0 && e.record->i[1] <= 90 && e.record->i[2] >= 0 && e.record->i[2] <= 90);
+                const auto [scelto, altro] = addendiStealth(e.record->i[1], e.record->i[2]);
+                VERIFICA(scelto >= 1 && scelto <= 90 && altro >= 1 && altro <= 90);
                 VERIFICA(std::equal(r.i.begin() + 4, r.i.end(), e.record->i.begin() + 4));
             }
         }

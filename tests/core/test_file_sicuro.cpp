@@ -40,12 +40,13 @@ std::vector<Scrittore> scrittori()
 {
     return {
         {"testo intero (report, esportazioni, sviluppi)", "Report.Txt",
-         [](const CartellaTemporanea &t) { return scriviFileTesto(t.percorso("Report.Txt"), "report"); }, true, "report"},
+         [](const CartellaTemporanea &t) { return scriviFileTesto(t.percorso("Report.Txt"), "report").ok(); }, true, "report"},
         {"file di record intero", "Karvel82.Dat",
-         [](const CartellaTemporanea &t) { return FileRecord(t.percorso("Karvel82.Dat"), 4).scriviTutto("abcd"); }, true, "abcd"},
+         [](const CartellaTemporanea &t) { return FileRecord(t.percorso("Karvel82.Dat"), 4).scriviTutto("abcd").ok(); }, true,
+         "abcd"},
         {"un record sul posto (impostazioni)",
          "Karvel00.Dat",
-         [](const CartellaTemporanea &t) { return Impostazioni(t.cartella()).scrivi(60, RecordOpzioni{}); },
+         [](const CartellaTemporanea &t) { return Impostazioni(t.cartella()).scrivi(60, RecordOpzioni{}).ok(); },
          false,
          {}},
         {"scrittura con giornale", "Karvel02.Dat",
@@ -53,7 +54,7 @@ std::vector<Scrittore> scrittori()
              ScritturaAtomica s;
              s.prepara(t.percorso("Karvel02.Dat"), "archivio");
              s.prepara(t.percorso("Karvel01.Dat"), "indice");
-             return s.esegui();
+             return s.esegui().ok();
          },
          true, "archivio"},
         {"nuovo contenuto accanto al file (giornale)",

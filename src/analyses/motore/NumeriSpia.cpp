@@ -151,10 +151,11 @@ EsitoScritturaSpia scriviRisultatiSpia(const CartellaProgramma &cartella, const 
     scrittura.prepara(cartella.percorso(FileSortite), r.fileSortite());
     scrittura.prepara(cartella.percorso(FileFrequenze), r.fileFrequenze());
     scrittura.prepara(impostazioni.percorso(), impostazioni.conRecord(RecordParametriSpia, p.record()));
+    const EsitoScrittura scritto = scrittura.esegui();
     EsitoScritturaSpia esito;
-    esito.scritto = scrittura.esegui();
-    esito.inSospeso = scrittura.inSospeso();
-    esito.codice = scrittura.codiceErrore();
+    esito.scritto = scritto.ok();
+    esito.inSospeso = scritto.inSospeso || scrittura.inSospeso();
+    esito.codice = scritto.codice;
     return esito;
 }
 

@@ -88,9 +88,9 @@ bool RecordSistema::integro(int numero) const
 {
     if (eliminato())
         return true;
-    const int garanzia = codiceGaranzia();
+    const int codice = codiceGaranzia();
     return idSistema == numero && quantitaNumeri >= 1 && quantitaNumeri <= 90 && numeroSequenze >= 1 &&
-           tipoCombinazioneValido(tipoCombinazione) && garanzia >= 1 && garanzia <= 5 && tipoSistema >= 0 && tipoSistema <= 3 &&
+           tipoCombinazioneValido(tipoCombinazione) && codice >= 1 && codice <= 5 && tipoSistema >= 0 && tipoSistema <= 3 &&
            statoSequenze >= -1 && statoSequenze <= 1;
 }
 

@@ -174,6 +174,9 @@ TEST_F(FinestreProgramma, OgniFinestraStaIn1366x768)
                     .toLatin1());
             QProcess figlio;
             QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            // The one case runs whole in the child, whichever shard of the binary this process is.
+            for (const char *v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+                ambiente.remove(QString::fromLatin1(v));
             ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configurazione);
             ambiente.insert(QStringLiteral("KARVEL_SCHERMO_PROVA"), QStringLiteral("%1x%2").arg(s.larghezza).arg(s.altezza));
             figlio.setProcessEnvironment(ambiente);

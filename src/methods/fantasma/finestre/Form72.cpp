@@ -24,7 +24,7 @@ ConfigurazioneFinestraMetodo configurazioneFantasma()
                 {1, QStringLiteral("STATISTICA SU TUTTE"), true},
                 {2, QStringLiteral("STATISTICA GENERALE"), true}};
     c.schedaEsegui = 0;
-    c.listeNascoste = {{NomeList1}, {NomeList2Verifica}};
+    c.listeNascoste = {{NomeList1, {}, false}, {NomeList2Verifica, {}, false}};
     c.motore = true;
     return c;
 }

@@ -33,7 +33,8 @@ ConfigurazioneFinestraMetodo configurazioneCiclica()
                 {1, QStringLiteral("STATISTICA SU TUTTE"), true},
                 {2, QStringLiteral("STATISTICA GENERALE"), true}};
     c.schedaEsegui = 0;
-    c.listeNascoste = {{NomeList2[0]}, {NomeList2[1]}, {NomeList2[2]}, {NomeList2[3]}};
+    c.listeNascoste = {
+        {NomeList2[0], {}, false}, {NomeList2[1], {}, false}, {NomeList2[2], {}, false}, {NomeList2[3], {}, false}};
     c.motore = true;
     c.titoloMesi = QStringLiteral("Numero mesi da considerare:");
     return c;

@@ -148,8 +148,9 @@ TEST(CorniceFinestre, OgniFinestraComeLaSuaParte)
             f->comboMesi()->setFocus();
             QTest::keyClick(f->comboMesi(), Qt::Key_Return);
             EXPECT_TRUE(f->ricercaInCorso() || fine.size() == 1);
-            if (f->ricercaInCorso())
+            if (f->ricercaInCorso()) {
                 ASSERT_TRUE(fine.wait(60000));
+            }
             EXPECT_TRUE(f->RicercaEseguita());
             EXPECT_FALSE(f->Frame1Shadow()->isVisible());
         }

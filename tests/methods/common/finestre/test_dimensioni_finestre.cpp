@@ -102,8 +102,9 @@ TEST(DimensioniFinestre, ParametriSenzaScorrereSuUnoSchermoAlto)
             const QRect finestra = f->rect();
             for (QPushButton *b : {f->Command1(), f->Command2()})
                 EXPECT_TRUE(finestra.contains(QRect(b->mapTo(f.get(), QPoint(0, 0)), b->size()))) << nome;
-            if (QScrollArea *a = scorrimentoParametri(*f); a && s.interi)
+            if (QScrollArea *a = scorrimentoParametri(*f); a && s.interi) {
                 EXPECT_EQ(a->verticalScrollBar()->maximum(), 0) << nome;
+            }
             test::schermata(*f, f->objectName() + QStringLiteral("_") + QString::number(s.altezzaSchermo));
         }
 }
