@@ -28,6 +28,10 @@ inline constexpr int MaxStorico = 32767;
 
 // The highest Lotto number.
 inline constexpr int NumeroMassimo = 90;
+inline constexpr bool numeroValido(int n)
+{
+    return n >= 1 && n <= NumeroMassimo;
+}
 
 // The names of the wheels, all from one table; empty outside 1..11 unless said.
 QString nomeRuota(int ruota);           // "BARI" .. "NAZIONALE"

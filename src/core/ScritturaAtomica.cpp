@@ -171,19 +171,19 @@ bool leggiTestoGiornale(const QString &cartella, const QByteArray &testo, Giorna
     return false; // no end line: not a journal this program wrote whole
 }
 
-enum class Lettura { Assente, Valido, NonValido };
+enum class LetturaGiornale { Assente, Valido, NonValido };
 
-Lettura leggiGiornale(const QString &cartella, Giornale &g)
+LetturaGiornale leggiGiornale(const QString &cartella, Giornale &g)
 {
     QFile f(QDir(cartella).filePath(ScritturaAtomica::NomeGiornale));
     // A link in place of the journal was not written by this program.
     if (eLink(f.fileName()))
-        return Lettura::NonValido;
+        return LetturaGiornale::NonValido;
     if (!QFileInfo(f.fileName()).isFile())
-        return QFileInfo::exists(f.fileName()) ? Lettura::NonValido : Lettura::Assente;
+        return QFileInfo::exists(f.fileName()) ? LetturaGiornale::NonValido : LetturaGiornale::Assente;
     if (!f.open(QIODevice::ReadOnly))
-        return Lettura::NonValido;
-    return leggiTestoGiornale(cartella, f.read(1 << 16), g) ? Lettura::Valido : Lettura::NonValido;
+        return LetturaGiornale::NonValido;
+    return leggiTestoGiornale(cartella, f.read(1 << 16), g) ? LetturaGiornale::Valido : LetturaGiornale::NonValido;
 }
 
 enum class Scrittura { NonScritto, Scritto, Incerto };
@@ -316,10 +316,10 @@ ScritturaAtomica::Recupero ScritturaAtomica::recupera(const QString &cartella)
 {
     Giornale g;
     switch (leggiGiornale(cartella, g)) {
-    case Lettura::Assente:
+    case LetturaGiornale::Assente:
         rimuoviResidui(cartella);
         return Recupero::Niente;
-    case Lettura::NonValido: {
+    case LetturaGiornale::NonValido: {
         // Not a journal this program wrote: acting on it could move or delete
         // any file. It is kept aside for whoever wants to look at it.
         const QDir dir(cartella);
@@ -329,7 +329,7 @@ ScritturaAtomica::Recupero ScritturaAtomica::recupera(const QString &cartella)
         sincronizzaCartella(cartella);
         return Recupero::Scartato;
     }
-    case Lettura::Valido:
+    case LetturaGiornale::Valido:
         break;
     }
     const bool ok = g.avanti ? completaAvanti(g) : completaIndietro(g);

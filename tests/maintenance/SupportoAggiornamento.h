@@ -6,18 +6,13 @@
 #include "core/ArchivioTesto.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
 #include "support/Fixture.h"
+#include "support/StampaTesto.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <sys/stat.h>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace karvel::test
 {

@@ -4,6 +4,7 @@
 // of the modal windows is the shared UtenteFinto).
 
 #include "core/Archivio.h"
+#include "core/Impostazioni.h"
 #include "methods/common/finestre/FinestraMetodo.h"
 #include "support/Fixture.h"
 #include "support/UtenteFinto.h"
@@ -57,6 +58,14 @@ private:
 };
 
 // Presses ESEGUI and waits for the run to end.
+// Writes settings record `n` with the values `valori`.
+inline void scriviRecord(const CartellaTemporanea &t, int n, std::array<int16_t, 8> valori)
+{
+    RecordOpzioni r;
+    r.i = valori;
+    ASSERT_TRUE(Impostazioni(t.cartella()).scrivi(n, r));
+}
+
 inline bool eseguiEAttendi(FinestraMetodo &f)
 {
     QSignalSpy fine(&f, &FinestraMetodo::ricercaTerminata);

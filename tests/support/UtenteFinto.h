@@ -72,6 +72,12 @@ private:
     InterceptoreTemporaneo interceptore_;
 };
 
+// A left click in the middle of `w`.
+inline void clic(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
 // Clicks an option or check button on its indicator (a wide button does not
 // take a click in the middle of its empty part).
 inline void clicca(QAbstractButton *b)

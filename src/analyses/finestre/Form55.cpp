@@ -49,7 +49,7 @@ const char *const CaptionRuote[13] = {
     "",         "&BARI", "&CAGLIARI", "&FIRENZE", "&GENOVA",          "&MILANO",        "&NAPOLI",
     "&PALERMO", "&ROMA", "&TORINO",   "&VENEZIA", "RUOTA NA&ZIONALE", "T&UTTE LE RUOTE"};
 
-QLabel *valore(QWidget *parent, int larghezza)
+QLabel *casellaValore(QWidget *parent, int larghezza)
 {
     auto *l = new QLabel(parent);
     l->setFont(fontFisso(9, true));
@@ -168,7 +168,7 @@ QWidget *Form55::costruisciParametri()
     connect(tabellone_, &TabelloneNumeri::numeroCliccato, this, &Form55::clicNumero);
     vs->addLayout(celleSequenza(sequenza, QStringLiteral("Label17_%1"), QSize(28, 20), 9, label17_));
     auto *conta = new QHBoxLayout;
-    label8_[0] = valore(sequenza, 30);
+    label8_[0] = casellaValore(sequenza, 30);
     label8_[0]->setObjectName(QStringLiteral("Label8_0"));
     conta->addWidget(label8_[0]);
     conta->addWidget(etichettaTesto(QStringLiteral("numeri selezionati."), sequenza));
@@ -299,7 +299,7 @@ QWidget *Form55::costruisciPeriodo(QWidget *parent)
     auto *v = new QVBoxLayout(periodo);
     v->setSpacing(4);
     auto etichetta = [&](int i, QWidget *p, int larghezza) {
-        auto *l = valore(p, larghezza);
+        auto *l = casellaValore(p, larghezza);
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label1_[i] = l;
         return l;
@@ -436,7 +436,7 @@ QWidget *Form55::costruisciRisultati()
     }
     gp->addLayout(ruote, 1, 0, 1, 4);
     auto etichetta = [&](int i, int larghezza) {
-        auto *l = valore(parametri, larghezza);
+        auto *l = casellaValore(parametri, larghezza);
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label1_[i] = l;
         return l;
@@ -473,7 +473,7 @@ QWidget *Form55::costruisciRisultati()
     const char *plurali[6] = {"Ambate", "Ambi", "Terni", "Quaderne", "Cinquine", "Ambetti"};
     for (int i = 1; i <= 6; ++i) {
         label6_[idx(i)] = etichettaTesto(QString::fromLatin1(plurali[i - 1]), sortite);
-        label8_[idx(i)] = valore(sortite, 60);
+        label8_[idx(i)] = casellaValore(sortite, 60);
         label8_[idx(i)]->setObjectName(QStringLiteral("Label8_%1").arg(i));
         label8_[idx(i)]->setText(QStringLiteral("0"));
         gs->addWidget(label6_[idx(i)], (i - 1) % 3, 2 * ((i - 1) / 3));
@@ -511,7 +511,7 @@ QWidget *Form55::costruisciRisultati()
     auto *centro = new QVBoxLayout;
     auto *testaLista = new QHBoxLayout;
     testaLista->addWidget(etichettaTesto(QStringLiteral("&Combinazioni sortite:"), pagina, true));
-    label12_[1] = valore(pagina, 50);
+    label12_[1] = casellaValore(pagina, 50);
     label12_[1]->setObjectName(QStringLiteral("Label12_1"));
     testaLista->addWidget(label12_[1]);
     testaLista->addStretch();
@@ -530,7 +530,7 @@ QWidget *Form55::costruisciRisultati()
     auto *destra = new QVBoxLayout;
     auto *testa = new QHBoxLayout;
     testa->addWidget(etichettaTesto(QStringLiteral("Tabelle della combinazione:"), pagina, true));
-    label12_[3] = valore(pagina, 180);
+    label12_[3] = casellaValore(pagina, 180);
     label12_[3]->setObjectName(QStringLiteral("Label12_3"));
     testa->addWidget(label12_[3]);
     command6_ = analisi::pulsantePiccolo(QStringLiteral("▲▼"), pagina, QStringLiteral("Command6"), 36);
@@ -552,7 +552,7 @@ QWidget *Form55::costruisciRisultati()
     command10_->hide();
     connect(command10_, &QPushButton::clicked, this, &Form55::scriviReport);
     testa->addStretch();
-    label6_[0] = valore(pagina, 50);
+    label6_[0] = casellaValore(pagina, 50);
     label6_[0]->setObjectName(QStringLiteral("Label6_0"));
     testa->addWidget(label6_[0]);
     testa->addWidget(etichettaTesto(QStringLiteral("elementi in lista."), pagina));

@@ -223,7 +223,7 @@ TEST(NumeriSpia, IRisultatiSonoScrittiInsieme)
     ASSERT_NE(prima.fileFrequenze(), dopo.fileFrequenze());
     using Stato = std::array<QByteArray, 3>;
     auto stato = [](const CartellaTemporanea &t) {
-        return Stato{t.leggi(FileSortite), t.leggi(FileFrequenze),
+        return Stato{t.leggi(spia::FileSortite), t.leggi(FileFrequenze),
                      codifica(Impostazioni(t.cartella()).leggi(RecordParametriSpia))};
     };
     const Stato vecchio = {prima.fileSortite(), prima.fileFrequenze(), codifica(p1.record())};
@@ -298,17 +298,17 @@ TEST(NumeriSpia, LetturaDeiRisultati)
     EXPECT_EQ(dati.parametri.record(), p.record());
 
     // An empty Karvel60.Tmp (no sortita) is a result.
-    t.scrivi(FileSortite, QByteArray());
+    t.scrivi(spia::FileSortite, QByteArray());
     ASSERT_TRUE(leggiDatiSpia(t.cartella(), 40, &dati, &avviso));
     EXPECT_TRUE(dati.sortite.empty());
 
     const std::vector<std::function<void()>> danni = {
         [&] { QFile::remove(t.percorso(FileFrequenze)); },
-        [&] { QFile::remove(t.percorso(FileSortite)); },
+        [&] { QFile::remove(t.percorso(spia::FileSortite)); },
         [&] { t.scrivi(FileFrequenze, r.fileFrequenze().left(r.fileFrequenze().lastIndexOf("90,"))); },
         [&] { t.scrivi(FileFrequenze, QByteArray(r.fileFrequenze()).replace("7,1,0", "7,x,0")); },
         [&] { t.scrivi(FileFrequenze, QByteArray(r.fileFrequenze()).replace("7,1,0", "8,1,0")); },
-        [&] { t.scrivi(FileSortite, "034 26/08/1939   41"); },
+        [&] { t.scrivi(spia::FileSortite, "034 26/08/1939   41"); },
         [&] { Impostazioni(t.cartella()).scrivi(RecordParametriSpia, parametri(0, 1, 40).record()); },
         [&] { Impostazioni(t.cartella()).scrivi(RecordParametriSpia, parametri(7, 1, 41).record()); },
         [&] { Impostazioni(t.cartella()).scrivi(RecordParametriSpia, parametri(7, 30, 20).record()); },

@@ -30,7 +30,7 @@ namespace
 
 // Stands in for the user: answers every notice box with its first button and
 // every message box with OK, and keeps what they said.
-struct Utente {
+struct UtenteForm91 {
     QList<QStringList> avvisi;
     QStringList messaggi;
     InterceptoreTemporaneo interceptore{[this](QDialog &d) {
@@ -94,7 +94,7 @@ TEST(Form91, RicostruzioneCompletaConPassiBarreEDidascalia)
     riferimento.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
     ASSERT_TRUE(ricostruisciArchivi(riferimento.cartella()).ok());
 
-    Utente utente;
+    UtenteForm91 utente;
     int didascalie = 0;
     Form91 f(t.cartella(), [&] { ++didascalie; });
     EXPECT_EQ(f.windowTitle(), "Ricostruzione completa base dati archivi");
@@ -140,7 +140,7 @@ TEST(Form91, SenzaArchivioTestoSoloFine)
 {
     CartellaTemporanea t;
     t.preparaStatistiche();
-    Utente utente;
+    UtenteForm91 utente;
     Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
     ASSERT_EQ(utente.avvisi.size(), 1);
     EXPECT_EQ(utente.avvisi[0],
@@ -159,7 +159,7 @@ TEST(Form91, StatisticheMancantiNonToccanoNulla)
         ASSERT_TRUE(QFile::remove(t.percorso(manca)));
         const auto prima = contenuti(t);
 
-        Utente utente;
+        UtenteForm91 utente;
         Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
         QTest::mouseClick(f.Command1(), Qt::LeftButton);
         ASSERT_EQ(utente.avvisi.size(), 1) << manca.toStdString();
@@ -184,7 +184,7 @@ TEST(Form91, RigaErrataSpiegataEArchiviIntatti)
     errato.replace(27 * 187 + 20, 2, "95"); // line 28, first number of BARI
     t.scrivi(CartellaProgramma::ArchivioTesto, errato);
 
-    Utente utente;
+    UtenteForm91 utente;
     Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
     QTest::mouseClick(f.Command1(), Qt::LeftButton);
     ASSERT_EQ(utente.avvisi.size(), 1);
@@ -210,7 +210,7 @@ TEST(Form91, ErroreDiScritturaAvvisaELaRicostruzioneSiPuoRipetere)
     ASSERT_TRUE(QDir().mkdir(ostacolo));
     const auto prima = contenuti(t);
 
-    Utente utente;
+    UtenteForm91 utente;
     int didascalie = 0;
     Form91 f(t.cartella(), [&] { ++didascalie; });
     QTest::mouseClick(f.Command1(), Qt::LeftButton);
@@ -245,7 +245,7 @@ TEST(Form91, LErroreDiScritturaDiceLaCausa)
         t.preparaStatistiche();
         t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(15)));
         const auto prima = contenuti(t);
-        Utente utente;
+        UtenteForm91 utente;
         Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
         simulaErroreDisco(c.codice, 3);
         QTest::mouseClick(f.Command1(), Qt::LeftButton);
@@ -268,7 +268,7 @@ TEST(Form91, MenoEstrazioniChiedeENoLasciaTutto)
     const auto prima = contenuti(t);
     t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(12)));
 
-    Utente utente;
+    UtenteForm91 utente;
     Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
     QTest::mouseClick(f.Command1(), Qt::LeftButton);
     ASSERT_EQ(utente.avvisi.size(), 2);
@@ -289,7 +289,7 @@ TEST(Form91, ArchivioTestoSenzaEstrazioniRifiutato)
     const auto prima = contenuti(t);
     t.scrivi(CartellaProgramma::ArchivioTesto, "<html><body>502 Bad Gateway</body></html>\r\n");
 
-    Utente utente;
+    UtenteForm91 utente;
     Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
     QTest::mouseClick(f.Command1(), Qt::LeftButton);
     ASSERT_EQ(utente.avvisi.size(), 1);

@@ -1,6 +1,7 @@
 #include "core/Appunti.h"
 #include "core/Impostazioni.h"
 #include "shell/ProgrammaProva.h"
+#include "support/UtenteFinto.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form95.h"
 #include "widgets/Form96.h"
@@ -17,10 +18,7 @@ using karvel::test::Risponditore;
 
 namespace
 {
-void clic(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton);
-}
+using test::clic;
 
 int esitoAppunti(const CartellaTemporanea &t)
 {

@@ -3,6 +3,7 @@
 #include "shell/finestre/Form03.h"
 #include "shell/finestre/Form05.h"
 #include "shell/finestre/Form16.h"
+#include "support/UtenteFinto.h"
 #include "widgets/EtichettaCliccabile.h"
 
 #include <QDate>
@@ -19,10 +20,7 @@ using karvel::test::Risponditore;
 
 namespace
 {
-void clic(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton);
-}
+using test::clic;
 
 // Draws of January and February 1940 (two on the 9th), and one of 1939.
 class CartellaCalendario

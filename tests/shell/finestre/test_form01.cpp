@@ -8,6 +8,7 @@
 #include "shell/motore/IncollaEstrazione.h"
 #include "support/Schermata.h"
 
+#include "support/UtenteFinto.h"
 #include "widgets/Indirizzi.h"
 #include <QApplication>
 #include <QClipboard>
@@ -106,10 +107,7 @@ void tasto(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     QCoreApplication::processEvents();
 }
 
-void clic(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton);
-}
+using test::clic;
 
 // Types the numbers of boxes da..a, each followed by Tab.
 void digitaGriglia(int da = 1, int a = 55, const std::function<int(int)> &valore = numero)

@@ -3,6 +3,8 @@
 #include "shell/finestre/FinestreShell.h"
 #include "shell/finestre/Form02.h"
 #include "support/Schermata.h"
+#include "support/SupportoFinestre.h"
+#include "support/UtenteFinto.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form96.h"
 #include "widgets/RegistroFinestre.h"
@@ -46,14 +48,6 @@ public:
     CartellaTemporanea t;
 };
 
-QStringList righe(const QListWidget *l)
-{
-    QStringList out;
-    for (int k = 0; k < l->count(); ++k)
-        out << l->item(k)->text();
-    return out;
-}
-
 QStringList testiCelle(const Form02 &f, int da, int a)
 {
     QStringList out;
@@ -62,10 +56,7 @@ QStringList testiCelle(const Form02 &f, int da, int a)
     return out;
 }
 
-void clic(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton);
-}
+using test::clic;
 
 // Selects line `riga` of the list as the user does.
 void scegli(Form02 &f, int riga)
@@ -92,7 +83,7 @@ TEST(Form02, ConsultazionePerAnnoEOrdine)
     EXPECT_EQ(f.windowTitle(), "Consultazione estrazioni inserite in archivio.");
     EXPECT_FALSE(f.inCorrezione());
     EXPECT_EQ(f.Label2(0)->text(), "Anni di estrazioni");
-    EXPECT_EQ(righe(f.List1()), (QStringList{"          1941", "          1940", "          1939"}));
+    EXPECT_EQ(test::testiLista(f.List1()), (QStringList{"          1941", "          1940", "          1939"}));
 
     // Clicking a year does nothing; loading it lists its draws newest first.
     scegli(f, 2);
@@ -101,14 +92,14 @@ TEST(Form02, ConsultazionePerAnnoEOrdine)
     EXPECT_TRUE(f.listaEstrazioni());
     EXPECT_EQ(f.Label2(0)->text(), "Estrazioni del 1939");
     EXPECT_EQ(f.Label2(1)->text(), "  Nr Data estr. Storica");
-    EXPECT_EQ(righe(f.List1()), (QStringList{"   3 04/02/1939    3", "   2 14/01/1939    2", "   1 07/01/1939    1"}));
+    EXPECT_EQ(test::testiLista(f.List1()), (QStringList{"   3 04/02/1939    3", "   2 14/01/1939    2", "   1 07/01/1939    1"}));
 
     // The up arrow lists the same year oldest first.
     clic(f.Label7(1));
     EXPECT_EQ(f.ordine(), OrdineVecchie);
     EXPECT_EQ(f.Label7(1)->coloreTesto(), QColor(0, 255, 0));
     EXPECT_EQ(f.Label7(0)->coloreTesto(), QColor(Qt::black));
-    EXPECT_EQ(righe(f.List1()).first(), "   1 07/01/1939    1");
+    EXPECT_EQ(test::testiLista(f.List1()).first(), "   1 07/01/1939    1");
 
     // A draw fills the data and the grid: lone "0" below 10, NAZIONALE zeros.
     scegli(f, 0);
@@ -131,7 +122,7 @@ TEST(Form02, ConsultazionePerAnnoEOrdine)
     EXPECT_FALSE(f.estrazioneMostrata());
     EXPECT_EQ(f.Text1(1)->text(), "");
     EXPECT_EQ(f.Label3(5)->text(), "");
-    EXPECT_EQ(righe(f.List1()), (QStringList{"          1939", "          1940", "          1941"}));
+    EXPECT_EQ(test::testiLista(f.List1()), (QStringList{"          1939", "          1940", "          1941"}));
 
     // A double click on a year loads it too.
     scegli(f, 1);

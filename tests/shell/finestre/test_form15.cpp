@@ -49,8 +49,8 @@ QByteArray conRecord(QByteArray file, int n, const RecordOpzioni &r)
 const RecordOpzioni ControlliInstallazione = record({1, 1, 0, 0, 0, 0, 0, 0});
 const RecordOpzioni DatazioneInstallazione = record({3, 0, 0, 3, 0, 5, 0, 7});
 
-struct Finestra {
-    explicit Finestra(const CartellaProgramma &c) : f(c)
+struct FinestraForm15 {
+    explicit FinestraForm15(const CartellaProgramma &c) : f(c)
     {
         f.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -100,7 +100,7 @@ TEST(Form15, CaricaIRecordUnoEDue)
         SCOPED_TRACE(c.nome);
         CartellaTemporanea t;
         t.scrivi(CartellaProgramma::Opzioni, fileImpostazioni(c.controlli, c.datazione));
-        Finestra w(t.cartella());
+        FinestraForm15 w(t.cartella());
         EXPECT_EQ(w.f.windowTitle(), "Opzioni.");
         EXPECT_EQ(w.f.SSTab1()->currentIndex(), 0);
         EXPECT_EQ(w.f.SSTab1()->tabText(0), "Datazione automatica");
@@ -117,7 +117,7 @@ TEST(Form15, CaricaIRecordUnoEDue)
 TEST(Form15, UnFileMancanteValeDatazioneManualeSenzaControlli)
 {
     CartellaTemporanea t;
-    Finestra w(t.cartella());
+    FinestraForm15 w(t.cartella());
     EXPECT_TRUE(w.f.Option1(0)->isChecked());
     EXPECT_FALSE(w.f.Frame1()->isVisible());
     EXPECT_FALSE(w.f.Check3()->isChecked());
@@ -129,7 +129,7 @@ TEST(Form15, ApplicaSenzaModificheRiscriveGliStessiByte)
     CartellaTemporanea t;
     const QByteArray originale = fileImpostazioni(ControlliInstallazione, DatazioneInstallazione);
     t.scrivi(CartellaProgramma::Opzioni, originale);
-    Finestra w(t.cartella());
+    FinestraForm15 w(t.cartella());
     w.clic(w.f.Command1());
     w.f.SSTab1()->setCurrentIndex(1);
     w.clic(w.f.Command4());
@@ -145,7 +145,7 @@ TEST(Form15, OgniApplicaScriveSoloIlRecordDellaSuaScheda)
     CartellaTemporanea t;
     const QByteArray originale = fileImpostazioni(ControlliInstallazione, DatazioneInstallazione);
     t.scrivi(CartellaProgramma::Opzioni, originale);
-    Finestra w(t.cartella());
+    FinestraForm15 w(t.cartella());
 
     // Monday on, Saturday off, and a check changed on the other tab.
     w.clic(w.f.Check1(2));
@@ -167,7 +167,7 @@ TEST(Form15, DatazioneManualeAzzeraIlRecordEIlRiquadroScompare)
     CartellaTemporanea t;
     const QByteArray originale = fileImpostazioni(ControlliInstallazione, DatazioneInstallazione);
     t.scrivi(CartellaProgramma::Opzioni, originale);
-    Finestra w(t.cartella());
+    FinestraForm15 w(t.cartella());
     w.clic(w.f.Option1(0));
     EXPECT_FALSE(w.f.Frame1()->isVisible());
     EXPECT_EQ(w.giorniSpuntati(), (std::vector<int>{3, 5, 7})); // hidden, not cleared
@@ -182,7 +182,7 @@ TEST(Form15, DatazioneManualeAzzeraIlRecordEIlRiquadroScompare)
     w.clic(w.f.Command1()); // automatic with no day: stored as manual
     EXPECT_EQ(t.leggi(CartellaProgramma::Opzioni), conRecord(originale, 2, RecordOpzioni{}));
 
-    Finestra riaperta(t.cartella());
+    FinestraForm15 riaperta(t.cartella());
     EXPECT_TRUE(riaperta.f.Option1(0)->isChecked());
     EXPECT_TRUE(riaperta.giorniSpuntati().empty());
 }
@@ -193,7 +193,7 @@ TEST(Form15, FineSenzaApplicaNonScriveNulla)
     const QByteArray originale = fileImpostazioni(ControlliInstallazione, DatazioneInstallazione);
     t.scrivi(CartellaProgramma::Opzioni, originale);
     for (int scheda : {0, 1}) {
-        Finestra w(t.cartella());
+        FinestraForm15 w(t.cartella());
         w.clic(w.f.Option1(0));
         w.clic(w.f.Check4());
         w.f.SSTab1()->setCurrentIndex(scheda);
@@ -218,7 +218,7 @@ TEST(Form15, UnaScritturaNonRiuscitaNonPassaInSilenzio)
         box->premi(0);
         return box->result();
     });
-    Finestra w(t.cartella());
+    FinestraForm15 w(t.cartella());
     w.clic(w.f.Command1());
     ASSERT_EQ(righe.size(), 3);
     EXPECT_EQ(righe[0], "Impossibile salvare le opzioni nel file:");

@@ -12,9 +12,9 @@ using karvel::test::Uscita;
 namespace
 {
 
-constexpr int N1 = BaseNazionale + 1; // first draw with NAZIONALE numbers
+constexpr int PrimaConNazionale = BaseNazionale + 1; // first draw with NAZIONALE numbers
 
-struct Caso {
+struct CasoFrequenze {
     const char *nome;
     int estrazioni;
     std::vector<Uscita> uscite;
@@ -24,7 +24,7 @@ struct Caso {
 };
 
 // A failing case is reported by its name, not by its bytes.
-void PrintTo(const Caso &caso, std::ostream *os)
+void PrintTo(const CasoFrequenze &caso, std::ostream *os)
 {
     *os << caso.nome;
 }
@@ -45,7 +45,7 @@ ParametriRF rf(int ruota, int primo, int ultimo, int mese = TuttiIMesi, bool naz
 
 // Draws of March in the first 100 weekly draws from 07/01/1939: storico 9..12
 // (1939), 61..65 (1940).
-const std::vector<Caso> kCasi = {
+const std::vector<CasoFrequenze> kCasiFrequenze = {
     // A period of one draw: the numbers drawn have 1/0/0, the others 0/1/0.
     {"UnaEstrazioneNumeroUscito", 1, {{1, 1, {7, 8, 9, 10, 11}}}, rf(1, 1, 1), 9, 1, 0, 0},
     {"UnaEstrazioneNumeroNonUscito", 1, {{1, 1, {7, 8, 9, 10, 11}}}, rf(1, 1, 1), 12, 0, 1, 0},
@@ -64,10 +64,31 @@ const std::vector<Caso> kCasi = {
     // All wheels: two wheels of one draw count two; the second hit changes no delay.
     {"TutteDueRuoteStessaEstrazione", 10, {{4, 1, {6}}, {4, 7, {6}}}, rf(RuotaTutte, 1, 10), 6, 2, 6, 3},
     // All wheels without NAZIONALE: its numbers are not read.
-    {"TutteSenzaNazionale", N1 + 9, {{N1 + 2, 11, {6}}}, rf(RuotaTutte, N1, N1 + 9, TuttiIMesi, false), 6, 0, 10, 0},
-    {"TutteConNazionale", N1 + 9, {{N1 + 2, 11, {6}}}, rf(RuotaTutte, N1, N1 + 9, TuttiIMesi, true), 6, 1, 7, 2},
+    {"TutteSenzaNazionale",
+     PrimaConNazionale + 9,
+     {{PrimaConNazionale + 2, 11, {6}}},
+     rf(RuotaTutte, PrimaConNazionale, PrimaConNazionale + 9, TuttiIMesi, false),
+     6,
+     0,
+     10,
+     0},
+    {"TutteConNazionale",
+     PrimaConNazionale + 9,
+     {{PrimaConNazionale + 2, 11, {6}}},
+     rf(RuotaTutte, PrimaConNazionale, PrimaConNazionale + 9, TuttiIMesi, true),
+     6,
+     1,
+     7,
+     2},
     // All wheels from draw 1 with NAZIONALE: the empty NAZIONALE slots count nothing.
-    {"TutteConNazionaleDaUno", N1 + 9, {{N1 + 2, 11, {6}}}, rf(RuotaTutte, 1, N1 + 9, TuttiIMesi, true), 6, 1, 7, N1 + 1},
+    {"TutteConNazionaleDaUno",
+     PrimaConNazionale + 9,
+     {{PrimaConNazionale + 2, 11, {6}}},
+     rf(RuotaTutte, 1, PrimaConNazionale + 9, TuttiIMesi, true),
+     6,
+     1,
+     7,
+     PrimaConNazionale + 1},
     // NAZIONALE from draw 1 to its 104th draw: counted from storico 3897.
     {"NazionaleMaiUscito", BaseNazionale + 104, {}, rf(11, 1, BaseNazionale + 104), 6, 0, 104, 0},
     {"NazionaleQuartaEstrazione",
@@ -81,7 +102,7 @@ const std::vector<Caso> kCasi = {
     {"NazionaleDa96Prima",
      BaseNazionale + 104,
      {{BaseNazionale + 4, 11, {0, 6}}},
-     rf(11, N1 - 96, BaseNazionale + 104),
+     rf(11, PrimaConNazionale - 96, BaseNazionale + 104),
      6,
      1,
      100,
@@ -129,13 +150,13 @@ const std::vector<Caso> kCasi = {
     {"OltreArchivio", 10, {{2, 1, {6}}}, rf(1, 1, 15), 6, 1, 13, 1},
 };
 
-class CasiCalcolaRF : public ::testing::TestWithParam<Caso>
+class CasiCalcolaRF : public ::testing::TestWithParam<CasoFrequenze>
 {
 };
 
 TEST_P(CasiCalcolaRF, FrequenzaRitardoStorico)
 {
-    const Caso &c = GetParam();
+    const CasoFrequenze &c = GetParam();
     const Estrazioni archivio = archivioCon(c.estrazioni, c.uscite);
     const TabellaRF t = CalcolaRF(archivio, c.parametri);
     const StatisticaNumero &r = t.delNumero(c.numero);
@@ -145,8 +166,8 @@ TEST_P(CasiCalcolaRF, FrequenzaRitardoStorico)
     EXPECT_EQ(r.ritardoStorico, c.storico);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, CasiCalcolaRF, ::testing::ValuesIn(kCasi),
-                         [](const ::testing::TestParamInfo<Caso> &i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Tabella, CasiCalcolaRF, ::testing::ValuesIn(kCasiFrequenze),
+                         [](const ::testing::TestParamInfo<CasoFrequenze> &i) { return std::string(i.param.nome); });
 
 TEST(CalcolaRF, UnPassaggioPerMoltiBersagliDaGliStessiRisultati)
 {

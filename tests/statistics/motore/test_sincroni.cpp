@@ -14,7 +14,7 @@ struct Atteso {
     int numero, frequenza, ritardo, storico;
 };
 
-struct Caso {
+struct CasoSincroni {
     const char *nome;
     int estrazioni;
     std::vector<test::Uscita> uscite;
@@ -24,12 +24,12 @@ struct Caso {
 };
 
 // A failing case is reported by its name, not by its bytes.
-void PrintTo(const Caso &caso, std::ostream *os)
+void PrintTo(const CasoSincroni &caso, std::ostream *os)
 {
     *os << caso.nome;
 }
 
-const std::vector<Caso> kCasi = {
+const std::vector<CasoSincroni> kCasiSincroni = {
     // One draw with the capogioco: it and its four companions 1/0/0, the rest 0/1/0.
     {"UnaEstrazione",
      1,
@@ -69,13 +69,13 @@ const std::vector<Caso> kCasi = {
     {"NazionalePrima", 100, {}, {11, 1, 100, 13, 7}, 0, {{7, 0, 0, 0}}},
 };
 
-class CasiSincroni : public ::testing::TestWithParam<Caso>
+class CasiSincroni : public ::testing::TestWithParam<CasoSincroni>
 {
 };
 
 TEST_P(CasiSincroni, Figure)
 {
-    const Caso &c = GetParam();
+    const CasoSincroni &c = GetParam();
     const TabellaRF t = CalcolaSincroni(archivioCon(c.estrazioni, c.uscite), c.parametri);
     EXPECT_EQ(t.analizzate, c.analizzate);
     for (const Atteso &a : c.attesi) {
@@ -87,8 +87,8 @@ TEST_P(CasiSincroni, Figure)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, CasiSincroni, ::testing::ValuesIn(kCasi),
-                         [](const ::testing::TestParamInfo<Caso> &i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Tabella, CasiSincroni, ::testing::ValuesIn(kCasiSincroni),
+                         [](const ::testing::TestParamInfo<CasoSincroni> &i) { return std::string(i.param.nome); });
 
 TEST(Sincroni, OrdinaleRovesciatoDecideLeParita)
 {

@@ -3,6 +3,7 @@
 
 #include "core/Impostazioni.h"
 #include "support/Schermata.h"
+#include "support/SupportoFinestre.h"
 #include "support/UtenteFinto.h"
 #include "tables_systems/DatiTabelle.h"
 #include "tables_systems/finestre/Form40.h"
@@ -39,14 +40,6 @@ void cliccaRiga(QListWidget *l, int riga)
 std::array<QString, 4> valori(const Form40 &f, int i)
 {
     return {f.Label3(i)->text(), f.Label4(i)->text(), f.Label5(i)->text(), f.Label6(i)->text()};
-}
-
-QStringList righe(const QListWidget *l)
-{
-    QStringList out;
-    for (int r = 0; r < l->count(); ++r)
-        out << l->item(r)->text();
-    return out;
 }
 
 class Form40Test : public ::testing::Test
@@ -148,13 +141,13 @@ TEST_F(Form40Test, CambiaTabellaSenzaScelta)
     };
     for (const auto &modo : modi) {
         Form40 f(t.cartella());
-        const QStringList lista = righe(f.List1());
+        const QStringList lista = test::testiLista(f.List1());
         ASSERT_EQ(lista.size(), 18);
         UtenteFinto u;
         u.altre = [&modo](QDialog &d) { return modo(*qobject_cast<Form41 *>(&d)); };
         f.Command2()->click();
         EXPECT_EQ(t.leggi(CartellaProgramma::Opzioni), prima);
-        EXPECT_EQ(righe(f.List1()), lista);
+        EXPECT_EQ(test::testiLista(f.List1()), lista);
         EXPECT_EQ(f.Label8()->text(), QStringLiteral("Cinquine pentagonali:"));
     }
 }

@@ -10,6 +10,7 @@
 #include "support/CauseScrittura.h"
 #include "support/Fixture.h"
 #include "support/Schermata.h"
+#include "support/SupportoFinestre.h"
 #include "support/UtenteFinto.h"
 #include "tables_systems/finestre/Form20.h"
 #include "tables_systems/finestre/Form21.h"
@@ -52,14 +53,6 @@ QByteArray i16(int v)
     b[0] = static_cast<char>(v & 0xff);
     b[1] = static_cast<char>((v >> 8) & 0xff);
     return b;
-}
-
-QStringList righe(const QListWidget *l)
-{
-    QStringList out;
-    for (int r = 0; r < l->count(); ++r)
-        out << l->item(r)->text();
-    return out;
 }
 
 void selezionaRiga(QListWidget *l, int riga)
@@ -172,8 +165,8 @@ TEST_F(SistemiFinestreTest, CreatoElencatoVerificatoSviluppatoEControllato)
         digita(*f, {"06", "1", "03"});
         digita(*f, {"02", "04", "05"});
         EXPECT_EQ(f->Label6(0)->text(), QStringLiteral(" 4/4"));
-        EXPECT_EQ(righe(f->List2()), (QStringList{"Seq 01 02 03 04 05 06 07 08 09 10", "  1 01 02 03", "  2 04 05 06",
-                                                  "  3 06 01 03", "  4 02 04 05"}));
+        EXPECT_EQ(test::testiLista(f->List2()), (QStringList{"Seq 01 02 03 04 05 06 07 08 09 10", "  1 01 02 03", "  2 04 05 06",
+                                                             "  3 06 01 03", "  4 02 04 05"}));
         schermata(*f, QStringLiteral("Form22_sequenze"));
         EXPECT_FALSE(f->Command9(1)->isEnabled());
         f->Command1()->click();
@@ -196,7 +189,7 @@ TEST_F(SistemiFinestreTest, CreatoElencatoVerificatoSviluppatoEControllato)
     EXPECT_EQ(t.leggi(QStringLiteral("Sistemi/Karvel1.Txt")), QByteArray("\"Il \"\"mio\"\" sistema\r\nseconda riga\"\r\n"));
 
     // Listed, and its details.
-    ASSERT_EQ(righe(gestione.List1()), QStringList{QStringLiteral("  6 numeri in   4 Terzine              1")});
+    ASSERT_EQ(test::testiLista(gestione.List1()), QStringList{QStringLiteral("  6 numeri in   4 Terzine              1")});
     selezionaRiga(gestione.List1(), 0);
     EXPECT_EQ(gestione.Label4(4)->text(), QStringLiteral("TERZINE"));
     EXPECT_EQ(gestione.Label4(6)->text(), QStringLiteral("AMBO"));
@@ -252,8 +245,8 @@ TEST_F(SistemiFinestreTest, CreatoElencatoVerificatoSviluppatoEControllato)
         clicca(f->Option1(1));
         f->Command20()->click(); // nothing saved yet
         f->Command14()->click();
-        EXPECT_EQ(righe(f->List5()), (QStringList{"Sequenza   1:  5 12 23", "Sequenza   2: 34 45 67", "Sequenza   3:  5 23 67",
-                                                  "Sequenza   4: 12 34 45"}));
+        EXPECT_EQ(test::testiLista(f->List5()), (QStringList{"Sequenza   1:  5 12 23", "Sequenza   2: 34 45 67",
+                                                             "Sequenza   3:  5 23 67", "Sequenza   4: 12 34 45"}));
         f->Command1()->click();
         primo = f->percorsoSalvato();
         f->Command1()->click();
@@ -335,22 +328,22 @@ TEST_F(SistemiFinestreTest, FiltriOrdineEdEliminazione)
     sistema(5, 10, 20, 3, 5);
     UtenteFinto utente;
     Form20 f(t.cartella());
-    EXPECT_EQ(righe(f.List1()), (QStringList{
-                                    "  5 numeri in   2 Decine               3",
-                                    " 10 numeri in  12 Terzine              2",
-                                    " 10 numeri in  20 Terzine              5",
-                                    " 10 numeri in   9 Quartine             4",
-                                    " 10 numeri in  45 Miste                1",
-                                }));
+    EXPECT_EQ(test::testiLista(f.List1()), (QStringList{
+                                               "  5 numeri in   2 Decine               3",
+                                               " 10 numeri in  12 Terzine              2",
+                                               " 10 numeri in  20 Terzine              5",
+                                               " 10 numeri in   9 Quartine             4",
+                                               " 10 numeri in  45 Miste                1",
+                                           }));
     // A filter applies only at SELEZIONE.
     clicca(f.Option2(2));
     EXPECT_EQ(f.List1()->count(), 5);
     f.Command1()->click();
-    EXPECT_EQ(righe(f.List1()),
+    EXPECT_EQ(test::testiLista(f.List1()),
               (QStringList{" 10 numeri in  12 Terzine              2", " 10 numeri in   9 Quartine             4"}));
     clicca(f.Option1(5));
     f.Command1()->click();
-    EXPECT_EQ(righe(f.List1()), (QStringList{"Non esistono sistemi con", "queste caratteristiche.."}));
+    EXPECT_EQ(test::testiLista(f.List1()), (QStringList{"Non esistono sistemi con", "queste caratteristiche.."}));
     EXPECT_EQ(f.Label2()->text(), QStringLiteral("2"));
     // A message line selects nothing.
     selezionaRiga(f.List1(), 0);
@@ -376,7 +369,7 @@ TEST_F(SistemiFinestreTest, FiltriOrdineEdEliminazione)
     // Only deleted Terzine left of that type but one: type filter shows the other.
     clicca(f.Option1(3));
     f.Command1()->click();
-    EXPECT_EQ(righe(f.List1()), QStringList{" 10 numeri in  20 Terzine              5"});
+    EXPECT_EQ(test::testiLista(f.List1()), QStringList{" 10 numeri in  20 Terzine              5"});
 }
 
 // The editor's refusals: quantity and count, a duplicate title (deleted ones
@@ -438,7 +431,8 @@ TEST_F(SistemiFinestreTest, EditorRifiutiECorrezioni)
         selezionaRiga(f.List2(), 1);
         f.Command12()->click();
         f.OrdinaList2();
-        EXPECT_EQ(righe(f.List2()), (QStringList{"Seq 01 02 03 04 05 06 07 08 09 10", "  1 01 02 04", "  2 03 02 04"}));
+        EXPECT_EQ(test::testiLista(f.List2()),
+                  (QStringList{"Seq 01 02 03 04 05 06 07 08 09 10", "  1 01 02 04", "  2 03 02 04"}));
         f.Command1()->click();
         f.Command9(1)->click();
     }
@@ -533,12 +527,12 @@ TEST_F(SistemiFinestreTest, UnSistemaRovinatoSiNominaESiEliminaSoloSeSiVuole)
         box.impostaRighe(avviso);
         box.impostaPulsanti(utente.viste[0].pulsanti);
         schermata(box, QStringLiteral("Form20_sistema_rovinato"));
-        EXPECT_EQ(righe(f.List1()), elenco);
+        EXPECT_EQ(test::testiLista(f.List1()), elenco);
         EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")), indice);
         selezionaRiga(f.List1(), 1);
         EXPECT_EQ(f.Label4(8)->text(), QStringLiteral(" 6"));
         f.Command5()->click(); // deletes system 3: record 2 stays as it was
-        EXPECT_EQ(righe(f.List1()), QStringList{elenco[0]});
+        EXPECT_EQ(test::testiLista(f.List1()), QStringList{elenco[0]});
         EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")).mid(RecordSistema::Lunghezza, RecordSistema::Lunghezza), bytes);
     }
     {
@@ -550,7 +544,7 @@ TEST_F(SistemiFinestreTest, UnSistemaRovinatoSiNominaESiEliminaSoloSeSiVuole)
         QByteArray eliminato = bytes;
         eliminato[40] = eliminato[41] = 0;
         EXPECT_EQ(t.leggi(QStringLiteral("Karvel08.Dat")).mid(RecordSistema::Lunghezza, RecordSistema::Lunghezza), eliminato);
-        EXPECT_EQ(righe(f.List1()), QStringList{elenco[0]});
+        EXPECT_EQ(test::testiLista(f.List1()), QStringList{elenco[0]});
     }
     utente.viste.clear();
     Form20 f(t.cartella());

@@ -31,11 +31,6 @@ RegolaOmbra leggiRegola(const QString &riga, int ruotaPrecedente)
 namespace
 {
 
-bool numeroValido(int n)
-{
-    return n >= 1 && n <= 90;
-}
-
 // The five numbers of a wheel in a draw (zeros for no wheel).
 std::array<int, 5> numeriRuota(const RecordEstrazione &e, int ruota)
 {

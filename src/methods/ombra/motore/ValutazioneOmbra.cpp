@@ -10,11 +10,6 @@ namespace karvel
 namespace
 {
 
-bool numeroValido(int n)
-{
-    return n >= 1 && n <= 90;
-}
-
 // Vertibile of 1..90 by value; 0 elsewhere.
 const std::array<int, 91> &partners()
 {

@@ -17,11 +17,6 @@ std::size_t cella(int x, int y)
     return static_cast<std::size_t>(Lato * x + y);
 }
 
-bool numeroValido(int n)
-{
-    return n >= 1 && n <= NumeroMassimo;
-}
-
 } // namespace
 
 void OrdinaVettore(TabellaSincroni &tabella)

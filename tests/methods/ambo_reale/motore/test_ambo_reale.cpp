@@ -6,16 +6,12 @@
 #include "methods/ambo_reale/motore/AmboReale.h"
 
 #include "methods/ArchiviMetodi.h"
+#include "support/StampaTesto.h"
 
 #include <gtest/gtest.h>
 
 using namespace karvel;
 using namespace karvel::test;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

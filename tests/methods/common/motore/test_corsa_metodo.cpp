@@ -5,17 +5,12 @@
 
 #include "methods/ArchiviMetodi.h"
 #include "methods/common/motore/CorsaMetodo.h"
+#include "support/StampaTesto.h"
 
 #include <gtest/gtest.h>
 
 using namespace karvel;
 using namespace karvel::test;
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

@@ -13,7 +13,7 @@ namespace karvel
 namespace
 {
 
-QByteArray v()
+QByteArray versione()
 {
     return rigaVersione().toLatin1();
 }
@@ -24,7 +24,7 @@ TEST(PromemoriaGioco, OmbraCinqueCoppieTagliate)
         "Metodo OMBRA: ricerca ambate da giocare su due ruote (by DOVRENTI & Karvel Software)\r\n\r\n"
         "Esito\r\n\r\nLe coppie di numeri da giocare per ambata sono le seguenti:\r\nSI GIOCA PER ESTRATTO:\r\n"
         "12 - 34 xx\r\n 1 -  2\r\n\r\n\r\n\r\n\r\n" +
-        v() + " Metodo OMBRA.\r\n\r\n";
+        versione() + " Metodo OMBRA.\r\n\r\n";
     EXPECT_EQ(testoWindows(PromemoriaGiocoOmbra("Esito", {"12 - 34 xxyyzz", " 1 -  2"})), atteso);
 }
 

@@ -4,16 +4,10 @@
 
 #include "methods/ArchiviMetodi.h"
 #include "methods/ombra_ciclica/motore/OmbraCiclica.h"
+#include "support/StampaTesto.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace karvel;
 

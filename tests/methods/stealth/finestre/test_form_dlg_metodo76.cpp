@@ -21,12 +21,7 @@ using namespace karvel;
 namespace
 {
 
-void scriviRecord(const test::CartellaTemporanea &t, int n, std::array<int16_t, 8> valori)
-{
-    RecordOpzioni r;
-    r.i = valori;
-    ASSERT_TRUE(Impostazioni(t.cartella()).scrivi(n, r));
-}
+using test::scriviRecord;
 
 std::array<int16_t, 8> leggiRecord(const test::CartellaTemporanea &t, int n)
 {

@@ -8,16 +8,12 @@
 #include "methods/stealth/motore/OmbraStealth.h"
 
 #include "methods/ArchiviMetodi.h"
+#include "support/StampaTesto.h"
 
 #include <gtest/gtest.h>
 
 using namespace karvel;
 using namespace karvel::test;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

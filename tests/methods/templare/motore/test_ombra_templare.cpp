@@ -16,7 +16,7 @@ using namespace karvel::test;
 namespace
 {
 
-ParametriCorsa parametri(const IndiceMesi &indice, int colpi = 18)
+ParametriCorsa parametriTemplare(const IndiceMesi &indice, int colpi = 18)
 {
     ParametriCorsa p;
     p.mesi = static_cast<int>(indice.size());
@@ -49,7 +49,7 @@ TEST(OmbraTemplare, CasoDiEsempioRigaEBlocco)
 {
     const Estrazioni a = archivioOgniDueGiorni(1200, {{1200, {{5, {1, 90, 2, 3, 4}}, {9, {5, 6, 7, 88, 8}}}}});
     const IndiceMesi indice = costruisciIndiceMesi(a);
-    const RisultatoCorsa r = eseguiCorsa(OmbraTemplare(), parametri(indice), a, indice);
+    const RisultatoCorsa r = eseguiCorsa(OmbraTemplare(), parametriTemplare(indice), a, indice);
     const QString data = dataOgniDueGiorni(1200);
     ASSERT_EQ(r.casi, QStringList{QStringLiteral(" 1200 ") + data + QStringLiteral("   5  9 90(  2) 88(  4)178")});
     EXPECT_EQ(r.casi[0].size(), 42);
@@ -65,7 +65,7 @@ TEST(OmbraTemplare, CasoDiEsempioRigaEBlocco)
     // Five numbers: the lunghetta skips the empty slot.
     const Estrazioni b = archivioOgniDueGiorni(40, {{40, {{1, {89, 0, 0, 0, 0}}, {2, {90, 0, 0, 0, 0}}}}});
     const IndiceMesi ib = costruisciIndiceMesi(b);
-    const RisultatoCorsa s = eseguiCorsa(OmbraTemplare(), parametri(ib), b, ib);
+    const RisultatoCorsa s = eseguiCorsa(OmbraTemplare(), parametriTemplare(ib), b, ib);
     EXPECT_TRUE(s.analitica.contains(QStringLiteral("Lunghetta      :  89 - 88 -  1 - 10 -  2")));
     EXPECT_TRUE(s.analitica.contains(QStringLiteral("Abbinamenti per ambo e ambetto:  89 -  1 e 89 - 10")));
 }
@@ -81,7 +81,7 @@ TEST(OmbraTemplare, DueCasiInUnaEstrazioneEFileDiLavoro)
     const IndiceMesi indice = costruisciIndiceMesi(a);
     CartellaTemporanea t;
     ScritturaFileTemplare file(t.cartella());
-    const RisultatoCorsa r = eseguiCorsa(OmbraTemplare(), parametri(indice, 5), a, indice, &file);
+    const RisultatoCorsa r = eseguiCorsa(OmbraTemplare(), parametriTemplare(indice, 5), a, indice, &file);
     const QString d = dataOgniDueGiorni(10);
     ASSERT_EQ(r.casi, (QStringList{QStringLiteral("   10 ") + d + QStringLiteral("   1  2 85(  1) 90(  2)175"),
                                    QStringLiteral("   10 ") + d + QStringLiteral("   2  3 90(  2) 86(  3)176")}));
@@ -98,7 +98,7 @@ TEST(OmbraTemplare, DueCasiInUnaEstrazioneEFileDiLavoro)
     QString rimasto;
     ASSERT_TRUE(rimuoviFileLavoroTemplare(t.cartella(), &rimasto));
     EXPECT_FALSE(QFile::exists(t.percorso(QStringLiteral("OTCT01.Dat"))));
-    eseguiCorsa(OmbraTemplare({1, 2}), parametri(indice, 5), a, indice, &vuoto);
+    eseguiCorsa(OmbraTemplare({1, 2}), parametriTemplare(indice, 5), a, indice, &vuoto);
     for (const QString &nome : FileLavoroTemplare) {
         EXPECT_TRUE(QFile::exists(t.percorso(nome))) << nome.toStdString();
         EXPECT_TRUE(t.leggi(nome).isEmpty()) << nome.toStdString();
@@ -113,7 +113,7 @@ TEST(OmbraTemplare, DueCasiInUnaEstrazioneEFileDiLavoro)
         ScritturaFileTemplare interrotta(u.cartella());
         ASSERT_EQ(eseguiInterrotto(k,
                                    [&] {
-                                       eseguiCorsa(OmbraTemplare(), parametri(indice, 5), a, indice, &interrotta);
+                                       eseguiCorsa(OmbraTemplare(), parametriTemplare(indice, 5), a, indice, &interrotta);
                                        return true;
                                    }),
                   FineFiglio::Fermato)

@@ -14,18 +14,18 @@ using namespace karvel;
 namespace
 {
 
-using Ruote = std::map<int, std::vector<int>>;
+using RuoteCaso = std::map<int, std::vector<int>>;
 
 // Draw 2: TORINO 4th 80, VENEZIA 4th 20: ambate 3 and 30. In the three draws
 // after it: 30 4th on VENEZIA in draw 4 with 31 32 33 34, 3 1st on TORINO in
 // draw 5 with 35..38. Every number drawn with an ambata counts once, so the
 // synchronous table ranks 3 first and the rest by number: 30 31 32 33 join.
-std::map<int, Ruote> drawsCaso2()
+std::map<int, RuoteCaso> drawsCaso2()
 {
     return {
-        {2, Ruote{{9, {11, 12, 13, 80, 14}}, {10, {21, 22, 23, 20, 24}}}},
-        {4, Ruote{{10, {31, 32, 33, 30, 34}}}},
-        {5, Ruote{{9, {3, 35, 36, 37, 38}}, {10, {41, 42, 43, 44, 45}}}},
+        {2, RuoteCaso{{9, {11, 12, 13, 80, 14}}, {10, {21, 22, 23, 20, 24}}}},
+        {4, RuoteCaso{{10, {31, 32, 33, 30, 34}}}},
+        {5, RuoteCaso{{9, {3, 35, 36, 37, 38}}, {10, {41, 42, 43, 44, 45}}}},
     };
 }
 
@@ -33,14 +33,14 @@ std::map<int, Ruote> drawsCaso2()
 // positive 2 and 28, in play 29 and 30.
 Estrazioni archivioClassi()
 {
-    std::map<int, Ruote> d = drawsCaso2();
-    d[6] = Ruote{{9, {61, 62, 63, 40, 64}}, {10, {71, 72, 73, 40, 74}}};
-    d[7] = Ruote{{10, {46, 47, 48, 49, 50}}};
-    d[8] = Ruote{{9, {11, 12, 13, 60, 14}}, {10, {21, 22, 23, 15, 24}}};
-    d[27] = Ruote{{9, {11, 12, 13, 57, 14}}, {10, {21, 22, 24, 23, 25}}};
-    d[28] = Ruote{{9, {11, 12, 13, 50, 14}}, {10, {21, 22, 24, 5, 25}}};
-    d[29] = Ruote{{9, {16, 17, 18, 11, 19}}, {10, {26, 27, 28, 10, 29}}};
-    d[30] = Ruote{{9, {90, 41, 42, 33, 44}}, {10, {51, 52, 53, 3, 55}}};
+    std::map<int, RuoteCaso> d = drawsCaso2();
+    d[6] = RuoteCaso{{9, {61, 62, 63, 40, 64}}, {10, {71, 72, 73, 40, 74}}};
+    d[7] = RuoteCaso{{10, {46, 47, 48, 49, 50}}};
+    d[8] = RuoteCaso{{9, {11, 12, 13, 60, 14}}, {10, {21, 22, 23, 15, 24}}};
+    d[27] = RuoteCaso{{9, {11, 12, 13, 57, 14}}, {10, {21, 22, 24, 23, 25}}};
+    d[28] = RuoteCaso{{9, {11, 12, 13, 50, 14}}, {10, {21, 22, 24, 5, 25}}};
+    d[29] = RuoteCaso{{9, {16, 17, 18, 11, 19}}, {10, {26, 27, 28, 10, 29}}};
+    d[30] = RuoteCaso{{9, {90, 41, 42, 33, 44}}, {10, {51, 52, 53, 3, 55}}};
     return test::archivioOgniDueGiorni(30, d);
 }
 
