@@ -6,6 +6,7 @@
 #include "Dominio.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -148,7 +149,7 @@ struct RecordGruppo {
 };
 
 // Whole-file conversions: `bytes` holds count*L bytes (a trailing partial record is ignored).
-template <typename R> std::vector<R> decodificaTutti(const QByteArray &bytes)
+template <typename R> std::vector<R> decodificaTutti(QByteArrayView bytes)
 {
     const int n = static_cast<int>(bytes.size() / R::Lunghezza);
     std::vector<R> out;

@@ -61,8 +61,9 @@ QStringList controllaFileAmbi(const QByteArray &bytes)
     const char *p = bytes.constData();
     for (int i = 1; i <= 89; ++i)
         for (int j = i + 1; j <= 90; ++j) {
-            const QByteArray attesa = RecordAmbo::chiaveAmbo(i, j);
-            if (std::memcmp(p, attesa.constData(), 6) != 0)
+            char attesa[6];
+            RecordAmbo::scriviChiave(attesa, i, j);
+            if (std::memcmp(p, attesa, sizeof attesa) != 0)
                 return erroreFile(nome);
             p += RecordAmbo::Lunghezza;
         }
@@ -76,7 +77,8 @@ DatiAmbi caricaDatiAmbi(const CartellaProgramma &cartella)
     dati.errore = controllaFileAmbi(bytes);
     if (!dati.errore.isEmpty())
         return dati;
-    dati.ambi = decodificaTutti<RecordAmbo>(bytes.left(qsizetype{RecordAmbo::NumeroAmbi} * RecordAmbo::Lunghezza));
+    dati.ambi =
+        decodificaTutti<RecordAmbo>(QByteArrayView(bytes).first(qsizetype{RecordAmbo::NumeroAmbi} * RecordAmbo::Lunghezza));
     dati.indice = fileDi<RecordIndiceEstrazione>(cartella.percorso(CartellaProgramma::IndiceEstrazioni))
                       .leggiRecords<RecordIndiceEstrazione>();
     return dati;
