@@ -422,8 +422,7 @@ void Form60::ricerca()
     esecuzione_.avvia<RisultatoSpia>(
         [cartella, p](Avanzamento &a) {
             const auto archivio = chiamati::ArchivioChiamati::carica(cartella);
-            const int massimo = p.finale - p.iniziale + 1;
-            return cercaSpia(archivio->maschere, archivio->estrazioni, p, [&a, massimo](int k) { a.imposta(k, massimo); });
+            return cercaSpia(archivio->maschere, archivio->estrazioni, p, a);
         },
         [this](RisultatoSpia r) { ricercaFinita(r); });
 }
