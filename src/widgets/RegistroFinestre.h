@@ -28,6 +28,7 @@ enum class Finestra {
     Form01, // insertion
     Form02, // browsing and correction (mode in the opening's context)
     Form03, // month calendar
+    Form05, // one draw shown (the draw in settings record 5)
     Form07, // installation
     Form08, // installation instructions
     Form10, // historic cycles

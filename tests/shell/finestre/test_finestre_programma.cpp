@@ -14,7 +14,6 @@
 #include "methods/common/motore/Metodi.h"
 #include "methods/stealth/finestre/FormDlgMetodo76.h"
 #include "shell/finestre/Form00.h"
-#include "shell/finestre/Form05.h"
 #include "shell/finestre/Form98.h"
 #include "statistics/finestre/Form89.h"
 #include "support/Fixture.h"
@@ -127,7 +126,6 @@ protected:
         principale->caricamento();
         altre.push_back(std::move(principale));
         altre.push_back(std::make_unique<Form04>());
-        altre.push_back(std::make_unique<Form05>(c));
         altre.push_back(std::make_unique<Form21>(c));
         altre.push_back(std::make_unique<Form22>(c));
         altre.push_back(std::make_unique<Form23>(c));
