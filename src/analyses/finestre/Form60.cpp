@@ -1,13 +1,12 @@
 #include "Form60.h"
 
 #include "ControlliAnalisi.h"
-#include "Form61.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/Controlli.h"
 #include "widgets/Convenzioni.h"
 #include "widgets/CorniceFinestra.h"
 #include "widgets/Form04.h"
-#include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -439,12 +438,7 @@ void Form60::ricercaFinita(const RisultatoSpia &r)
         return;
     }
     emit ricercaTerminata();
-    Form61 risultati(cartella_, this);
-    if (!risultati.valido()) {
-        avvisa(this, risultati.avviso());
-        return;
-    }
-    mostraModale(risultati);
+    registroFinestre().apri(Finestra::Form61, this, cartella_);
 }
 
 void Form60::fine()
