@@ -6,7 +6,7 @@ namespace karvel
 namespace
 {
 
-class Nessuno final : public Avanzamento
+class AvanzamentoMuto final : public Avanzamento
 {
 public:
     void imposta(int, int) override {}
@@ -21,8 +21,8 @@ private:
 Avanzamento &senzaAvanzamento()
 {
     // Holds no state, so one serves every thread.
-    static Nessuno nessuno;
-    return nessuno;
+    static AvanzamentoMuto muto;
+    return muto;
 }
 
 } // namespace karvel
