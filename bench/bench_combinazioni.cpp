@@ -54,7 +54,8 @@ RisultatoScansione esegui(const ParametriScansione &p)
 {
     const CartellaProgramma &c = cartellaReale();
     const auto archivio = chiamati::ArchivioChiamati::carica(c);
-    RisultatoScansione r = scansiona(*archivio, p, [](int, int) {});
+    AvanzamentoFunzioni passi([](int, int) {});
+    RisultatoScansione r = scansiona(*archivio, p, passi);
     scriviFileTesto(c.percorso(FileSortite), r.sortite);
     scriviFileTesto(c.percorso(FileElenco), codificaElenco(r.elenco));
     return r;

@@ -15,16 +15,9 @@
 #include "methods/common/finestre/FormDialogoMetodi.h"
 #include "methods/stealth/finestre/FormDlgMetodo76.h"
 #include "shell/finestre/Form00.h"
-#include "shell/finestre/Form05.h"
 #include "shell/finestre/Form98.h"
-#include "statistics/finestre/Form89.h"
-#include "tables_systems/finestre/Form21.h"
-#include "tables_systems/finestre/Form22.h"
-#include "tables_systems/finestre/Form23.h"
-#include "tables_systems/finestre/Form24.h"
 #include "tables_systems/finestre/Form31.h"
 #include "tables_systems/finestre/Form32.h"
-#include "tables_systems/finestre/Form41.h"
 #include "tables_systems/motore/Sistemi.h"
 #include "tables_systems/motore/SistemiRidotti.h"
 #include "widgets/Form04.h"
@@ -124,7 +117,8 @@ template <typename F> Costruttore senzaCartella()
     return [](const CartellaProgramma &) { return std::make_unique<F>(); };
 }
 
-// The windows that another window builds itself, not through the registry.
+// The windows that another window builds itself, not through the registry
+// (and the spy results, which the registry opens only on a search's files).
 const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
     {"Form00",
      [](const CartellaProgramma &c) -> std::unique_ptr<QWidget> {
@@ -133,19 +127,12 @@ const std::vector<std::pair<const char *, Costruttore>> kFinestre = {
          return f;
      }},
     {"Form04", senzaCartella<Form04>()},
-    {"Form05", semplice<Form05>()},
-    {"Form21", semplice<Form21>()},
-    {"Form22", semplice<Form22>()},
-    {"Form23", semplice<Form23>()},
-    {"Form24", semplice<Form24>()},
     {"Form31",
      [](const CartellaProgramma &) -> std::unique_ptr<QWidget> {
          return std::make_unique<Form31>(QStringLiteral("Numero da cercare"));
      }},
     {"Form32", senzaCartella<Form32>()},
-    {"Form41", semplice<Form41>()},
     {"Form61", semplice<Form61>()},
-    {"Form89", semplice<Form89>()},
     {"Form95", semplice<Form95>()},
     {"Form98", senzaCartella<Form98>()},
     {"FormDialogoMetodi",
@@ -249,11 +236,15 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(nome, [c = costruisci](benchmark::State &s) { apriFinestra(s, c); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-    for (const Finestra finestra : registroFinestre().registrate())
+    for (const Finestra finestra : registroFinestre().registrate()) {
+        // The spy results open only on a search's files: built directly above.
+        if (finestra == Finestra::Form61)
+            continue;
         benchmark::RegisterBenchmark(nomeFinestra(finestra).c_str(),
                                      [finestra](benchmark::State &s) { apriDalRegistro(s, finestra); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("BM_Sfondo", BM_Sfondo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark("BM_RicostruzioneDallaFinestra", BM_RicostruzioneDallaFinestra)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RicostruzioneMotore", BM_RicostruzioneMotore)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,7 @@ namespace karvel
 {
 
 struct EsecuzioneLunga::Stato {
-    std::shared_ptr<Avanzamento> avanzamento;
+    std::shared_ptr<AvanzamentoEsecuzione> avanzamento;
     std::function<void()> fine;
     QFutureWatcher<void> osservatore;
     int ultimoValore = -1;
@@ -38,7 +38,7 @@ bool EsecuzioneLunga::avviaLavoro(std::function<void(Avanzamento &)> lavoro, std
     if (inCorso_)
         return false;
     inCorso_ = true;
-    auto avanzamento = std::make_shared<Avanzamento>();
+    auto avanzamento = std::make_shared<AvanzamentoEsecuzione>();
     const unsigned corsa = ++corsa_;
     QPointer<EsecuzioneLunga> questa(this);
     avanzamento->suFase_ = [questa, corsa](int f) {
@@ -60,7 +60,7 @@ bool EsecuzioneLunga::avviaLavoro(std::function<void(Avanzamento &)> lavoro, std
 
 void EsecuzioneLunga::controlla()
 {
-    const Avanzamento &a = *stato_->avanzamento;
+    const AvanzamentoEsecuzione &a = *stato_->avanzamento;
     const int valore = a.valore(), massimo = a.massimo();
     if (valore == stato_->ultimoValore && massimo == stato_->ultimoMassimo)
         return;

@@ -1,13 +1,16 @@
 #pragma once
 // The pattern of every run that may last more than a few tenths of a second:
 // the work runs off the interface thread (QtConcurrent), writes its progress
-// into an Avanzamento, and the window hears of it at most about twenty times
-// a second; a second run is refused while one is under way, and so is the
-// window's close (rifiutaChiusura in closeEvent). The end is delivered on the
-// interface thread.
+// into an Avanzamento (core/Avanzamento.h; the engines take one), and the
+// window hears of it at most about twenty times a second; a second run is
+// refused while one is under way, and so is the window's close
+// (rifiutaChiusura in closeEvent). The end is delivered on the interface
+// thread.
 //
 //     esecuzione_.avvia<Risultato>([p](Avanzamento &a) { return calcola(p, a); },
 //                                  [this](Risultato r) { mostra(r); });
+
+#include "core/Avanzamento.h"
 
 #include <QObject>
 #include <atomic>
@@ -20,11 +23,11 @@ class QTimer;
 namespace karvel
 {
 
-// Written by the work (any thread), read by the window.
-class Avanzamento
+// The Avanzamento of a run: written by the work (any thread), read by the window.
+class AvanzamentoEsecuzione final : public Avanzamento
 {
 public:
-    void imposta(int valore, int massimo)
+    void imposta(int valore, int massimo) override
     {
         massimo_.store(massimo, std::memory_order_relaxed);
         valore_.store(valore, std::memory_order_relaxed);
@@ -33,18 +36,18 @@ public:
     int massimo() const { return massimo_.load(std::memory_order_relaxed); }
     // Asked by the window (e.g. its STOP button); the work looks at it between steps.
     void interrompi() { interrotto_.store(true); }
-    bool interrotto() const { return interrotto_.load(); }
-    // The work has entered phase `fase` (what the window's status line says).
+    bool interrotto() const override { return interrotto_.load(); }
+
+private:
+    friend class EsecuzioneLunga;
     // Unlike the steps, every phase reaches the window, in the order set,
     // before the end of the run; none after it.
-    void impostaFase(int fase)
+    void entraInFase(int fase) override
     {
         if (suFase_)
             suFase_(fase);
     }
 
-private:
-    friend class EsecuzioneLunga;
     std::function<void(int)> suFase_;
     std::atomic<int> valore_{0};
     std::atomic<int> massimo_{0};

@@ -4,8 +4,8 @@
 #include "DisegniAppunti.h"
 #include "Form04.h"
 #include "Form95.h"
-#include "Form96.h"
 #include "Modale.h"
+#include "RegistroFinestre.h"
 #include "core/Appunti.h"
 #include "core/Impostazioni.h"
 
@@ -67,8 +67,7 @@ void mostraAppuntiRuote(QWidget *parent, const CartellaProgramma &cartella)
     r.i[1] = 0;
     if (!impostazioniScritte(parent, impostazioni.scrivi(Impostazioni::RuotaAppunti, r)))
         return;
-    Form96 finestra(cartella, parent);
-    mostraModale(finestra);
+    registroFinestre().apri(Finestra::Form96, parent, cartella);
 }
 
 void NCmdAppunti_Click(QWidget *parent, const CartellaProgramma &cartella, int index, const CelleEstrazione *estrazione)

@@ -28,6 +28,7 @@ enum class Finestra {
     Form01, // insertion
     Form02, // browsing and correction (mode in the opening's context)
     Form03, // month calendar
+    Form05, // one draw shown (the draw in settings record 5)
     Form07, // installation
     Form08, // installation instructions
     Form10, // historic cycles
@@ -36,11 +37,17 @@ enum class Finestra {
     Form16, // year calendar
     Form17, // year export
     Form20, // systems manager
+    Form21, // sequences of the system chosen in the manager (settings record of Form20)
+    Form22, // a system written or changed (the same record)
+    Form23, // development of the system chosen
+    Form24, // check of the developments
     Form30, // ambi table
     Form40, // classic tables (code in settings record 40)
+    Form41, // choice of the classic table (writes the code in record 40)
     Form50, // called numbers
     Form55, // combinations
     Form60, // spy numbers
+    Form61, // results of the spy search (its work files and record 60)
     Form80, // frequencies and delays
     Form82, // parametric frequency and delay analysis (reads record 80)
     Form83, // statistics of the analysed period (reads record 80)
@@ -48,6 +55,7 @@ enum class Finestra {
     Form86, // analytic board
     Form87, // statistics by position
     Form88, // position statistics of one number (reads record 88)
+    Form89, // synchronous numbers (reads record 89)
     Form90, // archive export
     Form91, // complete rebuild
     Form92, // update from a text archive

@@ -757,10 +757,10 @@ void Form50::CalcolaChiamati()
     abilitaComandi(false);
     const CartellaProgramma cartella = cartella_;
     esecuzione_.avvia<Esecuzione>(
-        [cartella, p, coppie](Avanzamento &a) {
+        [cartella, p](Avanzamento &a) {
             Esecuzione e;
             e.archivio = ArchivioChiamati::carica(cartella);
-            e.risultato = chiamati::CalcolaChiamati(e.archivio->maschere, p, [&a, coppie](int k) { a.imposta(k, coppie); });
+            e.risultato = chiamati::CalcolaChiamati(e.archivio->maschere, p, a);
             return e;
         },
         [this](Esecuzione e) { calcoloFinito(e); });

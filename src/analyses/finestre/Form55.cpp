@@ -872,7 +872,7 @@ void Form55::analizza()
         [cartella, p](Avanzamento &a) {
             EsitoScansione e;
             const auto archivio = chiamati::ArchivioChiamati::carica(cartella);
-            RisultatoScansione r = scansiona(*archivio, p, [&a](int k, int n) { a.imposta(k, n); });
+            RisultatoScansione r = scansiona(*archivio, p, a);
             e.conteggio = r.conteggio();
             // The two files together or neither: the results never read one run's list with another's sortite.
             e.scritto = scriviFileTesto(cartella.percorso(FileSortite), r.sortite) &&

@@ -1,13 +1,12 @@
 #include "Form60.h"
 
 #include "ControlliAnalisi.h"
-#include "Form61.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/Controlli.h"
 #include "widgets/Convenzioni.h"
 #include "widgets/CorniceFinestra.h"
 #include "widgets/Form04.h"
-#include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -422,8 +421,7 @@ void Form60::ricerca()
     esecuzione_.avvia<RisultatoSpia>(
         [cartella, p](Avanzamento &a) {
             const auto archivio = chiamati::ArchivioChiamati::carica(cartella);
-            const int massimo = p.finale - p.iniziale + 1;
-            return cercaSpia(archivio->maschere, archivio->estrazioni, p, [&a, massimo](int k) { a.imposta(k, massimo); });
+            return cercaSpia(archivio->maschere, archivio->estrazioni, p, a);
         },
         [this](RisultatoSpia r) { ricercaFinita(r); });
 }
@@ -440,12 +438,7 @@ void Form60::ricercaFinita(const RisultatoSpia &r)
         return;
     }
     emit ricercaTerminata();
-    Form61 risultati(cartella_, this);
-    if (!risultati.valido()) {
-        avvisa(this, risultati.avviso());
-        return;
-    }
-    mostraModale(risultati);
+    registroFinestre().apri(Finestra::Form61, this, cartella_);
 }
 
 void Form60::fine()

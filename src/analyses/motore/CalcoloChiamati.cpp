@@ -166,8 +166,7 @@ QStringList controllaParametri(const ParametriCalcolo &p, int conteggio)
     return {};
 }
 
-RisultatoChiamati CalcolaChiamati(const MaschereEstrazioni &m, const ParametriCalcolo &p,
-                                  const std::function<void(int)> &progresso)
+RisultatoChiamati CalcolaChiamati(const MaschereEstrazioni &m, const ParametriCalcolo &p, Avanzamento &progresso)
 {
     RisultatoChiamati r;
     r.avviso = controllaParametri(p, m.conteggio());
@@ -191,6 +190,7 @@ RisultatoChiamati CalcolaChiamati(const MaschereEstrazioni &m, const ParametriCa
                 r.inizio[static_cast<std::size_t>(c)][static_cast<std::size_t>(w)] =
                     inizioPerFrequenza(m, c, w, p.finale, p.frequenzaCapogioco, p.dopoSortita, p.ripetutiInclusi);
 
+    const int coppie = coppieDelCalcolo(p);
     bool trovata = false;
     for (int c = p.capogiocoDa; c <= p.capogiocoA; ++c) {
         for (int w : ruote) {
@@ -229,8 +229,7 @@ RisultatoChiamati CalcolaChiamati(const MaschereEstrazioni &m, const ParametriCa
             riga.ritardo = s.frequenza > 0 ? p.finale - s.ultima : ritardoPrimaDelPeriodo(m, c, w, r.iniziale, p.finale);
             riga.record = static_cast<int>(r.record.size());
             r.righe.push_back(riga);
-            if (progresso)
-                progresso(riga.record);
+            progresso.imposta(riga.record, coppie);
         }
     }
     return r;

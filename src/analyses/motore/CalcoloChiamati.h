@@ -7,6 +7,7 @@
 
 #include "MaschereEstrazioni.h"
 #include "RecordChiamati.h"
+#include "core/Avanzamento.h"
 #include "core/CausaErrore.h"
 
 #include <QString>
@@ -76,12 +77,12 @@ struct RisultatoChiamati {
     QByteArray fileLavoro() const;
 };
 
-// The whole run. `progresso(k)` is called after each pair with the pairs done.
+// The whole run. `progresso` is told after each pair: k of coppieDelCalcolo.
 // A reversed or invalid capogioco range, a wheel outside 1..12, N outside
 // 1..52, an empty archive or a period outside the archive are refused with a
 // notice and read nothing.
 RisultatoChiamati CalcolaChiamati(const MaschereEstrazioni &maschere, const ParametriCalcolo &p,
-                                  const std::function<void(int)> &progresso = {});
+                                  Avanzamento &progresso = senzaAvanzamento());
 
 // The notice for parameters the run refuses (empty when they are fine), for
 // an archive of `conteggio` draws.

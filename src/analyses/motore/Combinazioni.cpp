@@ -195,8 +195,7 @@ ScelteTipi applicaTipi(std::array<bool, 6> spuntati, int lunghezza)
     return s;
 }
 
-RisultatoScansione scansiona(const chiamati::ArchivioChiamati &archivio, const ParametriScansione &p,
-                             const std::function<void(int, int)> &progresso)
+RisultatoScansione scansiona(const chiamati::ArchivioChiamati &archivio, const ParametriScansione &p, Avanzamento &progresso)
 {
     const MaschereEstrazioni &m = archivio.maschere;
     const int primo = std::max(p.iniziale, 1);
@@ -247,8 +246,8 @@ RisultatoScansione scansiona(const chiamati::ArchivioChiamati &archivio, const P
             bytes::scriviI16(r + 41, 0);
             registra(chiave(numeri, q), 0);
         }
-        if (progresso && ((s - primo) % 64 == 63 || s == ultimo))
-            progresso(s - primo + 1, draws);
+        if ((s - primo) % 64 == 63 || s == ultimo)
+            progresso.imposta(s - primo + 1, draws);
     }
 
     if (p.ambetto && draws > 0) {
@@ -308,8 +307,7 @@ RisultatoScansione scansiona(const chiamati::ArchivioChiamati &archivio, const P
             }
             if (trovato)
                 registra(chiave(numeri, 2), 1);
-            if (progresso)
-                progresso(++fatte, static_cast<int>(ambetti.size()));
+            progresso.imposta(++fatte, static_cast<int>(ambetti.size()));
         }
     }
 

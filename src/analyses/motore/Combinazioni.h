@@ -8,6 +8,7 @@
 // Karvel11.Dat, ascending by their text.
 
 #include "MaschereEstrazioni.h"
+#include "core/Avanzamento.h"
 
 #include <QByteArray>
 #include <QString>
@@ -82,10 +83,10 @@ struct RisultatoScansione {
     int64_t conteggio() const { return sortite.size() / 43; }
 };
 
-// The scan over the archive's masks. `progresso(k, n)` is called now and then
-// with the steps done of n (the draws of the main pass, then the ambetto pairs).
+// The scan over the archive's masks. `progresso` is told now and then of the
+// steps done of n (the draws of the main pass, then the ambetto pairs).
 RisultatoScansione scansiona(const chiamati::ArchivioChiamati &archivio, const ParametriScansione &p,
-                             const std::function<void(int, int)> &progresso = {});
+                             Avanzamento &progresso = senzaAvanzamento());
 
 // Karvel06.Dat, RecordCombinazioneSortita (43 bytes).
 struct RecordCombinazioneSortita {

@@ -116,15 +116,15 @@ QByteArray RisultatoSpia::fileFrequenze() const
 }
 
 RisultatoSpia cercaSpia(const chiamati::MaschereEstrazioni &m, const Estrazioni &archivio, const ParametriSpia &p,
-                        const std::function<void(int)> &progresso)
+                        Avanzamento &progresso)
 {
     RisultatoSpia r;
+    const int periodo = p.finale - p.iniziale + 1;
     const int c = p.capogioco;
     const int w = p.ruota;
     for (int s = p.finale; s >= p.iniziale && s >= 1; --s) {
         ++r.esaminate;
-        if (progresso)
-            progresso(r.esaminate);
+        progresso.imposta(r.esaminate, periodo);
         if (m.presenti(s, w).contiene(c)) {
             chiamati::Maschera indietro;
             for (int x = s - 1; x >= std::max(1, s - p.indietro); --x)

@@ -9,6 +9,7 @@
 // set, which the results window reads back.
 
 #include "MaschereEstrazioni.h"
+#include "core/Avanzamento.h"
 #include "core/CartellaProgramma.h"
 #include "core/Record.h"
 
@@ -76,10 +77,11 @@ struct RisultatoSpia {
     QByteArray fileFrequenze() const; // 90 lines "n,f,m" ended by CR LF
 };
 
-// The search, on the archive's masks. `progresso(k)` is told after each draw
-// examined. The parameters must have passed controllaParametri.
+// The search, on the archive's masks. `progresso` is told after each draw
+// examined: k of the period's draws. The parameters must have passed
+// controllaParametri.
 RisultatoSpia cercaSpia(const chiamati::MaschereEstrazioni &maschere, const Estrazioni &archivio, const ParametriSpia &p,
-                        const std::function<void(int)> &progresso = {});
+                        Avanzamento &progresso = senzaAvanzamento());
 
 // What writing a search's results came to.
 struct EsitoScritturaSpia {

@@ -1,14 +1,10 @@
 #include "Form07.h"
 #include "widgets/Controlli.h"
 
-#include "Form92.h"
-#include "Form93.h"
-
-#include "Form08.h"
 #include "core/Archivio.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
-#include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -169,10 +165,7 @@ void Form07::costruisci()
 
     connect(command1_[0], &QPushButton::clicked, this, &Form07::installa);
     connect(command1_[1], &QPushButton::clicked, this, &Form07::rifiuta);
-    connect(command2_, &QPushButton::clicked, this, [this] {
-        Form08 istruzioni(this);
-        mostraModale(istruzioni);
-    });
+    connect(command2_, &QPushButton::clicked, this, [this] { registroFinestre().apri(Finestra::Form08, this, cartella_); });
 }
 
 void Form07::carica(const Scaricatore &scarica)
@@ -252,16 +245,12 @@ void Form07::apriAggiornamento(AggiornamentoInstallazione scelta)
     switch (scelta) {
     case AggiornamentoInstallazione::Nessuno:
         return;
-    case AggiornamentoInstallazione::DaCopia: {
-        Form93 finestra(cartella_, {}, this);
-        mostraModale(finestra);
+    case AggiornamentoInstallazione::DaCopia:
+        registroFinestre().apri(Finestra::Form93, this, cartella_);
         return;
-    }
-    case AggiornamentoInstallazione::DaArchivioTesto: {
-        Form92 finestra(cartella_, {}, this);
-        mostraModale(finestra);
+    case AggiornamentoInstallazione::DaArchivioTesto:
+        registroFinestre().apri(Finestra::Form92, this, cartella_);
         return;
-    }
     }
 }
 

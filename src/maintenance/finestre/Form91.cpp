@@ -234,8 +234,18 @@ void Form91::eseguiRicostruzione()
     setUpdatesEnabled(false);
     ultimoDisegno_.start();
 
+    // The bar after step 4 counts the groups, the one after step 6 the pairs.
+    int passoEseguito = 0;
+    AvanzamentoFunzioni avanzamento(
+        [this, &passoEseguito](int valore, int massimo) {
+            avanza({passoEseguito < 6 ? AvanzamentoRicostruzione::BarraGruppi : AvanzamentoRicostruzione::BarraAmbi, valore,
+                    massimo});
+        },
+        [this, &passoEseguito](int passo) {
+            passoEseguito = passo;
+            avanza({AvanzamentoRicostruzione::PassoEseguito, passo, 0});
+        });
     ParametriRicostruzione parametri;
-    parametri.avanzamento = [this](const AvanzamentoRicostruzione &a) { avanza(a); };
     parametri.confermaMenoEstrazioni = [this](int testo, int archivio) {
         Form04 box(this);
         box.impostaRighe(
@@ -247,7 +257,7 @@ void Form91::eseguiRicostruzione()
         // "NO" has the focus, and a box closed without a button keeps the archive.
         return box.premuto(0) == 1;
     };
-    const EsitoRicostruzione esito = ricostruisciArchivi(cartella_, parametri);
+    const EsitoRicostruzione esito = ricostruisciArchivi(cartella_, parametri, avanzamento);
     applicaAvanzamento();
     setUpdatesEnabled(true);
 

@@ -20,6 +20,14 @@ class QTextEdit;
 namespace karvel
 {
 
+// What the rebuild told and the window has still to draw.
+struct AvanzamentoRicostruzione {
+    enum Tipo { PassoEseguito, BarraGruppi, BarraAmbi };
+    Tipo tipo;
+    int valore;  // step 1..7, or the bar's position
+    int massimo; // the bar's maximum (0 for a step)
+};
+
 class Form91 : public QDialog
 {
     Q_OBJECT

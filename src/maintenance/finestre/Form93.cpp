@@ -56,13 +56,12 @@ void Form93::AggiornaArchivi()
         return;
     inCorso_ = true;
     frame3_->show();
-    ParametriAggiornamento parametri;
-    parametri.avanzamento = [this](int passo) {
+    AvanzamentoFunzioni avanzamento([this](int passo) {
         rosse_[static_cast<std::size_t>(passo)]->hide();
         repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    const EsitoAggiornamento esito = aggiornaDaCopia(cartella_, parametri);
+    });
+    const EsitoAggiornamento esito = aggiornaDaCopia(cartella_, avanzamento);
     frame3_->hide();
     inCorso_ = false;
     if (mostraEsito(esito, QStringLiteral("Aggiornamento eseguito correttamente!"), false)) {

@@ -99,13 +99,9 @@ EstrazioniNuove nuoveDaArchivioTesto(const Estrazioni &archivio, const QByteArra
     return out;
 }
 
-EsitoAggiornamento accodaEstrazioni(const CartellaProgramma &cartella, const Estrazioni &nuove,
-                                    const ParametriAggiornamento &parametri)
+EsitoAggiornamento accodaEstrazioni(const CartellaProgramma &cartella, const Estrazioni &nuove, Avanzamento &avanzamento)
 {
-    auto passo = [&](int p) {
-        if (parametri.avanzamento)
-            parametri.avanzamento(p);
-    };
+    auto passo = [&](int p) { avanzamento.impostaFase(p); };
     EsitoAggiornamento esito;
     if (const Coerenza coerenza = controllaCoerenza(cartella); !coerenza.ok()) {
         esito.codice = EsitoAggiornamento::ArchivioIncoerente;
@@ -189,7 +185,7 @@ EsitoAggiornamento rifiuta(EsitoAggiornamento esito, const EstrazioniNuove &lett
 
 } // namespace
 
-EsitoAggiornamento aggiornaDaCopia(const CartellaProgramma &cartella, const ParametriAggiornamento &parametri)
+EsitoAggiornamento aggiornaDaCopia(const CartellaProgramma &cartella, Avanzamento &avanzamento)
 {
     EsitoAggiornamento esito;
     if (!controllaFile(cartella, CartellaProgramma::CopiaArchivio, esito))
@@ -206,13 +202,13 @@ EsitoAggiornamento aggiornaDaCopia(const CartellaProgramma &cartella, const Para
         esito.codice = EsitoAggiornamento::GiaAggiornato;
         return esito;
     }
-    esito = accodaEstrazioni(cartella, lettura.nuove, parametri);
+    esito = accodaEstrazioni(cartella, lettura.nuove, avanzamento);
     if (esito.ok())
         fileCopia.elimina();
     return esito;
 }
 
-EsitoAggiornamento aggiornaDaArchivioTesto(const CartellaProgramma &cartella, const ParametriAggiornamento &parametri)
+EsitoAggiornamento aggiornaDaArchivioTesto(const CartellaProgramma &cartella, Avanzamento &avanzamento)
 {
     EsitoAggiornamento esito;
     if (!controllaFile(cartella, CartellaProgramma::ArchivioTesto, esito))
@@ -227,7 +223,7 @@ EsitoAggiornamento aggiornaDaArchivioTesto(const CartellaProgramma &cartella, co
         esito.codice = EsitoAggiornamento::GiaAggiornato;
         return esito;
     }
-    return accodaEstrazioni(cartella, lettura.nuove, parametri);
+    return accodaEstrazioni(cartella, lettura.nuove, avanzamento);
 }
 
 QString testoUltimaEstrazione(const RecordEstrazione &r)

@@ -14,6 +14,7 @@
 // replaced together: either all of them change or none does.
 
 #include "core/Archivio.h"
+#include "core/Avanzamento.h"
 #include "core/CartellaProgramma.h"
 #include "core/CausaErrore.h"
 
@@ -45,13 +46,6 @@ struct EsitoAggiornamento {
     bool ok() const { return codice == Eseguito; }
 };
 
-struct ParametriAggiornamento {
-    // Called before each of the six steps of the update (0 draw index,
-    // 1 month table, 2 year index, 3 group statistics, 4 pair statistics,
-    // 5 pair count); the window lights its lamps from here.
-    std::function<void(int passo)> avanzamento;
-};
-
 // Checks a draw that is to become storico `storicoAtteso`, after
 // `precedente` (nullptr when it is the first of the archive). Empty when the
 // draw is sound, otherwise the fault in a sentence.
@@ -74,16 +68,19 @@ EstrazioniNuove nuoveDaCopia(const Estrazioni &archivio, const QByteArray &copia
 EstrazioniNuove nuoveDaArchivioTesto(const Estrazioni &archivio, const QByteArray &testo);
 
 // Appends `nuove` (already checked) to the folder's archive and brings the
-// index and statistics files up to date, all or nothing.
+// index and statistics files up to date, all or nothing. `avanzamento` enters
+// a phase before each of the six steps of the update (0 draw index, 1 month
+// table, 2 year index, 3 group statistics, 4 pair statistics, 5 pair count);
+// the window lights its lamps from there.
 EsitoAggiornamento accodaEstrazioni(const CartellaProgramma &cartella, const Estrazioni &nuove,
-                                    const ParametriAggiornamento &parametri = {});
+                                    Avanzamento &avanzamento = senzaAvanzamento());
 
 // The update from the archive copy. The copy is deleted when it held nothing
 // new and after a successful update; it stays when a statistics file is
 // missing, when it is refused and when a write failed.
-EsitoAggiornamento aggiornaDaCopia(const CartellaProgramma &cartella, const ParametriAggiornamento &parametri = {});
+EsitoAggiornamento aggiornaDaCopia(const CartellaProgramma &cartella, Avanzamento &avanzamento = senzaAvanzamento());
 // The update from the text archive, which is only read.
-EsitoAggiornamento aggiornaDaArchivioTesto(const CartellaProgramma &cartella, const ParametriAggiornamento &parametri = {});
+EsitoAggiornamento aggiornaDaArchivioTesto(const CartellaProgramma &cartella, Avanzamento &avanzamento = senzaAvanzamento());
 
 // Texts the update windows show.
 // Last archived draw: " 20 del 07/01/1939 Storica:  3897" (numbers with their leading blank).

@@ -13,14 +13,11 @@
 namespace karvel
 {
 
-EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const ParametriRicostruzione &parametri)
+EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const ParametriRicostruzione &parametri,
+                                       Avanzamento &avanzamento)
 {
     EsitoRicostruzione esito;
-    auto avvisa = [&](AvanzamentoRicostruzione::Tipo tipo, int valore, int massimo = 0) {
-        if (parametri.avanzamento)
-            parametri.avanzamento({tipo, valore, massimo});
-    };
-    auto passo = [&](int n) { avvisa(AvanzamentoRicostruzione::PassoEseguito, n); };
+    auto passo = [&](int n) { avanzamento.impostaFase(n); };
 
     const FileRecord testo(cartella.percorso(CartellaProgramma::ArchivioTesto), 1);
     const QFileInfo infoTesto(testo.percorso());
@@ -87,11 +84,11 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
     preparaStatistiche(scrittura, cartella, archivio, 1, n, InizioStatistiche::DaZero);
     const int g = fileGruppi.conteggio();
     for (int r = 1; r <= g; ++r)
-        avvisa(AvanzamentoRicostruzione::BarraGruppi, r, g);
+        avanzamento.imposta(r, g);
     passo(5);
     passo(6);
     for (int r = 1; r <= RecordAmbo::NumeroAmbi; ++r)
-        avvisa(AvanzamentoRicostruzione::BarraAmbi, r, RecordAmbo::NumeroAmbi);
+        avanzamento.imposta(r, RecordAmbo::NumeroAmbi);
 
     if (const EsitoScrittura scritto = scrittura.esegui(); !scritto)
         return {EsitoRicostruzione::ErroreScrittura, scritto.percorso, 0, scritto};

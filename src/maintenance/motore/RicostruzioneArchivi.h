@@ -3,6 +3,7 @@
 // text archive Archivio.Txt. Everything is computed in memory and the six
 // files are replaced together at the end, so a failure changes nothing.
 
+#include "core/Avanzamento.h"
 #include "core/CartellaProgramma.h"
 #include "core/CausaErrore.h"
 
@@ -11,13 +12,6 @@
 
 namespace karvel
 {
-
-struct AvanzamentoRicostruzione {
-    enum Tipo { PassoEseguito, BarraGruppi, BarraAmbi };
-    Tipo tipo;
-    int valore;  // step 1..7, or the bar's position
-    int massimo; // the bar's maximum (0 for a step)
-};
 
 struct EsitoRicostruzione {
     enum Codice {
@@ -39,13 +33,16 @@ struct EsitoRicostruzione {
 };
 
 struct ParametriRicostruzione {
-    // Called as each step ends and as the bars advance; may repaint the window.
-    std::function<void(const AvanzamentoRicostruzione &)> avanzamento;
     // Asked when the text archive holds fewer draws than the archive now
     // has; true goes on. When not set, such a rebuild is refused.
     std::function<bool(int estrazioniTesto, int estrazioniArchivio)> confermaMenoEstrazioni;
 };
 
-EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const ParametriRicostruzione &parametri = {});
+// `avanzamento` enters phase k as step k of the seven ends (the window's
+// ticks), in the order 2, 1, 3, 4, 5, 6, 7; its steps count the groups
+// between phases 4 and 5 and the pairs between 6 and 7. It may repaint the
+// window.
+EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const ParametriRicostruzione &parametri = {},
+                                       Avanzamento &avanzamento = senzaAvanzamento());
 
 } // namespace karvel

@@ -6,6 +6,7 @@
 #include "Form01.h"
 #include "Form02.h"
 #include "Form03.h"
+#include "Form05.h"
 #include "Form12.h"
 #include "Form15.h"
 #include "Form16.h"
@@ -46,6 +47,7 @@ void registraFinestreShell(RegistroFinestre &r)
         },
         &Form02::staticMetaObject);
     r.registra(W::Form03, aperturaModale<Form03>(), &Form03::staticMetaObject);
+    r.registra(W::Form05, aperturaModale<Form05>());
     r.registra(W::Form16, aperturaModale<Form16>());
     r.registra(W::Form96, aperturaModale<Form96>());
 }

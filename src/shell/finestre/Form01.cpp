@@ -4,10 +4,6 @@
 #include "widgets/Indirizzi.h"
 
 #include "Collegamenti.h"
-#include "Form03.h"
-#include "Form05.h"
-#include "Form15.h"
-#include "Form16.h"
 #include "core/FileRecord.h"
 #include "core/Impostazioni.h"
 #include "core/RigheEstrazione.h"
@@ -19,7 +15,7 @@
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
-#include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -384,14 +380,8 @@ void Form01::costruisci()
         if (comandoFtp_)
             avviaRigaComando(*comandoFtp_);
     });
-    connect(command5_[0], &QPushButton::clicked, this, [this] {
-        Form16 calendario(cartella_, this);
-        mostraModale(calendario);
-    });
-    connect(command5_[1], &QPushButton::clicked, this, [this] {
-        Form03 calendario(cartella_, this);
-        mostraModale(calendario);
-    });
+    connect(command5_[0], &QPushButton::clicked, this, [this] { registroFinestre().apri(Finestra::Form16, this, cartella_); });
+    connect(command5_[1], &QPushButton::clicked, this, [this] { registroFinestre().apri(Finestra::Form03, this, cartella_); });
 }
 
 void Form01::Form_Load()
@@ -766,8 +756,7 @@ void Form01::Command9_Click()
     record.i[0] = static_cast<int16_t>(valoreNumerico(Label3(5)->text()));
     if (!impostazioniScritte(this, Impostazioni(cartella_).scrivi(Impostazioni::EstrazioneDaVisualizzare, record)))
         return;
-    Form05 visore(cartella_, this);
-    mostraModale(visore);
+    registroFinestre().apri(Finestra::Form05, this, cartella_);
 }
 
 void Form01::Label10_Click()
@@ -779,8 +768,7 @@ void Form01::Label10_Click()
 
 void Form01::Label5_Click()
 {
-    Form15 opzioni(cartella_, this);
-    mostraModale(opzioni);
+    registroFinestre().apri(Finestra::Form15, this, cartella_);
 }
 
 } // namespace karvel

@@ -1,13 +1,12 @@
 #include "Form03.h"
 #include "widgets/Controlli.h"
 
-#include "Form05.h"
 #include "core/Dominio.h"
 #include "core/Impostazioni.h"
 #include "core/ValoreNumerico.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
-#include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -201,8 +200,7 @@ void Form03::cliccaCella(int i)
     r.i[0] = static_cast<int16_t>(storico);
     if (!impostazioniScritte(this, Impostazioni(cartella_).scrivi(Impostazioni::EstrazioneDaVisualizzare, r)))
         return;
-    Form05 viewer(cartella_, this);
-    mostraModale(viewer);
+    registroFinestre().apri(Finestra::Form05, this, cartella_);
 }
 
 } // namespace karvel

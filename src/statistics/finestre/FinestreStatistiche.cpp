@@ -7,6 +7,7 @@
 #include "Form86.h"
 #include "Form87.h"
 #include "Form88.h"
+#include "Form89.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -22,6 +23,7 @@ void registraFinestreStatistiche(RegistroFinestre &r)
     r.registra(W::Form86, aperturaModale<Form86>(), &Form86::staticMetaObject);
     r.registra(W::Form87, aperturaModale<Form87>(), &Form87::staticMetaObject);
     r.registra(W::Form88, aperturaModale<Form88>(), &Form88::staticMetaObject);
+    r.registra(W::Form89, aperturaModale<Form89>());
 }
 
 } // namespace karvel

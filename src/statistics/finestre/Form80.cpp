@@ -1,12 +1,10 @@
 #include "Form80.h"
 
-#include "Form82.h"
 #include "SelettorePeriodo.h"
 #include "core/Archivio.h"
 #include "statistics/motore/ParametriAnalisi.h"
 #include "widgets/Controlli.h"
 #include "widgets/Immagini.h"
-#include "widgets/Modale.h"
 #include "widgets/RegistroFinestre.h"
 
 #include <QComboBox>
@@ -262,8 +260,7 @@ void Form80::avvia(bool datiStatistici)
     if (datiStatistici) {
         registroFinestre().apri(Finestra::Form83, this, cartella_);
     } else {
-        Form82 analisi(cartella_, this);
-        mostraModale(analisi);
+        registroFinestre().apri(Finestra::Form82, this, cartella_);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "Form82.h"
 
-#include "Form89.h"
 #include "core/Appunti.h"
 #include "core/Archivio.h"
 #include "core/PeriodoArchivio.h"
@@ -10,7 +9,6 @@
 #include "widgets/Convenzioni.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
-#include "widgets/Modale.h"
 #include "widgets/PulsantiAppunti.h"
 #include "widgets/RegistroFinestre.h"
 
@@ -923,8 +921,7 @@ void Form82::numeriSincroni()
         return;
     if (!consegna(ParametriAnalisi::RecordSincroni, ruotaAnalisi_, n))
         return;
-    Form89 sincroni(cartella_, this);
-    mostraModale(sincroni);
+    registroFinestre().apri(Finestra::Form89, this, cartella_);
 }
 
 void Form82::fine()

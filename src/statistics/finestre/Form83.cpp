@@ -1,15 +1,14 @@
 #include "Form83.h"
 
 #include "ComuniStatistiche.h"
-#include "Form84.h"
 #include "core/Appunti.h"
 #include "core/PeriodoArchivio.h"
 #include "core/RigheEstrazione.h"
 #include "statistics/motore/TestoNumeri.h"
 #include "widgets/Convenzioni.h"
 #include "widgets/Form04.h"
-#include "widgets/Modale.h"
 #include "widgets/PulsantiAppunti.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -417,8 +416,7 @@ void Form83::apriRitardi()
         avviso(this, QString(), QStringLiteral("Impossibile salvare i parametri dell'analisi."), testoCausa(scritto));
         return;
     }
-    Form84 finestra(cartella_, this);
-    mostraModale(finestra);
+    registroFinestre().apri(Finestra::Form84, this, cartella_);
 }
 
 void Form83::appunti(int indice)

@@ -2,12 +2,11 @@
 #include "widgets/Controlli.h"
 
 #include "ComuniStatistiche.h"
-#include "Form88.h"
 #include "core/RigheEstrazione.h"
 #include "widgets/Convenzioni.h"
 #include "widgets/Form04.h"
-#include "widgets/Modale.h"
 #include "widgets/PulsantiAppunti.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -433,8 +432,7 @@ void Form87::doppioClic(int cella)
         avviso(this, QString(), QStringLiteral("Impossibile salvare i parametri dell'analisi."), testoCausa(scritto));
         return;
     }
-    Form88 finestra(cartella_, this);
-    mostraModale(finestra);
+    registroFinestre().apri(Finestra::Form88, this, cartella_);
 }
 
 } // namespace karvel

@@ -1,9 +1,5 @@
 #include "Form20.h"
 
-#include "Form21.h"
-#include "Form22.h"
-#include "Form23.h"
-#include "Form24.h"
 #include "core/FileRecord.h"
 #include "core/FileSicuro.h"
 #include "core/Impostazioni.h"
@@ -11,7 +7,7 @@
 #include "widgets/Controlli.h"
 #include "widgets/CorniceFinestra.h"
 #include "widgets/Form04.h"
-#include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -238,8 +234,7 @@ void Form20::nuovo()
 {
     if (!scriviSelezionato(0))
         return;
-    Form22 f(cartella_, this);
-    mostraModale(f);
+    registroFinestre().apri(Finestra::Form22, this, cartella_);
     CaricaListaSistemi();
 }
 
@@ -248,8 +243,7 @@ void Form20::modifica()
     const int id = idSelezionato();
     if (id == 0 || !scriviSelezionato(id))
         return;
-    Form22 f(cartella_, this);
-    mostraModale(f);
+    registroFinestre().apri(Finestra::Form22, this, cartella_);
     CaricaListaSistemi();
 }
 
@@ -276,8 +270,7 @@ void Form20::mostraSequenze()
     const int id = idSelezionato();
     if (id == 0 || !scriviSelezionato(id))
         return;
-    Form21 f(cartella_, this);
-    mostraModale(f);
+    registroFinestre().apri(Finestra::Form21, this, cartella_);
 }
 
 void Form20::sviluppa()
@@ -285,14 +278,12 @@ void Form20::sviluppa()
     const int id = idSelezionato();
     if (id == 0 || !scriviSelezionato(id))
         return;
-    Form23 f(cartella_, this);
-    mostraModale(f);
+    registroFinestre().apri(Finestra::Form23, this, cartella_);
 }
 
 void Form20::controlloSviluppi()
 {
-    Form24 f(cartella_, this);
-    mostraModale(f);
+    registroFinestre().apri(Finestra::Form24, this, cartella_);
 }
 
 } // namespace karvel

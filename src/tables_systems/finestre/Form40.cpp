@@ -1,9 +1,8 @@
 #include "Form40.h"
 
-#include "Form41.h"
 #include "core/Impostazioni.h"
 #include "widgets/Form04.h"
-#include "widgets/Modale.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -204,8 +203,7 @@ void Form40::VisTabella()
 
 void Form40::cambiaTabella()
 {
-    Form41 dialogo(cartella_, this);
-    mostraModale(dialogo);
+    registroFinestre().apri(Finestra::Form41, this, cartella_);
     codice_ = Impostazioni(cartella_).leggi(Impostazioni::CodiceTabella).i[0];
     CaricaListaTabelle();
 }

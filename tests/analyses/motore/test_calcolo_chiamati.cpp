@@ -219,7 +219,11 @@ TEST(CalcoloChiamatiTutte, NovecentonovantaRecordInOrdineCapogiocoRuota)
     p.iniziale = 1;
     p.finale = 400;
     std::vector<int> avanzamento;
-    RisultatoChiamati r = CalcolaChiamati(m, p, [&](int k) { avanzamento.push_back(k); });
+    AvanzamentoFunzioni passi([&](int k, int n) {
+        avanzamento.push_back(k);
+        EXPECT_EQ(n, 990);
+    });
+    RisultatoChiamati r = CalcolaChiamati(m, p, passi);
     ASSERT_EQ(r.esito, RisultatoChiamati::Esito::Completato);
     ASSERT_EQ(r.record.size(), 990u);
     EXPECT_EQ(r.fileLavoro().size(), 374220);

@@ -48,7 +48,8 @@ TEST(AggiornamentoArchivio, DaArchivioTestoRealeComeUnaRicostruzioneCompleta)
     r.locale.scrivi(CartellaProgramma::ArchivioTesto, testo);
 
     std::vector<int> passi;
-    const EsitoAggiornamento e = aggiornaDaArchivioTesto(r.locale.cartella(), {[&](int p) { passi.push_back(p); }});
+    AvanzamentoFunzioni avanzamento([&](int p) { passi.push_back(p); });
+    const EsitoAggiornamento e = aggiornaDaArchivioTesto(r.locale.cartella(), avanzamento);
     ASSERT_TRUE(e.ok()) << e.dettaglio.toStdString();
     EXPECT_EQ(e.estrazioniLocali, 7300);
     ASSERT_EQ(e.nuove.size(), 70u);

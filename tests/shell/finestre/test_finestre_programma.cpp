@@ -14,18 +14,11 @@
 #include "methods/common/motore/Metodi.h"
 #include "methods/stealth/finestre/FormDlgMetodo76.h"
 #include "shell/finestre/Form00.h"
-#include "shell/finestre/Form05.h"
 #include "shell/finestre/Form98.h"
-#include "statistics/finestre/Form89.h"
 #include "support/Fixture.h"
 #include "support/Schermata.h"
-#include "tables_systems/finestre/Form21.h"
-#include "tables_systems/finestre/Form22.h"
-#include "tables_systems/finestre/Form23.h"
-#include "tables_systems/finestre/Form24.h"
 #include "tables_systems/finestre/Form31.h"
 #include "tables_systems/finestre/Form32.h"
-#include "tables_systems/finestre/Form41.h"
 #include "tables_systems/motore/Sistemi.h"
 #include "widgets/CorniceFinestra.h"
 #include "widgets/EtichettaCliccabile.h"
@@ -106,6 +99,9 @@ protected:
     {
         // The windows of the registry, as the menus and the other windows open them.
         for (const Finestra id : registroFinestre().registrate()) {
+            // The spy results open only on a search's files: built below.
+            if (id == Finestra::Form61)
+                continue;
             bool aperta = false;
             InterceptoreTemporaneo interceptore([&](QDialog &d) {
                 if (aperta || qobject_cast<Form04 *>(&d))
@@ -127,16 +123,9 @@ protected:
         principale->caricamento();
         altre.push_back(std::move(principale));
         altre.push_back(std::make_unique<Form04>());
-        altre.push_back(std::make_unique<Form05>(c));
-        altre.push_back(std::make_unique<Form21>(c));
-        altre.push_back(std::make_unique<Form22>(c));
-        altre.push_back(std::make_unique<Form23>(c));
-        altre.push_back(std::make_unique<Form24>(c));
         altre.push_back(std::make_unique<Form31>(QStringLiteral("Numero da cercare")));
         altre.push_back(std::make_unique<Form32>());
-        altre.push_back(std::make_unique<Form41>(c));
         altre.push_back(std::make_unique<Form61>(c));
-        altre.push_back(std::make_unique<Form89>(c));
         altre.push_back(std::make_unique<Form95>(c));
         auto aiuto = std::make_unique<Form98>();
         aiuto->mostraTesto(10);

@@ -89,20 +89,18 @@ AmboReale::AmboReale(const VarianteAmboReale &variante, int primoAddendo, int se
     sezioni_.push_back(sezioneNazionale());
 }
 
-std::vector<CasoMetodo> AmboReale::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
-                                         const ProgressoMetodo &progresso) const
+std::vector<CasoMetodo> AmboReale::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo, Avanzamento &progresso) const
 {
     const MaschereStealth maschere(archivio, periodo.prima);
     std::vector<CasoMetodo> tutti;
     for (int spia = 1; spia <= 90; ++spia) {
-        if (progresso)
-            progresso(spia, 90);
+        progresso.imposta(spia, 90);
         for (const CasoStealth &c :
              cercaCasiStealth(archivio, maschere, periodo.prima, periodo.ultima, spia, variante_.ultimaRuotaCaso))
             tutti.push_back(casoMetodo(c));
     }
     // By date, oldest first; the cases of one date in the order found.
-    progresso.fase(FaseMetodo::Ordinamento);
+    progresso.impostaFase(FaseMetodo::Ordinamento);
     std::vector<CasoMetodo> perData;
     perData.reserve(tutti.size());
     for (const std::size_t i : ordinePerData(tutti, false))

@@ -39,8 +39,7 @@ public:
     AmboReale(const VarianteAmboReale &variante, int primoAddendo, int secondoAddendo, int selezione);
 
     const FormatoReport &formato() const override { return formato_; }
-    std::vector<CasoMetodo> cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
-                                  const ProgressoMetodo &progresso) const override;
+    std::vector<CasoMetodo> cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo, Avanzamento &progresso) const override;
     // Every case sorted by date (selezione 0) or the first case of each spy
     // number (1); the first cases always make the second table.
     std::vector<CasoMetodo> casiAnalizzati(std::vector<CasoMetodo> trovati, QStringList &primiPerSpia) const override;

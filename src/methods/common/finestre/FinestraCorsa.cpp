@@ -171,7 +171,7 @@ std::optional<LavoroMetodo> FinestraCorsa::preparaRicerca()
     const PannelloCorsa *pannello = &pannello_;
     const bool layoutB = this->metodo().layout == LayoutMetodo::B;
     return LavoroMetodo([p, a, indice, metodo, osservatore, pannello, layoutB](Avanzamento &avanzamento) {
-        const RisultatoCorsa r = eseguiCorsa(*metodo, p, *a, indice, osservatore.get(), progressoMetodo(avanzamento));
+        const RisultatoCorsa r = eseguiCorsa(*metodo, p, *a, indice, osservatore.get(), avanzamento);
         RisultatoRicerca e;
         e.completata = r.completata;
         e.listaGioco = r.gioco;

@@ -70,14 +70,6 @@ struct RisultatoRicerca {
 // An exception ends the run with a notice; the window stays usable.
 using LavoroMetodo = std::function<RisultatoRicerca(Avanzamento &)>;
 
-// The engine's progress callback that writes into the run's Avanzamento:
-// the steps move the progress bar, the phases change the status line Text3.
-inline ProgressoMetodo progressoMetodo(Avanzamento &avanzamento)
-{
-    return ProgressoMetodo([&avanzamento](int valore, int massimo) { avanzamento.imposta(valore, massimo); },
-                           [&avanzamento](FaseMetodo f) { avanzamento.impostaFase(static_cast<int>(f)); });
-}
-
 // A work list of the hidden panel Frame1Shadow: its name (the list's object
 // name, by which a run fills it), the caption above it and whether a counter
 // beside the caption tells its lines (the counter is found by the caption).

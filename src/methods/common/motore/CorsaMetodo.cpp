@@ -716,7 +716,7 @@ std::optional<QString> controllaCorsa(const ParametriCorsa &parametri, const Est
 }
 
 RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &parametri, const Estrazioni &archivio,
-                           const IndiceMesi &indice, OsservatoreCorsa *osservatore, const ProgressoMetodo &progresso)
+                           const IndiceMesi &indice, OsservatoreCorsa *osservatore, Avanzamento &progresso)
 {
     RisultatoCorsa r;
     if (controllaCorsa(parametri, archivio, indice))
@@ -749,7 +749,7 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
     std::vector<const CasoMetodo *> ordinati;
     if (formato.casiPerData) {
         if (formato.faseOrdinamento)
-            progresso.fase(FaseMetodo::Ordinamento);
+            progresso.impostaFase(FaseMetodo::Ordinamento);
         ordinati.reserve(casi.size());
         r.casi.reserve(static_cast<qsizetype>(casi.size()));
         for (const std::size_t i : ordinePerData(casi, true)) {
@@ -766,7 +766,7 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
         metodo.classifica(casi, contesto);
     }
     if (formato.faseAnalisi)
-        progresso.fase(FaseMetodo::Analisi);
+        progresso.impostaFase(FaseMetodo::Analisi);
     const int quanti = static_cast<int>(casi.size());
     int analizzati = 0;
     // The cases of one class (all of them without classes), oldest first.
@@ -778,8 +778,7 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
                 formato.casiPerData ? *ordinati[static_cast<std::size_t>(quanti - 1 - k)] : casi[static_cast<std::size_t>(k)];
             if (classe && caso.classe != static_cast<int>(*classe))
                 continue;
-            if (progresso)
-                progresso(++analizzati, quanti);
+            progresso.imposta(++analizzati, quanti);
             const PrevisioneMetodo previsione = metodo.previsione(caso);
             ContestoCaso c{
                 archivio, formato, caso, previsione, ++numeroPrevisione, parametri.colpi, limite, r, metodo.bloccoCaso(r, caso),

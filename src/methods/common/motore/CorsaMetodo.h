@@ -284,7 +284,7 @@ public:
     // The cases of the period, in the order found (the run sorts them).
     // `progresso` takes the search's own steps.
     virtual std::vector<CasoMetodo> cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
-                                          const ProgressoMetodo &progresso) const = 0;
+                                          Avanzamento &progresso) const = 0;
     // The cases the run analyses out of those found (in the order found, after
     // their lines went to RisultatoCorsa::casi), and the lines of a second case
     // table the method keeps. Default: every case, no second table. A method
@@ -319,7 +319,7 @@ std::optional<QString> controllaCorsa(const ParametriCorsa &parametri, const Est
 // format names (the window has shown the search's own before the run).
 RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &parametri, const Estrazioni &archivio,
                            const IndiceMesi &indice, OsservatoreCorsa *osservatore = nullptr,
-                           const ProgressoMetodo &progresso = {});
+                           Avanzamento &progresso = senzaAvanzamento());
 
 // The validity line of Text3 after a run.
 QString testoGiocateValide(int colpi);

@@ -143,7 +143,7 @@ std::optional<LavoroMetodo> Form74::preparaRicerca()
         return std::nullopt;
     }
     return LavoroMetodo([p, a, indice](Avanzamento &avanzamento) {
-        const RisultatoOmbraDD r = EseguiOmbraDD(p, *a, indice, progressoMetodo(avanzamento));
+        const RisultatoOmbraDD r = EseguiOmbraDD(p, *a, indice, avanzamento);
         RisultatoRicerca e;
         e.completata = true;
         e.listaGioco = r.giocate;

@@ -71,7 +71,7 @@ AmbateOmbraDD ambateCaso(int f, int g)
 }
 
 RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazioni &archivio, const IndiceMesi &indice,
-                               const ProgressoMetodo &progresso)
+                               Avanzamento &progresso)
 {
     RisultatoOmbraDD r;
     const int N = static_cast<int>(archivio.size());
@@ -113,8 +113,7 @@ RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazio
     const int K = static_cast<int>(casi.size());
     int inGioco = 0;
     for (int k = 1; k <= K; ++k) {
-        if (progresso)
-            progresso(k, K);
+        progresso.imposta(k, K);
         const Caso &caso = casi[static_cast<std::size_t>(k - 1)];
         const int d = caso.storico;
         const int fine = std::min(d + C, N); // last archived draw of the play window

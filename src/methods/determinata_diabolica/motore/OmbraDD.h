@@ -67,7 +67,7 @@ struct RisultatoOmbraDD {
 // The run over the archive in memory and its month index. The parameters must
 // have passed controllaParametriOmbraDD. `progresso` is told of each case: k of K.
 RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazioni &archivio, const IndiceMesi &indice,
-                               const ProgressoMetodo &progresso = {});
+                               Avanzamento &progresso = senzaAvanzamento());
 
 // The two ambate of a case (f at the lower position, g at the higher): the
 // figures of f and g juxtaposed, brought into 1..90 once, and its Vertibile.

@@ -454,7 +454,7 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
             file.emplace(c.percorso(FileTraccia));
             q.traccia = [&file](const QString &riga) { file->riga(riga); };
         }
-        corsa->risultato = karvel::eseguiRicercaOmbra(*a, q, progressoMetodo(avanzamento));
+        corsa->risultato = karvel::eseguiRicercaOmbra(*a, q, avanzamento);
         RisultatoRicerca e;
         e.completata = corsa->risultato.esito == StatoRicercaOmbra::Completata;
         if (file && e.completata)

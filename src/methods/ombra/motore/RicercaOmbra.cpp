@@ -62,7 +62,7 @@ QStringList avvisoRicercaInterrotta()
             QStringLiteral("Mesi da analizzare = 60 e Numero colpi da analizzare = 9")};
 }
 
-RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmbra &parametri, const ProgressoMetodo &avanzamento)
+RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmbra &parametri, Avanzamento &avanzamento)
 {
     const int registrate = static_cast<int>(archivio.size());
     if (registrate == 0)

@@ -16,7 +16,7 @@ namespace karvel
 
 // `avanzamento` is told of the case evaluation: case `valore` of `massimo` (M + 1).
 RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmbra &parametri,
-                                  const ProgressoMetodo &avanzamento = {});
+                                  Avanzamento &avanzamento = senzaAvanzamento());
 
 // The notice of a case evaluation that cannot run with the parameters given.
 QStringList avvisoRicercaInterrotta();

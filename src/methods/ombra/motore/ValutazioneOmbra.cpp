@@ -125,13 +125,12 @@ NumeriUsciti numeriInGioco(const RecordEstrazione &estrazione, const std::array<
 }
 
 ConteggiOmbra contaEsiti(const Estrazioni &archivio, const ContestoOmbra &contesto, const std::vector<int> &tabellaCasi,
-                         const TracciaOmbra &traccia, const ProgressoMetodo &avanzamento)
+                         const TracciaOmbra &traccia, Avanzamento &avanzamento)
 {
     ConteggiOmbra conteggi;
     const int massimo = contesto.mesi + 1;
     for (int c = 1; c <= massimo && c < static_cast<int>(tabellaCasi.size()); ++c) {
-        if (avanzamento)
-            avanzamento(c, massimo);
+        avanzamento.imposta(c, massimo);
         const int s = tabellaCasi[static_cast<std::size_t>(c)];
         if (s == 0)
             break;

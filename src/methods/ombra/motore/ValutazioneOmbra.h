@@ -47,7 +47,7 @@ NumeriUsciti numeriInGioco(const RecordEstrazione &estrazione, const std::array<
 // ContaEsiti over the case table (slots 1..M+1, the first 0 ends it).
 // `avanzamento` is told of every case.
 ConteggiOmbra contaEsiti(const Estrazioni &archivio, const ContestoOmbra &contesto, const std::vector<int> &tabellaCasi,
-                         const TracciaOmbra &traccia = {}, const ProgressoMetodo &avanzamento = {});
+                         const TracciaOmbra &traccia = {}, Avanzamento &avanzamento = senzaAvanzamento());
 
 // The result row of a rule: name in 10, position in 3, increment in 4, ": ", the result text.
 QString rigaRisultato(int ruota, int posizione, int incremento, int conteggio, int mesi);

@@ -119,7 +119,7 @@ std::optional<LavoroMetodo> Form73::preparaRicerca()
     statoPrimaDellaRicerca_ = stato_->text();
     stato_->setText(QStringLiteral("RICERCA IN CORSO........"));
     return LavoroMetodo([p, a](Avanzamento &avanzamento) {
-        const RisultatoCiclica r = EseguiCiclica(p, *a, progressoMetodo(avanzamento));
+        const RisultatoCiclica r = EseguiCiclica(p, *a, avanzamento);
         RisultatoRicerca e;
         if (!r.completata) {
             e.avviso = r.avviso;

@@ -10,7 +10,7 @@
 namespace karvel
 {
 
-RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio, const ProgressoMetodo &avanzamento)
+RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio, Avanzamento &avanzamento)
 {
     if (std::optional<QStringList> avviso = controllaParametriCiclica(parametri)) {
         RisultatoCiclica r;

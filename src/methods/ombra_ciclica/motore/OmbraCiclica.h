@@ -81,7 +81,7 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
 // notice and nothing else. `avanzamento` follows the OMBRA search: case
 // `valore` of `massimo` (months + 1).
 RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
-                               const ProgressoMetodo &avanzamento = {});
+                               Avanzamento &avanzamento = senzaAvanzamento());
 
 // The play reminder of Form73: status text, the caption of the chosen wheel pair, the play list List4.
 QStringList PromemoriaGiocoCiclica(const QString &testoStato, const QString &coppiaRuote, const QStringList &listaGioco);

@@ -35,8 +35,7 @@ OmbraSomma::OmbraSomma(IntervalloSomme somme) : somme_(somme), sezioni_(sezioniS
 {
 }
 
-std::vector<CasoMetodo> OmbraSomma::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
-                                          const ProgressoMetodo &progresso) const
+std::vector<CasoMetodo> OmbraSomma::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo, Avanzamento &progresso) const
 {
     std::vector<CasoMetodo> casi;
     struct Ruota {
@@ -49,8 +48,7 @@ std::vector<CasoMetodo> OmbraSomma::cerca(const Estrazioni &archivio, const Peri
     const int ultima = std::min(somme_.massima, 270);
     const int passi = ultima - prima + 1;
     for (int somma = prima; somma <= ultima; ++somma) {
-        if (progresso)
-            progresso(somma - prima + 1, passi);
+        progresso.imposta(somma - prima + 1, passi);
         const int ridotta = somma > 90 ? somma - 90 : 0;
         for (int storico = periodo.prima; storico <= periodo.ultima; ++storico) {
             const RecordEstrazione &e = estrazioneOZero(archivio, storico);

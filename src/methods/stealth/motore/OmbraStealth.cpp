@@ -118,8 +118,7 @@ OmbraStealth::OmbraStealth(const VarianteStealth &variante, int spia, int primoA
     sezioni_.push_back(sezioneNazionale());
 }
 
-std::vector<CasoMetodo> OmbraStealth::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
-                                            const ProgressoMetodo &) const
+std::vector<CasoMetodo> OmbraStealth::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo, Avanzamento &) const
 {
     const MaschereStealth maschere(archivio, periodo.prima);
     std::vector<CasoMetodo> casi;

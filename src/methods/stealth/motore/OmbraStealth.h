@@ -33,8 +33,7 @@ public:
     OmbraStealth(const VarianteStealth &variante, int spia, int primoAddendo, int secondoAddendo);
 
     const FormatoReport &formato() const override { return formato_; }
-    std::vector<CasoMetodo> cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
-                                  const ProgressoMetodo &progresso) const override;
+    std::vector<CasoMetodo> cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo, Avanzamento &progresso) const override;
     PrevisioneMetodo previsione(const CasoMetodo &caso) const override;
     const std::vector<std::unique_ptr<SezioneCaso>> &sezioni() const override { return sezioni_; }
 

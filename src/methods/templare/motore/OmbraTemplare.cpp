@@ -49,7 +49,7 @@ OmbraTemplare::OmbraTemplare(IntervalloSomme somme) : somme_(somme), formato_(fo
 }
 
 std::vector<CasoMetodo> OmbraTemplare::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
-                                             const ProgressoMetodo &progresso) const
+                                             Avanzamento &progresso) const
 {
     std::vector<CasoMetodo> casi;
     // Sums below 0 or above 180 match no pair: a stored interval as wide as the
@@ -58,8 +58,7 @@ std::vector<CasoMetodo> OmbraTemplare::cerca(const Estrazioni &archivio, const P
     const int ultima = std::min(somme_.massima, 180);
     const int passi = ultima - prima + 1;
     for (int somma = prima; somma <= ultima; ++somma) {
-        if (progresso)
-            progresso(somma - prima + 1, passi);
+        progresso.imposta(somma - prima + 1, passi);
         for (int storico = periodo.prima; storico <= periodo.ultima; ++storico) {
             const RecordEstrazione &e = estrazioneOZero(archivio, storico);
             // Which numbers 0..90 are out on each wheel, and whether a wheel holds

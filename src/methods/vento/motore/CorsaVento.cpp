@@ -64,18 +64,15 @@ MetodoVento::MetodoVento() : formato_(formatoVento())
     sezioni_.push_back(sezioneLunghettaFisse());
 }
 
-std::vector<CasoMetodo> MetodoVento::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
-                                           const ProgressoMetodo &progresso) const
+std::vector<CasoMetodo> MetodoVento::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo, Avanzamento &progresso) const
 {
     const PeriodoStorico p{periodo.prima, periodo.ultima};
-    if (progresso)
-        progresso(0, 1);
+    progresso.imposta(0, 1);
     std::vector<CasoMetodo> casi;
     for (const CasoVento &c : casiPeriodo(archivio, p))
         casi.push_back(casoMetodo(c, estrazioneOZero(archivio, c.storico).dataTesto()));
     sincroni_.emplace(archivio, p);
-    if (progresso)
-        progresso(1, 1);
+    progresso.imposta(1, 1);
     return casi;
 }
 

@@ -24,8 +24,7 @@ public:
     const FormatoReport &formato() const override { return formato_; }
     // Also reads the synchronous counts of the period, which the forecasts use:
     // one object serves one run.
-    std::vector<CasoMetodo> cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
-                                  const ProgressoMetodo &progresso) const override;
+    std::vector<CasoMetodo> cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo, Avanzamento &progresso) const override;
     PrevisioneMetodo previsione(const CasoMetodo &caso) const override;
     const std::vector<std::unique_ptr<SezioneCaso>> &sezioni() const override { return sezioni_; }
     void classifica(std::vector<CasoMetodo> &casi, ContestoClassifica &contesto) const override;

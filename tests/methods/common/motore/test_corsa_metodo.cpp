@@ -21,7 +21,7 @@ class MetodoProva : public MetodoCorsa
 public:
     MetodoProva() : sezioni_(sezioniStandard()) {}
     const FormatoReport &formato() const override { return formato_; }
-    std::vector<CasoMetodo> cerca(const Estrazioni &, const PeriodoCorsa &periodo, const ProgressoMetodo &) const override
+    std::vector<CasoMetodo> cerca(const Estrazioni &, const PeriodoCorsa &periodo, Avanzamento &) const override
     {
         std::vector<CasoMetodo> dentro;
         for (const CasoMetodo &c : casi)
@@ -259,9 +259,9 @@ TEST(CorsaMetodo, FasiDellaCorsaNellOrdineDeiPassi)
         Fissa f;
         f.metodo.formato_.faseOrdinamento = f.metodo.formato_.faseAnalisi = fasi;
         QStringList eventi;
-        const ProgressoMetodo progresso(
+        AvanzamentoFunzioni progresso(
             [&](int valore, int massimo) { eventi << QStringLiteral("%1/%2").arg(valore).arg(massimo); },
-            [&](FaseMetodo fase) { eventi << testoFase(fase); });
+            [&](int fase) { eventi << testoFase(static_cast<FaseMetodo>(fase)); });
         ASSERT_TRUE(eseguiCorsa(f.metodo, parametri(5), f.archivio, f.indice, nullptr, progresso).completata);
         QStringList attesi;
         if (fasi)

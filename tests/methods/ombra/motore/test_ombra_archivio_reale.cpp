@@ -112,9 +112,9 @@ TEST(OmbraArchivioReale, CinqueCoppieDellaRicercaPredefinita)
     const Estrazioni archivio = leggiArchivioTesto(test::archivioReale()).archivio;
     ASSERT_EQ(static_cast<int>(archivio.size()), totale);
     std::vector<std::pair<int, int>> avanzamento;
+    AvanzamentoFunzioni passi([&](int v, int m) { avanzamento.emplace_back(v, m); });
     const RisultatoOmbra r =
-        eseguiRicercaOmbra(archivio, test::parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  9")),
-                           [&](int v, int m) { avanzamento.emplace_back(v, m); });
+        eseguiRicercaOmbra(archivio, test::parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  9")), passi);
     ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
     EXPECT_EQ(r.casi.size(), 60);
     EXPECT_EQ(r.soglia.left(3).trimmed().toInt(), soglia);

@@ -185,7 +185,8 @@ TEST(RicercaOmbra, ParametriRifiutati)
         ParametriOmbra p = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"));
         c.cambia(p);
         int chiamate = 0;
-        const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p, [&](int, int) { ++chiamate; });
+        AvanzamentoFunzioni passi([&](int, int) { ++chiamate; });
+        const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p, passi);
         EXPECT_EQ(r.esito, c.esito);
         EXPECT_EQ(r.avviso.size(), 3);
         if (c.esito == StatoRicercaOmbra::Interrotta) {
@@ -243,8 +244,8 @@ TEST(RicercaOmbra, AvanzamentoPerCaso)
 {
     const Estrazioni archivio = mesiOmbra(13);
     std::vector<std::pair<int, int>> visti;
-    eseguiRicercaOmbra(archivio, parametriProva(archivio, QStringLiteral("12"), QStringLiteral("  9")),
-                       [&](int v, int m) { visti.emplace_back(v, m); });
+    AvanzamentoFunzioni passi([&](int v, int m) { visti.emplace_back(v, m); });
+    eseguiRicercaOmbra(archivio, parametriProva(archivio, QStringLiteral("12"), QStringLiteral("  9")), passi);
     // Cases 1..12 and the empty slot 13 that ends the loop.
     ASSERT_EQ(visti.size(), 13u);
     for (std::size_t i = 0; i < visti.size(); ++i)

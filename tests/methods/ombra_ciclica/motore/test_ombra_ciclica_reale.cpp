@@ -89,10 +89,11 @@ TEST(OmbraCiclicaArchivioReale, CasiDellaRicercaOmbraEConteggi)
         p.estrazioneScelta = k.estrazione;
         p.mesi = QLatin1String(k.mesi);
         int avanzamenti = 0, massimo = 0;
-        const RisultatoCiclica r = EseguiCiclica(p, lettura.archivio, [&](int, int m) {
+        AvanzamentoFunzioni passi([&](int, int m) {
             ++avanzamenti;
             massimo = m;
         });
+        const RisultatoCiclica r = EseguiCiclica(p, lettura.archivio, passi);
         ASSERT_TRUE(r.completata) << k.coppia;
         const int mesi = QString::fromLatin1(k.mesi).trimmed().toInt();
         EXPECT_EQ(massimo, mesi + 1);
