@@ -85,8 +85,8 @@ TEST(Form75, RicercaPredefinitaSullArchivioReale)
     // A click on a case line of the panel writes its length over the first caption.
     f.show();
     f.Frame1Shadow()->show();
-    QListWidget *casiPannello = f.lista(ListaCorsa::Casi);
-    QTest::mouseClick(casiPannello->viewport(), Qt::LeftButton, {}, casiPannello->visualItemRect(casiPannello->item(0)).center());
+    ListaRighe *casiPannello = f.lista(ListaCorsa::Casi);
+    QTest::mouseClick(casiPannello->viewport(), Qt::LeftButton, {}, casiPannello->rettangoloRiga(0).center());
     QStringList testi;
     for (const QLabel *e : f.Frame1Shadow()->findChildren<QLabel *>())
         testi << e->text();
