@@ -12,8 +12,12 @@
 #include "core/Impostazioni.h"
 #include "maintenance/finestre/Form91.h"
 #include "maintenance/motore/RicostruzioneArchivi.h"
+#include "methods/ambo_reale/finestre/Form78.h"
+#include "methods/ambo_reale/motore/AmboReale.h"
 #include "methods/common/finestre/FormDialogoMetodi.h"
 #include "methods/stealth/finestre/FormDlgMetodo76.h"
+#include "methods/templare/finestre/Form77.h"
+#include "methods/templare/motore/OmbraTemplare.h"
 #include "shell/finestre/Form00.h"
 #include "shell/finestre/Form98.h"
 #include "tables_systems/finestre/Form31.h"
@@ -27,12 +31,15 @@
 #include "widgets/RegistroFinestre.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -217,6 +224,75 @@ void BM_Sfondo(benchmark::State &state)
         benchmark::DoNotOptimize(immagineSfondoDesktop(0, QSize(898, 716)).constBits());
 }
 
+// The largest method runs from their window: ESEGUI clicked, the run off the
+// interface thread, its lists shown and the window painted (the iteration's
+// time). "blocco_ms" is the longest time the interface thread gave no answer
+// during the run (a timer of 5 ms meanwhile), "motore_ms" the engine alone on
+// the same parameters: the window's own part of the time is the difference.
+struct CorsaFinestra {
+    const char *nome;
+    std::function<std::unique_ptr<FinestraCorsa>(const CartellaProgramma &)> crea;
+    const char *mesi, *colpi;
+    std::function<std::shared_ptr<const MetodoCorsa>()> motore;
+};
+
+const std::vector<CorsaFinestra> kCorse = {
+    {"BM_CorsaFinestra/Form77/1051/18", [](const CartellaProgramma &c) { return std::make_unique<Form77>(c); }, "1051", "18",
+     [] { return std::make_shared<OmbraTemplare>(); }},
+    {"BM_CorsaFinestra/Form78/48/18", [](const CartellaProgramma &c) { return std::make_unique<Form78>(c); }, "48", "18",
+     [] { return std::make_shared<AmboReale>(varianteAmboReale(Metodo::AmboReale), 45, 51, 0); }},
+    {"BM_CorsaFinestra/Form78/48/50", [](const CartellaProgramma &c) { return std::make_unique<Form78>(c); }, "48", "50",
+     [] { return std::make_shared<AmboReale>(varianteAmboReale(Metodo::AmboReale), 45, 51, 0); }},
+};
+
+void corsaDallaFinestra(benchmark::State &state, const CorsaFinestra &corsa)
+{
+    const CartellaProgramma &c = cartellaComune().cartella;
+    std::unique_ptr<FinestraCorsa> f = corsa.crea(c);
+    f->show();
+    QCoreApplication::processEvents();
+    f->comboMesi()->setEditText(QString::fromLatin1(corsa.mesi));
+    f->comboColpi()->setEditText(QString::fromLatin1(corsa.colpi));
+    double blocco = 0;
+    for (auto _ : state) {
+        QEventLoop attesa;
+        QObject::connect(f.get(), &FinestraMetodo::ricercaTerminata, &attesa, &QEventLoop::quit);
+        QTimer battito;
+        auto ultimo = std::chrono::steady_clock::now();
+        double peggiore = 0;
+        QObject::connect(&battito, &QTimer::timeout, &attesa, [&] {
+            const auto ora = std::chrono::steady_clock::now();
+            peggiore = std::max(peggiore, std::chrono::duration<double>(ora - ultimo).count());
+            ultimo = ora;
+        });
+        const auto inizio = std::chrono::steady_clock::now();
+        battito.start(5);
+        f->EseguiRicerca();
+        if (f->ricercaInCorso())
+            attesa.exec();
+        f->repaint();
+        QCoreApplication::processEvents();
+        const auto fine = std::chrono::steady_clock::now();
+        peggiore = std::max(peggiore, std::chrono::duration<double>(fine - ultimo).count());
+        battito.stop();
+        state.SetIterationTime(std::chrono::duration<double>(fine - inizio).count());
+        blocco = std::max(blocco, peggiore);
+        if (!f->RicercaEseguita())
+            state.SkipWithError("run failed");
+    }
+    state.counters["blocco_ms"] = blocco * 1e3;
+    // The engine alone, once, on the same parameters.
+    const IndiceMesi indice = costruisciIndiceMesi(*f->archivio());
+    ParametriCorsa p;
+    p.mesi = f->valoreMesi();
+    p.colpi = f->valoreColpi();
+    const auto metodo = corsa.motore();
+    const auto inizio = std::chrono::steady_clock::now();
+    const RisultatoCorsa r = eseguiCorsa(*metodo, p, *f->archivio(), indice);
+    benchmark::DoNotOptimize(r.casi.size());
+    state.counters["motore_ms"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() * 1e3;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -245,6 +321,10 @@ int main(int argc, char **argv)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    for (const CorsaFinestra &corsa : kCorse)
+        benchmark::RegisterBenchmark(corsa.nome, [&corsa](benchmark::State &s) { corsaDallaFinestra(s, corsa); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Sfondo", BM_Sfondo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark("BM_RicostruzioneDallaFinestra", BM_RicostruzioneDallaFinestra)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RicostruzioneMotore", BM_RicostruzioneMotore)->Unit(benchmark::kMillisecond);
@@ -270,6 +350,13 @@ int main(int argc, char **argv)
     }
     if (peggiore > 0)
         std::printf("  %zu windows; most CPU: %s %.1f ms\n", nomi.size(), lento.c_str(), peggiore);
+    std::printf(
+        "\nlargest method runs, click to shown / engine alone / longest stall of the interface thread (target within 100 ms):\n");
+    for (const CorsaFinestra &corsa : kCorse) {
+        auto &t = r.tempi[corsa.nome];
+        std::printf("  %-32s %8.1f ms %8.1f ms %7.1f ms\n", corsa.nome, t.reale, t.contatori["motore_ms"],
+                    t.contatori["blocco_ms"]);
+    }
     const double finestra = r.tempi["BM_RicostruzioneDallaFinestra"].reale, motore = r.tempi["BM_RicostruzioneMotore"].reale;
     if (finestra > 0 && motore > 0)
         std::printf("rebuild from the window / engine = %.2f  (target: at most 1.5)\n", finestra / motore);

@@ -29,8 +29,8 @@ void registraFinestreProgramma(RegistroFinestre &registro)
     registraFinestreStatistiche(registro);
     registraFinestreAnalisi(registro);
     registraFinestreTabelle(registro);
-    // The method windows: every frame first, then each method's own window over it.
-    registraFinestreMetodi(registro);
+    // The method windows, each registered by its own area (a method of the
+    // table left without one is named by metodiSenzaFinestra).
     registraFinestreOmbra(registro);
     registraFinestreFantasma(registro);
     registraFinestreOmbraCiclica(registro);

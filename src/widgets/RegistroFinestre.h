@@ -62,19 +62,21 @@ enum class Finestra {
     Form93, // update from the downloaded copy
     Form96, // notes per wheel
     Form99, // information
-    // Method windows.
-    Form70,
+    // Method windows: FormNN is BasePerFinestreMetodi + NN, so that a method's
+    // window follows from its form number alone (finestraMetodo).
+    Form66 = 1066,
+    Form70 = 1070,
+    Form71,
     Form72,
     Form73,
     Form74,
     Form75,
-    Form77,
     Form76,
+    Form77,
     Form78,
     Form79,
-    Form71,
-    Form66,
 };
+inline constexpr int BasePerFinestreMetodi = 1000;
 
 // What an opener gets: the parent of the window, the program folder, and what
 // the opener may tell the window that asked (all optional).

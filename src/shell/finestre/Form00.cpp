@@ -10,6 +10,7 @@
 #include "core/ControlloCoerenza.h"
 #include "core/Impostazioni.h"
 #include "core/ScritturaAtomica.h"
+#include "methods/common/finestre/FinestreMetodi.h"
 #include "shell/finestre/Form12.h"
 #include "shell/motore/CacheSfondo.h"
 #include "shell/motore/CaptionPrincipale.h"
@@ -210,34 +211,14 @@ const QColor RossoStato = colori::Rosso;
 const QColor VerdeStato = colori::Verde;
 const QColor RossoVersione(225, 0, 0);
 
-// Method windows by index of mnuMet / CmdBarraMetodi; 10 and 11 have none.
-const std::array<std::optional<Form00::Finestra>, 13> FinestreMetodi = {Form00::Finestra::Form70,
-                                                                        Form00::Finestra::Form72,
-                                                                        Form00::Finestra::Form73,
-                                                                        Form00::Finestra::Form74,
-                                                                        Form00::Finestra::Form75,
-                                                                        Form00::Finestra::Form77,
-                                                                        Form00::Finestra::Form76,
-                                                                        Form00::Finestra::Form78,
-                                                                        Form00::Finestra::Form79,
-                                                                        Form00::Finestra::Form71,
-                                                                        std::nullopt,
-                                                                        std::nullopt,
-                                                                        Form00::Finestra::Form66};
-
-const std::array<const char *, 13> CaptionMetodi = {"Metodo OMBRA",
-                                                    "Metodo FANTASMA",
-                                                    "Metodo OMBRA CICLICA",
-                                                    "Metodo OMBRA DETERMINATA DIABOLICA",
-                                                    "Metodo OMBRA SOMMA",
-                                                    "Metodo OMBRA TEMPLARE",
-                                                    "Metodo OMBRA STEALTH",
-                                                    "Metodo OMBRA AMBO REALE",
-                                                    "Metodo OMBRA STEALTH DIAMETRALE GEMELLA",
-                                                    "Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA",
-                                                    "Metodo OMBRA TRIO",
-                                                    "Metodo OMBRA VENUS",
-                                                    "Metodo VEnTO"};
+// The window of place k of the methods menu and toolbar, from the method
+// table; none for the places kept hidden.
+std::optional<Finestra> finestraVoceMetodi(int k)
+{
+    if (const DescrizioneMetodo *d = metodoDaIndiceMenu(k))
+        return finestraMetodo(d->metodo);
+    return std::nullopt;
+}
 
 const QString StileGrandi = QStringLiteral(
     "QFrame#barraGrandi { background: rgba(255, 255, 255, 165); border-bottom: 1px solid rgba(60, 80, 120, 120); }"
@@ -430,11 +411,10 @@ void Form00::costruisciMenu()
     daWeb->setEnabled(false);
 
     QMenu *metodi = menu(QStringLiteral("mnuMetodi"), QStringLiteral("&Metodologie"));
-    for (int k = 0; k <= 12; ++k) {
+    for (int k = 0; k <= UltimaVoceMenuMetodi; ++k) {
         QAction *a = aggiungiVoce(
-            metodi, nome("mnuMet", k), QString::fromLatin1(CaptionMetodi[static_cast<std::size_t>(k)]),
-            [this, k] { scegliMetodo(k); }, FinestreMetodi[static_cast<std::size_t>(k)]);
-        if (!FinestreMetodi[static_cast<std::size_t>(k)]) {
+            metodi, nome("mnuMet", k), voceMenuMetodi(k), [this, k] { scegliMetodo(k); }, finestraVoceMetodi(k));
+        if (!finestraVoceMetodi(k)) {
             a->setVisible(false);
             a->setEnabled(false);
         }
@@ -566,13 +546,13 @@ void Form00::costruisciBarre()
     legaPulsante(
         cmdBarra_[11], [this] { Termina(); }, std::nullopt);
 
-    for (int k = 0; k <= 12; ++k) {
+    for (int k = 0; k <= UltimaVoceMenuMetodi; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        cmdBarraMetodi_[i] = pulsanteBarra(QStringLiteral("CmdBarraMetodi(%1)").arg(k), QString::fromLatin1(CaptionMetodi[i]),
-                                           pallinaMetodo(k, LatoIconeBarra));
+        cmdBarraMetodi_[i] =
+            pulsanteBarra(QStringLiteral("CmdBarraMetodi(%1)").arg(k), voceMenuMetodi(k), pallinaMetodo(k, LatoIconeBarra));
         legaPulsante(
-            cmdBarraMetodi_[i], [this, k] { scegliMetodo(k); }, FinestreMetodi[i]);
-        if (!FinestreMetodi[i]) {
+            cmdBarraMetodi_[i], [this, k] { scegliMetodo(k); }, finestraVoceMetodi(k));
+        if (!finestraVoceMetodi(k)) {
             cmdBarraMetodi_[i]->setVisible(false);
             cmdBarraMetodi_[i]->setEnabled(false);
         }
@@ -717,9 +697,9 @@ void Form00::scegliMetodo(int k)
 
 void Form00::CtrlAttMetodi()
 {
-    if (MetodoScelto < 0 || MetodoScelto > 12)
+    if (MetodoScelto < 0 || MetodoScelto > UltimaVoceMenuMetodi)
         return;
-    const auto finestra = FinestreMetodi[static_cast<std::size_t>(MetodoScelto)];
+    const auto finestra = finestraVoceMetodi(MetodoScelto);
     if (!finestra || !haApertura(*finestra))
         return;
     Impostazioni impostazioni(cartella_);

@@ -1,6 +1,7 @@
 #include "FinestreAmboReale.h"
 
 #include "Form78.h"
+#include "methods/common/finestre/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -8,8 +9,8 @@ namespace karvel
 
 void registraFinestreAmboReale(RegistroFinestre &registro)
 {
-    registro.registra(Finestra::Form78, aperturaModale<Form78>(), &Form78::staticMetaObject);
-    registro.registra(Finestra::Form71, aperturaModale<Form71>(), &Form71::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::AmboReale), aperturaModale<Form78>(), &Form78::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::AmboRealeDiametraleGemella), aperturaModale<Form71>(), &Form71::staticMetaObject);
 }
 
 } // namespace karvel

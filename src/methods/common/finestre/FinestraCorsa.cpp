@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <span>
 
@@ -97,7 +96,7 @@ FinestraCorsa::FinestraCorsa(const CartellaProgramma &cartella, FabbricaMetodo f
 {
 }
 
-QListWidget *FinestraCorsa::lista(ListaCorsa l) const
+ListaRighe *FinestraCorsa::lista(ListaCorsa l) const
 {
     const char *nome = pannello_[static_cast<std::size_t>(l)].nome;
     return nome ? listaNascosta(QString::fromLatin1(nome)) : nullptr;
@@ -111,14 +110,14 @@ QLabel *FinestraCorsa::contatore(ListaCorsa l) const
 
 void FinestraCorsa::lunghezzaRigaSelezionata(std::initializer_list<ListaCorsa> liste, ListaCorsa origine, QLabel *etichetta)
 {
-    QListWidget *da = lista(origine);
+    ListaRighe *da = lista(origine);
     if (!da || !etichetta)
         return;
     for (const ListaCorsa l : liste)
-        if (QListWidget *w = lista(l))
-            connect(w, &QListWidget::itemClicked, etichetta, [da, etichetta] {
-                const QList<QListWidgetItem *> scelte = da->selectedItems();
-                etichetta->setText(scelte.isEmpty() ? QStringLiteral("0") : QString::number(scelte.first()->text().size()));
+        if (ListaRighe *w = lista(l))
+            connect(w, &ListaRighe::clicked, etichetta, [da, etichetta] {
+                const QString scelta = da->testoSelezionato();
+                etichetta->setText(scelta.isNull() ? QStringLiteral("0") : QString::number(scelta.size()));
             });
 }
 

@@ -60,9 +60,9 @@ public:
     FinestraCorsa(const CartellaProgramma &cartella, FabbricaMetodo fabbrica, ConfigurazioneFinestraMetodo configurazione,
                   QWidget *parent = nullptr, const PannelloCorsa &pannello = pannelloStandard());
 
-    QListWidget *List2(int i) const { return i == 0 ? listaGioco() : nullptr; }
-    QListWidget *List3(int i) const { return listaScheda(i); }
-    QListWidget *lista(ListaCorsa l) const;
+    ListaRighe *List2(int i) const { return i == 0 ? listaGioco() : nullptr; }
+    ListaRighe *List3(int i) const { return listaScheda(i); }
+    ListaRighe *lista(ListaCorsa l) const;
     // The counter above a list; nullptr for the lists without one.
     QLabel *contatore(ListaCorsa l) const;
     using FinestraMetodo::contatore;

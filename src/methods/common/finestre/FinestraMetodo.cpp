@@ -47,11 +47,10 @@ QFont fontFissoMetodi()
     return fontFisso(9);
 }
 
-QListWidget *nuovaLista(QWidget *parent)
+ListaRighe *nuovaLista(QWidget *parent)
 {
-    auto *l = new QListWidget(parent);
+    auto *l = new ListaRighe(parent);
     l->setFont(fontFissoMetodi());
-    l->setUniformItemSizes(true);
     return l;
 }
 
@@ -517,7 +516,7 @@ QVBoxLayout *FinestraMetodo::colonnaDestra()
     return destra_;
 }
 
-QListWidget *FinestraMetodo::listaScheda(int indice) const
+ListaRighe *FinestraMetodo::listaScheda(int indice) const
 {
     auto it = liste_.find(indice);
     return it == liste_.end() ? nullptr : it->second;
@@ -535,7 +534,7 @@ QFrame *FinestraMetodo::frameScheda(int indice) const
     return it == frame_.end() ? nullptr : it->second;
 }
 
-QListWidget *FinestraMetodo::listaNascosta(const QString &nome) const
+ListaRighe *FinestraMetodo::listaNascosta(const QString &nome) const
 {
     auto it = nascoste_.find(nome);
     return it == nascoste_.end() ? nullptr : it->second;
@@ -656,12 +655,12 @@ void FinestraMetodo::mostraRisultato(const RisultatoRicerca &esito)
     if (esito.listaGioco)
         riempiLista(listaGioco_, *esito.listaGioco);
     for (const auto &[indice, righe] : esito.schede)
-        if (QListWidget *l = listaScheda(indice))
+        if (ListaRighe *l = listaScheda(indice))
             riempiLista(l, righe);
     // A list or counter the window does not have is a fault of the window's
     // code: it is said, never passed over in silence.
     for (const auto &[nome, righe] : esito.listeNascoste)
-        if (QListWidget *l = listaNascosta(nome))
+        if (ListaRighe *l = listaNascosta(nome))
             riempiLista(l, righe);
         else
             qWarning("%s: no work list named \"%s\"", qPrintable(windowTitle()), qPrintable(nome));
@@ -709,7 +708,7 @@ void FinestraMetodo::ReportStatistica()
 
 void FinestraMetodo::scriviReportStatistica()
 {
-    const QListWidget *lista = listaScheda(scheda_);
+    const ListaRighe *lista = listaScheda(scheda_);
     if (!lista || lista->count() == 0)
         return;
     const auto file = reportStatisticaScheda(metodo_, scheda_);
@@ -722,7 +721,7 @@ void FinestraMetodo::scriviReportSchede(const QString &intestazione)
 {
     if (config_.schede.empty())
         return;
-    const QListWidget *prima = listaScheda(config_.schede.front().indice);
+    const ListaRighe *prima = listaScheda(config_.schede.front().indice);
     if (!prima || prima->count() == 0)
         return;
     std::vector<SchedaReport> schede;

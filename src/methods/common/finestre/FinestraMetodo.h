@@ -22,6 +22,7 @@
 #include "methods/common/motore/Metodi.h"
 #include "methods/common/motore/Progresso.h"
 
+#include "methods/common/finestre/ListaRighe.h"
 #include "widgets/EsecuzioneLunga.h"
 
 #include <QDialog>
@@ -144,12 +145,12 @@ public:
     QComboBox *comboColpi() const { return colpi_; }
     QComboBox *comboSpia() const { return spia_; }
     QProgressBar *ProgressBar1() const { return progresso_; }
-    QListWidget *listaGioco() const { return listaGioco_; }
+    ListaRighe *listaGioco() const { return listaGioco_; }
     QLabel *didascaliaGioco() const { return didascaliaGiocoLabel_; }
-    QListWidget *listaScheda(int indice) const;
+    ListaRighe *listaScheda(int indice) const;
     EtichettaCliccabile *etichettaScheda(int indice) const;
     QFrame *frameScheda(int indice) const;
-    QListWidget *listaNascosta(const QString &nome) const;
+    ListaRighe *listaNascosta(const QString &nome) const;
     QLabel *contatore(const QString &caption) const;
     QFrame *Frame1Shadow() const { return pannello_; }
     QMenuBar *barraMenu() const { return menu_; }
@@ -264,12 +265,12 @@ private:
     QComboBox *colpi_ = nullptr;
     QComboBox *spia_ = nullptr;
     QLabel *didascaliaGiocoLabel_ = nullptr;
-    QListWidget *listaGioco_ = nullptr;
+    ListaRighe *listaGioco_ = nullptr;
     QLineEdit *stato_ = nullptr;
     std::map<int, EtichettaCliccabile *> etichette_;
     std::map<int, QFrame *> frame_;
-    std::map<int, QListWidget *> liste_;
-    std::map<QString, QListWidget *> nascoste_;
+    std::map<int, ListaRighe *> liste_;
+    std::map<QString, ListaRighe *> nascoste_;
     std::map<QString, QLabel *> contatori_;
     QFrame *pannello_ = nullptr;
     QProgressBar *progresso_ = nullptr;
@@ -288,7 +289,15 @@ private:
 
 // Fills a list in one go, replacing its lines.
 void riempiLista(QListWidget *lista, const QStringList &righe);
+inline void riempiLista(ListaRighe *lista, const QStringList &righe)
+{
+    lista->imposta(righe);
+}
 // The lines of a list.
 QStringList righeLista(const QListWidget *lista);
+inline QStringList righeLista(const ListaRighe *lista)
+{
+    return lista->righe();
+}
 
 } // namespace karvel

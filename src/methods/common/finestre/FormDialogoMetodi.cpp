@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <map>
 
 namespace karvel
 {
@@ -32,7 +33,19 @@ QComboBox *combo(int da, int a, QWidget *parent)
     return c;
 }
 
+// The methods of the dialog, by record.
+std::map<int, SommeDialogo> &sommeDialogo()
+{
+    static std::map<int, SommeDialogo> somme;
+    return somme;
+}
+
 } // namespace
+
+void registraSommeDialogo(const SommeDialogo &somme)
+{
+    sommeDialogo()[somme.record] = somme;
+}
 
 QString testoDialogoMetodi(int numero)
 {
@@ -55,8 +68,14 @@ FormDialogoMetodi::FormDialogoMetodi(const CartellaProgramma &cartella, int reco
     griglia->addWidget(new QLabel(QStringLiteral("Intervallo sommatorie da utilizzare per la ricerca:"), this), 1, 0);
     griglia->addWidget(combo2_[0], 1, 1);
     griglia->addWidget(combo2_[1], 1, 2);
-    griglia->addWidget(new QLabel(QStringLiteral("Ombra SOMMA: intervallo 89-101"), this), 2, 0);
-    griglia->addWidget(new QLabel(QStringLiteral("Ombra TEMPLARE: intervallo 175-179"), this), 3, 0);
+    int riga = 2;
+    for (const auto &[numero, somme] : sommeDialogo())
+        griglia->addWidget(new QLabel(QStringLiteral("%1: intervallo %2-%3")
+                                          .arg(somme.nome)
+                                          .arg(somme.predefinite.minima)
+                                          .arg(somme.predefinite.massima),
+                                      this),
+                           riga++, 0);
 
     auto *pulsanti = new QHBoxLayout;
     colonna->addLayout(pulsanti);
@@ -73,10 +92,8 @@ FormDialogoMetodi::FormDialogoMetodi(const CartellaProgramma &cartella, int reco
     const ParametriMetodo p = ParametriMetodo::leggi(cartella_, record_);
     combo1_->setEditText(p.colpi() == 0 ? QStringLiteral(" 14") : testoDialogoMetodi(p.colpi()));
     IntervalloSomme predefinito;
-    if (record_ == ParametriMetodo::RecordSomma)
-        predefinito = {89, 101};
-    else if (record_ == ParametriMetodo::RecordTemplare)
-        predefinito = {175, 179};
+    if (const auto somme = sommeDialogo().find(record_); somme != sommeDialogo().end())
+        predefinito = somme->second.predefinite;
     if (predefinito.minima != 0) {
         const bool vuoto = p.primo() == 0;
         combo2_[0]->setEditText(testoDialogoMetodi(vuoto ? predefinito.minima : p.primo()));

@@ -41,6 +41,17 @@ private:
     QPushButton *annulla_ = nullptr;
 };
 
+// A method whose settings record the dialog edits: the record, the name the
+// dialog shows beside its default interval of sums, and that interval (taken
+// when the record holds none). Each such method gives its own when its area
+// registers its window; the dialog lists them by record.
+struct SommeDialogo {
+    int record = 0;
+    QString nome; // "Ombra SOMMA"
+    IntervalloSomme predefinite;
+};
+void registraSommeDialogo(const SommeDialogo &somme);
+
 // A number as the dialog's boxes show it: right-aligned in three characters,
 // the first three kept of a longer text (1000 -> "100", -100 -> "-10").
 QString testoDialogoMetodi(int numero);

@@ -421,9 +421,9 @@ public:
     {
         if (c.ambataSortita)
             return;
-        if (c.caso.classe == static_cast<int>(EsitoCaso::InGioco))
+        if (c.caso.classe == EsitoCaso::InGioco)
             c.blocco << QStringLiteral("PREVISIONE IN CORSO!!");
-        else if (c.caso.classe == static_cast<int>(EsitoCaso::Negativo))
+        else if (c.caso.classe == EsitoCaso::Negativo)
             c.blocco << QStringLiteral("Nessuna ambata estratta entro il periodo :(");
     }
 };
@@ -585,7 +585,7 @@ QStringList &RisultatoCorsa::listaClasse(EsitoCaso classe)
 
 QStringList &MetodoCorsa::bloccoCaso(RisultatoCorsa &r, const CasoMetodo &caso) const
 {
-    return formato().perClasse ? r.listaClasse(static_cast<EsitoCaso>(caso.classe)) : r.analitica;
+    return formato().perClasse ? r.listaClasse(caso.classe.value_or(EsitoCaso::Positivo)) : r.analitica;
 }
 
 void MetodoCorsa::classifica(std::vector<CasoMetodo> &, ContestoClassifica &) const
@@ -594,11 +594,13 @@ void MetodoCorsa::classifica(std::vector<CasoMetodo> &, ContestoClassifica &) co
 
 std::vector<std::size_t> ordinePerData(const std::vector<CasoMetodo> &casi, bool recentiPrima)
 {
-    // Each date's key made once, not at every comparison.
-    std::vector<std::pair<QString, std::size_t>> chiavi;
+    // Each date's key made once, not at every comparison: yyyymmdd as a number.
+    std::vector<std::pair<int, std::size_t>> chiavi;
     chiavi.reserve(casi.size());
-    for (std::size_t i = 0; i < casi.size(); ++i)
-        chiavi.emplace_back(chiaveData(casi[i].data, 1), i);
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        const QString &d = casi[i].data;
+        chiavi.emplace_back(valoreCampo(d, 7, 4) * 10000 + valoreCampo(d, 4, 2) * 100 + valoreCampo(d, 1, 2), i);
+    }
     std::stable_sort(chiavi.begin(), chiavi.end(), [recentiPrima](const auto &a, const auto &b) {
         return recentiPrima ? a.first > b.first : a.first < b.first;
     });
@@ -776,7 +778,7 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
             // Oldest first: the date order walked back, or the order found.
             const CasoMetodo &caso =
                 formato.casiPerData ? *ordinati[static_cast<std::size_t>(quanti - 1 - k)] : casi[static_cast<std::size_t>(k)];
-            if (classe && caso.classe != static_cast<int>(*classe))
+            if (classe && caso.classe != classe)
                 continue;
             progresso.imposta(++analizzati, quanti);
             const PrevisioneMetodo previsione = metodo.previsione(caso);

@@ -26,15 +26,18 @@
 namespace karvel
 {
 
+// The outcome class of a case.
+enum class EsitoCaso { InGioco, Negativo, Positivo };
+
 // A case of a method: a draw, its two wheels, up to four numbers with their positions.
 struct CasoMetodo {
     int storico = 0;
-    QString data;                   // dd/mm/yyyy as stored
-    std::array<int, 2> ruote{};     // wheel A, wheel B
-    std::array<int, 4> numeri{};    // the case numbers, in the method's order
-    std::array<int, 4> posizioni{}; // their positions; (0) and (1) are those of ambata determinata
-    QString riga;                   // the case line of the hidden list (and of a work file)
-    int classe = -1;                // a method that files its cases before the report: its class
+    QString data;                    // dd/mm/yyyy as stored
+    std::array<int, 2> ruote{};      // wheel A, wheel B
+    std::array<int, 4> numeri{};     // the case numbers, in the method's order
+    std::array<int, 4> posizioni{};  // their positions; (0) and (1) are those of ambata determinata
+    QString riga;                    // the case line of the hidden list (and of a work file)
+    std::optional<EsitoCaso> classe; // a method that files its cases before the report: its class
 };
 
 // What a case yields: six slots, 0 = empty. Slots 0 and 1 are the ambate,
@@ -54,9 +57,6 @@ void scartaCoppieRipetute(std::array<int, 6> &numeri);
 // The indexes of `casi` by the date of each case, oldest first or, with
 // `recentiPrima`, newest first; the cases of one date keep their order.
 std::vector<std::size_t> ordinePerData(const std::vector<CasoMetodo> &casi, bool recentiPrima);
-
-// The outcome class of a case.
-enum class EsitoCaso { InGioco, Negativo, Positivo };
 
 // The parameters of a run, read once from the window.
 struct ParametriCorsa {

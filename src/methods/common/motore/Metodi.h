@@ -49,6 +49,7 @@ struct DescrizioneMetodo {
     Metodo metodo;
     QString nomeForm; // "Form72"
     QString caption;  // window caption
+    QString voceMenu; // its entry in the main window's methods menu and toolbar
     int indiceMenu;   // the main window's dispatch index
     int indiceAiuto;  // the help text's index in Form98
     LayoutMetodo layout;
@@ -68,6 +69,11 @@ const std::array<DescrizioneMetodo, 11> &tabellaMetodi();
 const DescrizioneMetodo &descrizioneMetodo(Metodo metodo);
 // The row of dispatch index i (0..9, 12); nullptr for any other index.
 const DescrizioneMetodo *metodoDaIndiceMenu(int indice);
+// The main window's methods menu and toolbar: places 0..UltimaVoceMenuMetodi,
+// each the entry of its method's row; 10 and 11 are kept, hidden, for methods
+// not made (their captions only).
+inline constexpr int UltimaVoceMenuMetodi = 12;
+QString voceMenuMetodi(int indice);
 
 // The administrator marker: its presence shows the administrator extras of every method window.
 inline const QString FileAmministratore = QStringLiteral("Admin.Exe.Txt");

@@ -1,6 +1,7 @@
 #include "FinestreDeterminataDiabolica.h"
 
 #include "Form74.h"
+#include "methods/common/finestre/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -8,7 +9,7 @@ namespace karvel
 
 void registraFinestreDeterminataDiabolica(RegistroFinestre &registro)
 {
-    registro.registra(Finestra::Form74, aperturaModale<Form74>(), &Form74::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::DeterminataDiabolica), aperturaModale<Form74>(), &Form74::staticMetaObject);
 }
 
 } // namespace karvel

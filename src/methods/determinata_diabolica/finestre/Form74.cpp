@@ -85,19 +85,19 @@ Form74::Form74(const CartellaProgramma &cartella, QWidget *parent) : FinestraMet
     resize(1260, 680);
 }
 
-QListWidget *Form74::List1Shadow() const
+ListaRighe *Form74::List1Shadow() const
 {
     return listaNascosta(NomeList1Shadow);
 }
-QListWidget *Form74::List4Shadow() const
+ListaRighe *Form74::List4Shadow() const
 {
     return listaNascosta(NomeList4Shadow);
 }
-QListWidget *Form74::List5Shadow() const
+ListaRighe *Form74::List5Shadow() const
 {
     return listaNascosta(NomeList5Shadow);
 }
-QListWidget *Form74::List6Shadow(int i) const
+ListaRighe *Form74::List6Shadow(int i) const
 {
     return i >= 0 && i < 3 ? listaNascosta(NomeList6Shadow[i]) : nullptr;
 }

@@ -17,12 +17,12 @@ public:
     // The fixed description of the method (Text1).
     static QString descrizioneDiabolica();
 
-    QListWidget *List2(int i) const { return i == 0 ? listaGioco() : nullptr; }
-    QListWidget *List3(int i) const { return listaScheda(i); }
-    QListWidget *List1Shadow() const;
-    QListWidget *List4Shadow() const;
-    QListWidget *List5Shadow() const;
-    QListWidget *List6Shadow(int i) const;
+    ListaRighe *List2(int i) const { return i == 0 ? listaGioco() : nullptr; }
+    ListaRighe *List3(int i) const { return listaScheda(i); }
+    ListaRighe *List1Shadow() const;
+    ListaRighe *List4Shadow() const;
+    ListaRighe *List5Shadow() const;
+    ListaRighe *List6Shadow(int i) const;
     QLabel *Label4() const;      // cases found
     QLabel *Label5() const;      // ambata hits
     QLabel *Label7(int i) const; // 0 in play, 1 negative, 2 positive

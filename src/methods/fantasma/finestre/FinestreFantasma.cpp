@@ -1,6 +1,7 @@
 #include "FinestreFantasma.h"
 
 #include "Form72.h"
+#include "methods/common/finestre/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -8,7 +9,7 @@ namespace karvel
 
 void registraFinestreFantasma(RegistroFinestre &registro)
 {
-    registro.registra(Finestra::Form72, aperturaModale<Form72>(), &Form72::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::Fantasma), aperturaModale<Form72>(), &Form72::staticMetaObject);
 }
 
 } // namespace karvel

@@ -4,7 +4,6 @@
 #include "methods/fantasma/motore/Fantasma.h"
 
 #include <QLabel>
-#include <QListWidget>
 
 namespace karvel
 {
@@ -54,7 +53,7 @@ Form72::Form72(const CartellaProgramma &cartella, QWidget *parent) : FinestraMet
     }
 }
 
-QListWidget *Form72::List2(int i) const
+ListaRighe *Form72::List2(int i) const
 {
     return i == 0 ? listaGioco() : listaNascosta(NomeList2Verifica);
 }

@@ -17,9 +17,9 @@ public:
     static QString descrizioneFantasma();
 
     QLabel *Label3() const { return didascaliaGioco(); }
-    QListWidget *List2(int i) const;
-    QListWidget *List4(int i) const { return listaScheda(i); }
-    QListWidget *List1() const { return listaNascosta(QStringLiteral("List1")); }
+    ListaRighe *List2(int i) const;
+    ListaRighe *List4(int i) const { return listaScheda(i); }
+    ListaRighe *List1() const { return listaNascosta(QStringLiteral("List1")); }
 
 protected:
     std::optional<LavoroMetodo> preparaRicerca() override;

@@ -1,6 +1,7 @@
 #include "FinestreOmbra.h"
 
 #include "Form70.h"
+#include "methods/common/finestre/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -8,7 +9,7 @@ namespace karvel
 
 void registraFinestreOmbra(RegistroFinestre &registro)
 {
-    registro.registra(Finestra::Form70, aperturaModale<Form70>(), &Form70::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::Ombra), aperturaModale<Form70>(), &Form70::staticMetaObject);
 }
 
 } // namespace karvel

@@ -368,10 +368,10 @@ void Form70::costruisciRisultati()
         casoCorrente_ = list1_->item(riga)->text();
         CaricaFrames3();
     });
-    connect(listaGioco(), &QListWidget::currentRowChanged, this, [this](int riga) {
+    connect(listaGioco(), &ListaRighe::rigaCorrenteCambiata, this, [this](int riga) {
         if (riga < 0)
             return;
-        const QString t = listaGioco()->item(riga)->text();
+        const QString t = listaGioco()->testo(riga);
         if (valoreCampo(t, 9, 3) == 0 && valoreCampo(t, 16, 3) == 0) {
             label22_[1]->setText(QStringLiteral("-"));
             label22_[2]->setText(QStringLiteral("-"));

@@ -54,7 +54,7 @@ public:
     QLabel *Label4() const { return label4_; }
     QLabel *Label2() const { return label2_; } // Label2(2)
     QLabel *Label23() const { return label23_; }
-    QListWidget *List7() const { return listaGioco(); }
+    ListaRighe *List7() const { return listaGioco(); }
     QListWidget *List8() const { return list8_; }
     QLabel *Label22(int i) const { return label22_[static_cast<std::size_t>(i)]; }
     GrigliaColpi *Frame9(int i) const { return frame9_[static_cast<std::size_t>(i)]; }

@@ -1,6 +1,7 @@
 #include "FinestreOmbraCiclica.h"
 
 #include "Form73.h"
+#include "methods/common/finestre/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -8,7 +9,7 @@ namespace karvel
 
 void registraFinestreOmbraCiclica(RegistroFinestre &registro)
 {
-    registro.registra(Finestra::Form73, aperturaModale<Form73>(), &Form73::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::OmbraCiclica), aperturaModale<Form73>(), &Form73::staticMetaObject);
 }
 
 } // namespace karvel

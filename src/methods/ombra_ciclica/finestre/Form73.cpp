@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -102,7 +101,7 @@ QRadioButton *Form73::Option2(int i) const
     return i >= 1 && i <= EstrazioneUltima ? estrazioni_[static_cast<std::size_t>(i - 1)] : nullptr;
 }
 
-QListWidget *Form73::List2(int i) const
+ListaRighe *Form73::List2(int i) const
 {
     return i >= 0 && i < 4 ? listaNascosta(NomeList2[i]) : nullptr;
 }

@@ -20,9 +20,9 @@ public:
 
     QRadioButton *Option1(int i) const; // wheel pairs 1..5
     QRadioButton *Option2(int i) const; // monthly draw 1..18
-    QListWidget *List4() const { return listaGioco(); }
-    QListWidget *List3(int i) const { return listaScheda(i); }
-    QListWidget *List2(int i) const;         // work lists 0..3
+    ListaRighe *List4() const { return listaGioco(); }
+    ListaRighe *List3(int i) const { return listaScheda(i); }
+    ListaRighe *List2(int i) const;          // work lists 0..3
     QLabel *Text1() const { return stato_; } // status text
 
     int coppiaScelta() const { return coppia_; }

@@ -1,6 +1,9 @@
 #include "FinestreSomma.h"
 
 #include "Form75.h"
+#include "methods/common/finestre/FinestreMetodi.h"
+#include "methods/common/finestre/FormDialogoMetodi.h"
+#include "methods/somma/motore/OmbraSomma.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -8,7 +11,8 @@ namespace karvel
 
 void registraFinestreSomma(RegistroFinestre &registro)
 {
-    registro.registra(Finestra::Form75, aperturaModale<Form75>(), &Form75::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::OmbraSomma), aperturaModale<Form75>(), &Form75::staticMetaObject);
+    registraSommeDialogo({ParametriMetodo::RecordSomma, QStringLiteral("Ombra SOMMA"), SommePredefiniteSomma});
 }
 
 } // namespace karvel

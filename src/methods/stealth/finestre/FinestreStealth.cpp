@@ -2,6 +2,7 @@
 
 #include "Form76.h"
 #include "FormDlgMetodo76.h"
+#include "methods/common/finestre/FinestreMetodi.h"
 #include "widgets/Modale.h"
 #include "widgets/RegistroFinestre.h"
 
@@ -10,8 +11,8 @@ namespace karvel
 
 void registraFinestreStealth(RegistroFinestre &registro)
 {
-    registro.registra(Finestra::Form76, aperturaModale<Form76>(), &Form76::staticMetaObject);
-    registro.registra(Finestra::Form79, aperturaModale<Form79>(), &Form79::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::OmbraStealth), aperturaModale<Form76>(), &Form76::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::StealthDiametraleGemella), aperturaModale<Form79>(), &Form79::staticMetaObject);
 }
 
 void apriFormDlgMetodo76(int record, const CartellaProgramma &cartella, QWidget *parent)

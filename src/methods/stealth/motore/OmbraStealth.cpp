@@ -91,15 +91,15 @@ void MetodoSpia::classifica(std::vector<CasoMetodo> &casi, ContestoClassifica &c
                 }
             }
         if (sortita) {
-            caso.classe = static_cast<int>(EsitoCaso::Positivo);
+            caso.classe = EsitoCaso::Positivo;
             r.casiPositivi << caso.riga;
             ++s.casiPositivi;
         } else if (caso.storico > contesto.limiteInGioco) {
-            caso.classe = static_cast<int>(EsitoCaso::InGioco);
+            caso.classe = EsitoCaso::InGioco;
             r.casiInGioco << caso.riga;
             ++s.previsioniInCorso;
         } else {
-            caso.classe = static_cast<int>(EsitoCaso::Negativo);
+            caso.classe = EsitoCaso::Negativo;
             r.casiNegativi << caso.riga;
             ++s.casiNegativi;
         }

@@ -1,6 +1,9 @@
 #include "FinestreTemplare.h"
 
 #include "Form77.h"
+#include "methods/common/finestre/FinestreMetodi.h"
+#include "methods/common/finestre/FormDialogoMetodi.h"
+#include "methods/templare/motore/OmbraTemplare.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -8,7 +11,8 @@ namespace karvel
 
 void registraFinestreTemplare(RegistroFinestre &registro)
 {
-    registro.registra(Finestra::Form77, aperturaModale<Form77>(), &Form77::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::OmbraTemplare), aperturaModale<Form77>(), &Form77::staticMetaObject);
+    registraSommeDialogo({ParametriMetodo::RecordTemplare, QStringLiteral("Ombra TEMPLARE"), SommePredefiniteTemplare});
 }
 
 } // namespace karvel

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace karvel

@@ -1,6 +1,7 @@
 #include "FinestreVento.h"
 
 #include "Form66.h"
+#include "methods/common/finestre/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel
@@ -8,7 +9,7 @@ namespace karvel
 
 void registraFinestreVento(RegistroFinestre &registro)
 {
-    registro.registra(Finestra::Form66, aperturaModale<Form66>(), &Form66::staticMetaObject);
+    registro.registra(finestraMetodo(Metodo::Vento), aperturaModale<Form66>(), &Form66::staticMetaObject);
 }
 
 } // namespace karvel

@@ -99,15 +99,15 @@ void MetodoVento::classifica(std::vector<CasoMetodo> &casi, ContestoClassifica &
         const std::vector<SortitaAmbata> sortite = sortiteAmbate(casoVento(*it), contesto.colpi, contesto.archivio);
         tutte.insert(tutte.end(), sortite.begin(), sortite.end());
         if (!sortite.empty()) {
-            it->classe = static_cast<int>(EsitoCaso::Positivo);
+            it->classe = EsitoCaso::Positivo;
             r.casiPositivi << it->riga;
             ++s.casiPositivi;
         } else if (it->storico > contesto.limiteInGioco) {
-            it->classe = static_cast<int>(EsitoCaso::InGioco);
+            it->classe = EsitoCaso::InGioco;
             r.casiInGioco << it->riga;
             ++s.previsioniInCorso;
         } else {
-            it->classe = static_cast<int>(EsitoCaso::Negativo);
+            it->classe = EsitoCaso::Negativo;
             r.casiNegativi << it->riga;
             ++s.casiNegativi;
         }

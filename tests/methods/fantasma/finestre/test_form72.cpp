@@ -60,7 +60,7 @@ TEST(Form72, ApreEsegueEStampa)
     EXPECT_EQ(f.etichettaScheda(0)->sfondo(), QColor(255, 255, 0));
     EXPECT_EQ(f.etichettaScheda(2)->sfondo(), QColor(224, 224, 224));
     EXPECT_FALSE(f.frameScheda(0)->isHidden());
-    EXPECT_EQ(f.List4(2)->item(0)->text(), "Analisi del metodo FANTASMA nel corso degli ultimi 60 mesi:");
+    EXPECT_EQ(f.List4(2)->testo(0), "Analisi del metodo FANTASMA nel corso degli ultimi 60 mesi:");
     EXPECT_TRUE(f.RicercaEseguita());
     test::schermata(f, QStringLiteral("form72_dopo_ricerca"));
 

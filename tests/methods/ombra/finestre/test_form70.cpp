@@ -197,7 +197,7 @@ TEST(Form70, RicercaConPromemoriaReportETraccia)
 
     EXPECT_EQ(righeLista(f.List9()), QStringList({QStringLiteral("  5  -  50 59 volte su 59")}));
     ASSERT_EQ(f.List7()->count(), 10);
-    EXPECT_EQ(f.List7()->item(0)->text(), QStringLiteral("Ambate:   5  -  50 "));
+    EXPECT_EQ(f.List7()->testo(0), QStringLiteral("Ambate:   5  -  50 "));
     EXPECT_EQ(f.List8()->count(), 60);
     EXPECT_EQ(f.List1()->count(), 60);
     EXPECT_EQ(f.List3()->count(), 110);

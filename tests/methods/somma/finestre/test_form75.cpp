@@ -85,8 +85,8 @@ TEST(Form75, RicercaPredefinitaSullArchivioReale)
     // A click on a case line of the panel writes its length over the first caption.
     f.show();
     f.Frame1Shadow()->show();
-    QListWidget *casiPannello = f.lista(ListaCorsa::Casi);
-    QTest::mouseClick(casiPannello->viewport(), Qt::LeftButton, {}, casiPannello->visualItemRect(casiPannello->item(0)).center());
+    ListaRighe *casiPannello = f.lista(ListaCorsa::Casi);
+    QTest::mouseClick(casiPannello->viewport(), Qt::LeftButton, {}, casiPannello->rettangoloRiga(0).center());
     QStringList testi;
     for (const QLabel *e : f.Frame1Shadow()->findChildren<QLabel *>())
         testi << e->text();
@@ -158,6 +158,15 @@ TEST(FormDialogoMetodi, MostraEScriveIlRecord)
         {77, {18, 175, 179, 0, 0, 0, 0, 0}, {" 18", "175", "179"}, {"", "3", "4"}, {18, 175, 179, 0, 0, 0, 0, 0}},
         {77, {18, 175, 179, 0, 0, 0, 0, 0}, {" 18", "175", "179"}, {"-3", "3", "4"}, {18, 175, 179, 0, 0, 0, 0, 0}},
     };
+    {
+        // The default interval of each method, as its own engine gives it.
+        FormDialogoMetodi d(t.cartella(), 75);
+        QStringList testi;
+        for (const QLabel *l : d.findChildren<QLabel *>())
+            testi << l->text();
+        EXPECT_TRUE(testi.contains(QStringLiteral("Ombra SOMMA: intervallo 89-101")));
+        EXPECT_TRUE(testi.contains(QStringLiteral("Ombra TEMPLARE: intervallo 175-179")));
+    }
     for (const Caso &c : casi) {
         scriviRecord(t, c.record, c.prima);
         FormDialogoMetodi d(t.cartella(), c.record);

@@ -54,10 +54,10 @@ TEST(Form77, RicercaPredefinitaEFileDiLavoro)
     f.show();
     f.Frame1Shadow()->show();
     for (const auto &c : clic) {
-        QListWidget *lista = f.lista(c.lista);
+        ListaRighe *lista = f.lista(c.lista);
         ASSERT_GT(lista->count(), 0);
-        lista->scrollToItem(lista->item(0));
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+        lista->scrollToTop();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->rettangoloRiga(0).center());
         EXPECT_EQ(f.Label6(c.etichetta)->text(), QString::fromLatin1(c.lunghezza));
     }
     f.Frame1Shadow()->hide();
