@@ -42,14 +42,12 @@ FormatoReport formatoAmboReale(const VarianteAmboReale &v)
     if (v.ruoteInGioco) {
         f.titoloRuoteInGioco = QStringLiteral("Per giocate di ambo e ambetto giocare sulle ruote di:");
         f.ruoteAmbi = f.ruoteAmbetti = RuoteCoppie::InGioco;
-        f.titoloStatisticheNazionale = QStringLiteral("GIOCO A RECUPERO SU NAZIONALE:");
-        f.statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata, BloccoStatistiche::AmboAmbettoSecchi,
-                         BloccoStatistiche::AmboNazionale};
+        f.statistiche = {bloccoAmboAmbettoRuote(false),
+                         {QStringLiteral("GIOCO A RECUPERO SU NAZIONALE:"), {voci::AmbiNazionale, voci::AmbettiNazionale}}};
     } else {
         f.ruoteAmbi = f.ruoteAmbetti = RuoteCoppie::Tutte;
-        f.titoloStatisticheNazionale = QStringLiteral("GIOCO LUNGHETTA SU NAZIONALE:");
-        f.statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata, BloccoStatistiche::AmboAmbettoTutte,
-                         BloccoStatistiche::AmboNazionale};
+        f.statistiche = {bloccoAmboAmbettoRuote(true),
+                         {QStringLiteral("GIOCO LUNGHETTA SU NAZIONALE:"), {voci::AmbiNazionale, voci::AmbettiNazionale}}};
     }
     return f;
 }

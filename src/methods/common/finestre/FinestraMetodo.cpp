@@ -2,6 +2,7 @@
 
 #include "FormDialogoMetodi.h"
 #include "ServiziMetodi.h"
+#include "methods/common/motore/CorsaMetodo.h"
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/common/motore/Trasformazioni.h"
 #include "widgets/ApriInNotepad.h"
@@ -677,8 +678,7 @@ void FinestraMetodo::mostraRisultato(const RisultatoRicerca &esito)
         if (esito.stato)
             stato_->setText(*esito.stato);
         else if (esito.completata)
-            stato_->setText(QStringLiteral("Giocate valide in corso da giocare per le ") + QString::number(valoreColpi()) +
-                            QStringLiteral(" estrazioni successive alla data della previsione."));
+            stato_->setText(testoGiocateValide(valoreColpi()));
         else
             stato_->setText(statoPrimaDellaRicerca_);
         // The text is read from its start; the whole of it is in the tooltip.

@@ -480,95 +480,79 @@ void scriviStatistiche(RisultatoCorsa &r, const FormatoReport &f, const Parametr
     const StatisticheMetodo &s = r.statistiche;
     QStringList &l = r.generale;
     const auto titolo = [&l](const QString &t) { l << t << QString(t.size(), QLatin1Char('-')); };
-    for (const BloccoStatistiche b : f.statistiche) {
-        switch (b) {
-        case BloccoStatistiche::Riepilogo: {
-            const int positivi = centesimiPercentuale(s.casiPositivi, s.previsioniChiuse());
-            l << QStringLiteral("Previsioni calcolate nel periodo di ") + p.testoMesi + QStringLiteral(" mesi giocando")
-              << QStringLiteral("per ") + QString::number(p.colpi) +
-                     QStringLiteral(" estrazioni successive a quella della previsione:")
-              << QStringLiteral("Dal ") + r.dataInizio + QStringLiteral(" al ") + r.dataFine +
-                     QStringLiteral(" sono state trovate:")
-              << voce("Previsioni totali           : ", s.numeroCasi)
-              << voce("Previsioni in corso         : ", s.previsioniInCorso)
-              << voce("Previsioni chiuse           : ", s.previsioniChiuse())
-              << voce("Casi con ambata non sortita : ", s.casiNegativi) + QStringLiteral(" su ") +
-                     QString::number(s.previsioniChiuse())
-              << QStringLiteral("Percentuale esito positivo  : ") + testoPercentuale(positivi, p.separatoreDecimale) +
-                     QLatin1Char('%')
-              << QStringLiteral("Percentuale esito negativo  : ") + testoPercentuale(10000 - positivi, p.separatoreDecimale) +
-                     QLatin1Char('%');
-            break;
-        }
-        case BloccoStatistiche::Ambata:
-            titolo(QStringLiteral("GIOCO D'AMBATA SEMPLICE E DETERMINATA:"));
-            l << voce("Totale ambate estratte      : ", static_cast<long long>(s.ambateSemplici) + s.ambateDeterminate)
-              << voce("Ambate semplici estratte    : ", s.ambateSemplici)
-              << voce("Ambate determinate estratte : ", s.ambateDeterminate);
-            for (std::size_t k = 0; k < s.ritardiAmbata.size(); ++k)
-                if (s.ritardiAmbata[k] != 0)
-                    l << u"Sortite con ritardo" % r3(static_cast<int>(k) + 1) % u": " % QString::number(s.ritardiAmbata[k]) %
-                             u" volte";
-            break;
-        case BloccoStatistiche::AmboAmbetto:
-            titolo(QStringLiteral("GIOCO DI AMBO E AMBETTO:"));
-            l << voce("Ambi su ruota secca         : ", s.ambiRuotaSecca) << voce("Ambi su tutte e Nazionale   : ", s.ambiTutte)
-              << voce("Ambetti su ruota secca      : ", s.ambettiRuotaSecca);
-            break;
-        case BloccoStatistiche::LunghettaFisseNaz:
-            titolo(QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE E NAZIONALE:"));
-            l << voce("Ambi                        : ", s.lunghettaFisse[2])
-              << voce("Terni                       : ", s.lunghettaFisse[3])
-              << voce("Quaderne                    : ", s.lunghettaFisse[4])
-              << voce("Cinquine                    : ", s.lunghettaFisse[5]);
-            break;
-        case BloccoStatistiche::LunghettaFisseAmbetti:
-            titolo(QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE:"));
-            l << voce("Ambi                        : ", s.lunghettaFisse[2])
-              << voce("Ambetti                     : ", s.ambettiRuotaSecca)
-              << voce("Terni                       : ", s.lunghettaFisse[3])
-              << voce("Quaderne                    : ", s.lunghettaFisse[4])
-              << voce("Cinquine                    : ", s.lunghettaFisse[5]);
-            break;
-        case BloccoStatistiche::AmboAmbettoTutte:
-        case BloccoStatistiche::AmboAmbettoSecchi: {
-            const bool tutte = b == BloccoStatistiche::AmboAmbettoTutte;
-            titolo(QStringLiteral("GIOCO DI AMBO E AMBETTO:"));
-            l << voce("Ambi su ruota secca         : ", s.ambiRuotaSecca);
-            if (tutte)
-                l << voce("Ambi su TUTTE               : ", s.ambiTutte);
-            l << voce("Ambetti su ruota secca      : ", s.ambettiRuotaSecca);
-            if (tutte)
-                l << voce("Ambetti su TUTTE            : ", s.ambettiTutte);
-            break;
-        }
-        case BloccoStatistiche::LunghettaFisse:
-            titolo(QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE:"));
-            l << voce("Ambi                        : ", s.lunghettaFisse[2])
-              << voce("Terni                       : ", s.lunghettaFisse[3]);
-            break;
-        case BloccoStatistiche::LunghettaNazionale:
-            titolo(QStringLiteral("GIOCO LUNGHETTA SU NAZIONALE:"));
-            l << voce("Ambi                        : ", s.lunghettaNazionale[2])
-              << voce("Terni                       : ", s.lunghettaNazionale[3])
-              << voce("Ambetti                     : ", s.ambettiNazionale);
-            break;
-        case BloccoStatistiche::AmboNazionale:
-            titolo(f.titoloStatisticheNazionale);
-            l << voce("Ambi                        : ", s.lunghettaNazionale[2])
-              << voce("Ambetti                     : ", s.ambettiNazionale);
-            break;
-        case BloccoStatistiche::LunghettaTutte:
-            titolo(QStringLiteral("GIOCO LUNGHETTA SU TUTTE LE RUOTE:"));
-            l << voce("Terni                       : ", s.lunghettaTutte[3])
-              << voce("Quaderne                    : ", s.lunghettaTutte[4])
-              << voce("Cinquine                    : ", s.lunghettaTutte[5]);
-            break;
-        }
+    const int positivi = centesimiPercentuale(s.casiPositivi, s.previsioniChiuse());
+    l << QStringLiteral("Previsioni calcolate nel periodo di ") + p.testoMesi + QStringLiteral(" mesi giocando")
+      << QStringLiteral("per ") + QString::number(p.colpi) + QStringLiteral(" estrazioni successive a quella della previsione:")
+      << QStringLiteral("Dal ") + r.dataInizio + QStringLiteral(" al ") + r.dataFine + QStringLiteral(" sono state trovate:")
+      << voce("Previsioni totali           : ", s.numeroCasi) << voce("Previsioni in corso         : ", s.previsioniInCorso)
+      << voce("Previsioni chiuse           : ", s.previsioniChiuse())
+      << voce("Casi con ambata non sortita : ", s.casiNegativi) + QStringLiteral(" su ") + QString::number(s.previsioniChiuse())
+      << QStringLiteral("Percentuale esito positivo  : ") + testoPercentuale(positivi, p.separatoreDecimale) + QLatin1Char('%')
+      << QStringLiteral("Percentuale esito negativo  : ") + testoPercentuale(10000 - positivi, p.separatoreDecimale) +
+             QLatin1Char('%');
+    titolo(QStringLiteral("GIOCO D'AMBATA SEMPLICE E DETERMINATA:"));
+    l << voce("Totale ambate estratte      : ", static_cast<long long>(s.ambateSemplici) + s.ambateDeterminate)
+      << voce("Ambate semplici estratte    : ", s.ambateSemplici) << voce("Ambate determinate estratte : ", s.ambateDeterminate);
+    for (std::size_t k = 0; k < s.ritardiAmbata.size(); ++k)
+        if (s.ritardiAmbata[k] != 0)
+            l << u"Sortite con ritardo" % r3(static_cast<int>(k) + 1) % u": " % QString::number(s.ritardiAmbata[k]) % u" volte";
+    for (const BloccoConteggi &b : f.statistiche) {
+        titolo(b.titolo);
+        for (const VoceStatistica &v : b.voci)
+            l << voce(v.etichetta, v.valore(s));
     }
 }
 
 } // namespace
+
+namespace voci
+{
+const VoceStatistica AmbiRuotaSecca{"Ambi su ruota secca         : ",
+                                    [](const StatisticheMetodo &s) { return s.ambiRuotaSecca; }};
+const VoceStatistica AmbiTutte{"Ambi su TUTTE               : ", [](const StatisticheMetodo &s) { return s.ambiTutte; }};
+const VoceStatistica AmbettiSecca{"Ambetti su ruota secca      : ",
+                                  [](const StatisticheMetodo &s) { return s.ambettiRuotaSecca; }};
+const VoceStatistica AmbettiTutte{"Ambetti su TUTTE            : ", [](const StatisticheMetodo &s) { return s.ambettiTutte; }};
+const VoceStatistica AmbiFisse{"Ambi                        : ", [](const StatisticheMetodo &s) { return s.lunghettaFisse[2]; }};
+const VoceStatistica TerniFisse{"Terni                       : ", [](const StatisticheMetodo &s) { return s.lunghettaFisse[3]; }};
+const VoceStatistica QuaderneFisse{"Quaderne                    : ",
+                                   [](const StatisticheMetodo &s) { return s.lunghettaFisse[4]; }};
+const VoceStatistica CinquineFisse{"Cinquine                    : ",
+                                   [](const StatisticheMetodo &s) { return s.lunghettaFisse[5]; }};
+const VoceStatistica AmbiNazionale{"Ambi                        : ",
+                                   [](const StatisticheMetodo &s) { return s.lunghettaNazionale[2]; }};
+const VoceStatistica TerniNazionale{"Terni                       : ",
+                                    [](const StatisticheMetodo &s) { return s.lunghettaNazionale[3]; }};
+const VoceStatistica AmbettiNazionale{"Ambetti                     : ",
+                                      [](const StatisticheMetodo &s) { return s.ambettiNazionale; }};
+} // namespace voci
+
+BloccoConteggi bloccoAmboAmbettoRuote(bool tutte)
+{
+    BloccoConteggi b{QStringLiteral("GIOCO DI AMBO E AMBETTO:"), {voci::AmbiRuotaSecca}};
+    if (tutte)
+        b.voci.push_back(voci::AmbiTutte);
+    b.voci.push_back(voci::AmbettiSecca);
+    if (tutte)
+        b.voci.push_back(voci::AmbettiTutte);
+    return b;
+}
+
+std::vector<BloccoConteggi> blocchiStatisticheStandard()
+{
+    return {
+        {QStringLiteral("GIOCO DI AMBO E AMBETTO:"),
+         {voci::AmbiRuotaSecca,
+          {"Ambi su tutte e Nazionale   : ", [](const StatisticheMetodo &s) { return s.ambiTutte; }},
+          voci::AmbettiSecca}},
+        {QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE E NAZIONALE:"),
+         {voci::AmbiFisse, voci::TerniFisse, voci::QuaderneFisse, voci::CinquineFisse}},
+        {QStringLiteral("GIOCO LUNGHETTA SU TUTTE LE RUOTE:"),
+         {{"Terni                       : ", [](const StatisticheMetodo &s) { return s.lunghettaTutte[3]; }},
+          {"Quaderne                    : ", [](const StatisticheMetodo &s) { return s.lunghettaTutte[4]; }},
+          {"Cinquine                    : ", [](const StatisticheMetodo &s) { return s.lunghettaTutte[5]; }}}},
+    };
+}
 
 QStringList &RisultatoCorsa::listaClasse(EsitoCaso classe)
 {

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,20 +73,38 @@ struct PeriodoCorsa {
     int ultima = 0; // last storico
 };
 
-// The blocks of the general statistics, in the order a method lists them.
-enum class BloccoStatistiche {
-    Riepilogo,             // period, totals, outcome percentages
-    Ambata,                // GIOCO D'AMBATA SEMPLICE E DETERMINATA with the delay lines
-    AmboAmbetto,           // GIOCO DI AMBO E AMBETTO
-    LunghettaFisseNaz,     // GIOCO LUNGHETTA SU RUOTE FISSE E NAZIONALE
-    LunghettaFisseAmbetti, // GIOCO LUNGHETTA SU RUOTE FISSE (ambi, ambetti, terni..)
-    LunghettaTutte,        // GIOCO LUNGHETTA SU TUTTE LE RUOTE
-    AmboAmbettoTutte,      // GIOCO DI AMBO E AMBETTO: secca and TUTTE, ambi and ambetti
-    AmboAmbettoSecchi,     // GIOCO DI AMBO E AMBETTO: secca alone
-    LunghettaFisse,        // GIOCO LUNGHETTA SU RUOTE FISSE (ambi, terni)
-    LunghettaNazionale,    // GIOCO LUNGHETTA SU NAZIONALE (ambi, terni, ambetti)
-    AmboNazionale,         // titoloStatisticheNazionale (ambi, ambetti)
+// One line of a count block of the general statistics: its label and the
+// counter it shows.
+struct VoceStatistica {
+    const char *etichetta;
+    int32_t (*valore)(const StatisticheMetodo &);
 };
+
+// A count block of the general statistics: its title, underlined, then its lines.
+struct BloccoConteggi {
+    QString titolo;
+    std::vector<VoceStatistica> voci;
+};
+
+// The lines the methods' count blocks share.
+namespace voci
+{
+extern const VoceStatistica AmbiRuotaSecca; // Ambi su ruota secca
+extern const VoceStatistica AmbiTutte;      // Ambi su TUTTE
+extern const VoceStatistica AmbettiSecca;   // Ambetti su ruota secca
+extern const VoceStatistica AmbettiTutte;   // Ambetti su TUTTE
+extern const VoceStatistica AmbiFisse;      // the lunghetta on the fixed wheels, by sorte
+extern const VoceStatistica TerniFisse;
+extern const VoceStatistica QuaderneFisse;
+extern const VoceStatistica CinquineFisse;
+extern const VoceStatistica AmbiNazionale; // the lunghetta on NAZIONALE
+extern const VoceStatistica TerniNazionale;
+extern const VoceStatistica AmbettiNazionale;
+} // namespace voci
+
+// GIOCO DI AMBO E AMBETTO: ambi and ambetti on the case wheel, with `tutte`
+// also on the other wheels.
+BloccoConteggi bloccoAmboAmbettoRuote(bool tutte);
 
 // How the pairs of the ambo and ambetto analysis are made from the forecast.
 enum class CoppieAmbi {
@@ -110,6 +129,10 @@ enum class TestoAbbinamenti {
     Lunghetta,         // every number joined by " -"
     Ambate,            // N1 -N2: the two ambate (also when they are the whole forecast)
 };
+
+// The count blocks of the sum methods (SOMMA, TEMPLARE): ambo and ambetto,
+// lunghetta on the fixed wheels and NAZIONALE, lunghetta on all the wheels.
+std::vector<BloccoConteggi> blocchiStatisticheStandard();
 
 // Each method's texts and choices, from its table of differences.
 struct FormatoReport {
@@ -150,7 +173,6 @@ struct FormatoReport {
     QString titoloNazionale;
     QString separatoreNazionale;
     CoppieAmbi coppieNazionale = CoppieAmbi::AbbinamentiTraLoro;
-    QString titoloStatisticheNazionale = QStringLiteral("GIOCO LUNGHETTA SU NAZIONALE:"); // BloccoStatistiche::AmboNazionale
     // End of run.
     QString fineGioco = QString(26, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(27, QLatin1Char('='));
     QString fineAnalitica = QString(30, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(31, QLatin1Char('='));
@@ -173,9 +195,9 @@ struct FormatoReport {
     QString chiusuraClasse;     // closes the list of each class; empty: none
     QString intestazioneClasse; // opens the list of each class; empty: none
     QString nessunNegativo;     // before the negative class's closer when it has no case; empty: none
-    std::vector<BloccoStatistiche> statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata,
-                                                  BloccoStatistiche::AmboAmbetto, BloccoStatistiche::LunghettaFisseNaz,
-                                                  BloccoStatistiche::LunghettaTutte};
+    // The general statistics: the summary and the ambata block with its delay
+    // lines, then these count blocks.
+    std::vector<BloccoConteggi> statistiche = blocchiStatisticheStandard();
 };
 
 // The lists of a run, by the role they play in the window.

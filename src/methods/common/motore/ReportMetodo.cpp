@@ -4,6 +4,7 @@
 #include "core/FileTesto.h"
 
 #include <QFileInfo>
+#include <array>
 
 namespace karvel
 {
@@ -58,46 +59,53 @@ bool scriviReport(const CartellaProgramma &cartella, const QString &nome, const 
     return true;
 }
 
+namespace
+{
+
+// The report a tab prints: the tail of its caption after "Metodo NAME", and
+// whether it goes to the print file (Stampa.metodo.NAME.Txt) instead of the
+// statistics file; no tail, no report.
+struct ReportDellaScheda {
+    const char *coda = nullptr;
+    bool stampa = false;
+};
+using ReportSchede = std::array<ReportDellaScheda, 4>;
+
+const ReportSchede SchedeReportDiabolica{{{" - Report statistica sintetica:"}, {" - Report statistica analitica:"}, {}, {}}};
+const ReportSchede SchedeReportSomme{
+    {{" - Report statistica vincite:"}, {" - Stampa contenuto report analisi analistica", true}, {}, {}}};
+const ReportSchede SchedeReportAmbata{
+    {{}, {" - Report casi ambata non sortita:"}, {" - Report casi ambata sortita:"}, {" - Report statistica analitica:"}}};
+const ReportSchede SchedeReportCasi{
+    {{}, {" - Report casi negativi:"}, {" - Report casi positivi:"}, {" - Report statistica analitica:"}}};
+const ReportSchede SchedeSenzaReport{};
+
+const ReportSchede &schedeReport(const DescrizioneMetodo &metodo)
+{
+    if (metodo.metodo == Metodo::DeterminataDiabolica)
+        return SchedeReportDiabolica;
+    if (metodo.metodo == Metodo::OmbraSomma || metodo.metodo == Metodo::OmbraTemplare)
+        return SchedeReportSomme;
+    if (metodo.layout != LayoutMetodo::B)
+        return SchedeSenzaReport;
+    return metodo.metodo == Metodo::AmboRealeDiametraleGemella ? SchedeReportAmbata : SchedeReportCasi;
+}
+
+} // namespace
+
 std::optional<FileReportScheda> reportStatisticaScheda(const DescrizioneMetodo &metodo, int scheda)
 {
-    const QString prefisso = QStringLiteral("Metodo ") + metodo.nome;
-    switch (metodo.metodo) {
-    case Metodo::DeterminataDiabolica:
-        if (scheda == 0)
-            return FileReportScheda{fileStatistica(metodo), prefisso + QStringLiteral(" - Report statistica sintetica:")};
-        if (scheda == 1)
-            return FileReportScheda{fileStatistica(metodo), prefisso + QStringLiteral(" - Report statistica analitica:")};
+    const ReportSchede &schede = schedeReport(metodo);
+    if (scheda < 0 || scheda >= static_cast<int>(schede.size()) || !schede[static_cast<std::size_t>(scheda)].coda)
         return std::nullopt;
-    case Metodo::OmbraSomma:
-    case Metodo::OmbraTemplare: {
-        if (scheda == 0)
-            return FileReportScheda{fileStatistica(metodo), prefisso + QStringLiteral(" - Report statistica vincite:")};
-        if (scheda == 1) {
-            QString nome = metodo.nome;
-            nome.replace(QLatin1Char(' '), QLatin1Char('.'));
-            return FileReportScheda{QStringLiteral("Stampa.metodo.") + nome + QStringLiteral(".Txt"),
-                                    prefisso + QStringLiteral(" - Stampa contenuto report analisi analistica")};
-        }
-        return std::nullopt;
+    const ReportDellaScheda &report = schede[static_cast<std::size_t>(scheda)];
+    QString file = fileStatistica(metodo);
+    if (report.stampa) {
+        QString nome = metodo.nome;
+        nome.replace(QLatin1Char(' '), QLatin1Char('.'));
+        file = QStringLiteral("Stampa.metodo.") + nome + QStringLiteral(".Txt");
     }
-    default:
-        break;
-    }
-    if (metodo.layout != LayoutMetodo::B)
-        return std::nullopt;
-    const bool ambata = metodo.metodo == Metodo::AmboRealeDiametraleGemella;
-    switch (scheda) {
-    case 1:
-        return FileReportScheda{fileStatistica(metodo), prefisso + (ambata ? QStringLiteral(" - Report casi ambata non sortita:")
-                                                                           : QStringLiteral(" - Report casi negativi:"))};
-    case 2:
-        return FileReportScheda{fileStatistica(metodo), prefisso + (ambata ? QStringLiteral(" - Report casi ambata sortita:")
-                                                                           : QStringLiteral(" - Report casi positivi:"))};
-    case 3:
-        return FileReportScheda{fileStatistica(metodo), prefisso + QStringLiteral(" - Report statistica analitica:")};
-    default:
-        return std::nullopt;
-    }
+    return FileReportScheda{file, QStringLiteral("Metodo ") + metodo.nome + QString::fromUtf8(report.coda)};
 }
 
 } // namespace karvel

@@ -1,5 +1,6 @@
 #include "OmbraDD.h"
 
+#include "methods/common/motore/CorsaMetodo.h"
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/StatisticheMetodo.h"
 #include "methods/common/motore/Trasformazioni.h"
@@ -199,8 +200,7 @@ RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazio
 
     r.giocate << FineRicercaGiocate;
     r.analitica << FineRicercaAnalitica;
-    r.testoStato = QStringLiteral("Giocate valide in corso da giocare per le ") + QString::number(C) +
-                   QStringLiteral(" estrazioni successive alla data della previsione.");
+    r.testoStato = testoGiocateValide(C);
 
     // STATISTICA GENERALE.
     const int chiuse = n.positivi + n.negativi;

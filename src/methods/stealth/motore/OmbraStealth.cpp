@@ -37,15 +37,16 @@ FormatoReport formatoStealth(const VarianteStealth &v, int spia)
         f.ruoteAmbi = RuoteCoppie::InGioco;
         f.ruoteAmbetti = RuoteCoppie::DelCaso;
         f.chiusuraClasse = QString(73, QLatin1Char('='));
-        f.statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata, BloccoStatistiche::AmboAmbettoSecchi,
-                         BloccoStatistiche::LunghettaFisse, BloccoStatistiche::LunghettaNazionale};
+        f.statistiche = {bloccoAmboAmbettoRuote(false)};
     } else {
         f.ruoteAmbi = RuoteCoppie::Tutte;
         f.ruoteAmbetti = RuoteCoppie::Tutte;
         f.chiusuraClasse = QString(36, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(37, QLatin1Char('='));
-        f.statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata, BloccoStatistiche::AmboAmbettoTutte,
-                         BloccoStatistiche::LunghettaFisse, BloccoStatistiche::LunghettaNazionale};
+        f.statistiche = {bloccoAmboAmbettoRuote(true)};
     }
+    f.statistiche.push_back({QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE:"), {voci::AmbiFisse, voci::TerniFisse}});
+    f.statistiche.push_back(
+        {QStringLiteral("GIOCO LUNGHETTA SU NAZIONALE:"), {voci::AmbiNazionale, voci::TerniNazionale, voci::AmbettiNazionale}});
     return f;
 }
 

@@ -34,7 +34,12 @@ FormatoReport formatoVento()
     f.separatoreSequenza = QStringLiteral(" -");
     f.fineGioco.clear();
     f.fineAnalitica.clear();
-    f.statistiche = {BloccoStatistiche::Riepilogo, BloccoStatistiche::Ambata, BloccoStatistiche::LunghettaFisseAmbetti};
+    f.statistiche = {{QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE:"),
+                      {voci::AmbiFisse,
+                       {"Ambetti                     : ", [](const StatisticheMetodo &s) { return s.ambettiRuotaSecca; }},
+                       voci::TerniFisse,
+                       voci::QuaderneFisse,
+                       voci::CinquineFisse}}};
     f.casiPerData = false;
     f.sortiteNelReport = false;
     f.perClasse = true;
