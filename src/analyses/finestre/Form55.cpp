@@ -143,10 +143,14 @@ QLabel *Form55::Label1(int i) const
     return it == label1_.end() ? nullptr : it->second;
 }
 
-int Form55::valoreEtichetta(int i) const
+// The chosen numbers in the order their cells show them.
+std::vector<int> Form55::sequenzaScelta() const
 {
-    const QLabel *l = Label1(i);
-    return l ? valoreNumerico(l->text()) : 0;
+    std::vector<int> sequenza;
+    for (int n = 1; n <= NumeroMassimo && static_cast<int>(sequenza.size()) < MassimoNumeri; ++n)
+        if (numeriScelti_[idx(n)])
+            sequenza.push_back(n);
+    return sequenza;
 }
 
 QWidget *Form55::costruisciParametri()
@@ -596,7 +600,7 @@ void Form55::caricamento()
     const QString ultimo = indici_.anni.empty() ? QString() : QString::fromLatin1(indici_.anni.back().anno);
     Label1(4)->setText(ultimo);
     Label1(2)->setText(QStringLiteral("1939"));
-    Label1(-1)->setText(Label1(2)->text());
+    Label1(-1)->setText(QStringLiteral("1939"));
     Label1(-3)->setText(ultimo);
     mostraEstrazione(0, indici_.estrazione(1));
     mostraEstrazione(1, indici_.estrazione(ultimoStorico_));
@@ -640,19 +644,17 @@ void Form55::clicNumero(int n)
 
 void Form55::AggiornaNumGiocati()
 {
-    int cella = 0;
     for (int i = 1; i <= MassimoNumeri; ++i) {
         label17_[idx(i)]->clear();
         impostaSfondo(label17_[idx(i)], colori::GrigioMedio);
     }
-    for (int n = 1; n <= NumeroMassimo && cella < MassimoNumeri; ++n) {
-        if (!numeriScelti_[idx(n)])
-            continue;
-        ++cella;
-        label17_[idx(cella)]->setText(QString::number(n));
+    const std::vector<int> sequenza = sequenzaScelta();
+    const int scelti = static_cast<int>(sequenza.size());
+    for (int cella = 1; cella <= scelti; ++cella) {
+        label17_[idx(cella)]->setText(QString::number(sequenza[idx(cella - 1)]));
         impostaSfondo(label17_[idx(cella)], colori::VerdeAcceso);
     }
-    label8_[0]->setText(QString::number(cella));
+    label8_[0]->setText(QString::number(scelti));
 }
 
 void Form55::AzzeraSequenza()
@@ -724,21 +726,40 @@ void Form55::CaricaList1(int k)
     l->addItems(testi);
 }
 
+void Form55::mostraTerna(const std::array<int, 3> &etichette, const EstrazioneMostrata &e)
+{
+    Label1(etichette[0])->setText(e.numero);
+    Label1(etichette[1])->setText(e.data);
+    Label1(etichette[2])->setText(e.testoStorico);
+}
+
+void Form55::mostraEstremo(int k, const EstrazioneMostrata &e)
+{
+    estremi_[idx(k)] = e;
+    mostraTerna(k == 0 ? std::array<int, 3>{8, 15, 19} : std::array<int, 3>{10, 16, 20}, e);
+}
+
 void Form55::mostraEstrazione(int k, const RecordIndiceEstrazione *e)
 {
-    const int i[2][3] = {{8, 15, 19}, {10, 16, 20}};
-    Label1(i[k][0])->setText(e ? treCifre(e->numeroAnno) : QString());
-    Label1(i[k][1])->setText(e ? QString::fromLatin1(e->data) : QString());
-    Label1(i[k][2])->setText(e ? QLatin1Char(' ') + QString::number(e->storico) : QString());
+    mostraEstremo(k, e ? EstrazioneMostrata{treCifre(e->numeroAnno), QString::fromLatin1(e->data),
+                                            QLatin1Char(' ') + QString::number(e->storico), e->storico}
+                       : EstrazioneMostrata{});
+}
+
+void Form55::mostraFisso(const RecordIndiceEstrazione *e)
+{
+    fisso_ = e ? EstrazioneMostrata{QString::number(e->numeroAnno), QString::fromLatin1(e->data), QString::number(e->storico),
+                                    e->storico}
+               : EstrazioneMostrata{};
+    mostraTerna({21, 32, 35}, fisso_);
 }
 
 void Form55::NumeroEstrazioni()
 {
-    const int iniziale = valoreEtichetta(19);
-    const int finale = check2_->isChecked() ? valoreEtichetta(35) : valoreEtichetta(20);
-    const int n = finale - iniziale + 1;
-    Label1(14)->setText(QLatin1Char(' ') + QString::number(n));
-    impostaSfondo(Label1(14), n < 0 ? colori::Rosso : coloreBottone());
+    const int finale = check2_->isChecked() ? fisso_.storico : estremi_[1].storico;
+    numeroEstrazioni_ = finale - estremi_[0].storico + 1;
+    Label1(14)->setText(QLatin1Char(' ') + QString::number(numeroEstrazioni_));
+    impostaSfondo(Label1(14), numeroEstrazioni_ < 0 ? colori::Rosso : coloreBottone());
 }
 
 void Form55::cambiaAnno(int k, int passo)
@@ -772,10 +793,7 @@ void Form55::scegliRiga(int k, const QString &riga)
     if (esecuzione_.inCorso() || riga.isEmpty())
         return;
     const VocePeriodo v = leggiRigaPeriodo(riga);
-    const int i[2][3] = {{8, 15, 19}, {10, 16, 20}};
-    Label1(i[k][0])->setText(v.numero);
-    Label1(i[k][1])->setText(v.data);
-    Label1(i[k][2])->setText(v.storico);
+    mostraEstremo(k, {v.numero, v.data, v.storico, valoreNumerico(v.storico)});
     NumeroEstrazioni();
     // Choosing a draw cancels the fixed interval.
     check2_->setChecked(false);
@@ -783,24 +801,16 @@ void Form55::scegliRiga(int k, const QString &riga)
         const QSignalBlocker b(combo1_);
         combo1_->setCurrentIndex(0);
     }
-    for (int j : {21, 32, 35})
-        Label1(j)->clear();
+    mostraFisso(nullptr);
 }
 
 void Form55::CaricaIntervalloFisso()
 {
     const int n = valoreNumerico(combo1_->currentText());
-    if (n == 0) {
-        for (int j : {21, 32, 35})
-            Label1(j)->clear();
-        return;
-    }
+    if (n == 0)
+        return mostraFisso(nullptr);
     const int conteggio = static_cast<int>(indici_.estrazioni.size());
-    const int f = std::min(valoreEtichetta(19) + n - 1, conteggio);
-    const RecordIndiceEstrazione *e = indici_.estrazione(f);
-    Label1(21)->setText(e ? QString::number(e->numeroAnno) : QString());
-    Label1(32)->setText(e ? QString::fromLatin1(e->data) : QString());
-    Label1(35)->setText(e ? QString::number(e->storico) : QString());
+    mostraFisso(indici_.estrazione(std::min(estremi_[0].storico + n - 1, conteggio)));
     NumeroEstrazioni();
 }
 
@@ -826,10 +836,7 @@ void Form55::analizza()
     if (esecuzione_.inCorso())
         return;
     cancellaFileLavoro();
-    std::vector<int> sequenza;
-    for (int i = 1; i <= MassimoNumeri; ++i)
-        if (const int v = valoreNumerico(label17_[idx(i)]->text()); v > 0)
-            sequenza.push_back(v);
+    const std::vector<int> sequenza = sequenzaScelta();
     const int l = static_cast<int>(sequenza.size());
     if (l == 0)
         return scansioneFallita(QStringLiteral("Non ci nono numeri da analizzare!"));
@@ -858,8 +865,8 @@ void Form55::analizza()
     p.sequenza = sequenza;
     p.soglia = tipi.soglia;
     p.ambetto = ambettoAttivo_ == -1;
-    p.iniziale = valoreEtichetta(19);
-    p.finale = check2_->isChecked() ? valoreEtichetta(35) : valoreEtichetta(20);
+    p.iniziale = estremi_[0].storico;
+    p.finale = check2_->isChecked() ? fisso_.storico : estremi_[1].storico;
     nuovaAnalisiAttiva_ = command7_->isEnabled();
     picture1_->mostra(0, std::max(p.finale - p.iniziale + 1, 1));
     picture1_->show();
@@ -964,13 +971,13 @@ void Form55::tabelleRisultati()
     frame3_[1]->show();
     for (int w = 1; w <= RuotaTutte; ++w)
         impostaSfondo(label9_[idx(w)], check3_[idx(w)]->isChecked() ? colori::Giallo : colori::GrigioChiaro);
-    const bool fisso = check2_->isChecked();
-    const int da[6][2] = {{40, 8}, {39, 15}, {31, 19}, {38, fisso ? 21 : 10}, {37, fisso ? 32 : 16}, {30, fisso ? 35 : 20}};
-    for (const auto &c : da)
-        Label1(c[0])->setText(Label1(c[1])->text());
-    Label1(28)->setText(Label1(14)->text());
+    mostraTerna({40, 39, 31}, estremi_[0]);
+    mostraTerna({38, 37, 30}, check2_->isChecked() ? fisso_ : estremi_[1]);
+    inizioRisultati_ = estremi_[0].storico;
+    Label1(28)->setText(QLatin1Char(' ') + QString::number(numeroEstrazioni_));
+    const std::vector<int> sequenza = sequenzaScelta();
     for (int i = 1; i <= MassimoNumeri; ++i)
-        label10_[idx(i)]->setText(label17_[idx(i)]->text());
+        label10_[idx(i)]->setText(i <= static_cast<int>(sequenza.size()) ? QString::number(sequenza[idx(i - 1)]) : QString());
     for (int i = 1; i <= 5; ++i)
         impostaTesto(Label1(45 + i), stringaTipi_.mid(i - 1, 1) != QStringLiteral("0") ? colori::Nero : colori::Grigio);
     impostaTesto(Label1(36), ambettoAttivo_ == -1 ? colori::Nero : colori::Grigio);
@@ -1070,7 +1077,7 @@ void Form55::costruisciTabella(int rigaLista)
 
     ParametriTabella p;
     p.combinazione = testo;
-    p.iniziale = valoreEtichetta(31);
+    p.iniziale = inizioRisultati_;
     p.ultimoStorico = ultimoStorico_;
     for (int w = 1; w <= RuotaTutte; ++w)
         p.ruote[idx(w - 1)] = check3_[idx(w)]->isChecked();

@@ -151,7 +151,17 @@ private:
     void fine();
     void cancellaFileLavoro();
     void preparaGriglie();
-    int valoreEtichetta(int i) const;
+    // A draw at an end of the period: its storico, and its three labels' texts.
+    struct EstrazioneMostrata {
+        QString numero;
+        QString data;
+        QString testoStorico;
+        int storico = 0;
+    };
+    void mostraEstremo(int k, const EstrazioneMostrata &e);
+    void mostraTerna(const std::array<int, 3> &etichette, const EstrazioneMostrata &e);
+    void mostraFisso(const RecordIndiceEstrazione *e);
+    std::vector<int> sequenzaScelta() const;
 
     CartellaProgramma cartella_;
     IndiciArchivio indici_;
@@ -166,6 +176,10 @@ private:
     int analisiEseguita_ = 0;
     bool nuovaAnalisiAttiva_ = false;
     std::array<int, 2> annoLista_{};
+    std::array<EstrazioneMostrata, 2> estremi_{}; // the first and last draw of the period
+    EstrazioneMostrata fisso_;                    // the end of the fixed interval, when one is chosen
+    int numeroEstrazioni_ = 0;
+    int inizioRisultati_ = 0; // the first draw of the period the results were shown for
     std::array<bool, 2> discendente_{true, true};
     int ultimoAnno_ = 0;
     int ultimoStorico_ = 0;

@@ -339,3 +339,28 @@ TEST_F(Form55Prova, IntervalloFisso)
     EXPECT_TRUE(f.Label1(35)->text().isEmpty());
     EXPECT_EQ(f.Combo1()->currentText(), QStringLiteral(" --"));
 }
+
+// The results page repeats the period as the parameters page showed it, the
+// end of the fixed interval when that is on, and the chosen sequence.
+TEST_F(Form55Prova, RisultatiRipetonoPeriodoESequenza)
+{
+    UtenteFinto utente;
+    Form55 f(t.cartella());
+    f.Check2()->setChecked(true);
+    f.Combo1()->setCurrentIndex(96); // from draw 1: draws 1..96
+    scegli(f, {12, 5});
+    clicca(f.Check3(1));
+    const QStringList parametri{f.Label1(8)->text(),  f.Label1(15)->text(), f.Label1(19)->text(), f.Label1(21)->text(),
+                                f.Label1(32)->text(), f.Label1(35)->text(), f.Label1(14)->text()};
+    EXPECT_EQ(parametri[2], QStringLiteral(" 1"));
+    EXPECT_EQ(parametri[5], QStringLiteral("96"));
+    EXPECT_EQ(parametri[6], QStringLiteral(" 96"));
+    analizza(f);
+    EXPECT_TRUE(utente.viste.empty());
+    QTest::mouseClick(f.Command4(), Qt::LeftButton);
+    ASSERT_TRUE(f.Frame3(1)->isVisibleTo(&f));
+    EXPECT_EQ((QStringList{f.Label1(40)->text(), f.Label1(39)->text(), f.Label1(31)->text(), f.Label1(38)->text(),
+                           f.Label1(37)->text(), f.Label1(30)->text(), f.Label1(28)->text()}),
+              parametri);
+    EXPECT_EQ((QStringList{f.Label10(1)->text(), f.Label10(2)->text(), f.Label10(3)->text()}), (QStringList{"5", "12", ""}));
+}
