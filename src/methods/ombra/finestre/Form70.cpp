@@ -3,6 +3,7 @@
 #include "GrigliaColpi.h"
 #include "core/FileSicuro.h"
 #include "core/FileTesto.h"
+#include "core/ValoreNumerico.h"
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
@@ -428,7 +429,6 @@ void Form70::mostraVistaTest(bool test)
 std::optional<LavoroMetodo> Form70::preparaRicerca()
 {
     // The lists keep the last completed search until this one completes.
-    didascaliaPrecedente_ = label4_->text();
     label4_->setText(QStringLiteral("Ricerca in corso......"));
     ParametriOmbra p;
     p.estrazioneScelta = estrazioneScelta_;
@@ -472,7 +472,7 @@ void Form70::mostraRisultato(const RisultatoRicerca &)
     if (!corsa->indiceScritto)
         avviso(this, QString(), QStringLiteral("Impossibile aggiornare l'indice dei mesi ") + FileIndiceMesi + QLatin1Char('.'));
     if (r.esito != StatoRicercaOmbra::Completata) {
-        label4_->setText(didascaliaPrecedente_);
+        label4_->setText(didascalia_);
         if (r.pulsanteAvviso.isEmpty())
             avviso(this, r.avviso.value(0), r.avviso.value(1), r.avviso.value(2));
         else
@@ -491,11 +491,13 @@ void Form70::mostraRisultato(const RisultatoRicerca &)
         label15_ = QString::number(*r.righeAbbassamento);
     label17_ = r.numeroFrequenze;
     riempiLista(list2_, r.punteggi);
-    riempiLista(list9_, r.coppie);
+    coppie_ = r.coppie;
+    riempiLista(list9_, coppie_);
     riempiLista(listaGioco(), r.giocata);
     riempiLista(list8_, r.casiRecenti);
     combo3_->setEditText(r.soglia);
-    label4_->setText(r.didascalia);
+    didascalia_ = r.didascalia;
+    label4_->setText(didascalia_);
     label2_->setText(r.rigaGioco);
     label23_->setText(r.istruzioni);
 
@@ -641,14 +643,14 @@ void Form70::CaricaFrames9()
 
 QStringList Form70::righePromemoria() const
 {
-    return PromemoriaGiocoOmbra(label4_->text(), righeLista(list9_));
+    return PromemoriaGiocoOmbra(didascalia_, coppie_);
 }
 
 void Form70::scriviReportStatistica()
 {
-    if (list9_->count() == 0)
+    if (coppie_.isEmpty())
         return;
-    scriviEApri(fileStatistica(metodo()), righeReportOmbra(label4_->text(), righeLista(list9_), codaStatistica(metodo())));
+    scriviEApri(fileStatistica(metodo()), righeReportOmbra(didascalia_, coppie_, codaStatistica(metodo())));
 }
 
 } // namespace karvel

@@ -106,7 +106,9 @@ private:
     int fileLog_ = 0;
     ContestoOmbra contesto_;
     QString rigaCorrente_;
-    QString didascaliaPrecedente_;
+    // The last completed search: its caption and its pairs, which the reports are written from.
+    QString didascalia_;
+    QStringList coppie_;
     QString casoCorrente_;
     int ruotaRiga_ = 0;
     RegolaOmbra regola_;
