@@ -47,7 +47,7 @@ void misura(benchmark::State &state, const ParametriOmbra &p)
         state.counters["x_pavimento"] = secondi / static_cast<double>(state.iterations()) / floor;
 }
 
-ParametriOmbra parametri(const QString &mesi, const QString &colpi, const QString &soglia)
+ParametriOmbra parametri(int mesi, const QString &colpi, const QString &soglia)
 {
     ParametriOmbra p;
     p.mesi = mesi;
@@ -69,13 +69,13 @@ BENCHMARK(BM_IndiceMesi)->Unit(benchmark::kMillisecond);
 
 void BM_RicercaPredefinita(benchmark::State &state)
 {
-    misura(state, parametri(QStringLiteral("60"), QStringLiteral("  9"), QStringLiteral(" 59/60")));
+    misura(state, parametri(60, QStringLiteral("  9"), QStringLiteral(" 59/60")));
 }
 BENCHMARK(BM_RicercaPredefinita)->Unit(benchmark::kMillisecond);
 
 void BM_RicercaPiuLunga(benchmark::State &state)
 {
-    misura(state, parametri(QStringLiteral("96"), QStringLiteral(" 12"), QStringLiteral("  1/96")));
+    misura(state, parametri(96, QStringLiteral(" 12"), QStringLiteral("  1/96")));
 }
 BENCHMARK(BM_RicercaPiuLunga)->Unit(benchmark::kMillisecond);
 

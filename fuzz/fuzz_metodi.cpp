@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     case 1: {
         ParametriOmbra p;
         p.estrazioneScelta = 1 + (scelta / 3) % EstrazioneUltima;
-        p.mesi = QString::number((scelta / 3) % 9);
+        p.mesi = (scelta / 3) % 9;
         p.colpi = QString::fromLatin1(record70.left(3));
         p.soglia = sogliaPredefinita(p.mesi);
         p.ruote[1 + (scelta % 10)] = true;

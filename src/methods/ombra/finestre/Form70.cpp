@@ -408,9 +408,10 @@ QLabel *Form70::Label1(int i) const
 
 void Form70::CaricaCombo3()
 {
+    const int mesi = valoreNumerico(comboMesi()->currentText());
     combo3_->clear();
-    combo3_->addItems(vociSoglia(comboMesi()->currentText()));
-    combo3_->setEditText(sogliaPredefinita(comboMesi()->currentText()));
+    combo3_->addItems(vociSoglia(mesi));
+    combo3_->setEditText(sogliaPredefinita(mesi));
 }
 
 bool Form70::eventFilter(QObject *oggetto, QEvent *evento)
@@ -432,7 +433,7 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
     label4_->setText(QStringLiteral("Ricerca in corso......"));
     ParametriOmbra p;
     p.estrazioneScelta = estrazioneScelta_;
-    p.mesi = comboMesi()->currentText();
+    p.mesi = valoreNumerico(comboMesi()->currentText());
     p.colpi = comboColpi()->currentText();
     p.soglia = combo3_->currentText();
     for (int w = 1; w <= NumeroRuote; ++w)

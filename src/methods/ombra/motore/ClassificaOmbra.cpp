@@ -62,7 +62,7 @@ QString rigaEsito(int colpo, int ruota)
 }
 
 ClassificaOmbra OrdinaRighe5(const Estrazioni &archivio, const ContestoOmbra &contesto, const QStringList &righeFrequenze,
-                             const QStringList &casi, const QString &mesi)
+                             const QStringList &casi)
 {
     ClassificaOmbra out;
     if (righeFrequenze.isEmpty())
@@ -72,11 +72,10 @@ ClassificaOmbra OrdinaRighe5(const Estrazioni &archivio, const ContestoOmbra &co
 
     // The window of every case as the scoring sees it: the newest case of a
     // full period is moved after the archive, so it never scores.
-    const int mesiValore = valoreNumerico(mesi);
     std::vector<FinestraCaso> finestre;
     finestre.reserve(static_cast<std::size_t>(out.casiRecenti.size()));
     for (const QString &caso : out.casiRecenti) {
-        const int storico = mesiValore == valoreCampo(caso, 1, 4) ? contesto.totale + 1 : valoreCampo(caso, 5, 5);
+        const int storico = contesto.mesi == valoreCampo(caso, 1, 4) ? contesto.totale + 1 : valoreCampo(caso, 5, 5);
         finestre.push_back(finestraCaso(archivio, contesto, storico));
     }
 

@@ -18,11 +18,10 @@ struct ClassificaOmbra {
     QStringList casiRecenti; // List8: the cases, newest first
 };
 
-// Nothing at all when there are no candidate rows. `mesi` is the months text
-// as the search read it (the case numbered with its value is the newest of a
-// full period and never scores).
+// Nothing at all when there are no candidate rows. The case numbered with the
+// months of the search is the newest of a full period and never scores.
 ClassificaOmbra OrdinaRighe5(const Estrazioni &archivio, const ContestoOmbra &contesto, const QStringList &righeFrequenze,
-                             const QStringList &casi, const QString &mesi);
+                             const QStringList &casi);
 
 // The 10-character wheel name of the outcome line "Estratta dopo j estrazioni ruota di ...".
 QString rigaEsito(int colpo, int ruota);

@@ -21,7 +21,7 @@ QString codaSoglia(int mesi)
 ParametriOmbra parametriOmbra(int mesi, int estrazioneScelta, int ruotaA, int ruotaB, int colpi, int estrazioniArchivio)
 {
     ParametriOmbra p;
-    p.mesi = QString::number(mesi);
+    p.mesi = mesi;
     p.estrazioneScelta = estrazioneScelta;
     for (const int w : {ruotaA, ruotaB})
         if (w >= 1 && w <= NumeroRuote)
@@ -32,19 +32,17 @@ ParametriOmbra parametriOmbra(int mesi, int estrazioneScelta, int ruotaA, int ru
     return p;
 }
 
-QStringList vociSoglia(const QString &mesi)
+QStringList vociSoglia(int mesi)
 {
-    const int m = valoreNumerico(mesi);
     QStringList voci;
-    for (int j = 1; j <= std::min(m, 999); ++j)
-        voci << campoNumero(j, 3) + codaSoglia(m);
+    for (int j = 1; j <= std::min(mesi, 999); ++j)
+        voci << campoNumero(j, 3) + codaSoglia(mesi);
     return voci;
 }
 
-QString sogliaPredefinita(const QString &mesi)
+QString sogliaPredefinita(int mesi)
 {
-    const int m = valoreNumerico(mesi);
-    return campoNumero(m - 1, 3) + QLatin1Char('/') + QString::number(m);
+    return campoNumero(mesi - 1, 3) + QLatin1Char('/') + QString::number(mesi);
 }
 
 QString captionEstrazioneScelta(int k)

@@ -1,7 +1,8 @@
 #pragma once
-// What the OMBRA search takes and what it gives back. The texts are the
-// window's boxes as typed (months, colpi, threshold, draw count): the search
-// reads their values itself and writes some of them back into its sentences.
+// What the OMBRA search takes and what it gives back. The months are a value;
+// the other texts are the window's boxes as typed (colpi, threshold, draw
+// count): the search reads their values itself and writes some of them back
+// into its sentences.
 
 #include "core/Archivio.h"
 #include "core/CartellaProgramma.h"
@@ -25,7 +26,7 @@ inline constexpr int MassimoColpiOmbra = 12;
 
 struct ParametriOmbra {
     int estrazioneScelta = 1;
-    QString mesi = QStringLiteral("60");
+    int mesi = 60;
     QString colpi = QStringLiteral("  9");
     QString soglia;               // the minimum outcome, "j/M" as in the threshold list
     std::array<bool, 12> ruote{}; // ticked play wheels, index 1..11
@@ -39,11 +40,11 @@ struct ParametriOmbra {
 // two wheels and colpi, the default threshold, the whole archive.
 ParametriOmbra parametriOmbra(int mesi, int estrazioneScelta, int ruotaA, int ruotaB, int colpi, int estrazioniArchivio);
 
-// The threshold list of a months text: item j is j right-aligned in 3 and "/M"
-// left-aligned in 3 (CaricaCombo3); empty for a months value below 1.
-QStringList vociSoglia(const QString &mesi);
+// The threshold list of M months: item j is j right-aligned in 3 and "/M"
+// left-aligned in 3 (CaricaCombo3); empty for M below 1.
+QStringList vociSoglia(int mesi);
 // The default threshold: (M - 1) right-aligned in 3, "/" and M.
-QString sogliaPredefinita(const QString &mesi);
+QString sogliaPredefinita(int mesi);
 
 // "Prima" .. "Diciasettesima", "Ultima": the captions of the monthly-draw options.
 QString captionEstrazioneScelta(int k);

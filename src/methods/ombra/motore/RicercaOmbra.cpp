@@ -95,7 +95,7 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
         return rifiutata(QStringLiteral("Numero colpi non valido!"),
                          QStringLiteral("Selezionare un numero di colpi compreso tra 1 e %1.").arg(MassimoColpiOmbra));
 
-    contesto.mesi = valoreNumerico(parametri.mesi);
+    contesto.mesi = parametri.mesi;
     const IndiceMesi indice = costruisciIndiceMesi(viste);
     const int e = static_cast<int>(indice.size());
     const int k = contesto.estrazioneScelta;
@@ -161,7 +161,7 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
 
     r.righeFrequenze = righeFrequenze(viste, contesto, r.righeCoppie, r.casi);
     r.numeroFrequenze = QString::number(r.righeFrequenze.size());
-    ClassificaOmbra classifica = OrdinaRighe5(viste, contesto, r.righeFrequenze, r.casi, parametri.mesi);
+    ClassificaOmbra classifica = OrdinaRighe5(viste, contesto, r.righeFrequenze, r.casi);
     r.punteggi = std::move(classifica.punteggi);
     r.coppie = std::move(classifica.coppie);
     r.giocata = std::move(classifica.giocata);

@@ -1,5 +1,6 @@
 #include "Form73.h"
 
+#include "core/ValoreNumerico.h"
 #include "methods/common/motore/ReportMetodo.h"
 #include "methods/ombra/motore/ParametriOmbra.h"
 #include "methods/ombra_ciclica/motore/OmbraCiclica.h"
@@ -112,7 +113,8 @@ std::optional<LavoroMetodo> Form73::preparaRicerca()
     p.coppiaRuote = coppia_;
     coppiaRicerca_ = coppia_;
     p.estrazioneScelta = estrazione_;
-    p.mesi = comboMesi()->currentText();
+    p.testoMesi = comboMesi()->currentText();
+    p.mesi = valoreNumerico(p.testoMesi);
     p.colpi = ColpiOmbra;
     std::shared_ptr<const Estrazioni> a = archivio();
     statoPrimaDellaRicerca_ = stato_->text();

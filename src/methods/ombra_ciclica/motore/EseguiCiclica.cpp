@@ -1,5 +1,5 @@
 // The whole OMBRA CICLICA run: the OMBRA search on the chosen pair of wheels,
-// with the months and colpi texts as the window holds them, then the replay of
+// with the months and the colpi text as the window holds them, then the replay of
 // the cases it found.
 
 #include "OmbraCiclica.h"
@@ -19,11 +19,9 @@ RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazio
     }
     // Only the two wheels of the pair are ticked; NAZIONALE never is.
     ParametriOmbra ombra =
-        parametriOmbra(valoreNumerico(parametri.mesi), parametri.estrazioneScelta, 2 * parametri.coppiaRuote - 1,
-                       2 * parametri.coppiaRuote, valoreNumerico(parametri.colpi), static_cast<int>(archivio.size()));
-    ombra.mesi = parametri.mesi;
+        parametriOmbra(parametri.mesi, parametri.estrazioneScelta, 2 * parametri.coppiaRuote - 1, 2 * parametri.coppiaRuote,
+                       valoreNumerico(parametri.colpi), static_cast<int>(archivio.size()));
     ombra.colpi = parametri.colpi;
-    ombra.soglia = sogliaPredefinita(parametri.mesi);
     const RisultatoOmbra trovati = eseguiRicercaOmbra(archivio, ombra, avanzamento);
     if (trovati.esito != StatoRicercaOmbra::Completata) {
         RisultatoCiclica r;

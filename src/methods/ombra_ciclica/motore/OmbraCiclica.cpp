@@ -219,7 +219,7 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
         suTutte << Separatore;
     }
 
-    r.schede[2] << QStringLiteral("Analisi del metodo OMBRA CICLICA nel corso degli ultimi ") + parametri.mesi +
+    r.schede[2] << QStringLiteral("Analisi del metodo OMBRA CICLICA nel corso degli ultimi ") + parametri.testoMesi +
                        QStringLiteral(" mesi:")
                 << QStringLiteral("Casistiche valide    : ") + QString::number(n.valide)
                 << QStringLiteral("Casistiche non valide: ") + QString::number(n.nonValide)

@@ -18,10 +18,11 @@ namespace karvel
 {
 
 struct ParametriCiclica {
-    int coppiaRuote = 1;                 // 1 BARI / CAGLIARI .. 5 TORINO / VENEZIA
-    int estrazioneScelta = 1;            // the case draw of each month: 1..17, 18 the last
-    QString mesi = QStringLiteral("60"); // the months text, handed to the OMBRA search as typed
-    QString colpi = QStringLiteral("9"); // colpi of the OMBRA search
+    int coppiaRuote = 1;      // 1 BARI / CAGLIARI .. 5 TORINO / VENEZIA
+    int estrazioneScelta = 1; // the case draw of each month: 1..17, 18 the last
+    int mesi = 60;
+    QString testoMesi = QStringLiteral("60"); // the months box as it reads: the statistics quote it
+    QString colpi = QStringLiteral("9");      // colpi of the OMBRA search
 };
 
 // Draws after a case that its quartine and its sixth pair are played for.

@@ -48,7 +48,7 @@ inline Estrazioni mesiDiLunghezza(const std::vector<int> &lunghezze)
 }
 
 // The parameters of a search on BARI and CAGLIARI over the whole archive.
-inline ParametriOmbra parametriProva(const Estrazioni &archivio, const QString &mesi, const QString &colpi, int k = 1)
+inline ParametriOmbra parametriProva(const Estrazioni &archivio, int mesi, const QString &colpi, int k = 1)
 {
     ParametriOmbra p;
     p.estrazioneScelta = k;

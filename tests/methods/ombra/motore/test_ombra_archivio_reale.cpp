@@ -113,8 +113,7 @@ TEST(OmbraArchivioReale, CinqueCoppieDellaRicercaPredefinita)
     ASSERT_EQ(static_cast<int>(archivio.size()), totale);
     std::vector<std::pair<int, int>> avanzamento;
     AvanzamentoFunzioni passi([&](int v, int m) { avanzamento.emplace_back(v, m); });
-    const RisultatoOmbra r =
-        eseguiRicercaOmbra(archivio, test::parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  9")), passi);
+    const RisultatoOmbra r = eseguiRicercaOmbra(archivio, test::parametriProva(archivio, 60, QStringLiteral("  9")), passi);
     ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
     EXPECT_EQ(r.casi.size(), 60);
     EXPECT_EQ(r.soglia.left(3).trimmed().toInt(), soglia);
@@ -133,7 +132,7 @@ TEST(OmbraArchivioReale, UltimaEstrazioneDelMese)
 {
     const std::vector<test::RigaTesto> righe = righeArchivio();
     const Estrazioni archivio = leggiArchivioTesto(test::archivioReale()).archivio;
-    ParametriOmbra p = test::parametriProva(archivio, QStringLiteral("96"), QStringLiteral("  9"), EstrazioneUltima);
+    ParametriOmbra p = test::parametriProva(archivio, 96, QStringLiteral("  9"), EstrazioneUltima);
     const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p);
     ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
     ASSERT_EQ(r.casi.size(), 96);

@@ -22,7 +22,7 @@ using test::parametriProva;
 TEST(RicercaOmbra, RigheCoppieEGiocataDiUnArchivioNoto)
 {
     const Estrazioni archivio = mesiOmbra(61);
-    const RisultatoOmbra r = eseguiRicercaOmbra(archivio, parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1")));
+    const RisultatoOmbra r = eseguiRicercaOmbra(archivio, parametriProva(archivio, 60, QStringLiteral("  1")));
     ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
 
     // 60 cases, the first draw of months 2..61; the newest is the last draw.
@@ -83,7 +83,7 @@ TEST(RicercaOmbra, EsitoDellaCoppiaDopoIlCasoRecente)
     dopo.setNumero(1, 2, 50);
     dopo.setNumero(2, 1, 50);
     archivio.push_back(dopo);
-    ParametriOmbra p = parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1"));
+    ParametriOmbra p = parametriProva(archivio, 60, QStringLiteral("  1"));
     const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p);
     ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
     // The last draw is the second of its month: case 60 is the first one, taken before the end, never scored.
@@ -98,21 +98,20 @@ TEST(RicercaOmbra, CasiScelti)
     const struct {
         const char *nome;
         int k;
-        const char *mesi;
+        int mesi;
         std::vector<int> storici; // of the case lines
         std::vector<int> slot;    // of the case table
     } casi[] = {
-        {"prima: nessuno spostamento", 1, "3", {17, 20, 24}, {17, 20, 25}},
-        {"seconda, l'ultima estrazione e' la seconda del mese", 2, "3", {18, 21, 25}, {18, 21, 25}},
-        {"terza: mese in corso senza terza, un mese indietro", 3, "3", {15, 19, 22}, {15, 19, 25}},
-        {"quarta: maggio non ne ha, la lista si ferma prima", 4, "3", {16}, {16}},
-        {"ultima: l'ultima di ogni mese chiuso", EstrazioneUltima, "3", {16, 19, 23}, {16, 19, 25}},
-        {"tutti i mesi dell'archivio", 1, "7", {1, 5, 9, 13, 17, 20, 24}, {1, 5, 9, 13, 17, 20, 25}},
+        {"prima: nessuno spostamento", 1, 3, {17, 20, 24}, {17, 20, 25}},
+        {"seconda, l'ultima estrazione e' la seconda del mese", 2, 3, {18, 21, 25}, {18, 21, 25}},
+        {"terza: mese in corso senza terza, un mese indietro", 3, 3, {15, 19, 22}, {15, 19, 25}},
+        {"quarta: maggio non ne ha, la lista si ferma prima", 4, 3, {16}, {16}},
+        {"ultima: l'ultima di ogni mese chiuso", EstrazioneUltima, 3, {16, 19, 23}, {16, 19, 25}},
+        {"tutti i mesi dell'archivio", 1, 7, {1, 5, 9, 13, 17, 20, 24}, {1, 5, 9, 13, 17, 20, 25}},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        const RisultatoOmbra r =
-            eseguiRicercaOmbra(archivio, parametriProva(archivio, QString::fromLatin1(c.mesi), QStringLiteral("  2"), c.k));
+        const RisultatoOmbra r = eseguiRicercaOmbra(archivio, parametriProva(archivio, c.mesi, QStringLiteral("  2"), c.k));
         ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
         std::vector<int> storici, slot;
         for (int i = 0; i < r.casi.size(); ++i) {
@@ -124,8 +123,7 @@ TEST(RicercaOmbra, CasiScelti)
         EXPECT_EQ(slot, c.slot);
         EXPECT_EQ(r.tabellaCasi[c.storici.size() + 1], 0);
     }
-    const RisultatoOmbra ultima =
-        eseguiRicercaOmbra(archivio, parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"), 18));
+    const RisultatoOmbra ultima = eseguiRicercaOmbra(archivio, parametriProva(archivio, 3, QStringLiteral("  2"), 18));
     EXPECT_EQ(ultima.casi.front(), QStringLiteral("   1   16 24/04/2001"));
     EXPECT_TRUE(ultima.didascalia.startsWith(QStringLiteral("Alla Ultima estrazione del mese,")));
 }
@@ -161,14 +159,13 @@ TEST(RicercaOmbra, ParametriRifiutati)
          QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
         {"estrazioni oltre l'archivio", [](ParametriOmbra &p) { p.estrazioni = QStringLiteral("26"); },
          StatoRicercaOmbra::Rifiutata, QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
-        {"mesi 0", [](ParametriOmbra &p) { p.mesi = QStringLiteral("0"); }, StatoRicercaOmbra::Interrotta, {}},
-        {"mesi vuoti", [](ParametriOmbra &p) { p.mesi.clear(); }, StatoRicercaOmbra::Interrotta, {}},
-        {"mesi negativi", [](ParametriOmbra &p) { p.mesi = QStringLiteral("-4"); }, StatoRicercaOmbra::Interrotta, {}},
-        {"mesi oltre l'archivio", [](ParametriOmbra &p) { p.mesi = QStringLiteral("8"); }, StatoRicercaOmbra::Interrotta, {}},
+        {"mesi 0", [](ParametriOmbra &p) { p.mesi = 0; }, StatoRicercaOmbra::Interrotta, {}},
+        {"mesi negativi", [](ParametriOmbra &p) { p.mesi = -4; }, StatoRicercaOmbra::Interrotta, {}},
+        {"mesi oltre l'archivio", [](ParametriOmbra &p) { p.mesi = 8; }, StatoRicercaOmbra::Interrotta, {}},
         {"tutti i mesi ma uno indietro",
          [](ParametriOmbra &p) {
              p.estrazioneScelta = 3;
-             p.mesi = QStringLiteral("7");
+             p.mesi = 7;
          },
          StatoRicercaOmbra::Interrotta,
          {}},
@@ -182,7 +179,7 @@ TEST(RicercaOmbra, ParametriRifiutati)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        ParametriOmbra p = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"));
+        ParametriOmbra p = parametriProva(archivio, 3, QStringLiteral("  2"));
         c.cambia(p);
         int chiamate = 0;
         AvanzamentoFunzioni passi([&](int, int) { ++chiamate; });
@@ -200,7 +197,7 @@ TEST(RicercaOmbra, ParametriRifiutati)
         EXPECT_EQ(chiamate, 0);
     }
 
-    ParametriOmbra una = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  2"));
+    ParametriOmbra una = parametriProva(archivio, 3, QStringLiteral("  2"));
     una.ruote[2] = false;
     una.unaRuotaAmmessa = true;
     const RisultatoOmbra r = eseguiRicercaOmbra(archivio, una);
@@ -213,7 +210,7 @@ TEST(RicercaOmbra, ParametriRifiutati)
 TEST(RicercaOmbra, AbbassamentoDellaSoglia)
 {
     const Estrazioni archivio = mesiOmbra(61);
-    ParametriOmbra p = parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1"));
+    ParametriOmbra p = parametriProva(archivio, 60, QStringLiteral("  1"));
 
     // Nothing reaches 60 of 60: one step down gives the 110 rows of 59.
     p.soglia = QStringLiteral(" 60/60");
@@ -245,7 +242,7 @@ TEST(RicercaOmbra, AvanzamentoPerCaso)
     const Estrazioni archivio = mesiOmbra(13);
     std::vector<std::pair<int, int>> visti;
     AvanzamentoFunzioni passi([&](int v, int m) { visti.emplace_back(v, m); });
-    eseguiRicercaOmbra(archivio, parametriProva(archivio, QStringLiteral("12"), QStringLiteral("  9")), passi);
+    eseguiRicercaOmbra(archivio, parametriProva(archivio, 12, QStringLiteral("  9")), passi);
     // Cases 1..12 and the empty slot 13 that ends the loop.
     ASSERT_EQ(visti.size(), 13u);
     for (std::size_t i = 0; i < visti.size(); ++i)
@@ -256,13 +253,12 @@ TEST(RicercaOmbra, AvanzamentoPerCaso)
 TEST(RicercaOmbra, NumeroDiEstrazioniRidotto)
 {
     const Estrazioni archivio = mesiOmbra(62);
-    ParametriOmbra p = parametriProva(archivio, QStringLiteral("60"), QStringLiteral("  1"));
+    ParametriOmbra p = parametriProva(archivio, 60, QStringLiteral("  1"));
     p.estrazioni = QString::number(archivio.size() - 2);
     const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p);
     ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
     EXPECT_EQ(r.contesto.totale, static_cast<int>(archivio.size()) - 2);
-    const RisultatoOmbra intero =
-        eseguiRicercaOmbra(mesiOmbra(61), parametriProva(mesiOmbra(61), QStringLiteral("60"), QStringLiteral("  1")));
+    const RisultatoOmbra intero = eseguiRicercaOmbra(mesiOmbra(61), parametriProva(mesiOmbra(61), 60, QStringLiteral("  1")));
     EXPECT_EQ(r.casi, intero.casi);
     EXPECT_EQ(r.coppie, intero.coppie);
 }
@@ -272,7 +268,7 @@ TEST(RicercaOmbra, Traccia)
     // The draw after each case brings both 5 and 50: two groups of match
     // lines, one closing pair of lines, per rule and case.
     const Estrazioni archivio = mesiOmbra(4, {5, 50, 0, 0, 0});
-    ParametriOmbra p = parametriProva(archivio, QStringLiteral("3"), QStringLiteral("  1"));
+    ParametriOmbra p = parametriProva(archivio, 3, QStringLiteral("  1"));
     QStringList traccia;
     p.traccia = [&traccia](const QString &riga) { traccia << riga; };
     eseguiRicercaOmbra(archivio, p);
@@ -305,7 +301,7 @@ TEST(RicercaOmbra, NumeriDanneggiati)
         archivio[s].setNumero(11, 5, 91);
     }
     for (int k : {1, 2, EstrazioneUltima}) {
-        ParametriOmbra p = parametriProva(archivio, QStringLiteral("24"), QStringLiteral(" 12"), k);
+        ParametriOmbra p = parametriProva(archivio, 24, QStringLiteral(" 12"), k);
         p.ruote[2] = false;
         p.ruote[11] = true;
         QStringList traccia;
@@ -318,14 +314,14 @@ TEST(RicercaOmbra, NumeriDanneggiati)
 
 TEST(ParametriOmbra, SogliaEDidascalie)
 {
-    const QStringList voci = vociSoglia(QStringLiteral("24"));
+    const QStringList voci = vociSoglia(24);
     ASSERT_EQ(voci.size(), 24);
     EXPECT_EQ(voci.front(), QStringLiteral("  1/24"));
     EXPECT_EQ(voci.back(), QStringLiteral(" 24/24"));
-    EXPECT_EQ(sogliaPredefinita(QStringLiteral("24")), QStringLiteral(" 23/24"));
-    EXPECT_EQ(vociSoglia(QStringLiteral("9")).front(), QStringLiteral("  1/9 "));
-    EXPECT_EQ(sogliaPredefinita(QStringLiteral("60")), QStringLiteral(" 59/60"));
-    EXPECT_TRUE(vociSoglia(QStringLiteral("0")).isEmpty());
+    EXPECT_EQ(sogliaPredefinita(24), QStringLiteral(" 23/24"));
+    EXPECT_EQ(vociSoglia(9).front(), QStringLiteral("  1/9 "));
+    EXPECT_EQ(sogliaPredefinita(60), QStringLiteral(" 59/60"));
+    EXPECT_TRUE(vociSoglia(0).isEmpty());
     EXPECT_EQ(captionEstrazioneScelta(1), QStringLiteral("Prima"));
     EXPECT_EQ(captionEstrazioneScelta(17), QStringLiteral("Diciasettesima"));
     EXPECT_EQ(captionEstrazioneScelta(18), QStringLiteral("Ultima"));

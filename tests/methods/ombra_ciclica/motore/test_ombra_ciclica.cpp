@@ -93,7 +93,8 @@ TEST(RipetiCasiCiclica, QuartineAmbateEStatistiche)
              {20, {{8, {16, 50, 61, 5, 1}}}}});                     // colpo 10 on ROMA
     ParametriCiclica p;
     p.coppiaRuote = 5;
-    p.mesi = QStringLiteral("  60");
+    p.mesi = 60;
+    p.testoMesi = QStringLiteral("  60");
     const QStringList casi{QStringLiteral("   2   10 20/01/2021"), QStringLiteral("   1    3 06/01/2021")};
     const RisultatoCiclica r = RipetiCasiCiclica(p, a, Coppie, casi);
 

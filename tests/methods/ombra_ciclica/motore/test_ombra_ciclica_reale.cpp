@@ -4,6 +4,7 @@
 // quartine are counted here from the text lines of the archive.
 
 #include "core/ArchivioTesto.h"
+#include "core/ValoreNumerico.h"
 #include "methods/ArchiviMetodi.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 #include "methods/ombra_ciclica/motore/OmbraCiclica.h"
@@ -87,7 +88,8 @@ TEST(OmbraCiclicaArchivioReale, CasiDellaRicercaOmbraEConteggi)
         ParametriCiclica p;
         p.coppiaRuote = k.coppia;
         p.estrazioneScelta = k.estrazione;
-        p.mesi = QLatin1String(k.mesi);
+        p.testoMesi = QLatin1String(k.mesi);
+        p.mesi = valoreNumerico(p.testoMesi);
         int avanzamenti = 0, massimo = 0;
         AvanzamentoFunzioni passi([&](int, int m) {
             ++avanzamenti;
@@ -122,7 +124,8 @@ TEST(OmbraCiclicaArchivioReale, MesiNonValidi)
     const Estrazioni a = test::archivioSintetico(300);
     for (const char *mesi : {"0", "", "abc", "9999"}) {
         ParametriCiclica p;
-        p.mesi = QLatin1String(mesi);
+        p.testoMesi = QLatin1String(mesi);
+        p.mesi = valoreNumerico(p.testoMesi);
         const RisultatoCiclica r = EseguiCiclica(p, a);
         EXPECT_FALSE(r.completata) << mesi;
         EXPECT_FALSE(r.avviso.join(QString()).isEmpty()) << mesi;
