@@ -6,6 +6,7 @@
 // makes anyway: the ratios to it say what the search adds.
 
 #include "ArchivioReale.h"
+#include "core/ValoreNumerico.h"
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 
@@ -51,7 +52,8 @@ ParametriOmbra parametri(int mesi, const QString &colpi, const QString &soglia)
 {
     ParametriOmbra p;
     p.mesi = mesi;
-    p.colpi = colpi;
+    p.testoColpi = colpi;
+    p.colpi = valoreNumerico(colpi);
     p.soglia = soglia;
     p.ruote[1] = p.ruote[2] = true;
     p.estrazioni = QString::number(bench::archivioReale().size());

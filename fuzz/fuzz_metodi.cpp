@@ -7,6 +7,7 @@
 #include "Cartella.h"
 #include "core/Impostazioni.h"
 #include "core/Validazione.h"
+#include "core/ValoreNumerico.h"
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/common/motore/Metodi.h"
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
@@ -65,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         ParametriOmbra p;
         p.estrazioneScelta = 1 + (scelta / 3) % EstrazioneUltima;
         p.mesi = (scelta / 3) % 9;
-        p.colpi = QString::fromLatin1(record70.left(3));
+        p.testoColpi = QString::fromLatin1(record70.left(3));
+        p.colpi = valoreNumerico(p.testoColpi);
         p.soglia = sogliaPredefinita(p.mesi);
         p.ruote[1 + (scelta % 10)] = true;
         p.ruote[1 + (scelta / 10) % 10] = true;

@@ -434,7 +434,8 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
     ParametriOmbra p;
     p.estrazioneScelta = estrazioneScelta_;
     p.mesi = valoreNumerico(comboMesi()->currentText());
-    p.colpi = comboColpi()->currentText();
+    p.testoColpi = comboColpi()->currentText();
+    p.colpi = valoreNumerico(p.testoColpi);
     p.soglia = combo3_->currentText();
     for (int w = 1; w <= NumeroRuote; ++w)
         p.ruote[static_cast<std::size_t>(w)] = check1_[static_cast<std::size_t>(w)]->isChecked();

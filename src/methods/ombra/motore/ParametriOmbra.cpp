@@ -26,7 +26,8 @@ ParametriOmbra parametriOmbra(int mesi, int estrazioneScelta, int ruotaA, int ru
     for (const int w : {ruotaA, ruotaB})
         if (w >= 1 && w <= NumeroRuote)
             p.ruote[static_cast<std::size_t>(w)] = true;
-    p.colpi = QString::number(colpi);
+    p.colpi = colpi;
+    p.testoColpi = QString::number(colpi);
     p.soglia = sogliaPredefinita(p.mesi);
     p.estrazioni = QString::number(estrazioniArchivio);
     return p;

@@ -1,6 +1,6 @@
 #pragma once
-// What the OMBRA search takes and what it gives back. The months are a value;
-// the other texts are the window's boxes as typed (colpi, threshold, draw
+// What the OMBRA search takes and what it gives back. The months and colpi are
+// values; the other texts are the window's boxes as typed (threshold, draw
 // count): the search reads their values itself and writes some of them back
 // into its sentences.
 
@@ -27,11 +27,12 @@ inline constexpr int MassimoColpiOmbra = 12;
 struct ParametriOmbra {
     int estrazioneScelta = 1;
     int mesi = 60;
-    QString colpi = QStringLiteral("  9");
-    QString soglia;               // the minimum outcome, "j/M" as in the threshold list
-    std::array<bool, 12> ruote{}; // ticked play wheels, index 1..11
-    QString estrazioni;           // draws the search may see (the draw-count field)
-    bool unaRuotaAmmessa = false; // settings record 70, I1 not 0
+    int colpi = 9;
+    QString testoColpi = QStringLiteral("  9"); // the colpi box as it reads: the caption quotes it
+    QString soglia;                             // the minimum outcome, "j/M" as in the threshold list
+    std::array<bool, 12> ruote{};               // ticked play wheels, index 1..11
+    QString estrazioni;                         // draws the search may see (the draw-count field)
+    bool unaRuotaAmmessa = false;               // settings record 70, I1 not 0
     // Takes the lines of the trace "Filelog.Txt" one by one; none when empty.
     std::function<void(const QString &riga)> traccia;
 };

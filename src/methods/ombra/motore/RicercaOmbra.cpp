@@ -90,7 +90,7 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
     if (ticked == 0 || ticked > 2 || (ticked == 1 && !parametri.unaRuotaAmmessa))
         return rifiutata(QString(), QStringLiteral("Selezionare DUE ruote qualsiasi delle 11 previste!"));
 
-    contesto.colpi = valoreNumerico(parametri.colpi);
+    contesto.colpi = parametri.colpi;
     if (contesto.colpi < 1 || contesto.colpi > MassimoColpiOmbra)
         return rifiutata(QStringLiteral("Numero colpi non valido!"),
                          QStringLiteral("Selezionare un numero di colpi compreso tra 1 e %1.").arg(MassimoColpiOmbra));
@@ -172,7 +172,7 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
         if (contesto.ruote[static_cast<std::size_t>(w)])
             ruote += NomiRuote(w, FormaNomiRuote::Dieci).trimmed() + QLatin1Char(' ');
     r.didascalia = QStringLiteral("Alla ") + captionEstrazioneScelta(k) +
-                   QStringLiteral(" estrazione del mese, giocando per estratto per ") + parametri.colpi +
+                   QStringLiteral(" estrazione del mese, giocando per estratto per ") + parametri.testoColpi +
                    QStringLiteral(" colpi, sulle ruota/e di ") + ruote + QStringLiteral(", dal ") + r.casoRecente.right(10) +
                    QStringLiteral(" al ") + r.casi.front().right(10) + QStringLiteral(" risultano i seguenti numeri:");
     r.istruzioni =

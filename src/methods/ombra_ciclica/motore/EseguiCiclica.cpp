@@ -21,7 +21,7 @@ RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazio
     ParametriOmbra ombra =
         parametriOmbra(parametri.mesi, parametri.estrazioneScelta, 2 * parametri.coppiaRuote - 1, 2 * parametri.coppiaRuote,
                        valoreNumerico(parametri.colpi), static_cast<int>(archivio.size()));
-    ombra.colpi = parametri.colpi;
+    ombra.testoColpi = parametri.colpi;
     const RisultatoOmbra trovati = eseguiRicercaOmbra(archivio, ombra, avanzamento);
     if (trovati.esito != StatoRicercaOmbra::Completata) {
         RisultatoCiclica r;

@@ -2,6 +2,7 @@
 // Small archives for the OMBRA tests: months of draws with chosen numbers.
 
 #include "core/Archivio.h"
+#include "core/ValoreNumerico.h"
 #include "methods/ombra/motore/ParametriOmbra.h"
 #include "support/Fixture.h"
 
@@ -53,7 +54,8 @@ inline ParametriOmbra parametriProva(const Estrazioni &archivio, int mesi, const
     ParametriOmbra p;
     p.estrazioneScelta = k;
     p.mesi = mesi;
-    p.colpi = colpi;
+    p.testoColpi = colpi;
+    p.colpi = valoreNumerico(colpi);
     p.soglia = sogliaPredefinita(mesi);
     p.ruote[1] = p.ruote[2] = true;
     p.estrazioni = QString::number(archivio.size());
