@@ -155,9 +155,22 @@ TEST(Form70, RicercheRifiutate)
          },
          {QStringLiteral("Numero colpi non valido!"), QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12."),
           QString()}},
+        {"colpi vuoti",
+         [](Form70 &f) {
+             spunta(f, {1, 2});
+             f.Combo2()->setEditText(QString());
+         },
+         {QStringLiteral("Numero colpi non valido!"), QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12."),
+          QString()}},
         {"mesi oltre l'archivio",
          [](Form70 &f) {
              spunta(f, {1, 2});
+         },
+         avvisoRicercaInterrotta()},
+        {"mesi vuoti",
+         [](Form70 &f) {
+             spunta(f, {1, 2});
+             f.Combo1()->setEditText(QString());
          },
          avvisoRicercaInterrotta()},
     };
