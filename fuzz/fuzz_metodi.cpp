@@ -6,10 +6,10 @@
 // index covers every draw once, in order.
 #include "Cartella.h"
 #include "core/Impostazioni.h"
+#include "core/Metodi.h"
 #include "core/Validazione.h"
 #include "core/ValoreNumerico.h"
 #include "methods/common/motore/IndiceMesi.h"
-#include "methods/common/motore/Metodi.h"
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
 #include "methods/fantasma/motore/Fantasma.h"
 #include "methods/ombra/motore/RicercaOmbra.h"

@@ -3,7 +3,6 @@
 #include "analyses/finestre/FinestreAnalisi.h"
 #include "maintenance/finestre/FinestreManutenzione.h"
 #include "methods/ambo_reale/finestre/FinestreAmboReale.h"
-#include "methods/common/finestre/FinestreMetodi.h"
 #include "methods/common/finestre/ServiziMetodi.h"
 #include "methods/determinata_diabolica/finestre/FinestreDeterminataDiabolica.h"
 #include "methods/fantasma/finestre/FinestreFantasma.h"
@@ -17,6 +16,7 @@
 #include "shell/finestre/Form98.h"
 #include "statistics/finestre/FinestreStatistiche.h"
 #include "tables_systems/finestre/FinestreTabelle.h"
+#include "widgets/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel

@@ -2,8 +2,8 @@
 // each with its caption and its combos' texts; the methods with an engine
 // open their own window with ESEGUI LA RICERCA enabled.
 
+#include "core/Metodi.h"
 #include "methods/common/finestre/FinestraMetodo.h"
-#include "methods/common/motore/Metodi.h"
 #include "methods/determinata_diabolica/finestre/Form74.h"
 #include "methods/ombra/finestre/Form70.h"
 #include "methods/ombra_ciclica/finestre/Form73.h"

@@ -1,7 +1,7 @@
 #include "FinestreAmboReale.h"
 
 #include "Form78.h"
-#include "methods/common/finestre/FinestreMetodi.h"
+#include "widgets/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel

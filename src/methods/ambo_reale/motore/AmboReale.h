@@ -5,7 +5,7 @@
 // (SelezioneCasi), two ambate from the square of the spy number and the two
 // addends, and the report's texts and wheels of each window as data.
 
-#include "methods/common/motore/Metodi.h"
+#include "core/Metodi.h"
 #include "methods/stealth/motore/OmbraStealth.h"
 
 #include <QString>

@@ -18,8 +18,8 @@
 
 #include "core/Archivio.h"
 #include "core/CartellaProgramma.h"
+#include "core/Metodi.h"
 #include "methods/common/motore/IndiceMesi.h"
-#include "methods/common/motore/Metodi.h"
 #include "methods/common/motore/Progresso.h"
 
 #include "methods/common/finestre/ListaRighe.h"

@@ -7,7 +7,7 @@
 // the button of a service that has no opener disabled.
 
 #include "core/CartellaProgramma.h"
-#include "methods/common/motore/Metodi.h"
+#include "core/Metodi.h"
 
 #include <functional>
 

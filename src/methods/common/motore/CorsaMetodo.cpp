@@ -23,7 +23,7 @@ CampoNumero r5(int x)
     return campo(x, 5);
 }
 // The wheel's name in 10 characters.
-QString nomeRuota(int ruota)
+QString nomeRuotaDieci(int ruota)
 {
     return NomiRuote(ruota, FormaNomiRuote::Dieci);
 }
@@ -60,7 +60,7 @@ QString vociSorte(int numeri)
 // "<label><R3 a> -<R3 b> dopo<R3 colpo> estrazioni su <wheel>".
 QString rigaCoppia(const QString &etichetta, int a, int b, int colpo, int ruota)
 {
-    return etichetta % r3(a) % u" -" % r3(b) % u" dopo" % r3(colpo) % u" estrazioni su " % nomeRuota(ruota);
+    return etichetta % r3(a) % u" -" % r3(b) % u" dopo" % r3(colpo) % u" estrazioni su " % nomeRuotaDieci(ruota);
 }
 
 // The pairs of a forecast, by the rule given.
@@ -191,8 +191,8 @@ public:
             ambate += f.separatoreAmbate % r3(n[1]);
         c.testa.clear();
         c.testa.reserve(5);
-        c.testa << f.prefissoRuote % nomeRuota(c.caso.ruote[0]) % u" e " % nomeRuota(c.caso.ruote[1]) << ambate << posizioni
-                << u"Abbinamenti per ambo e ambetto: " % abbinamenti << u"Lunghetta      : " % lunghetta;
+        c.testa << f.prefissoRuote % nomeRuotaDieci(c.caso.ruote[0]) % u" e " % nomeRuotaDieci(c.caso.ruote[1]) << ambate
+                << posizioni << u"Abbinamenti per ambo e ambetto: " % abbinamenti << u"Lunghetta      : " % lunghetta;
         c.blocco << f.barreTitolo % u"Previsione n°" % r5(c.numeroPrevisione) % u" del " % c.caso.data % f.barreTitolo;
         c.blocco << c.testa[0] << c.testa[1] << c.testa[2];
         if (!f.titoloRuoteInGioco.isEmpty())
@@ -219,12 +219,12 @@ public:
                     for (int q = 1; q <= NumeriPerRuota; ++q) {
                         if (e.numero(w, q) != a)
                             continue;
-                        c.blocco << u"Ambata semplice   :" % r3(a) % u" su " % nomeRuota(w) % u" dopo" % r3(colpo) %
+                        c.blocco << u"Ambata semplice   :" % r3(a) % u" su " % nomeRuotaDieci(w) % u" dopo" % r3(colpo) %
                                         u" estrazioni.";
                         ++s.ritardiAmbata[static_cast<std::size_t>(colpo - 1)];
                         if (q == c.caso.posizioni[0] || q == c.caso.posizioni[1]) {
                             // q is a position, one figure.
-                            c.blocco << u"Ambata determinata:" % r3(a) % u" su " % nomeRuota(w) % u" dopo" % r3(colpo) %
+                            c.blocco << u"Ambata determinata:" % r3(a) % u" su " % nomeRuotaDieci(w) % u" dopo" % r3(colpo) %
                                             u" estrazioni (" % campo(q, 1) % u"a posizione).";
                             ++s.ambateDeterminate;
                         } else {
@@ -375,7 +375,7 @@ bool lunghetta(ContestoCaso &c, const std::vector<int> &ruote, int minimo, std::
                     }
             }
             ++contatore[static_cast<std::size_t>(quanti)];
-            riga += u" dopo" % r3(colpo) % u" estrazioni su " % nomeRuota(w);
+            riga += u" dopo" % r3(colpo) % u" estrazioni su " % nomeRuotaDieci(w);
             c.blocco << riga;
         });
     return trovato;

@@ -4,9 +4,9 @@
 // (ReportStatistica). The functions here build the lines and write them as
 // Windows-1252 text with CR LF; the window opens the file in the editor.
 
-#include "Metodi.h"
 #include "core/CartellaProgramma.h"
 #include "core/FileTesto.h" // testoWindows, the bytes of the reports
+#include "core/Metodi.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "FinestreDeterminataDiabolica.h"
 
 #include "Form74.h"
-#include "methods/common/finestre/FinestreMetodi.h"
+#include "widgets/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel

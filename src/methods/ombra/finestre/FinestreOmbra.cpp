@@ -1,7 +1,7 @@
 #include "FinestreOmbra.h"
 
 #include "Form70.h"
-#include "methods/common/finestre/FinestreMetodi.h"
+#include "widgets/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel

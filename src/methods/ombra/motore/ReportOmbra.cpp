@@ -2,7 +2,7 @@
 
 #include "core/Dominio.h"
 #include "core/FileTesto.h"
-#include "methods/common/motore/Metodi.h"
+#include "core/Metodi.h"
 
 namespace karvel
 {

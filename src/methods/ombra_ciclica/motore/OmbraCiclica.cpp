@@ -2,8 +2,8 @@
 
 #include "core/Dominio.h"
 #include "core/FileTesto.h"
+#include "core/Metodi.h"
 #include "methods/common/motore/IndiceMesi.h"
-#include "methods/common/motore/Metodi.h"
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
 #include "methods/ombra/motore/ParametriOmbra.h"

@@ -1,9 +1,9 @@
 #include "FinestreSomma.h"
 
 #include "Form75.h"
-#include "methods/common/finestre/FinestreMetodi.h"
 #include "methods/common/finestre/FormDialogoMetodi.h"
 #include "methods/somma/motore/OmbraSomma.h"
+#include "widgets/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel

@@ -2,7 +2,7 @@
 
 #include "Form76.h"
 #include "FormDlgMetodo76.h"
-#include "methods/common/finestre/FinestreMetodi.h"
+#include "widgets/FinestreMetodi.h"
 #include "widgets/Modale.h"
 #include "widgets/RegistroFinestre.h"
 

@@ -5,8 +5,8 @@
 #include "CasiStealth.h"
 #include "DialogoStealth.h"
 #include "MaschereStealth.h"
+#include "core/Metodi.h"
 #include "methods/common/motore/IndiceMesi.h"
-#include "methods/common/motore/Metodi.h"
 
 #include <QString>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "FinestreTemplare.h"
 
 #include "Form77.h"
-#include "methods/common/finestre/FinestreMetodi.h"
 #include "methods/common/finestre/FormDialogoMetodi.h"
 #include "methods/templare/motore/OmbraTemplare.h"
+#include "widgets/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 namespace karvel

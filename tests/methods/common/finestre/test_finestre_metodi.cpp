@@ -1,7 +1,7 @@
 // Every row of the method table has its window in the program's registry,
 // under the identifier of its form number; a registry missing one names it.
 
-#include "methods/common/finestre/FinestreMetodi.h"
+#include "widgets/FinestreMetodi.h"
 #include "widgets/RegistroFinestre.h"
 
 #include <QDialog>

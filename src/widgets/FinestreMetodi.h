@@ -3,7 +3,7 @@
 // registers its own window, under the identifier its row of the method table
 // gives (its form number).
 
-#include "methods/common/motore/Metodi.h"
+#include "core/Metodi.h"
 #include "widgets/RegistroFinestre.h"
 
 #include <vector>
