@@ -13,8 +13,8 @@ ComboNumeri comboMetodo(int minimo, int massimo, const char *testo, int larghezz
 
 DescrizioneMetodo rigaMetodo(Metodo metodo, const char *caption, const char *voceMenu, int indiceMenu, int indiceAiuto,
                              LayoutMetodo layout, ComboNumeri mesi, ComboNumeri colpi, ComboNumeri spia, int record,
-                             DialogoMetodo dialogo, const char *titolo, const char *codaPromemoria, const char *nome,
-                             const char *autore = "DOVRENTI")
+                             DialogoMetodo dialogo, ReportSchedeMetodo reportSchede, const char *titolo,
+                             const char *codaPromemoria, const char *nome, const char *autore = "DOVRENTI")
 {
     return {metodo,
             QStringLiteral("Form%1").arg(static_cast<int>(metodo)),
@@ -28,6 +28,7 @@ DescrizioneMetodo rigaMetodo(Metodo metodo, const char *caption, const char *voc
             spia,
             record,
             dialogo,
+            reportSchede,
             QString::fromLatin1(titolo),
             QString::fromLatin1(codaPromemoria),
             QString::fromLatin1(nome),
@@ -40,45 +41,46 @@ const std::array<DescrizioneMetodo, 11> &tabellaMetodi()
 {
     using L = LayoutMetodo;
     using D = DialogoMetodo;
+    using R = ReportSchedeMetodo;
     static const std::array<DescrizioneMetodo, 11> tabella = {
         rigaMetodo(Metodo::Ombra, "Metodo OMBRA: calcolo ambate da giocare su due ruote (by DOVRENTI)", "Metodo OMBRA", 0, 0,
-                   L::Proprio, comboMetodo(12, 96, "60"), comboMetodo(1, 12, "  9", 3), {}, 70, D::Nessuno,
+                   L::Proprio, comboMetodo(12, 96, "60"), comboMetodo(1, 12, "  9", 3), {}, 70, D::Nessuno, R::Nessuno,
                    "Metodo OMBRA: ricerca ambate da giocare su due ruote (by DOVRENTI & Karvel Software)", " Metodo OMBRA.",
                    "OMBRA"),
         rigaMetodo(Metodo::Fantasma, "Metodologia FANTASMA (by Dovrenti)", "Metodo FANTASMA", 1, 1, L::Proprio, {}, {}, {}, 0,
-                   D::Nessuno, "Metodo FANTASMA - ", " Metodo FANTASMA.", "FANTASMA"),
+                   D::Nessuno, R::Nessuno, "Metodo FANTASMA - ", " Metodo FANTASMA.", "FANTASMA"),
         rigaMetodo(Metodo::OmbraCiclica, "Metodo OMBRA CICLICA (by DOVRENTI)", "Metodo OMBRA CICLICA", 2, 2, L::Proprio,
-                   comboMetodo(12, 96, "60"), {}, {}, 0, D::Nessuno, "Metodo OMBRA CICLICA - ",
+                   comboMetodo(12, 96, "60"), {}, {}, 0, D::Nessuno, R::Nessuno, "Metodo OMBRA CICLICA - ",
                    " Metodo OMBRA CICLICA by DOVRENTI & Karvel Software..", "OMBRA CICLICA"),
         rigaMetodo(Metodo::DeterminataDiabolica, "Metodo OMBRA DETERMINATA DIABOLICA (by DOVRENTI)",
                    "Metodo OMBRA DETERMINATA DIABOLICA", 3, 3, L::A, comboMetodo(12, 96, " 60"), comboMetodo(12, 50, " 25"), {},
-                   0, D::Nessuno, "Metodo OMBRA DETERMINATA DIABOLICA",
+                   0, D::Nessuno, R::Diabolica, "Metodo OMBRA DETERMINATA DIABOLICA",
                    " Metodo OMBRA DETERMINATA DIABOLICA by DOVRENTI & Karvel Software..", "OMBRA DETERMINATA DIABOLICA"),
         rigaMetodo(Metodo::OmbraSomma, "Metodo OMBRA SOMMA (by DOVRENTI)", "Metodo OMBRA SOMMA", 4, 4, L::A,
-                   comboMetodo(2, 96, " 60"), comboMetodo(12, 50, " 18"), {}, 75, D::DialogoMetodi, "Metodo OMBRA SOMMA",
-                   " Metodo OMBRA SOMMA by DOVRENTI & Karvel Software..", "OMBRA SOMMA"),
+                   comboMetodo(2, 96, " 60"), comboMetodo(12, 50, " 18"), {}, 75, D::DialogoMetodi, R::Vincite,
+                   "Metodo OMBRA SOMMA", " Metodo OMBRA SOMMA by DOVRENTI & Karvel Software..", "OMBRA SOMMA"),
         rigaMetodo(Metodo::OmbraTemplare, "Metodo OMBRA TEMPLARE", "Metodo OMBRA TEMPLARE", 5, 5, L::A, comboMetodo(2, 96, " 60"),
-                   comboMetodo(12, 50, " 18"), {}, 77, D::DialogoMetodi, "Metodo OMBRA TEMPLARE",
+                   comboMetodo(12, 50, " 18"), {}, 77, D::DialogoMetodi, R::Vincite, "Metodo OMBRA TEMPLARE",
                    " Metodo OMBRA TEMPLARE by DOVRENTI & Karvel Software..", "OMBRA TEMPLARE"),
         rigaMetodo(Metodo::OmbraStealth, "Metodo OMBRA STEALTH", "Metodo OMBRA STEALTH", 6, 6, L::B, comboMetodo(2, 96, " 60"),
-                   comboMetodo(12, 50, " 18"), comboMetodo(1, 90, " -"), 76, D::DlgMetodo76, "Metodo OMBRA STEALTH",
+                   comboMetodo(12, 50, " 18"), comboMetodo(1, 90, " -"), 76, D::DlgMetodo76, R::Casi, "Metodo OMBRA STEALTH",
                    " Metodo OMBRA STEALTH by DOVRENTI & Karvel Software..", "OMBRA STEALTH"),
         rigaMetodo(Metodo::AmboReale, "Metodo OMBRA AMBO REALE", "Metodo OMBRA AMBO REALE", 7, 7, L::B, comboMetodo(2, 48, " 24"),
-                   comboMetodo(12, 50, " 18"), {}, 78, D::DlgMetodo76, "Metodo OMBRA AMBO REALE",
+                   comboMetodo(12, 50, " 18"), {}, 78, D::DlgMetodo76, R::Casi, "Metodo OMBRA AMBO REALE",
                    " Metodo OMBRA AMBO REALE by DOVRENTI & Karvel Software..", "OMBRA AMBO REALE"),
         rigaMetodo(Metodo::StealthDiametraleGemella, "Metodo OMBRA STEALTH DIAMETRALE GEMELLA",
                    "Metodo OMBRA STEALTH DIAMETRALE GEMELLA", 8, 8, L::B, comboMetodo(2, 96, " 60"), comboMetodo(12, 50, " 18"),
-                   comboMetodo(1, 90, " -"), 79, D::DlgMetodo76, "Metodo OMBRA STEALTH DIAMETRALE GEMELLA",
+                   comboMetodo(1, 90, " -"), 79, D::DlgMetodo76, R::Casi, "Metodo OMBRA STEALTH DIAMETRALE GEMELLA",
                    " Metodo OMBRA STEALTH DIAMETRALE GEMELLA by DOVRENTI & Karvel Software..",
                    "OMBRA STEALTH DIAMETRALE GEMELLA"),
-        rigaMetodo(Metodo::AmboRealeDiametraleGemella, "Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA",
-                   "Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA", 9, 9, L::B, comboMetodo(2, 48, " 24"),
-                   comboMetodo(12, 50, " 18"), {}, 78, D::DlgMetodo76, "Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA",
-                   " Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA by DOVRENTI & Karvel Software.",
-                   "OMBRA AMBO REALE DIAMETRALE GEMELLA"),
+        rigaMetodo(
+            Metodo::AmboRealeDiametraleGemella, "Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA",
+            "Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA", 9, 9, L::B, comboMetodo(2, 48, " 24"), comboMetodo(12, 50, " 18"), {},
+            78, D::DlgMetodo76, R::CasiAmbata, "Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA",
+            " Metodo OMBRA AMBO REALE DIAMETRALE GEMELLA by DOVRENTI & Karvel Software.", "OMBRA AMBO REALE DIAMETRALE GEMELLA"),
         rigaMetodo(Metodo::Vento, "Metodo VEnTO", "Metodo VEnTO", 12, 10, L::B, comboMetodo(2, 48, " 60"),
-                   comboMetodo(12, 50, " 18"), {}, 0, D::Nessuno, "Metodo VEnTO", " Metodo VEnTO by Velastri & Karvel Software..",
-                   "VENTO", "Velastri"),
+                   comboMetodo(12, 50, " 18"), {}, 0, D::Nessuno, R::Casi, "Metodo VEnTO",
+                   " Metodo VEnTO by Velastri & Karvel Software..", "VENTO", "Velastri"),
     };
     return tabella;
 }

@@ -34,6 +34,11 @@ enum class LayoutMetodo {
 
 // The parameter dialog opened by the administrator button Command6(1).
 enum class DialogoMetodo { Nessuno, DialogoMetodi, DlgMetodo76 };
+// The reports the tabs of a method window print (their captions and files are
+// in the methods' report code): none, DIABOLICA's two statistics, the wins and
+// analysis of SOMMA and TEMPLARE, the negative and positive cases, or the
+// cases by ambata sortita.
+enum class ReportSchedeMetodo { Nessuno, Diabolica, Vincite, Casi, CasiAmbata };
 
 // A combo of whole numbers: its items from `minimo` to `massimo`, each
 // right-aligned in `larghezza` characters, and the text it shows at opening.
@@ -58,6 +63,7 @@ struct DescrizioneMetodo {
     ComboNumeri spia;    // Form76, Form79: numbers 1..90
     int recordParametri; // settings record edited by the dialog; 0 none
     DialogoMetodo dialogo;
+    ReportSchedeMetodo reportSchede;
     QString titolo;         // first line of the play reminder
     QString codaPromemoria; // follows the version text on the reminder's version line
     QString nome;           // NAME of "Statistica metodo NAME.Txt"

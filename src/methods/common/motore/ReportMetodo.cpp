@@ -82,13 +82,19 @@ const ReportSchede SchedeSenzaReport{};
 
 const ReportSchede &schedeReport(const DescrizioneMetodo &metodo)
 {
-    if (metodo.metodo == Metodo::DeterminataDiabolica)
+    switch (metodo.reportSchede) {
+    case ReportSchedeMetodo::Diabolica:
         return SchedeReportDiabolica;
-    if (metodo.metodo == Metodo::OmbraSomma || metodo.metodo == Metodo::OmbraTemplare)
+    case ReportSchedeMetodo::Vincite:
         return SchedeReportSomme;
-    if (metodo.layout != LayoutMetodo::B)
-        return SchedeSenzaReport;
-    return metodo.metodo == Metodo::AmboRealeDiametraleGemella ? SchedeReportAmbata : SchedeReportCasi;
+    case ReportSchedeMetodo::Casi:
+        return SchedeReportCasi;
+    case ReportSchedeMetodo::CasiAmbata:
+        return SchedeReportAmbata;
+    case ReportSchedeMetodo::Nessuno:
+        break;
+    }
+    return SchedeSenzaReport;
 }
 
 } // namespace
