@@ -56,6 +56,9 @@ QString impronta(const QStringList &righe)
 struct Corsa {
     QString nome;
     std::function<void(FinestraMetodo &, const test::CartellaTemporanea &)> imposta;
+    // What the user does after the run (a click on a row, a switch), each step
+    // fingerprinted on its own.
+    std::vector<std::pair<QString, std::function<void(FinestraMetodo &)>>> passi = {};
 };
 
 struct Finestra {
@@ -163,7 +166,124 @@ std::vector<Finestra> finestre()
                          }};
         };
         o.corse = {ruote({1, 2}, "60", "9"), ruote({3, 7}, "24", "1"), ruote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "12", "18")};
+        // The threshold and the draw count as typed, and the monthly draw.
+        // "-": the default threshold, the whole archive (as the window opened).
+        const auto archivioPieno = std::make_shared<QString>();
+        const auto variante = [&](const char *nome, std::initializer_list<int> r, const char *mesi, const char *colpi,
+                                  const char *soglia, const char *estrazioni, int scelta) {
+            Corsa c = ruote(r, mesi, colpi);
+            c.nome += QStringLiteral(" soglia='%1' estrazioni='%2' scelta=%3 (%4)")
+                          .arg(QLatin1String(soglia), QLatin1String(estrazioni))
+                          .arg(scelta)
+                          .arg(QLatin1String(nome));
+            const auto prima = c.imposta;
+            const QString s = QLatin1String(soglia), e = QLatin1String(estrazioni);
+            c.imposta = [=, archivioPieno = archivioPieno](FinestraMetodo &f, const test::CartellaTemporanea &t) {
+                prima(f, t);
+                auto &w = static_cast<Form70 &>(f);
+                w.Option1(scelta)->click();
+                if (archivioPieno->isEmpty())
+                    *archivioPieno = w.TestoEstrazioni()->text();
+                if (s != QLatin1String("-"))
+                    w.Combo3()->setEditText(s);
+                else
+                    w.CaricaCombo3();
+                w.TestoEstrazioni()->setText(e != QLatin1String("-") ? e : *archivioPieno);
+            };
+            return c;
+        };
+        const std::vector<int> tutteLeRighe = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        const auto clic = [&](Corsa c) {
+            const auto riga = [](const char *lista, int n, std::function<QAbstractItemView *(Form70 &)> vista) {
+                return std::pair<QString, std::function<void(FinestraMetodo &)>>{
+                    QStringLiteral("%1 riga %2").arg(QLatin1String(lista)).arg(n), [vista, n](FinestraMetodo &f) {
+                        auto &w = static_cast<Form70 &>(f);
+                        QAbstractItemView *v = vista(w);
+                        const int righe = v->model()->rowCount();
+                        if (righe > 0)
+                            v->setCurrentIndex(v->model()->index(n < 0 ? righe - 1 : std::min(n, righe - 1), 0));
+                    }};
+            };
+            c.passi.push_back({QStringLiteral("vista test"), [](FinestraMetodo &f) {
+                                   auto &w = static_cast<Form70 &>(f);
+                                   w.Option2(1)->click();
+                                   w.Check3()->setChecked(true);
+                               }});
+            for (const int n : {0, 7, -1})
+                c.passi.push_back(riga("List3", n, [](Form70 &w) { return w.List3(); }));
+            for (const int n : {0, 3, -1})
+                c.passi.push_back(riga("List1", n, [](Form70 &w) { return w.List1(); }));
+            for (const int n : tutteLeRighe)
+                c.passi.push_back(riga("List7", n, [](Form70 &w) { return static_cast<QAbstractItemView *>(w.List7()); }));
+            for (const int n : {0, 4, -1})
+                c.passi.push_back(riga("List8", n, [](Form70 &w) { return w.List8(); }));
+            c.passi.push_back(riga("List7", 0, [](Form70 &w) { return static_cast<QAbstractItemView *>(w.List7()); }));
+            c.passi.push_back({QStringLiteral("vista risultato"), [](FinestraMetodo &f) {
+                                   auto &w = static_cast<Form70 &>(f);
+                                   w.Option2(0)->click();
+                                   w.Check3()->setChecked(false);
+                               }});
+            return c;
+        };
+        o.corse.push_back(clic(variante("soglia alta", {1, 2}, "60", "9", " 40/60", "-", 1)));
+        o.corse.push_back(clic(variante("archivio ridotto", {4, 9}, "36", "12", "-", "9000", 5)));
+        o.corse.push_back(clic(variante("ultima", {5, 6}, "48", "6", "-", "-", 18)));
+        o.corse.push_back(clic(variante("soglia senza spazi", {1, 2}, "60", "9", "5/60", "-", 2)));
+        o.corse.push_back(clic(variante("soglia corta", {7, 8}, "24", "3", "  3", "-", 17)));
+        o.corse.push_back(clic(variante("soglia zero", {10, 11}, "12", "2", "  0/1", "-", 1)));
+        o.corse.push_back(clic(variante("mesi oltre mille", {4, 9}, "1040", "12", "-", "-", 1)));
+        o.corse.push_back(clic(variante("mesi cento", {2, 3}, "120", "9", "-", "-", 3)));
+        for (const auto &[nome, soglia, estrazioni] :
+             std::vector<std::tuple<const char *, const char *, const char *>>{{"soglia illeggibile", "abc", "-"},
+                                                                               {"soglia vuota", "", "-"},
+                                                                               {"soglia oltre i mesi", "75/60", "-"},
+                                                                               {"estrazioni zero", "-", "0"},
+                                                                               {"estrazioni troppe", "-", "99999"},
+                                                                               {"estrazioni vuote", "-", ""}})
+            o.corse.push_back(variante(nome, {1, 2}, "60", "9", soglia, estrazioni, 1));
+        o.corse.push_back(variante("estrazioni ripristinate", {1, 2}, "60", "9", " 59/60", "-", 1));
         tutte.push_back(o);
+    }
+    {
+        // The test controls and the single wheel (settings record 70), the trace file.
+        Finestra o{QStringLiteral("Form70"),
+                   [](const CartellaProgramma &c) {
+                       RecordOpzioni r;
+                       r.i = {1, 1};
+                       Impostazioni(c).scrivi(OpzioniOmbra::Record, r);
+                       return std::make_unique<Form70>(c);
+                   },
+                   {}};
+        const auto una = [](int ruota, const char *mesi, const char *colpi, bool traccia) {
+            const QString m = QLatin1String(mesi), c = QLatin1String(colpi);
+            return Corsa{QStringLiteral("una ruota %1 mesi=%2 colpi=%3 traccia=%4").arg(ruota).arg(m, c).arg(traccia),
+                         [=](FinestraMetodo &f, const test::CartellaTemporanea &) {
+                             auto &w = static_cast<Form70 &>(f);
+                             for (int k = 1; k <= 11; ++k)
+                                 w.Check1(k)->setChecked(k == ruota);
+                             w.Check2()->setChecked(traccia);
+                             w.Combo1()->setEditText(m);
+                             w.Combo2()->setEditText(c);
+                         }};
+        };
+        o.corse = {una(11, "24", "9", false), una(3, "12", "1", true), una(8, "6", "12", false)};
+        tutte.push_back(o);
+    }
+    {
+        // OMBRA CICLICA: the last draw of the month, and the notices of the search.
+        Finestra c{QStringLiteral("Form73"), crea<Form73>(), {}};
+        const auto ciclica = [](int coppia, int scelta, const char *mesi) {
+            const QString m = QLatin1String(mesi);
+            return Corsa{QStringLiteral("coppia %1, estrazione %2, mesi %3").arg(coppia).arg(scelta).arg(m),
+                         [=](FinestraMetodo &f, const test::CartellaTemporanea &) {
+                             auto &w = static_cast<Form73 &>(f);
+                             w.Option1(coppia)->click();
+                             w.Option2(scelta)->click();
+                             w.comboMesi()->setEditText(m);
+                         }};
+        };
+        c.corse = {ciclica(2, 18, "36"), ciclica(4, 17, "12"), ciclica(1, 1, "0"), ciclica(1, 1, "1200"), ciclica(3, 9, "1040")};
+        tutte.push_back(c);
     }
     return tutte;
 }
@@ -240,6 +360,10 @@ TEST(Impronte, MetodiSullArchivioReale)
                 avvisi << v.classe << v.righe << v.pulsanti;
             out << chi << " | eseguita " << fatta << " avvisi " << utente.viste.size() << ' ' << impronta(avvisi) << '\n';
             annota(out, chi, *f, t);
+            for (const auto &[passo, fai] : c.passi) {
+                fai(*f);
+                annota(out, chi + QStringLiteral(" | ") + passo, *f, t);
+            }
             if (f->Command3()->isEnabled())
                 QTest::mouseClick(f->Command3(), Qt::LeftButton);
             for (const SchedaMetodo &s : f->configurazione().schede)
