@@ -54,9 +54,9 @@ ParametriOmbra parametri(int mesi, const QString &colpi, const QString &soglia)
     p.mesi = mesi;
     p.testoColpi = colpi;
     p.colpi = valoreNumerico(colpi);
-    p.soglia = soglia;
+    p.soglia = SogliaOmbra::leggi(soglia, mesi);
     p.ruote[1] = p.ruote[2] = true;
-    p.estrazioni = QString::number(bench::archivioReale().size());
+    p.estrazioni = static_cast<int>(bench::archivioReale().size());
     return p;
 }
 

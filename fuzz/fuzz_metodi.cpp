@@ -68,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         p.mesi = (scelta / 3) % 9;
         p.testoColpi = QString::fromLatin1(record70.left(3));
         p.colpi = valoreNumerico(p.testoColpi);
-        p.soglia = sogliaPredefinita(p.mesi);
+        p.soglia = SogliaOmbra::leggi(sogliaPredefinita(p.mesi), p.mesi);
         p.ruote[1 + (scelta % 10)] = true;
         p.ruote[1 + (scelta / 10) % 10] = true;
-        p.estrazioni = QString::number(totale);
+        p.estrazioni = totale;
         p.unaRuotaAmmessa = opzioni.ruotaSingola;
         (void)eseguiRicercaOmbra(archivio, p);
         break;

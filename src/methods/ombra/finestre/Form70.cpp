@@ -436,10 +436,10 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
     p.mesi = valoreNumerico(comboMesi()->currentText());
     p.testoColpi = comboColpi()->currentText();
     p.colpi = valoreNumerico(p.testoColpi);
-    p.soglia = combo3_->currentText();
+    p.soglia = SogliaOmbra::leggi(combo3_->currentText(), p.mesi);
     for (int w = 1; w <= NumeroRuote; ++w)
         p.ruote[static_cast<std::size_t>(w)] = check1_[static_cast<std::size_t>(w)]->isChecked();
-    p.estrazioni = text1_->text();
+    p.estrazioni = valoreNumerico(text1_->text());
     p.unaRuotaAmmessa = opzioni_.ruotaSingola;
     const bool traccia = fileLog_ == 1;
     auto corsa = std::make_shared<Corsa>();
@@ -447,9 +447,8 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
     std::shared_ptr<const Estrazioni> a = archivio();
     const CartellaProgramma c = cartella();
     return LavoroMetodo([a, c, p, traccia, corsa](Avanzamento &avanzamento) {
-        const int n = valoreNumerico(p.estrazioni);
-        if (n >= 1 && n <= static_cast<int>(a->size()))
-            corsa->indiceScritto = RicostruisciIndiceMesi(c, Estrazioni(a->begin(), a->begin() + n)).has_value();
+        if (p.estrazioni >= 1 && p.estrazioni <= static_cast<int>(a->size()))
+            corsa->indiceScritto = RicostruisciIndiceMesi(c, Estrazioni(a->begin(), a->begin() + p.estrazioni)).has_value();
         ParametriOmbra q = p;
         std::optional<ScritturaTraccia> file;
         if (traccia) {

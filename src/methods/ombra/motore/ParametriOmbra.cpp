@@ -1,6 +1,7 @@
 #include "ParametriOmbra.h"
 
 #include "core/Impostazioni.h"
+#include "core/ValoreNumerico.h"
 
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
@@ -18,6 +19,40 @@ QString codaSoglia(int mesi)
 
 } // namespace
 
+SogliaOmbra SogliaOmbra::leggi(const QString &testo, int mesi)
+{
+    SogliaOmbra s;
+    s.testo = testo;
+    const QString t = testo.trimmed();
+    s.leggibile = !t.isEmpty() && t.front().isDigit();
+    s.valore = valoreNumerico(testo);
+    s.partenza = valoreNumerico(testo.left(3));
+    // The result texts of the counts 0..999 rise with the count: the first
+    // that is not below the typed text is the least count reaching it.
+    const QString coda = codaSoglia(mesi);
+    for (s.minimo = 0; s.minimo < 1000; ++s.minimo)
+        if (QString::compare(campoNumero(s.minimo, 3) + coda, testo, Qt::CaseSensitive) >= 0)
+            break;
+    // Lowered, the text is the new count in 3 and its characters 4-6 as they
+    // were: a count equal to the new one reaches it when its "/M" is not below them.
+    s.pariAbbassata = QString::compare(coda, testo.leftJustified(6, QLatin1Char(' '), true).mid(3), Qt::CaseSensitive) >= 0;
+    return s;
+}
+
+int SogliaOmbra::conteggioMostrato(int conteggio)
+{
+    while (conteggio >= 1000)
+        conteggio /= 10;
+    return conteggio;
+}
+
+QString SogliaOmbra::testoAbbassata(int t) const
+{
+    QString s = testo.leftJustified(6, QLatin1Char(' '), true);
+    s.replace(0, 3, campoNumero(t, 3));
+    return s;
+}
+
 ParametriOmbra parametriOmbra(int mesi, int estrazioneScelta, int ruotaA, int ruotaB, int colpi, int estrazioniArchivio)
 {
     ParametriOmbra p;
@@ -28,8 +63,8 @@ ParametriOmbra parametriOmbra(int mesi, int estrazioneScelta, int ruotaA, int ru
             p.ruote[static_cast<std::size_t>(w)] = true;
     p.colpi = colpi;
     p.testoColpi = QString::number(colpi);
-    p.soglia = sogliaPredefinita(p.mesi);
-    p.estrazioni = QString::number(estrazioniArchivio);
+    p.soglia = SogliaOmbra::leggi(sogliaPredefinita(p.mesi), p.mesi);
+    p.estrazioni = estrazioniArchivio;
     return p;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the OMBRA search takes and what it gives back. The months and colpi are
-// values; the other texts are the window's boxes as typed (threshold, draw
-// count): the search reads their values itself and writes some of them back
-// into its sentences.
+// What the OMBRA search takes and what it gives back. Every parameter is a
+// value the window reads once from its controls; the texts kept beside them
+// are the boxes as typed, which the search writes back into its sentences.
 
 #include "core/Archivio.h"
 #include "core/CartellaProgramma.h"
@@ -24,14 +23,36 @@ inline constexpr int EstrazioneUltima = 18;
 // Rows of the detail and verification grids: the most colpi a search can play.
 inline constexpr int MassimoColpiOmbra = 12;
 
+// The minimum outcome, read from the threshold box ("j/M" as in its list, or
+// whatever was typed there). A rule's result text (its count right-aligned in
+// 3, "/" and M left-aligned in 3) reaches the threshold when it is not below
+// the typed text compared as text: that comparison is read here once into
+// counts, so the search compares numbers. A count of 1000 or more shows its
+// first three digits in the result text and is compared as those.
+struct SogliaOmbra {
+    QString testo;              // as typed: the box shows it back, lowered when the search lowered it
+    bool leggibile = false;     // after the blanks it starts with a digit
+    int valore = 0;             // its number, which may not exceed the months
+    int minimo = 1000;          // the least count (as its 3 columns show it) that reaches it; 1000 when none
+    int partenza = 0;           // the number of its first 3 characters, the start of the lowering
+    bool pariAbbassata = false; // lowered to t, a count of t still reaches it (the text after the 3rd character)
+
+    static SogliaOmbra leggi(const QString &testo, int mesi);
+    // The count as its 3 columns of the result text show it.
+    static int conteggioMostrato(int conteggio);
+    // Lowered to t: the least count that reaches it, and its text.
+    int minimoAbbassata(int t) const { return pariAbbassata ? t : t + 1; }
+    QString testoAbbassata(int t) const;
+};
+
 struct ParametriOmbra {
     int estrazioneScelta = 1;
     int mesi = 60;
     int colpi = 9;
     QString testoColpi = QStringLiteral("  9"); // the colpi box as it reads: the caption quotes it
-    QString soglia;                             // the minimum outcome, "j/M" as in the threshold list
+    SogliaOmbra soglia;                         // the minimum outcome
     std::array<bool, 12> ruote{};               // ticked play wheels, index 1..11
-    QString estrazioni;                         // draws the search may see (the draw-count field)
+    int estrazioni = 0;                         // draws the search may see (the draw-count field)
     bool unaRuotaAmmessa = false;               // settings record 70, I1 not 0
     // Takes the lines of the trace "Filelog.Txt" one by one; none when empty.
     std::function<void(const QString &riga)> traccia;

@@ -32,20 +32,6 @@ RisultatoOmbra interrotta()
     return r;
 }
 
-bool sogliaLeggibile(const QString &soglia)
-{
-    const QString t = soglia.trimmed();
-    return !t.isEmpty() && t.front().isDigit();
-}
-
-// The threshold one lower: the first 3 of its 6 characters replaced by the value less 1.
-QString sogliaAbbassata(const QString &soglia, int valore)
-{
-    QString t = soglia.leftJustified(6, QLatin1Char(' '), true);
-    t.replace(0, 3, campoNumero(valore, 3));
-    return t;
-}
-
 QString dataCaso(const RecordEstrazione &e)
 {
     QString data = e.dataTesto().leftJustified(10, QLatin1Char(' '), true);
@@ -67,7 +53,7 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
     const int registrate = static_cast<int>(archivio.size());
     if (registrate == 0)
         return rifiutata(QStringLiteral("L'archivio non contiene estrazioni!"), QStringLiteral("Ricerca non possibile."));
-    const int totale = valoreNumerico(parametri.estrazioni);
+    const int totale = parametri.estrazioni;
     if (totale < 1 || totale > registrate)
         return rifiutata(QStringLiteral("Numero di estrazioni da analizzare non valido!"),
                          QStringLiteral("Indicare un numero compreso tra 1 e %1.").arg(registrate));
@@ -106,7 +92,8 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
     if (contesto.mesi < 1 || primoMese < 1)
         return interrotta();
 
-    if (!sogliaLeggibile(parametri.soglia) || valoreNumerico(parametri.soglia) > contesto.mesi)
+    const SogliaOmbra &soglia = parametri.soglia;
+    if (!soglia.leggibile || soglia.valore > contesto.mesi)
         return rifiutata(QStringLiteral("Percentuale minima di esito positivo non valida!"),
                          QStringLiteral("Selezionare un valore compreso tra 0 e %1.").arg(contesto.mesi));
 
@@ -138,19 +125,16 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
 
     const ConteggiOmbra conteggi = contaEsiti(viste, contesto, r.tabellaCasi, parametri.traccia, avanzamento);
     r.casoRecente = r.casi.back();
-    r.soglia = parametri.soglia;
-    r.righeRisultato = righeSoglia(conteggi, contesto.mesi, r.soglia);
+    r.soglia = soglia.testo;
+    r.righeRisultato = righeSoglia(conteggi, contesto.mesi, soglia.minimo);
     r.righeCoppie = righeCoppie(viste, contesto, r.righeRisultato, r.casoRecente);
 
     // Automatic lowering: while fewer than five rows, one less at a time until
     // six or more, never below 0.
     if (r.righeCoppie.size() < 5) {
-        for (;;) {
-            const int t = valoreNumerico(r.soglia.left(3)) - 1;
-            if (t < 0)
-                break;
-            r.soglia = sogliaAbbassata(r.soglia, t);
-            r.righeRisultato = righeSoglia(conteggi, contesto.mesi, r.soglia);
+        for (int t = soglia.partenza - 1; t >= 0; --t) {
+            r.soglia = soglia.testoAbbassata(t);
+            r.righeRisultato = righeSoglia(conteggi, contesto.mesi, soglia.minimoAbbassata(t));
             r.righeCoppie = righeCoppie(viste, contesto, r.righeRisultato, r.casoRecente);
             r.righeAbbassamento = static_cast<int>(r.righeCoppie.size());
             if (r.righeCoppie.size() >= 6)

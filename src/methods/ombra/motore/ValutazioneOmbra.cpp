@@ -179,14 +179,14 @@ QString rigaRisultato(int ruota, int posizione, int incremento, int conteggio, i
            QStringLiteral(": ") + testoEsito(conteggio, mesi);
 }
 
-QStringList righeSoglia(const ConteggiOmbra &conteggi, int mesi, const QString &soglia)
+QStringList righeSoglia(const ConteggiOmbra &conteggi, int mesi, int minimo)
 {
     QStringList righe;
     for (int w = 1; w <= NumeroRuote; ++w)
         for (int p = 1; p <= 5; ++p)
             for (int i = 0; i <= 90; ++i) {
                 const int c = conteggi.conteggio(w, p, i);
-                if (QString::compare(testoEsito(c, mesi), soglia, Qt::CaseSensitive) >= 0)
+                if (SogliaOmbra::conteggioMostrato(c) >= minimo)
                     righe << rigaRisultato(w, p, i, c, mesi);
             }
     return righe;

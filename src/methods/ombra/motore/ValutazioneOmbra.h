@@ -54,9 +54,9 @@ QString rigaRisultato(int ruota, int posizione, int incremento, int conteggio, i
 // The result text: count right-aligned in 3, "/" and M left-aligned in 3.
 QString testoEsito(int conteggio, int mesi);
 
-// The rows whose result text is at least `soglia`, compared as text, in
+// The rows whose count, as the result text shows it, is at least `minimo`, in
 // wheel, position, increment order (increment 0 included).
-QStringList righeSoglia(const ConteggiOmbra &conteggi, int mesi, const QString &soglia);
+QStringList righeSoglia(const ConteggiOmbra &conteggi, int mesi, int minimo);
 
 // Each row with N and Vertibile(N) of its rule on the newest case line.
 QStringList righeCoppie(const Estrazioni &archivio, const ContestoOmbra &contesto, const QStringList &righe,

@@ -24,7 +24,7 @@ namespace
 
 const QString NomeList2[] = {QStringLiteral("List2(0)"), QStringLiteral("List2(1)"), QStringLiteral("List2(2)"),
                              QStringLiteral("List2(3)")};
-const QString ColpiOmbra = QStringLiteral("9");
+constexpr int ColpiOmbra = 9;
 
 ConfigurazioneFinestraMetodo configurazioneCiclica()
 {

@@ -1,10 +1,8 @@
 // The whole OMBRA CICLICA run: the OMBRA search on the chosen pair of wheels,
-// with the months and the colpi text as the window holds them, then the replay of
-// the cases it found.
+// with the months and colpi the window read, then the replay of the cases it found.
 
 #include "OmbraCiclica.h"
 
-#include "methods/common/motore/Trasformazioni.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 
 namespace karvel
@@ -18,10 +16,8 @@ RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazio
         return r;
     }
     // Only the two wheels of the pair are ticked; NAZIONALE never is.
-    ParametriOmbra ombra =
-        parametriOmbra(parametri.mesi, parametri.estrazioneScelta, 2 * parametri.coppiaRuote - 1, 2 * parametri.coppiaRuote,
-                       valoreNumerico(parametri.colpi), static_cast<int>(archivio.size()));
-    ombra.testoColpi = parametri.colpi;
+    const ParametriOmbra ombra = parametriOmbra(parametri.mesi, parametri.estrazioneScelta, 2 * parametri.coppiaRuote - 1,
+                                                2 * parametri.coppiaRuote, parametri.colpi, static_cast<int>(archivio.size()));
     const RisultatoOmbra trovati = eseguiRicercaOmbra(archivio, ombra, avanzamento);
     if (trovati.esito != StatoRicercaOmbra::Completata) {
         RisultatoCiclica r;

@@ -22,7 +22,7 @@ struct ParametriCiclica {
     int estrazioneScelta = 1; // the case draw of each month: 1..17, 18 the last
     int mesi = 60;
     QString testoMesi = QStringLiteral("60"); // the months box as it reads: the statistics quote it
-    QString colpi = QStringLiteral("9");      // colpi of the OMBRA search
+    int colpi = 9;                            // colpi of the OMBRA search
 };
 
 // Draws after a case that its quartine and its sixth pair are played for.

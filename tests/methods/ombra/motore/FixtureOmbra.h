@@ -56,9 +56,9 @@ inline ParametriOmbra parametriProva(const Estrazioni &archivio, int mesi, const
     p.mesi = mesi;
     p.testoColpi = colpi;
     p.colpi = valoreNumerico(colpi);
-    p.soglia = sogliaPredefinita(mesi);
+    p.soglia = SogliaOmbra::leggi(sogliaPredefinita(mesi), mesi);
     p.ruote[1] = p.ruote[2] = true;
-    p.estrazioni = QString::number(archivio.size());
+    p.estrazioni = static_cast<int>(archivio.size());
     return p;
 }
 

@@ -151,12 +151,12 @@ TEST(RicercaOmbra, ParametriRifiutati)
          QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12.")},
         {"colpi oltre le righe delle griglie", [](ParametriOmbra &p) { p.colpi = 13; }, StatoRicercaOmbra::Rifiutata,
          QStringLiteral("Selezionare un numero di colpi compreso tra 1 e 12.")},
-        {"estrazioni vuote", [](ParametriOmbra &p) { p.estrazioni.clear(); }, StatoRicercaOmbra::Rifiutata,
+        {"estrazioni vuote", [](ParametriOmbra &p) { p.estrazioni = 0; }, StatoRicercaOmbra::Rifiutata,
          QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
-        {"estrazioni negative", [](ParametriOmbra &p) { p.estrazioni = QStringLiteral("-3"); }, StatoRicercaOmbra::Rifiutata,
+        {"estrazioni negative", [](ParametriOmbra &p) { p.estrazioni = -3; }, StatoRicercaOmbra::Rifiutata,
          QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
-        {"estrazioni oltre l'archivio", [](ParametriOmbra &p) { p.estrazioni = QStringLiteral("26"); },
-         StatoRicercaOmbra::Rifiutata, QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
+        {"estrazioni oltre l'archivio", [](ParametriOmbra &p) { p.estrazioni = 26; }, StatoRicercaOmbra::Rifiutata,
+         QStringLiteral("Indicare un numero compreso tra 1 e 25.")},
         {"mesi 0", [](ParametriOmbra &p) { p.mesi = 0; }, StatoRicercaOmbra::Interrotta, {}},
         {"mesi negativi", [](ParametriOmbra &p) { p.mesi = -4; }, StatoRicercaOmbra::Interrotta, {}},
         {"mesi oltre l'archivio", [](ParametriOmbra &p) { p.mesi = 8; }, StatoRicercaOmbra::Interrotta, {}},
@@ -168,12 +168,12 @@ TEST(RicercaOmbra, ParametriRifiutati)
          StatoRicercaOmbra::Interrotta,
          {}},
         {"nessun mese con la quinta", [](ParametriOmbra &p) { p.estrazioneScelta = 5; }, StatoRicercaOmbra::Interrotta, {}},
-        {"soglia vuota", [](ParametriOmbra &p) { p.soglia = QStringLiteral("   "); }, StatoRicercaOmbra::Rifiutata,
-         QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
-        {"soglia negativa", [](ParametriOmbra &p) { p.soglia = QStringLiteral(" -1/3"); }, StatoRicercaOmbra::Rifiutata,
-         QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
-        {"soglia oltre i mesi", [](ParametriOmbra &p) { p.soglia = QStringLiteral("  4/3"); }, StatoRicercaOmbra::Rifiutata,
-         QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
+        {"soglia vuota", [](ParametriOmbra &p) { p.soglia = SogliaOmbra::leggi(QStringLiteral("   "), p.mesi); },
+         StatoRicercaOmbra::Rifiutata, QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
+        {"soglia negativa", [](ParametriOmbra &p) { p.soglia = SogliaOmbra::leggi(QStringLiteral(" -1/3"), p.mesi); },
+         StatoRicercaOmbra::Rifiutata, QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
+        {"soglia oltre i mesi", [](ParametriOmbra &p) { p.soglia = SogliaOmbra::leggi(QStringLiteral("  4/3"), p.mesi); },
+         StatoRicercaOmbra::Rifiutata, QStringLiteral("Selezionare un valore compreso tra 0 e 3.")},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -211,7 +211,7 @@ TEST(RicercaOmbra, AbbassamentoDellaSoglia)
     ParametriOmbra p = parametriProva(archivio, 60, QStringLiteral("  1"));
 
     // Nothing reaches 60 of 60: one step down gives the 110 rows of 59.
-    p.soglia = QStringLiteral(" 60/60");
+    p.soglia = SogliaOmbra::leggi(QStringLiteral(" 60/60"), p.mesi);
     RisultatoOmbra r = eseguiRicercaOmbra(archivio, p);
     EXPECT_EQ(r.soglia, QStringLiteral(" 59/60"));
     EXPECT_EQ(r.righeAbbassamento, 110);
@@ -219,7 +219,7 @@ TEST(RicercaOmbra, AbbassamentoDellaSoglia)
 
     // A typed threshold compares as text: "0000" lies above every result text
     // and lowering it would go below 0, so the search ends with no rows.
-    p.soglia = QStringLiteral("0000");
+    p.soglia = SogliaOmbra::leggi(QStringLiteral("0000"), p.mesi);
     r = eseguiRicercaOmbra(archivio, p);
     EXPECT_EQ(r.esito, StatoRicercaOmbra::Completata);
     EXPECT_EQ(r.soglia, QStringLiteral("0000"));
@@ -229,7 +229,7 @@ TEST(RicercaOmbra, AbbassamentoDellaSoglia)
 
     // "9" lies above every result text too; lowered it becomes "  8   ",
     // which the texts of 59 ("  59/60" starts with a blank and a 5) pass.
-    p.soglia = QStringLiteral("9");
+    p.soglia = SogliaOmbra::leggi(QStringLiteral("9"), p.mesi);
     r = eseguiRicercaOmbra(archivio, p);
     EXPECT_EQ(r.soglia, QStringLiteral("  8   "));
     EXPECT_EQ(r.righeRisultato.size(), 110);
@@ -252,7 +252,7 @@ TEST(RicercaOmbra, NumeroDiEstrazioniRidotto)
 {
     const Estrazioni archivio = mesiOmbra(62);
     ParametriOmbra p = parametriProva(archivio, 60, QStringLiteral("  1"));
-    p.estrazioni = QString::number(archivio.size() - 2);
+    p.estrazioni = static_cast<int>(archivio.size()) - 2;
     const RisultatoOmbra r = eseguiRicercaOmbra(archivio, p);
     ASSERT_EQ(r.esito, StatoRicercaOmbra::Completata);
     EXPECT_EQ(r.contesto.totale, static_cast<int>(archivio.size()) - 2);
@@ -323,6 +323,45 @@ TEST(ParametriOmbra, SogliaEDidascalie)
     EXPECT_EQ(captionEstrazioneScelta(1), QStringLiteral("Prima"));
     EXPECT_EQ(captionEstrazioneScelta(17), QStringLiteral("Diciasettesima"));
     EXPECT_EQ(captionEstrazioneScelta(18), QStringLiteral("Ultima"));
+}
+
+// The threshold read into counts reaches exactly the result texts that are not
+// below it as text, typed or lowered (the result text is the count in 3 and "/M"
+// in 3; a count of 1000 shows its first three digits).
+TEST(ParametriOmbra, SogliaLettaComeIlConfrontoDeiTesti)
+{
+    const auto testoRisultato = [](int conteggio, int mesi) {
+        return QString::number(conteggio).rightJustified(3, QLatin1Char(' '), true) +
+               (QLatin1Char('/') + QString::number(mesi)).leftJustified(3, QLatin1Char(' '), true);
+    };
+    const struct {
+        const char *testo;
+        int mesi;
+    } casi[] = {{" 59/60", 60}, {" 60/60", 60}, {"  0/60", 60}, {"5/60", 60},   {"  3", 24},      {"9", 60},
+                {"0000", 60},   {"", 12},       {"abc", 12},    {" 23/24", 24}, {"119/120", 120}, {"103/1040", 1040},
+                {"  7/9 ", 9},  {"  7/9", 9},   {" 7/9", 9},    {"100", 1040},  {" -1/3", 3},     {"~", 5}};
+    for (const auto &c : casi) {
+        const QString testo = QLatin1String(c.testo);
+        SCOPED_TRACE(c.testo);
+        const SogliaOmbra s = SogliaOmbra::leggi(testo, c.mesi);
+        EXPECT_EQ(s.testo, testo);
+        for (int conteggio = 0; conteggio <= 1100; ++conteggio) {
+            const QString risultato = testoRisultato(conteggio, c.mesi);
+            const int mostrato = SogliaOmbra::conteggioMostrato(conteggio);
+            ASSERT_EQ(mostrato >= s.minimo, QString::compare(risultato, testo) >= 0) << conteggio;
+            for (int t : {0, 1, 5, 58, 102})
+                ASSERT_EQ(mostrato >= s.minimoAbbassata(t), QString::compare(risultato, s.testoAbbassata(t)) >= 0)
+                    << conteggio << " lowered to " << t;
+        }
+    }
+    const SogliaOmbra s = SogliaOmbra::leggi(QStringLiteral("5/60"), 60);
+    EXPECT_TRUE(s.leggibile);
+    EXPECT_EQ(s.valore, 5);
+    EXPECT_EQ(s.partenza, 5);
+    EXPECT_EQ(s.testoAbbassata(4), QStringLiteral("  40  "));
+    EXPECT_EQ(SogliaOmbra::leggi(QStringLiteral("119/120"), 120).testoAbbassata(118), QStringLiteral("118/12"));
+    EXPECT_FALSE(SogliaOmbra::leggi(QStringLiteral("  /5"), 60).leggibile);
+    EXPECT_EQ(SogliaOmbra::leggi(QStringLiteral(" 12x"), 60).valore, 12);
 }
 
 } // namespace
