@@ -359,14 +359,18 @@ void Form70::costruisciRisultati()
     connect(list3_, &QListWidget::currentRowChanged, this, [this](int riga) {
         if (riga < 0)
             return;
-        rigaCorrente_ = list3_->item(riga)->text();
+        if (riga >= static_cast<int>(risultato_.regole.size()))
+            return;
+        regola_ = risultato_.regole[static_cast<std::size_t>(riga)].regola;
         CaricaDatiTestata();
         CaricaFrames3();
     });
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int riga) {
         if (riga < 0)
             return;
-        casoCorrente_ = list1_->item(riga)->text();
+        if (riga >= static_cast<int>(risultato_.elencoCasi.size()))
+            return;
+        casoCorrente_ = risultato_.elencoCasi[static_cast<std::size_t>(riga)];
         CaricaFrames3();
     });
     connect(listaGioco(), &ListaRighe::rigaCorrenteCambiata, this, [this](int riga) {
@@ -469,17 +473,19 @@ void Form70::mostraRisultato(const RisultatoRicerca &)
     const std::shared_ptr<Corsa> corsa = corsa_;
     if (!corsa)
         return;
-    const RisultatoOmbra &r = corsa->risultato;
     if (!corsa->indiceScritto)
         avviso(this, QString(), QStringLiteral("Impossibile aggiornare l'indice dei mesi ") + FileIndiceMesi + QLatin1Char('.'));
-    if (r.esito != StatoRicercaOmbra::Completata) {
-        label4_->setText(didascalia_);
+    if (corsa->risultato.esito != StatoRicercaOmbra::Completata) {
+        const RisultatoOmbra &r = corsa->risultato;
+        label4_->setText(risultato_.didascalia);
         if (r.pulsanteAvviso.isEmpty())
             avviso(this, r.avviso.value(0), r.avviso.value(1), r.avviso.value(2));
         else
             domanda(this, r.avviso, {r.pulsanteAvviso});
         return;
     }
+    risultato_ = std::move(corsa->risultato);
+    const RisultatoOmbra &r = risultato_;
     contesto_ = r.contesto;
     riempiLista(list1_, r.casi);
     riempiLista(list3_, r.righeRisultato);
@@ -492,13 +498,11 @@ void Form70::mostraRisultato(const RisultatoRicerca &)
         label15_ = QString::number(*r.righeAbbassamento);
     label17_ = r.numeroFrequenze;
     riempiLista(list2_, r.punteggi);
-    coppie_ = r.coppie;
-    riempiLista(list9_, coppie_);
+    riempiLista(list9_, r.coppie);
     riempiLista(listaGioco(), r.giocata);
     riempiLista(list8_, r.casiRecenti);
     combo3_->setEditText(r.soglia);
-    didascalia_ = r.didascalia;
-    label4_->setText(didascalia_);
+    label4_->setText(r.didascalia);
     label2_->setText(r.rigaGioco);
     label23_->setText(r.istruzioni);
 
@@ -521,21 +525,21 @@ void Form70::mostraRisultato(const RisultatoRicerca &)
         label11_[static_cast<std::size_t>(p)]->setText(QStringLiteral("0"));
         impostaSfondo(label11_[static_cast<std::size_t>(p)], colori::Bianco);
     }
-    casoCorrente_ = label14_;
-    if (!list4_.isEmpty()) {
-        rigaCorrente_ = list4_.back();
+    casoCorrente_ = r.elencoCasi.back();
+    if (!r.regole.empty()) {
+        regola_ = r.regole.back().regola;
         CaricaDatiTestata();
         CaricaFrames3();
     }
     // The verification shows the first pair against the newest case.
     if (!r.righeFrequenze.isEmpty()) {
         label25_ = QString::number(r.casiRecenti.size());
-        const QString coppia = r.giocata.value(0);
-        const QString caso = r.casiRecenti.value(0);
-        label22_[1]->setText(testoCampo(coppia, 9, 3));
-        label22_[2]->setText(testoCampo(coppia, 16, 3));
-        label22_[0]->setText(testoCampo(caso, 5, 5));
-        label22_[3]->setText(caso.right(10));
+        const std::optional<CoppiaOmbra> &coppia = r.giocateOmbra.front().coppia;
+        const CasoOmbra &caso = r.elencoCasiRecenti.front();
+        label22_[1]->setText(coppia ? campoNumero(coppia->minore, 3) : QString());
+        label22_[2]->setText(coppia ? campoNumero(coppia->maggiore, 3) : QString());
+        label22_[0]->setText(campoNumero(caso.storico, 5));
+        label22_[3]->setText(caso.data);
         CaricaFrames9();
     }
     if (!corsa->tracciaScritta)
@@ -574,10 +578,8 @@ void Form70::azzeraGriglie(int colpi)
 
 void Form70::CaricaDatiTestata()
 {
-    regola_ = leggiRegola(rigaCorrente_, ruotaRiga_);
-    ruotaRiga_ = regola_.ruota;
-    label7_[1]->setText(NomiRuote(ruotaRiga_, FormaNomiRuote::Dieci));
-    label7_[2]->setText(regola_.posizione);
+    label7_[1]->setText(NomiRuote(regola_.ruota, FormaNomiRuote::Dieci));
+    label7_[2]->setText(campoNumero(regola_.posizione, 3));
     label7_[3]->setText(QString::number(regola_.incremento));
 }
 
@@ -617,8 +619,9 @@ void Form70::CaricaFrames3()
 
 void Form70::CaricaFrames9()
 {
-    const VerificaCoppia v =
-        verificaCoppia(*archivio(), contesto_, label22_[0]->text(), label22_[1]->text(), label22_[2]->text());
+    // The case and the pair as the labels read (a click on an outcome line may leave text there).
+    const VerificaCoppia v = verificaCoppia(*archivio(), contesto_, valoreNumerico(label22_[0]->text()),
+                                            valoreNumerico(label22_[1]->text()), valoreNumerico(label22_[2]->text()));
     if (!v.eseguita)
         return;
     const QColor faccia = palette().color(QPalette::Button);
@@ -644,14 +647,14 @@ void Form70::CaricaFrames9()
 
 QStringList Form70::righePromemoria() const
 {
-    return PromemoriaGiocoOmbra(didascalia_, coppie_);
+    return PromemoriaGiocoOmbra(risultato_.didascalia, risultato_.coppie);
 }
 
 void Form70::scriviReportStatistica()
 {
-    if (coppie_.isEmpty())
+    if (risultato_.coppie.isEmpty())
         return;
-    scriviEApri(fileStatistica(metodo()), righeReportOmbra(didascalia_, coppie_, codaStatistica(metodo())));
+    scriviEApri(fileStatistica(metodo()), righeReportOmbra(risultato_.didascalia, risultato_.coppie, codaStatistica(metodo())));
 }
 
 } // namespace karvel

@@ -105,13 +105,11 @@ private:
     int estrazioneScelta_ = 1;
     int fileLog_ = 0;
     ContestoOmbra contesto_;
-    QString rigaCorrente_;
-    // The last completed search: its caption and its pairs, which the reports are written from.
-    QString didascalia_;
-    QStringList coppie_;
-    QString casoCorrente_;
-    int ruotaRiga_ = 0;
+    // The last completed search, which the lists show and the reports are written from.
+    RisultatoOmbra risultato_;
+    // The rule and the case of the detail.
     RegolaOmbra regola_;
+    CasoOmbra casoCorrente_;
     struct Corsa;
     std::shared_ptr<Corsa> corsa_;
 

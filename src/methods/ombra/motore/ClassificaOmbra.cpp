@@ -1,6 +1,7 @@
 #include "ClassificaOmbra.h"
 
 #include "DettaglioOmbra.h"
+#include "ValutazioneOmbra.h"
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
 
@@ -40,19 +41,6 @@ FinestraCaso finestraCaso(const Estrazioni &archivio, const ContestoOmbra &conte
     return f;
 }
 
-struct Candidato {
-    int minore = 0;
-    int maggiore = 0;
-    int punteggio = 0;
-};
-
-// The score field of a List9 row: right-aligned in 3, with a blank before a longer score.
-QString campoPunteggio(int punteggio)
-{
-    const QString t = QString::number(punteggio);
-    return t.size() < 3 ? t.rightJustified(3, QLatin1Char(' ')) : QLatin1Char(' ') + t;
-}
-
 } // namespace
 
 QString rigaEsito(int colpo, int ruota)
@@ -61,30 +49,29 @@ QString rigaEsito(int colpo, int ruota)
            NomiRuote(ruota, FormaNomiRuote::Dieci);
 }
 
-ClassificaOmbra OrdinaRighe5(const Estrazioni &archivio, const ContestoOmbra &contesto, const QStringList &righeFrequenze,
-                             const QStringList &casi)
+ClassificaOmbra OrdinaRighe5(const Estrazioni &archivio, const ContestoOmbra &contesto, const std::vector<RegolaTrovata> &regole,
+                             const std::vector<CasoOmbra> &casi)
 {
     ClassificaOmbra out;
-    if (righeFrequenze.isEmpty())
+    if (regole.empty())
         return out;
-    for (auto it = casi.crbegin(); it != casi.crend(); ++it)
-        out.casiRecenti << *it;
+
+    out.casiRecenti.assign(casi.crbegin(), casi.crend());
 
     // The window of every case as the scoring sees it: the newest case of a
     // full period is moved after the archive, so it never scores.
     std::vector<FinestraCaso> finestre;
-    finestre.reserve(static_cast<std::size_t>(out.casiRecenti.size()));
-    for (const QString &caso : out.casiRecenti) {
-        const int storico = contesto.mesi == valoreCampo(caso, 1, 4) ? contesto.totale + 1 : valoreCampo(caso, 5, 5);
+    finestre.reserve(casi.size());
+    for (const CasoOmbra &caso : out.casiRecenti) {
+        const int storico = contesto.mesi == caso.numero ? contesto.totale + 1 : caso.storico;
         finestre.push_back(finestraCaso(archivio, contesto, storico));
     }
 
-    std::vector<Candidato> candidati;
-    candidati.reserve(static_cast<std::size_t>(righeFrequenze.size()));
-    for (const QString &riga : righeFrequenze) {
-        const QString coppia = testoCampo(riga, 26, 3) + testoCampo(riga, 29, 3);
-        const int n = valoreCampo(coppia, 1, 3);
-        const int v = valoreCampo(coppia, 4, 3);
+    std::vector<CoppiaOmbra> candidati;
+    candidati.reserve(regole.size());
+    for (const RegolaTrovata &regola : regole) {
+        const int n = regola.numero;
+        const int v = valoreVertibile(n);
         int punteggio = 0;
         std::array<int, 2> uscite{};
         for (const FinestraCaso &f : finestre) {
@@ -102,32 +89,45 @@ ClassificaOmbra OrdinaRighe5(const Estrazioni &archivio, const ContestoOmbra &co
             if (uscita)
                 ++punteggio;
         }
-        out.punteggi << coppia + QLatin1Char(' ') + QString::number(punteggio) + QLatin1Char(' ') + QString::number(uscite[0]) +
-                            QLatin1Char(' ') + QString::number(uscite[1]);
+        out.punteggi << testoNumeriOmbra(n) + QLatin1Char(' ') + QString::number(punteggio) + QLatin1Char(' ') +
+                            QString::number(uscite[0]) + QLatin1Char(' ') + QString::number(uscite[1]);
         candidati.push_back({std::min(n, v), std::max(n, v), punteggio});
     }
     std::stable_sort(candidati.begin(), candidati.end(),
-                     [](const Candidato &a, const Candidato &b) { return a.punteggio > b.punteggio; });
+                     [](const CoppiaOmbra &a, const CoppiaOmbra &b) { return a.punteggio > b.punteggio; });
 
     std::array<bool, 91> presente{};
-    for (const Candidato &c : candidati) {
+    for (const CoppiaOmbra &c : candidati) {
         if (c.minore < 0 || c.minore > 90 || presente[static_cast<std::size_t>(c.minore)])
             continue;
         presente[static_cast<std::size_t>(c.minore)] = true;
-        out.coppie << campoNumero(c.minore, 3) + QStringLiteral("  - ") + campoNumero(c.maggiore, 3) +
-                          campoPunteggio(c.punteggio) + QStringLiteral(" volte su ") + QString::number(contesto.mesi - 1);
+        out.coppie.push_back(c);
     }
 
     // The five pairs to play, each checked against the draws after the newest case.
-    const QString recente = out.casiRecenti.isEmpty() ? QString() : out.casiRecenti.front();
-    for (int w = 0; w < 5; ++w) {
-        const QString r = w < out.coppie.size() ? out.coppie[w] : QString();
-        out.giocata << QStringLiteral("Ambate: ") + r.left(11);
+    const int recente = out.casiRecenti.empty() ? 0 : out.casiRecenti.front().storico;
+    for (std::size_t w = 0; w < 5; ++w) {
+        GiocataOmbra g;
+        if (w < out.coppie.size())
+            g.coppia = out.coppie[w];
         const VerificaCoppia v =
-            verificaCoppia(archivio, contesto, testoCampo(recente, 5, 5), testoCampo(r, 1, 3), testoCampo(r, 8, 3));
-        out.giocata << (v.coppiaUscita ? rigaEsito(v.colpo, v.ruota) : QStringLiteral("Non sortita...."));
+            verificaCoppia(archivio, contesto, recente, g.coppia ? g.coppia->minore : 0, g.coppia ? g.coppia->maggiore : 0);
+        g.uscita = v.coppiaUscita;
+        g.colpo = v.colpo;
+        g.ruota = v.ruota;
+        out.giocate.push_back(g);
     }
     return out;
+}
+
+QStringList righeGiocata(const std::vector<GiocataOmbra> &giocate, int mesi)
+{
+    QStringList righe;
+    for (const GiocataOmbra &g : giocate) {
+        righe << QStringLiteral("Ambate: ") + (g.coppia ? rigaCoppiaOmbra(*g.coppia, mesi).left(11) : QString());
+        righe << (g.uscita ? rigaEsito(g.colpo, g.ruota) : QStringLiteral("Non sortita...."));
+    }
+    return righe;
 }
 
 } // namespace karvel

@@ -18,16 +18,6 @@ int numeroOmbra(int numero, int incremento)
     return Fuori90(numero + incremento, ModoFuori90::Una);
 }
 
-RegolaOmbra leggiRegola(const QString &riga, int ruotaPrecedente)
-{
-    RegolaOmbra r;
-    const int ruota = ruotaDaSigla(QStringView(riga).left(3));
-    r.ruota = ruota > 0 ? ruota : ruotaPrecedente;
-    r.posizione = testoCampo(riga, 11, 3);
-    r.incremento = valoreCampo(riga, 14, 4);
-    return r;
-}
-
 namespace
 {
 
@@ -59,17 +49,16 @@ void riempiRiga(CelleOmbra &celle, std::array<bool, 2> &usata, const RecordEstra
 } // namespace
 
 std::optional<DettaglioCaso> dettaglioCaso(const Estrazioni &archivio, const ContestoOmbra &contesto, const RegolaOmbra &regola,
-                                           const QString &rigaCaso)
+                                           const CasoOmbra &caso)
 {
     DettaglioCaso d;
-    d.numeroCaso = valoreCampo(rigaCaso, 1, 4);
-    d.storico = valoreCampo(rigaCaso, 5, 5);
+    d.numeroCaso = caso.numero;
+    d.storico = caso.storico;
     if (d.storico == 0 || regola.ruota == 0)
         return std::nullopt;
-    d.data = testoCampo(rigaCaso, 10, 11);
+    d.data = QLatin1Char(' ') + caso.data;
     d.numeri = numeriRuota(estrazioneVista(archivio, contesto, d.storico), regola.ruota);
-    const int posizione = valoreNumerico(regola.posizione);
-    d.posizione = posizione >= 1 && posizione <= 5 ? posizione : 0;
+    d.posizione = regola.posizione >= 1 && regola.posizione <= 5 ? regola.posizione : 0;
     const int base = d.posizione > 0 ? d.numeri[static_cast<std::size_t>(d.posizione - 1)] : 0;
     d.numero = numeroOmbra(base, regola.incremento);
     d.partner = Vertibile(d.numero);
@@ -101,22 +90,21 @@ std::optional<DettaglioCaso> dettaglioCaso(const Estrazioni &archivio, const Con
     return d;
 }
 
-VerificaCoppia verificaCoppia(const Estrazioni &archivio, const ContestoOmbra &contesto, const QString &caso,
-                              const QString &primo, const QString &secondo)
+VerificaCoppia verificaCoppia(const Estrazioni &archivio, const ContestoOmbra &contesto, int storico, int primo, int secondo)
 {
     VerificaCoppia v;
-    const int a = valoreNumerico(caso);
+    const int a = storico;
     if (a == 0)
         return v;
     v.eseguita = true;
     const int colpi = std::clamp(contesto.colpi, 0, MassimoColpiOmbra);
     for (int r = 1; r <= colpi; ++r) {
-        const int storico = a + r;
-        v.estrazioni.push_back(storico > contesto.totale ? QStringLiteral("?") : QString::number(storico));
-        riempiRiga(v.celle, v.grigliaUsata, estrazioneVista(archivio, contesto, storico), contesto, r);
+        const int s = a + r;
+        v.estrazioni.push_back(s > contesto.totale ? QStringLiteral("?") : QString::number(s));
+        riempiRiga(v.celle, v.grigliaUsata, estrazioneVista(archivio, contesto, s), contesto, r);
     }
-    const int n1 = valoreNumerico(primo);
-    const int n2 = valoreNumerico(secondo);
+    const int n1 = primo;
+    const int n2 = secondo;
     if (n1 == 0 || n2 == 0)
         return v;
     v.colorata = true;

@@ -19,11 +19,6 @@ const RecordEstrazione &estrazioneVista(const Estrazioni &archivio, const Contes
 // The shadow pair of a number plus an increment: the sum less 90 once when above 90.
 int numeroOmbra(int numero, int incremento);
 
-// The rule of a result row (CaricaDatiTestata): the wheel of its first three
-// letters (the previous wheel when they name none), characters 11-13 as the
-// position and the value of characters 14-17 as the increment.
-RegolaOmbra leggiRegola(const QString &riga, int ruotaPrecedente = 0);
-
 // Cells of the two grids: wheel g (0, 1), row r (1..12), position p (1..5) at 5(r-1)+p-1.
 using CelleOmbra = std::array<std::array<int, 5 * MassimoColpiOmbra>, 2>;
 using EvidenzaOmbra = std::array<std::array<bool, 5 * MassimoColpiOmbra>, 2>;
@@ -32,7 +27,7 @@ using EvidenzaOmbra = std::array<std::array<bool, 5 * MassimoColpiOmbra>, 2>;
 struct DettaglioCaso {
     int numeroCaso = 0;
     int storico = 0;
-    QString data;                // characters 10-20 of the case line: a blank and the date
+    QString data;                // a blank and the date, as characters 10-20 of the case line
     std::array<int, 5> numeri{}; // the rule's wheel in the case draw
     int posizione = 0;           // the position shown in yellow (0 when out of 1..5)
     int numero = 0;              // N
@@ -43,9 +38,9 @@ struct DettaglioCaso {
     EvidenzaOmbra evidenziate{}; // cells of rows 1..colpi equal to N or its partner
     int conteggio = 0;           // how many
 };
-// Nothing when the case line's storico reads 0 or the rule has no wheel: the detail stays as it was.
+// Nothing when the case's storico is 0 (no case) or the rule has no wheel: the detail stays as it was.
 std::optional<DettaglioCaso> dettaglioCaso(const Estrazioni &archivio, const ContestoOmbra &contesto, const RegolaOmbra &regola,
-                                           const QString &rigaCaso);
+                                           const CasoOmbra &caso);
 
 // One pair on one case (CaricaFrames9). The texts are the labels' captions.
 struct VerificaCoppia {
@@ -60,7 +55,7 @@ struct VerificaCoppia {
     int colpo = 0; // the first colpo with a match, 0 when none
     int ruota = 0; // the wheel named for it
 };
-VerificaCoppia verificaCoppia(const Estrazioni &archivio, const ContestoOmbra &contesto, const QString &caso,
-                              const QString &primo, const QString &secondo);
+// `storico` the case draw (0: none), `primo` and `secondo` the pair (0: none).
+VerificaCoppia verificaCoppia(const Estrazioni &archivio, const ContestoOmbra &contesto, int storico, int primo, int secondo);
 
 } // namespace karvel

@@ -68,6 +68,25 @@ ParametriOmbra parametriOmbra(int mesi, int estrazioneScelta, int ruotaA, int ru
     return p;
 }
 
+QString rigaCasoOmbra(const CasoOmbra &caso)
+{
+    return campoNumero(caso.numero, 4) + campoNumero(caso.storico, 5) + QLatin1Char(' ') + caso.data;
+}
+
+QString testoCoppiaOmbra(const CoppiaOmbra &coppia)
+{
+    return campoNumero(coppia.minore, 3) + QStringLiteral("  - ") + campoNumero(coppia.maggiore, 3);
+}
+
+QString rigaCoppiaOmbra(const CoppiaOmbra &coppia, int mesi)
+{
+    // The score right-aligned in 3, with a blank before a longer score.
+    const QString punteggio = QString::number(coppia.punteggio);
+    return testoCoppiaOmbra(coppia) +
+           (punteggio.size() < 3 ? punteggio.rightJustified(3, QLatin1Char(' ')) : QLatin1Char(' ') + punteggio) +
+           QStringLiteral(" volte su ") + QString::number(mesi - 1);
+}
+
 QStringList vociSoglia(int mesi)
 {
     QStringList voci;

@@ -82,11 +82,50 @@ struct ContestoOmbra {
     std::array<int, 2> ruoteGioco{}; // the ticked wheels in order, 0 when absent
 };
 
-// A rule read from a result row: wheel, position (as the row holds it), increment.
+// A case of the search: the chosen draw of one month.
+struct CasoOmbra {
+    int numero = 0;  // 1 the oldest
+    int storico = 0; // the case draw
+    QString data;    // its date as the case line shows it, 10 characters
+};
+// The case line of List1 and List8: number in 4, storico in 5, a blank, the date.
+QString rigaCasoOmbra(const CasoOmbra &caso);
+
+// A rule: source wheel, position 1..5, increment 0..90.
 struct RegolaOmbra {
     int ruota = 0;
-    QString posizione;
+    int posizione = 0;
     int incremento = 0;
+};
+
+// A rule that reached the threshold: its count, N (the rule on the newest
+// case, whose pair is N and its partner) and the appearances of its pair over
+// the play windows of all cases.
+struct RegolaTrovata {
+    RegolaOmbra regola;
+    int conteggio = 0;
+    int numero = 0;
+    int apparizioni = 0;
+};
+
+// A pair of the ranking: the smaller and the larger number, the cases it would have won.
+struct CoppiaOmbra {
+    int minore = 0;
+    int maggiore = 0;
+    int punteggio = 0;
+};
+// The List9 line of a pair: "a  - b", the score and " volte su " M - 1.
+QString rigaCoppiaOmbra(const CoppiaOmbra &coppia, int mesi);
+// Its first 10 characters: the two numbers right-aligned in 3 around "  - ".
+QString testoCoppiaOmbra(const CoppiaOmbra &coppia);
+
+// A pair to play (none when the ranking has fewer than five) and its first
+// outcome after the newest case.
+struct GiocataOmbra {
+    std::optional<CoppiaOmbra> coppia;
+    bool uscita = false;
+    int colpo = 0; // the first colpo with a match
+    int ruota = 0; // the wheel named for it
 };
 
 enum class StatoRicercaOmbra {
@@ -104,6 +143,13 @@ struct RisultatoOmbra {
     IndiceMesi indiceMesi;        // the month index of the draws seen
     std::vector<int> tabellaCasi; // storico of each case, slots 1..M+1 (slot 0 unused)
 
+    // What the search found, from which the lists below are written.
+    std::vector<CasoOmbra> elencoCasi;        // oldest first
+    std::vector<CasoOmbra> elencoCasiRecenti; // newest first, when the ranking ran (any rule found)
+    std::vector<RegolaTrovata> regole;        // the rules that reached the threshold, in rule order
+    std::vector<CoppiaOmbra> classifica;      // the distinct pairs, best first
+    std::vector<GiocataOmbra> giocateOmbra;   // the five pairs to play
+
     QStringList casi;           // List1: the cases, oldest first
     QStringList righeRisultato; // List3: the rules that reached the threshold
     QStringList righeCoppie;    // List4: those rules with their pair on the newest case
@@ -118,7 +164,7 @@ struct RisultatoOmbra {
     QString didascalia;                   // Label4
     QString rigaGioco;                    // Label2(2)
     QString casiPossibili;                // Label5
-    QString casoRecente;                  // Label14
+    QString casoRecente;                  // Label14: the newest case line
     QString numeroFrequenze;              // Label17
     QString istruzioni;                   // Label23
 };

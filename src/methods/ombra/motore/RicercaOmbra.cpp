@@ -117,39 +117,53 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
         if (!ultima && caso.ordinaleMese < k && i != MeseSenzaArresto)
             break;
         ++c;
-        r.casi << campoNumero(c, 4) + campoNumero(l, 5) + QLatin1Char(' ') + dataCaso(caso);
+        r.elencoCasi.push_back({c, l, dataCaso(caso)});
         r.tabellaCasi[static_cast<std::size_t>(c)] = (c == contesto.mesi && k != contesto.ordinaleUltima) ? totale : l;
     }
-    if (r.casi.isEmpty())
+    if (r.elencoCasi.empty())
         return interrotta();
 
     const ConteggiOmbra conteggi = contaEsiti(viste, contesto, r.tabellaCasi, parametri.traccia, avanzamento);
-    r.casoRecente = r.casi.back();
+    const CasoOmbra &recente = r.elencoCasi.back();
     r.soglia = soglia.testo;
-    r.righeRisultato = righeSoglia(conteggi, contesto.mesi, soglia.minimo);
-    r.righeCoppie = righeCoppie(viste, contesto, r.righeRisultato, r.casoRecente);
+    r.regole = regoleSoglia(conteggi, soglia.minimo);
 
     // Automatic lowering: while fewer than five rows, one less at a time until
     // six or more, never below 0.
-    if (r.righeCoppie.size() < 5) {
+    if (r.regole.size() < 5) {
         for (int t = soglia.partenza - 1; t >= 0; --t) {
             r.soglia = soglia.testoAbbassata(t);
-            r.righeRisultato = righeSoglia(conteggi, contesto.mesi, soglia.minimoAbbassata(t));
-            r.righeCoppie = righeCoppie(viste, contesto, r.righeRisultato, r.casoRecente);
-            r.righeAbbassamento = static_cast<int>(r.righeCoppie.size());
-            if (r.righeCoppie.size() >= 6)
+            r.regole = regoleSoglia(conteggi, soglia.minimoAbbassata(t));
+            r.righeAbbassamento = static_cast<int>(r.regole.size());
+            if (r.regole.size() >= 6)
                 break;
         }
     }
-    r.casiPossibili = QStringLiteral("Casi possibili: ") + QString::number(r.righeRisultato.size());
+    numeriSulCasoRecente(viste, contesto, r.regole, recente);
+    apparizioniDelleCoppie(viste, contesto, r.regole, r.elencoCasi);
+    ClassificaOmbra classifica = OrdinaRighe5(viste, contesto, r.regole, r.elencoCasi);
+    r.classifica = std::move(classifica.coppie);
+    r.giocateOmbra = std::move(classifica.giocate);
 
-    r.righeFrequenze = righeFrequenze(viste, contesto, r.righeCoppie, r.casi);
+    // The lists.
+    const int mesi = contesto.mesi;
+    for (const CasoOmbra &caso : r.elencoCasi)
+        r.casi << rigaCasoOmbra(caso);
+    r.casoRecente = r.casi.back();
+    for (const RegolaTrovata &regola : r.regole) {
+        r.righeRisultato << rigaRisultato(regola, mesi);
+        r.righeCoppie << rigaCoppia(regola, mesi);
+        r.righeFrequenze << rigaFrequenze(regola, mesi);
+    }
+    r.casiPossibili = QStringLiteral("Casi possibili: ") + QString::number(r.righeRisultato.size());
     r.numeroFrequenze = QString::number(r.righeFrequenze.size());
-    ClassificaOmbra classifica = OrdinaRighe5(viste, contesto, r.righeFrequenze, r.casi);
     r.punteggi = std::move(classifica.punteggi);
-    r.coppie = std::move(classifica.coppie);
-    r.giocata = std::move(classifica.giocata);
-    r.casiRecenti = std::move(classifica.casiRecenti);
+    for (const CoppiaOmbra &coppia : r.classifica)
+        r.coppie << rigaCoppiaOmbra(coppia, mesi);
+    r.giocata = righeGiocata(r.giocateOmbra, mesi);
+    r.elencoCasiRecenti = std::move(classifica.casiRecenti);
+    for (const CasoOmbra &caso : r.elencoCasiRecenti)
+        r.casiRecenti << rigaCasoOmbra(caso);
 
     QString ruote;
     for (int w = 1; w <= NumeroRuote; ++w)
@@ -157,8 +171,8 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
             ruote += NomiRuote(w, FormaNomiRuote::Dieci).trimmed() + QLatin1Char(' ');
     r.didascalia = QStringLiteral("Alla ") + captionEstrazioneScelta(k) +
                    QStringLiteral(" estrazione del mese, giocando per estratto per ") + parametri.testoColpi +
-                   QStringLiteral(" colpi, sulle ruota/e di ") + ruote + QStringLiteral(", dal ") + r.casoRecente.right(10) +
-                   QStringLiteral(" al ") + r.casi.front().right(10) + QStringLiteral(" risultano i seguenti numeri:");
+                   QStringLiteral(" colpi, sulle ruota/e di ") + ruote + QStringLiteral(", dal ") + recente.data +
+                   QStringLiteral(" al ") + r.elencoCasi.front().data + QStringLiteral(" risultano i seguenti numeri:");
     r.istruzioni =
         QStringLiteral("Selezionare una coppia di numeri nella casella di sinistra e scorrere con i tasti cursore o il mouse "
                        "le righe nella casella di destra per visualizzare i dettagli.");

@@ -173,73 +173,73 @@ QString testoEsito(int conteggio, int mesi)
     return campoNumero(conteggio, 3) + (QLatin1Char('/') + QString::number(mesi)).leftJustified(3, QLatin1Char(' '), true);
 }
 
-QString rigaRisultato(int ruota, int posizione, int incremento, int conteggio, int mesi)
+QString testoNumeriOmbra(int numero)
 {
-    return NomiRuote(ruota, FormaNomiRuote::Dieci) + campoNumero(posizione, 3) + campoNumero(incremento, 4) +
-           QStringLiteral(": ") + testoEsito(conteggio, mesi);
+    return campoNumero(numero, 3) + campoTesto(Vertibile(numero), 3);
 }
 
-QStringList righeSoglia(const ConteggiOmbra &conteggi, int mesi, int minimo)
+QString rigaRisultato(const RegolaTrovata &riga, int mesi)
 {
-    QStringList righe;
+    const RegolaOmbra &r = riga.regola;
+    return NomiRuote(r.ruota, FormaNomiRuote::Dieci) + campoNumero(r.posizione, 3) + campoNumero(r.incremento, 4) +
+           QStringLiteral(": ") + testoEsito(riga.conteggio, mesi);
+}
+
+QString rigaCoppia(const RegolaTrovata &riga, int mesi)
+{
+    return rigaRisultato(riga, mesi) + testoNumeriOmbra(riga.numero);
+}
+
+QString rigaFrequenze(const RegolaTrovata &riga, int mesi)
+{
+    const QString coppia = testoNumeriOmbra(riga.numero);
+    return rigaRisultato(riga, mesi) + coppia + coppia + campoNumero(riga.apparizioni, 4);
+}
+
+std::vector<RegolaTrovata> regoleSoglia(const ConteggiOmbra &conteggi, int minimo)
+{
+    std::vector<RegolaTrovata> regole;
     for (int w = 1; w <= NumeroRuote; ++w)
         for (int p = 1; p <= 5; ++p)
             for (int i = 0; i <= 90; ++i) {
                 const int c = conteggi.conteggio(w, p, i);
                 if (SogliaOmbra::conteggioMostrato(c) >= minimo)
-                    righe << rigaRisultato(w, p, i, c, mesi);
+                    regole.push_back({{w, p, i}, c});
             }
-    return righe;
+    return regole;
 }
 
-QStringList righeCoppie(const Estrazioni &archivio, const ContestoOmbra &contesto, const QStringList &righe,
-                        const QString &casoRecente)
+void numeriSulCasoRecente(const Estrazioni &archivio, const ContestoOmbra &contesto, std::vector<RegolaTrovata> &regole,
+                          const CasoOmbra &recente)
 {
-    QStringList out;
-    out.reserve(righe.size());
-    const RecordEstrazione &caso = estrazioneVista(archivio, contesto, valoreCampo(casoRecente, 5, 5));
-    int ruota = 0;
-    for (const QString &riga : righe) {
-        const RegolaOmbra regola = leggiRegola(riga, ruota);
-        ruota = regola.ruota;
-        const int p = valoreNumerico(regola.posizione);
-        const int n = numeroOmbra(p >= 1 && p <= 5 ? caso.numero(ruota, p) : 0, regola.incremento);
-        out << riga + campoNumero(n, 3) + campoTesto(Vertibile(n), 3);
-    }
-    return out;
+    const RecordEstrazione &caso = estrazioneVista(archivio, contesto, recente.storico);
+    for (RegolaTrovata &r : regole)
+        r.numero = numeroOmbra(caso.numero(r.regola.ruota, r.regola.posizione), r.regola.incremento);
 }
 
-QStringList righeFrequenze(const Estrazioni &archivio, const ContestoOmbra &contesto, const QStringList &righeCoppie,
-                           const QStringList &casi)
+void apparizioniDelleCoppie(const Estrazioni &archivio, const ContestoOmbra &contesto, std::vector<RegolaTrovata> &regole,
+                            const std::vector<CasoOmbra> &casi)
 {
     struct Caso {
         const RecordEstrazione *estrazione;
         Apparizioni apparizioni;
     };
     std::vector<Caso> dati;
-    dati.reserve(static_cast<std::size_t>(casi.size()));
-    for (const QString &riga : casi) {
-        const int numero = valoreCampo(riga, 1, 4);
-        const int storico = valoreCampo(riga, 5, 5);
-        dati.push_back({&estrazioneVista(archivio, contesto, storico), apparizioniCaso(archivio, contesto, numero, storico)});
-    }
-    QStringList out;
-    out.reserve(righeCoppie.size());
-    int ruota = 0;
-    for (const QString &riga : righeCoppie) {
-        const RegolaOmbra regola = leggiRegola(riga, ruota);
-        ruota = regola.ruota;
-        const int p = valoreNumerico(regola.posizione);
+    dati.reserve(casi.size());
+    for (const CasoOmbra &c : casi)
+        dati.push_back(
+            {&estrazioneVista(archivio, contesto, c.storico), apparizioniCaso(archivio, contesto, c.numero, c.storico)});
+    for (RegolaTrovata &r : regole) {
+        const RegolaOmbra &regola = r.regola;
         int totale = 0;
         for (const Caso &c : dati) {
-            const int n = numeroOmbra(p >= 1 && p <= 5 ? c.estrazione->numero(ruota, p) : 0, regola.incremento);
+            const int n = numeroOmbra(c.estrazione->numero(regola.ruota, regola.posizione), regola.incremento);
             if (!numeroValido(n))
                 continue;
             totale += c.apparizioni[static_cast<std::size_t>(n)] + c.apparizioni[static_cast<std::size_t>(partner(n))];
         }
-        out << riga + testoCampo(riga, 26, 6) + campoNumero(totale, 4);
+        r.apparizioni = totale;
     }
-    return out;
 }
 
 } // namespace karvel

@@ -49,21 +49,27 @@ NumeriUsciti numeriInGioco(const RecordEstrazione &estrazione, const std::array<
 ConteggiOmbra contaEsiti(const Estrazioni &archivio, const ContestoOmbra &contesto, const std::vector<int> &tabellaCasi,
                          const TracciaOmbra &traccia = {}, Avanzamento &avanzamento = senzaAvanzamento());
 
-// The result row of a rule: name in 10, position in 3, increment in 4, ": ", the result text.
-QString rigaRisultato(int ruota, int posizione, int incremento, int conteggio, int mesi);
+// The rules whose count, as the result text shows it, is at least `minimo`,
+// in wheel, position, increment order (increment 0 included).
+std::vector<RegolaTrovata> regoleSoglia(const ConteggiOmbra &conteggi, int minimo);
+
+// N of each rule on the newest case.
+void numeriSulCasoRecente(const Estrazioni &archivio, const ContestoOmbra &contesto, std::vector<RegolaTrovata> &regole,
+                          const CasoOmbra &recente);
+
+// The appearances of each rule's pair over the play windows of all cases (CalcolaFreqAmbate).
+void apparizioniDelleCoppie(const Estrazioni &archivio, const ContestoOmbra &contesto, std::vector<RegolaTrovata> &regole,
+                            const std::vector<CasoOmbra> &casi);
+
 // The result text: count right-aligned in 3, "/" and M left-aligned in 3.
 QString testoEsito(int conteggio, int mesi);
-
-// The rows whose count, as the result text shows it, is at least `minimo`, in
-// wheel, position, increment order (increment 0 included).
-QStringList righeSoglia(const ConteggiOmbra &conteggi, int mesi, int minimo);
-
-// Each row with N and Vertibile(N) of its rule on the newest case line.
-QStringList righeCoppie(const Estrazioni &archivio, const ContestoOmbra &contesto, const QStringList &righe,
-                        const QString &casoRecente);
-
-// Each row with its pair again and the appearances of its rule's pair over the play windows of all cases (CalcolaFreqAmbate).
-QStringList righeFrequenze(const Estrazioni &archivio, const ContestoOmbra &contesto, const QStringList &righeCoppie,
-                           const QStringList &casi);
+// The pair of N as the rows show it: N right-aligned in 3, its partner Vertibile(N) in 3.
+QString testoNumeriOmbra(int numero);
+// The lines of a rule. List3: name in 10, position in 3, increment in 4, ": ",
+// the result text. List4: with the pair of N. List5: with that pair again and
+// the appearances in 4.
+QString rigaRisultato(const RegolaTrovata &riga, int mesi);
+QString rigaCoppia(const RegolaTrovata &riga, int mesi);
+QString rigaFrequenze(const RegolaTrovata &riga, int mesi);
 
 } // namespace karvel

@@ -26,7 +26,7 @@ RisultatoCiclica EseguiCiclica(const ParametriCiclica &parametri, const Estrazio
     }
     // The cases are those the search listed, however many: the list itself
     // says how many there are.
-    return RipetiCasiCiclica(parametri, archivio, trovati.coppie.mid(0, 5), trovati.casiRecenti);
+    return RipetiCasiCiclica(parametri, archivio, trovati.classifica, trovati.elencoCasiRecenti);
 }
 
 } // namespace karvel

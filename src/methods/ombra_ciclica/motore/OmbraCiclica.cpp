@@ -31,12 +31,10 @@ struct Quartina {
     QString riga;
 };
 
-Quartina quartinaDi(const QString &coppia, const QString &sesta)
+Quartina quartinaDi(const CoppiaOmbra &coppia, const SestaCoppia &sesta)
 {
-    const QString q = coppia.left(10) + QStringLiteral("  - ") + sesta;
     Quartina x;
-    for (int i = 0; i < 4; ++i)
-        x.numeri[static_cast<std::size_t>(i)] = valoreCampo(q, 1 + 7 * i, 3);
+    x.numeri = {coppia.minore, coppia.maggiore, sesta.primo, sesta.secondo};
     std::sort(x.numeri.begin(), x.numeri.end());
     for (int i = 0; i < 4; ++i)
         x.riga += (i ? QStringLiteral("  - ") : QString()) + campoNumero(x.numeri[static_cast<std::size_t>(i)], 3);
@@ -95,7 +93,7 @@ std::optional<QStringList> controllaParametriCiclica(const ParametriCiclica &par
     return std::nullopt;
 }
 
-SestaCoppia CalcolaSestaCoppia(const RecordEstrazione &caso, int ruotaA, int ruotaB, const QStringList &coppieOmbra)
+SestaCoppia CalcolaSestaCoppia(const RecordEstrazione &caso, int ruotaA, int ruotaB, const std::vector<CoppiaOmbra> &coppieOmbra)
 {
     SestaCoppia sesta;
     const auto quarto = [&caso](int ruota) { return ruota >= 1 && ruota <= NumeroRuote ? caso.numero(ruota, 4) : 0; };
@@ -109,19 +107,22 @@ SestaCoppia CalcolaSestaCoppia(const RecordEstrazione &caso, int ruotaA, int ruo
     if (valoreNumerico(t) > 90)
         t = QString::number(Fuori90(valoreNumerico(t), ModoFuori90::Una));
     const QString v = Vertibile(t);
-    sesta.testo = campoTesto(t, 3) + QStringLiteral("  - ") + campoTesto(v, 3);
+    const QString primo = campoTesto(t, 3);
+    const QString secondo = campoTesto(v, 3);
+    sesta.testo = primo + QStringLiteral("  - ") + secondo;
+    sesta.primo = valoreNumerico(primo);
+    sesta.secondo = valoreNumerico(secondo);
     sesta.righe << QStringLiteral("Sesta coppia:") << sesta.testo;
-    // The first number as the pair lines hold it, looked for as text: a
+    // The first number as the pair lines show it, looked for as text: a
     // one-digit number is also found after the dash of a pair like 15 - 51.
-    const QString primo = sesta.testo.left(3);
-    for (const QString &coppia : coppieOmbra)
-        if (coppia.left(10).contains(primo))
+    for (const CoppiaOmbra &coppia : coppieOmbra)
+        if (testoCoppiaOmbra(coppia).contains(primo))
             sesta.valida = false;
     return sesta;
 }
 
-RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio, const QStringList &coppieOmbra,
-                                   const QStringList &casiOmbra)
+RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
+                                   const std::vector<CoppiaOmbra> &coppieOmbra, const std::vector<CasoOmbra> &casiOmbra)
 {
     RisultatoCiclica r;
     r.completata = true;
@@ -130,16 +131,20 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
     const QString coppiaRuote = captionCoppiaRuote(parametri.coppiaRuote);
     r.captionScheda = QStringLiteral("STATISTICA SU ") + coppiaRuote;
     r.testoStato = QStringLiteral("RICERCA IN CORSO........");
-    r.coppieOmbra = coppieOmbra.mid(0, 5);
-    r.casiOmbra = casiOmbra;
+    const std::vector<CoppiaOmbra> coppie(
+        coppieOmbra.begin(), coppieOmbra.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(coppieOmbra.size(), 5)));
+    for (const CoppiaOmbra &c : coppie)
+        r.coppieOmbra << rigaCoppiaOmbra(c, parametri.mesi);
+    for (const CasoOmbra &c : casiOmbra)
+        r.casiOmbra << rigaCasoOmbra(c);
     ContatoriCiclica &n = r.contatori;
     QStringList &suCoppia = r.schede[0];
     QStringList &suTutte = r.schede[1];
 
     int previsione = 0;
-    for (qsizetype i = 0; i < casiOmbra.size(); ++i) {
+    for (std::size_t i = 0; i < casiOmbra.size(); ++i) {
         const bool corrente = i == 0;
-        const int s = valoreCampo(casiOmbra[i], 5, 5);
+        const int s = casiOmbra[i].storico;
         const RecordEstrazione &caso = estrazioneOZero(archivio, s);
         const QString data = caso.dataTesto();
         ++previsione;
@@ -150,7 +155,7 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
         for (QStringList *scheda : {&suCoppia, &suTutte})
             *scheda << titolo << QStringLiteral("Ambate in gioco:");
 
-        const SestaCoppia sesta = CalcolaSestaCoppia(caso, A, B, r.coppieOmbra);
+        const SestaCoppia sesta = CalcolaSestaCoppia(caso, A, B, coppie);
         r.sestaCoppia = sesta.righe;
         r.quartine.clear();
         const QString &S = sesta.testo;
@@ -170,8 +175,8 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
         suCoppia << S;
 
         // The two numbers of the sixth pair for ambata on the two wheels: every hit.
-        const int x1 = valoreNumerico(S.left(3));
-        const int x2 = valoreNumerico(S.right(3));
+        const int x1 = sesta.primo;
+        const int x2 = sesta.secondo;
         for (const int w : {A, B})
             for (int c = 1; c <= ColpiCiclica; ++c) {
                 const RecordEstrazione &e = estrazioneOZero(archivio, s + c);
@@ -186,15 +191,13 @@ RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estr
                 }
             }
 
-        // The quartine: each shadow pair with the sixth pair. A missing pair
-        // (fewer than five found) gives no quartina.
+        // The quartine: each shadow pair with the sixth pair (fewer than five
+        // pairs found, fewer quartine).
         suCoppia << QStringLiteral("Quartine in gioco:");
         suTutte << QStringLiteral("Quartine in gioco:");
         std::vector<Quartina> quartine;
-        for (const QString &coppia : r.coppieOmbra) {
-            if (coppia.trimmed().isEmpty())
-                continue;
-            quartine.push_back(quartinaDi(coppia, S));
+        for (const CoppiaOmbra &coppia : coppie) {
+            quartine.push_back(quartinaDi(coppia, sesta));
             const QString &riga = quartine.back().riga;
             r.quartine << riga;
             suCoppia << riga;

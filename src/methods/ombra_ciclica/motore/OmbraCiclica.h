@@ -8,6 +8,7 @@
 
 #include "core/Archivio.h"
 #include "methods/common/motore/Progresso.h"
+#include "methods/ombra/motore/ParametriOmbra.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,14 +33,16 @@ inline constexpr int ColpiCiclica = 12;
 QString captionCoppiaRuote(int coppia);
 
 // The sixth pair of a case draw on the wheels A and B, and whether the case is
-// valid: its first number must not be found, as text, in the first 10
-// characters of any of the shadow pairs.
+// valid: its first number, right-aligned in 3, must not be found as text in
+// any of the shadow pairs as their line shows them ("a  - b", each in 3).
 struct SestaCoppia {
     QStringList righe; // the four lines of the sixth pair (List2(3))
     QString testo;     // the two numbers, each right-aligned in 3, joined by "  - "
+    int primo = 0;     // the two numbers
+    int secondo = 0;
     bool valida = true;
 };
-SestaCoppia CalcolaSestaCoppia(const RecordEstrazione &caso, int ruotaA, int ruotaB, const QStringList &coppieOmbra);
+SestaCoppia CalcolaSestaCoppia(const RecordEstrazione &caso, int ruotaA, int ruotaB, const std::vector<CoppiaOmbra> &coppieOmbra);
 
 struct ContatoriCiclica {
     int valide = 0;
@@ -71,11 +74,11 @@ struct RisultatoCiclica {
 // three lines); nothing when both are in range.
 std::optional<QStringList> controllaParametriCiclica(const ParametriCiclica &parametri);
 
-// The replay of the cases that an OMBRA search found: `coppieOmbra` its ranked
-// pairs (at most the first five are used), `casiOmbra` its case lines newest
-// first (storico in columns 5-9). The parameters must have passed controllaParametriCiclica.
-RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio, const QStringList &coppieOmbra,
-                                   const QStringList &casiOmbra);
+// The replay of the cases that an OMBRA search of `parametri.mesi` months
+// found: `coppieOmbra` its ranked pairs (at most the first five are used),
+// `casiOmbra` its cases newest first. The parameters must have passed controllaParametriCiclica.
+RisultatoCiclica RipetiCasiCiclica(const ParametriCiclica &parametri, const Estrazioni &archivio,
+                                   const std::vector<CoppiaOmbra> &coppieOmbra, const std::vector<CasoOmbra> &casiOmbra);
 
 // The whole run: the OMBRA search on the chosen pair of wheels, then the
 // replay. Parameters out of range, or a search that cannot run, give its

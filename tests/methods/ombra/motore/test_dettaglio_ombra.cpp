@@ -34,39 +34,22 @@ Estrazioni archivioProva()
 TEST(DettaglioOmbra, RegolaSuUnCaso)
 {
     const Estrazioni a = archivioProva();
+    const CasoOmbra primo{1, 1, QStringLiteral("05/01/2001")};
     const struct {
         const char *nome;
-        QString riga;
-        QString caso;
+        RegolaOmbra regola;
+        CasoOmbra caso;
         int numero;
         QString partner;
         int conteggio;
         std::vector<int> estrazioni;
     } casi[] = {
-        {"45 + 50 = 5 passando 90",
-         QStringLiteral("BARI        3  50:  1/2 "),
-         QStringLiteral("   1    1 05/01/2001"),
-         5,
-         QStringLiteral("50"),
-         2,
-         {2, 3}},
-        {"45 + 45 = 90, partner 09",
-         QStringLiteral("BARI        3  45:  1/2 "),
-         QStringLiteral("   1    1 05/01/2001"),
-         90,
-         QStringLiteral("09"),
-         1,
-         {2, 3}},
-        {"una ruota senza numeri: N e' l'incremento",
-         QStringLiteral("NAZIONALE   2  85:  0/2 "),
-         QStringLiteral("   1    1 05/01/2001"),
-         85,
-         QStringLiteral("58"),
-         1,
-         {2, 3}},
+        {"45 + 50 = 5 passando 90", {1, 3, 50}, primo, 5, QStringLiteral("50"), 2, {2, 3}},
+        {"45 + 45 = 90, partner 09", {1, 3, 45}, primo, 90, QStringLiteral("09"), 1, {2, 3}},
+        {"una ruota senza numeri: N e' l'incremento", {11, 2, 85}, primo, 85, QStringLiteral("58"), 1, {2, 3}},
         {"il caso numerato M gioca dopo l'archivio",
-         QStringLiteral("BARI        3  50:  1/2 "),
-         QStringLiteral("   2    3 05/02/2001"),
+         {1, 3, 50},
+         {2, 3, QStringLiteral("05/02/2001")},
          5,
          QStringLiteral("50"),
          0,
@@ -74,30 +57,30 @@ TEST(DettaglioOmbra, RegolaSuUnCaso)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        const std::optional<DettaglioCaso> d = dettaglioCaso(a, contestoProva(2), leggiRegola(c.riga), c.caso);
+        const std::optional<DettaglioCaso> d = dettaglioCaso(a, contestoProva(2), c.regola, c.caso);
         ASSERT_TRUE(d.has_value());
         EXPECT_EQ(d->numero, c.numero);
         EXPECT_EQ(d->partner, c.partner);
         EXPECT_EQ(d->conteggio, c.conteggio);
         EXPECT_EQ(d->estrazioni, c.estrazioni);
     }
-    const std::optional<DettaglioCaso> d = dettaglioCaso(a, contestoProva(2), leggiRegola(casi[0].riga), casi[0].caso);
+    const std::optional<DettaglioCaso> d = dettaglioCaso(a, contestoProva(2), casi[0].regola, casi[0].caso);
     EXPECT_EQ(d->numeri, (std::array<int, 5>{1, 2, 45, 3, 4}));
     EXPECT_EQ(d->posizione, 3);
     EXPECT_EQ(d->data, QStringLiteral(" 05/01/2001"));
     EXPECT_TRUE(d->evidenziate[0][0] && d->evidenziate[0][1]); // 5 and 50 in draw 2
     EXPECT_FALSE(d->evidenziate[0][5]);                        // draw 3: BARI 1 2 45 3 4
 
-    // A case line whose storico reads 0, or no rule yet: nothing to show.
-    EXPECT_FALSE(dettaglioCaso(a, contestoProva(2), leggiRegola(casi[0].riga), QStringLiteral("   1    0 ")).has_value());
-    EXPECT_FALSE(dettaglioCaso(a, contestoProva(2), leggiRegola(QStringLiteral("XYZ       3  50")), casi[0].caso).has_value());
+    // No case (storico 0), or no rule yet: nothing to show.
+    EXPECT_FALSE(dettaglioCaso(a, contestoProva(2), casi[0].regola, CasoOmbra{}).has_value());
+    EXPECT_FALSE(dettaglioCaso(a, contestoProva(2), RegolaOmbra{}, casi[0].caso).has_value());
 }
 
 TEST(DettaglioOmbra, VerificaDiUnaCoppia)
 {
     const Estrazioni a = archivioProva();
     // Case 3, three colpi: draw 4 (BARI 5 50 85 90, CAGLIARI 45) and two draws not yet held.
-    VerificaCoppia v = verificaCoppia(a, contestoProva(3), QStringLiteral("    3"), QStringLiteral(" 45"), QStringLiteral(" 54"));
+    VerificaCoppia v = verificaCoppia(a, contestoProva(3), 3, 45, 54);
     EXPECT_TRUE(v.eseguita);
     EXPECT_EQ(v.estrazioni, (std::vector<QString>{QStringLiteral("4"), QStringLiteral("?"), QStringLiteral("?")}));
     EXPECT_TRUE(v.coppiaUscita);
@@ -106,26 +89,25 @@ TEST(DettaglioOmbra, VerificaDiUnaCoppia)
     EXPECT_EQ(v.ruota, 2);
 
     // 5 is on BARI at position 1 and 50 at position 2: BARI is named; two cells.
-    v = verificaCoppia(a, contestoProva(3), QStringLiteral("    3"), QStringLiteral("  5"), QStringLiteral(" 50"));
+    v = verificaCoppia(a, contestoProva(3), 3, 5, 50);
     EXPECT_EQ(v.uscite, (std::array<int, 2>{2, 0}));
     EXPECT_EQ(v.ruota, 1);
 
     // At position 1 BARI holds 5 and CAGLIARI 45: the second wheel is named.
-    v = verificaCoppia(a, contestoProva(3), QStringLiteral("    3"), QStringLiteral("  5"), QStringLiteral(" 45"));
+    v = verificaCoppia(a, contestoProva(3), 3, 5, 45);
     EXPECT_EQ(v.ruota, 2);
 
     // With one play wheel nothing is counted on the second.
-    v = verificaCoppia(a, contestoProva(3, {1, 0}), QStringLiteral("    3"), QStringLiteral(" 45"), QStringLiteral(" 54"));
+    v = verificaCoppia(a, contestoProva(3, {1, 0}), 3, 45, 54);
     EXPECT_FALSE(v.coppiaUscita);
     EXPECT_FALSE(v.grigliaUsata[1]);
 
-    // A pair that reads 0 fills the grid without colouring; a case that reads 0 does nothing.
-    v = verificaCoppia(a, contestoProva(3), QStringLiteral("    3"), QStringLiteral(" do"), QStringLiteral("1 e"));
+    // A pair with a 0 fills the grid without colouring; no case (0) does nothing.
+    v = verificaCoppia(a, contestoProva(3), 3, 0, 1);
     EXPECT_TRUE(v.eseguita);
     EXPECT_FALSE(v.colorata);
     EXPECT_EQ(v.celle[0][0], 5);
-    EXPECT_FALSE(
-        verificaCoppia(a, contestoProva(3), QStringLiteral("   "), QStringLiteral("  5"), QStringLiteral(" 50")).eseguita);
+    EXPECT_FALSE(verificaCoppia(a, contestoProva(3), 0, 5, 50).eseguita);
 }
 
 } // namespace

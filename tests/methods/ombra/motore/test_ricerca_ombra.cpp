@@ -7,6 +7,7 @@
 #include "methods/ombra/motore/RicercaOmbra.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace karvel
 {
@@ -62,6 +63,25 @@ TEST(RicercaOmbra, RigheCoppieEGiocataDiUnArchivioNoto)
                                       vuota, nonSortita, vuota, nonSortita}));
     ASSERT_EQ(r.casiRecenti.size(), 60);
     EXPECT_EQ(r.casiRecenti.front(), r.casi.back());
+
+    // The rows the lists are written from, which the window and OMBRA CICLICA read.
+    ASSERT_EQ(r.regole.size(), 110u);
+    const RegolaTrovata &quinta = r.regole[5];
+    EXPECT_EQ(std::make_tuple(quinta.regola.ruota, quinta.regola.posizione, quinta.regola.incremento), std::make_tuple(1, 3, 50));
+    EXPECT_EQ(std::make_tuple(quinta.conteggio, quinta.numero, quinta.apparizioni), std::make_tuple(59, 5, 59));
+    EXPECT_EQ(r.regole[4].numero, 50);
+    ASSERT_EQ(r.elencoCasi.size(), 60u);
+    EXPECT_EQ(std::make_tuple(r.elencoCasi.back().numero, r.elencoCasi.back().storico, r.elencoCasi.back().data),
+              std::make_tuple(60, 121, QStringLiteral("05/01/2006")));
+    ASSERT_EQ(r.elencoCasiRecenti.size(), 60u);
+    EXPECT_EQ(r.elencoCasiRecenti.front().storico, 121);
+    ASSERT_EQ(r.classifica.size(), 1u);
+    EXPECT_EQ(std::make_tuple(r.classifica[0].minore, r.classifica[0].maggiore, r.classifica[0].punteggio),
+              std::make_tuple(5, 50, 59));
+    ASSERT_EQ(r.giocateOmbra.size(), 5u);
+    EXPECT_EQ(r.giocateOmbra[0].coppia->minore, 5);
+    EXPECT_FALSE(r.giocateOmbra[0].uscita);
+    EXPECT_FALSE(r.giocateOmbra[1].coppia.has_value());
 
     EXPECT_EQ(r.didascalia,
               QStringLiteral("Alla Prima estrazione del mese, giocando per estratto per   1 colpi, sulle ruota/e di "
@@ -226,6 +246,10 @@ TEST(RicercaOmbra, AbbassamentoDellaSoglia)
     EXPECT_TRUE(r.righeRisultato.isEmpty());
     EXPECT_TRUE(r.coppie.isEmpty());
     EXPECT_TRUE(r.giocata.isEmpty());
+    // Nothing ranked: no case is listed newest first either, and CICLICA replays none.
+    EXPECT_EQ(r.casi.size(), 60);
+    EXPECT_TRUE(r.casiRecenti.isEmpty());
+    EXPECT_TRUE(r.elencoCasiRecenti.empty());
 
     // "9" lies above every result text too; lowered it becomes "  8   ",
     // which the texts of 59 ("  59/60" starts with a blank and a 5) pass.

@@ -22,10 +22,8 @@ RecordEstrazione casoCon(int ruotaA, int quartoA, int ruotaB, int quartoB)
     return r;
 }
 
-// Rows of the OMBRA ranking: the pair in columns 1-10, then the score.
-const QStringList Coppie{QStringLiteral(" 12  -  21 30 volte su 59"), QStringLiteral(" 34  -  43 29 volte su 59"),
-                         QStringLiteral(" 16  -  61 28 volte su 59"), QStringLiteral(" 17  -  71 27 volte su 59"),
-                         QStringLiteral(" 18  -  81 27 volte su 59")};
+// The OMBRA ranking: pairs and scores.
+const std::vector<CoppiaOmbra> Coppie{{12, 21, 30}, {34, 43, 29}, {16, 61, 28}, {17, 71, 27}, {18, 81, 27}};
 
 } // namespace
 
@@ -54,22 +52,25 @@ TEST(SestaCoppia, FigureDelQuartoEstratto)
 }
 
 // The validity test looks for the first number, as the pair lines hold it, in
-// the first 10 characters of every shadow pair.
+// every shadow pair as its line shows it ("a  - b").
 TEST(SestaCoppia, ValiditaComeRicercaDiTesto)
 {
     const RecordEstrazione caso = casoCon(9, 45, 10, 23); // sixth pair 5 - 50
     struct Caso {
-        const char *coppia;
+        CoppiaOmbra coppia;
         bool valida;
     };
     const Caso casi[] = {
-        {" 15  -  51 12 volte su 59", false}, // "  5" found across the dash and the blank of 51
-        {" 16  -  61 12 volte su 59", true},  {"  5  -  50 12 volte su 59", false}, // the number itself
-        {" 45  -  54 12 volte su 59", false}, {" 12  -  21   5 volte su 59", true}, // past the first 10 characters
+        {{15, 51, 12}, false},                       // "  5" found across the dash and the blank of 51
+        {{16, 61, 12}, true},  {{5, 50, 12}, false}, // the number itself
+        {{45, 54, 12}, false}, {{12, 21, 5}, true},  // the score is not looked at
     };
     for (const Caso &c : casi)
-        EXPECT_EQ(CalcolaSestaCoppia(caso, 9, 10, {QLatin1String(c.coppia)}).valida, c.valida) << c.coppia;
-    EXPECT_FALSE(CalcolaSestaCoppia(caso, 9, 10, {Coppie[0], QStringLiteral(" 15  -  51")}).valida);
+        EXPECT_EQ(CalcolaSestaCoppia(caso, 9, 10, {c.coppia}).valida, c.valida) << c.coppia.minore;
+    EXPECT_FALSE(CalcolaSestaCoppia(caso, 9, 10, {Coppie[0], {15, 51, 0}}).valida);
+    const SestaCoppia s = CalcolaSestaCoppia(caso, 9, 10, {});
+    EXPECT_EQ(s.primo, 5);
+    EXPECT_EQ(s.secondo, 50);
 }
 
 TEST(CoppiaRuote, Caption)
@@ -95,8 +96,10 @@ TEST(RipetiCasiCiclica, QuartineAmbateEStatistiche)
     p.coppiaRuote = 5;
     p.mesi = 60;
     p.testoMesi = QStringLiteral("  60");
-    const QStringList casi{QStringLiteral("   2   10 20/01/2021"), QStringLiteral("   1    3 06/01/2021")};
+    const std::vector<CasoOmbra> casi{{2, 10, QStringLiteral("20/01/2021")}, {1, 3, QStringLiteral("06/01/2021")}};
     const RisultatoCiclica r = RipetiCasiCiclica(p, a, Coppie, casi);
+    EXPECT_EQ(r.coppieOmbra.front(), QStringLiteral(" 12  -  21 30 volte su 59"));
+    EXPECT_EQ(r.casiOmbra, (QStringList{QStringLiteral("   2   10 20/01/2021"), QStringLiteral("   1    3 06/01/2021")}));
 
     const QStringList quartine{QStringLiteral("  5  -  12  -  21  -  50"), QStringLiteral("  5  -  34  -  43  -  50"),
                                QStringLiteral("  5  -  16  -  50  -  61"), QStringLiteral("  5  -  17  -  50  -  71"),
@@ -156,7 +159,7 @@ TEST(RipetiCasiCiclica, CasoCorrenteNonValidoECasoSenzaVincite)
     p.coppiaRuote = 1;
     p.estrazioneScelta = 18;
     const RisultatoCiclica r =
-        RipetiCasiCiclica(p, a, Coppie, {QStringLiteral("   2   20 09/02/2021"), QStringLiteral("   1    5 10/01/2021")});
+        RipetiCasiCiclica(p, a, Coppie, {{2, 20, QStringLiteral("09/02/2021")}, {1, 5, QStringLiteral("10/01/2021")}});
     EXPECT_EQ(r.giocate, (QStringList{QStringLiteral("Per gioco di ambata:"), QStringLiteral(" 12  -  21"),
                                       QStringLiteral("Per sorte di ambo e/o superiore:")}));
     EXPECT_EQ(r.testoStato, QStringLiteral("Sequenze valide per il mese in corso. Giocare le quartine a partire dalla "
@@ -176,7 +179,7 @@ TEST(RipetiCasiCiclica, DopoLArchivioNessunaVincitaEMenoDiCinqueCoppie)
     const Estrazioni a = test::archivioOgniDueGiorni(10, {{10, {{9, {1, 2, 3, 45, 4}}, {10, {6, 7, 8, 23, 9}}}}});
     ParametriCiclica p;
     p.coppiaRuote = 5;
-    const RisultatoCiclica r = RipetiCasiCiclica(p, a, Coppie.mid(0, 2), {QStringLiteral("   1   10 20/01/2021")});
+    const RisultatoCiclica r = RipetiCasiCiclica(p, a, {Coppie[0], Coppie[1]}, {{1, 10, QStringLiteral("20/01/2021")}});
     EXPECT_EQ(r.quartine, (QStringList{QStringLiteral("  5  -  12  -  21  -  50"), QStringLiteral("  5  -  34  -  43  -  50")}));
     EXPECT_EQ(r.giocate.size(), 5);
     EXPECT_TRUE(r.schede[0].contains(QStringLiteral("Nessuna vincita :(")));
