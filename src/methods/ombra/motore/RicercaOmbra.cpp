@@ -150,11 +150,10 @@ RisultatoOmbra eseguiRicercaOmbra(const Estrazioni &archivio, const ParametriOmb
     for (const CasoOmbra &caso : r.elencoCasi)
         r.casi << rigaCasoOmbra(caso);
     r.casoRecente = r.casi.back();
-    for (const RegolaTrovata &regola : r.regole) {
-        r.righeRisultato << rigaRisultato(regola, mesi);
-        r.righeCoppie << rigaCoppia(regola, mesi);
-        r.righeFrequenze << rigaFrequenze(regola, mesi);
-    }
+    RigheRegole righe = righeRegole(r.regole, mesi);
+    r.righeRisultato = std::move(righe.risultato);
+    r.righeCoppie = std::move(righe.coppie);
+    r.righeFrequenze = std::move(righe.frequenze);
     r.casiPossibili = QStringLiteral("Casi possibili: ") + QString::number(r.righeRisultato.size());
     r.numeroFrequenze = QString::number(r.righeFrequenze.size());
     r.punteggi = std::move(classifica.punteggi);

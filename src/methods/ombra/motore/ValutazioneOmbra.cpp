@@ -168,32 +168,37 @@ ConteggiOmbra contaEsiti(const Estrazioni &archivio, const ContestoOmbra &contes
     return conteggi;
 }
 
-QString testoEsito(int conteggio, int mesi)
-{
-    return campoNumero(conteggio, 3) + (QLatin1Char('/') + QString::number(mesi)).leftJustified(3, QLatin1Char(' '), true);
-}
-
 QString testoNumeriOmbra(int numero)
 {
+    // Made once: every rule row shows a pair.
+    static const std::array<QString, 91> testi = [] {
+        std::array<QString, 91> t;
+        for (int n = 0; n <= 90; ++n)
+            t[static_cast<std::size_t>(n)] = campoNumero(n, 3) + campoTesto(Vertibile(n), 3);
+        return t;
+    }();
+    if (numero >= 0 && numero <= 90)
+        return testi[static_cast<std::size_t>(numero)];
     return campoNumero(numero, 3) + campoTesto(Vertibile(numero), 3);
 }
 
-QString rigaRisultato(const RegolaTrovata &riga, int mesi)
+RigheRegole righeRegole(const std::vector<RegolaTrovata> &regole, int mesi)
 {
-    const RegolaOmbra &r = riga.regola;
-    return NomiRuote(r.ruota, FormaNomiRuote::Dieci) + campoNumero(r.posizione, 3) + campoNumero(r.incremento, 4) +
-           QStringLiteral(": ") + testoEsito(riga.conteggio, mesi);
-}
-
-QString rigaCoppia(const RegolaTrovata &riga, int mesi)
-{
-    return rigaRisultato(riga, mesi) + testoNumeriOmbra(riga.numero);
-}
-
-QString rigaFrequenze(const RegolaTrovata &riga, int mesi)
-{
-    const QString coppia = testoNumeriOmbra(riga.numero);
-    return rigaRisultato(riga, mesi) + coppia + coppia + campoNumero(riga.apparizioni, 4);
+    const QString coda = (QLatin1Char('/') + QString::number(mesi)).leftJustified(3, QLatin1Char(' '), true);
+    RigheRegole out;
+    out.risultato.reserve(static_cast<qsizetype>(regole.size()));
+    out.coppie.reserve(static_cast<qsizetype>(regole.size()));
+    out.frequenze.reserve(static_cast<qsizetype>(regole.size()));
+    for (const RegolaTrovata &riga : regole) {
+        const RegolaOmbra &r = riga.regola;
+        const QString risultato = NomiRuote(r.ruota, FormaNomiRuote::Dieci) % campo(r.posizione, 3) % campo(r.incremento, 4) %
+                                  u": " % campo(riga.conteggio, 3) % coda;
+        const QString coppia = testoNumeriOmbra(riga.numero);
+        out.coppie << risultato % coppia;
+        out.frequenze << risultato % coppia % coppia % campo(riga.apparizioni, 4);
+        out.risultato << risultato;
+    }
+    return out;
 }
 
 std::vector<RegolaTrovata> regoleSoglia(const ConteggiOmbra &conteggi, int minimo)

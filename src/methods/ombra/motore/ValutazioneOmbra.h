@@ -61,15 +61,17 @@ void numeriSulCasoRecente(const Estrazioni &archivio, const ContestoOmbra &conte
 void apparizioniDelleCoppie(const Estrazioni &archivio, const ContestoOmbra &contesto, std::vector<RegolaTrovata> &regole,
                             const std::vector<CasoOmbra> &casi);
 
-// The result text: count right-aligned in 3, "/" and M left-aligned in 3.
-QString testoEsito(int conteggio, int mesi);
 // The pair of N as the rows show it: N right-aligned in 3, its partner Vertibile(N) in 3.
 QString testoNumeriOmbra(int numero);
-// The lines of a rule. List3: name in 10, position in 3, increment in 4, ": ",
-// the result text. List4: with the pair of N. List5: with that pair again and
-// the appearances in 4.
-QString rigaRisultato(const RegolaTrovata &riga, int mesi);
-QString rigaCoppia(const RegolaTrovata &riga, int mesi);
-QString rigaFrequenze(const RegolaTrovata &riga, int mesi);
+
+// The lines of the rules. List3: name in 10, position in 3, increment in 4,
+// ": ", the result text (count right-aligned in 3, "/" and M left-aligned in
+// 3). List4: with the pair of N. List5: with that pair again and the appearances in 4.
+struct RigheRegole {
+    QStringList risultato;
+    QStringList coppie;
+    QStringList frequenze;
+};
+RigheRegole righeRegole(const std::vector<RegolaTrovata> &regole, int mesi);
 
 } // namespace karvel
