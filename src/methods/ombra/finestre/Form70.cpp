@@ -647,14 +647,15 @@ void Form70::CaricaFrames9()
 
 QStringList Form70::righePromemoria() const
 {
-    return PromemoriaGiocoOmbra(risultato_.didascalia, risultato_.coppie);
+    return PromemoriaGiocoOmbra(risultato_.didascalia, risultato_.classifica);
 }
 
 void Form70::scriviReportStatistica()
 {
-    if (risultato_.coppie.isEmpty())
+    if (risultato_.classifica.empty())
         return;
-    scriviEApri(fileStatistica(metodo()), righeReportOmbra(risultato_.didascalia, risultato_.coppie, codaStatistica(metodo())));
+    scriviEApri(fileStatistica(metodo()), righeReportOmbra(risultato_.didascalia, risultato_.classifica, risultato_.contesto.mesi,
+                                                           codaStatistica(metodo())));
 }
 
 } // namespace karvel

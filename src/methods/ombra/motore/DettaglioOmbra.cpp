@@ -62,7 +62,7 @@ std::optional<DettaglioCaso> dettaglioCaso(const Estrazioni &archivio, const Con
     const int base = d.posizione > 0 ? d.numeri[static_cast<std::size_t>(d.posizione - 1)] : 0;
     d.numero = numeroOmbra(base, regola.incremento);
     d.partner = Vertibile(d.numero);
-    const int partner = valoreNumerico(d.partner);
+    const int partner = valoreVertibile(d.numero);
 
     // The play window: the colpi draws after the case; for the case numbered M
     // (the newest of a full period) the twelve draws after the archive.

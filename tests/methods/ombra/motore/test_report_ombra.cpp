@@ -18,22 +18,22 @@ QByteArray versione()
     return rigaVersione().toLatin1();
 }
 
-TEST(PromemoriaGioco, OmbraCinqueCoppieTagliate)
+TEST(PromemoriaGioco, OmbraCinqueCoppie)
 {
     const QByteArray atteso =
         "Metodo OMBRA: ricerca ambate da giocare su due ruote (by DOVRENTI & Karvel Software)\r\n\r\n"
         "Esito\r\n\r\nLe coppie di numeri da giocare per ambata sono le seguenti:\r\nSI GIOCA PER ESTRATTO:\r\n"
-        "12 - 34 xx\r\n 1 -  2\r\n\r\n\r\n\r\n\r\n" +
+        " 12  -  34\r\n  1  -   2\r\n\r\n\r\n\r\n\r\n" +
         versione() + " Metodo OMBRA.\r\n\r\n";
-    EXPECT_EQ(testoWindows(PromemoriaGiocoOmbra("Esito", {"12 - 34 xxyyzz", " 1 -  2"})), atteso);
+    EXPECT_EQ(testoWindows(PromemoriaGiocoOmbra("Esito", {{12, 34, 40}, {1, 2, 7}})), atteso);
 }
 
 TEST(ReportStatistica, OmbraCinqueCoppie)
 {
     // Single-byte Western code page: è is one byte.
-    const QByteArray ombra = testoWindows(righeReportOmbra("R", {"1 - 2"}, "F"));
-    EXPECT_TRUE(ombra.contains(
-        "Nella coppia: 1 - 2 almeno uno dei due numeri \xe8 stato estratto entro il numero di colpi previsto.\r\n"));
+    const QByteArray ombra = testoWindows(righeReportOmbra("R", {{1, 2, 7}}, 60, "F"));
+    EXPECT_TRUE(ombra.contains("Nella coppia:   1  -   2  7 volte su 59 almeno uno dei due numeri \xe8 stato estratto entro il "
+                               "numero di colpi previsto.\r\n"));
     EXPECT_TRUE(ombra.contains("Nella coppia:  almeno")); // a missing pair keeps its line
     EXPECT_EQ(ombra.count("Nella coppia:"), 5);
 }
