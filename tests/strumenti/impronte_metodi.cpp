@@ -128,7 +128,11 @@ std::vector<Finestra> finestre()
                      crea<Form71>(),
                      {corsa("48", "18"), corsa("24", "9", 78, {9, 30, 60, 1}, "12"), corsa("12", "14", 78, {14, 45, 51, 0})}});
     tutte.push_back({QStringLiteral("Form72"), crea<Form72>(), {corsa("60", "18"), corsa("60", "18")}});
-    tutte.push_back({QStringLiteral("Form74"), crea<Form74>(), {corsa("60", "18"), corsa("24", "25"), corsa("120", "9")}});
+    // The months and colpi refused (months below 3 with a notice), the shortest period, every case in play.
+    tutte.push_back({QStringLiteral("Form74"),
+                     crea<Form74>(),
+                     {corsa("60", "18"), corsa("24", "25"), corsa("120", "9"), corsa("2", "25"), corsa("1", "25"),
+                      corsa("0", "25"), corsa("24", "1000"), corsa("24", "0"), corsa("3", "999")}});
     {
         Finestra c{QStringLiteral("Form73"), crea<Form73>(), {}};
         c.corse.push_back(corsa("60", "9"));
