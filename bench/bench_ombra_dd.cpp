@@ -15,15 +15,16 @@ namespace
 // args: months, colpi.
 void BM_OmbraDD(benchmark::State &state)
 {
-    ParametriOmbraDD p;
+    ParametriCorsa p;
     p.mesi = static_cast<int>(state.range(0));
     p.colpi = static_cast<int>(state.range(1));
-    if (controllaParametriOmbraDD(p, bench::archivioReale(), bench::indiceReale())) {
+    const OmbraDeterminataDiabolica metodo;
+    if (controllaCorsa(p, bench::archivioReale(), bench::indiceReale(), metodo.formato().mesiMinimi)) {
         state.SkipWithError("archive not available");
         return;
     }
     for (auto _ : state) {
-        const RisultatoOmbraDD r = EseguiOmbraDD(p, bench::archivioReale(), bench::indiceReale());
+        const RisultatoCorsa r = eseguiCorsa(metodo, p, bench::archivioReale(), bench::indiceReale());
         benchmark::DoNotOptimize(r.analitica.size());
         state.counters["casi"] = static_cast<double>(r.casi.size());
         state.counters["righe"] = static_cast<double>(r.analitica.size());

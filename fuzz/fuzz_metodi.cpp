@@ -77,12 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         break;
     }
     case 2: {
-        ParametriOmbraDD p;
+        ParametriCorsa p;
         p.mesi = (scelta / 3) % 12;
         p.colpi = 1 + (scelta % 30);
         p.testoMesi = QString::number(p.mesi);
-        if (!controllaParametriOmbraDD(p, archivio, indice))
-            (void)EseguiOmbraDD(p, archivio, indice);
+        const OmbraDeterminataDiabolica metodo;
+        if (!controllaCorsa(p, archivio, indice, metodo.formato().mesiMinimi))
+            (void)eseguiCorsa(metodo, p, archivio, indice);
         break;
     }
     }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <algorithm>
 #include <span>
 
 namespace karvel
@@ -96,16 +97,22 @@ FinestraCorsa::FinestraCorsa(const CartellaProgramma &cartella, FabbricaMetodo f
 {
 }
 
+const VocePannello *FinestraCorsa::voce(ListaCorsa l) const
+{
+    const auto v = std::find_if(pannello_.begin(), pannello_.end(), [l](const VocePannello &x) { return x.lista == l; });
+    return v != pannello_.end() && v->nome ? &*v : nullptr;
+}
+
 ListaRighe *FinestraCorsa::lista(ListaCorsa l) const
 {
-    const char *nome = pannello_[static_cast<std::size_t>(l)].nome;
-    return nome ? listaNascosta(QString::fromLatin1(nome)) : nullptr;
+    const VocePannello *v = voce(l);
+    return v ? listaNascosta(QString::fromLatin1(v->nome)) : nullptr;
 }
 
 QLabel *FinestraCorsa::contatore(ListaCorsa l) const
 {
-    const VocePannello &v = pannello_[static_cast<std::size_t>(l)];
-    return v.nome && v.contatore ? FinestraMetodo::contatore(QString::fromUtf8(v.caption)) : nullptr;
+    const VocePannello *v = voce(l);
+    return v && v->contatore ? FinestraMetodo::contatore(QString::fromUtf8(v->caption)) : nullptr;
 }
 
 void FinestraCorsa::lunghezzaRigaSelezionata(std::initializer_list<ListaCorsa> liste, ListaCorsa origine, QLabel *etichetta)
@@ -126,13 +133,19 @@ std::shared_ptr<OsservatoreCorsa> FinestraCorsa::preparaOsservatore(QString *)
     return {};
 }
 
-std::optional<ParametriCorsa> FinestraCorsa::leggiParametri()
+ParametriCorsa FinestraCorsa::parametriDelleCaselle() const
 {
     ParametriCorsa p;
     p.mesi = valoreMesi();
     p.colpi = valoreColpi();
     p.testoMesi = comboMesi()->currentText();
     p.separatoreDecimale = QLocale().decimalPoint().front();
+    return p;
+}
+
+std::optional<ParametriCorsa> FinestraCorsa::leggiParametri()
+{
+    const ParametriCorsa p = parametriDelleCaselle();
     // Colpi below 1 move the focus to their box, a months count of 1 or less
     // ends the run: both without a word.
     if (p.colpi < 1) {

@@ -38,9 +38,9 @@ struct VocePannello {
     bool contatore;
     QStringList RisultatoCorsa::*righe;
 };
-// The panel, one entry per ListaCorsa in its order.
+// The panel, one entry per ListaCorsa, in the order the panel shows them.
 using PannelloCorsa = std::array<VocePannello, 8>;
-// Form75, Form77: the outcome lists of the run as cases are judged.
+// Form75, Form77: the outcome lists of the run as cases are judged (in the order of ListaCorsa).
 const PannelloCorsa &pannelloStandard();
 // Form66: the cases filed by class before the report (List6Shadow(0..2)).
 const PannelloCorsa &pannelloClassi();
@@ -76,6 +76,9 @@ protected:
     // (a notice, the focus); nothing stops the run. Default: colpi below 1
     // and months of 1 or less stop silently, then the checks of controllaCorsa.
     virtual std::optional<ParametriCorsa> leggiParametri();
+    // The months and colpi boxes as they stand, with the months text and the
+    // locale's decimal separator; nothing checked.
+    ParametriCorsa parametriDelleCaselle() const;
     // Called on the interface thread once a run has passed its checks, before
     // it starts: what the run tells of its steps (TEMPLARE: the work files).
     // Nothing by default. A failure here stops the run with the notice returned.
@@ -86,6 +89,9 @@ protected:
     void statoPrimaDeiMesi() { statoPrimaDeiMesi_ = true; }
 
 private:
+    // The panel's entry of a list it has; nullptr otherwise.
+    const VocePannello *voce(ListaCorsa l) const;
+
     FabbricaMetodo fabbrica_;
     bool statoPrimaDeiMesi_ = false;
     const PannelloCorsa &pannello_;

@@ -160,7 +160,7 @@ public:
         const int quanti = p.quanti();
         QString abbinamenti = f.nessunAbbinamento;
         QString lunghetta = f.nessunaLunghetta;
-        if (quanti > 2 || f.abbinamenti == TestoAbbinamenti::Ambate) {
+        if (f.abbinamentiELunghetta && (quanti > 2 || f.abbinamenti == TestoAbbinamenti::Ambate)) {
             lunghetta = uniti(p.lunghetta());
             switch (f.abbinamenti) {
             case TestoAbbinamenti::Abbinamenti: {
@@ -191,14 +191,21 @@ public:
             ambate += f.separatoreAmbate % r3(n[1]);
         c.testa.clear();
         c.testa.reserve(5);
-        c.testa << f.prefissoRuote % nomeRuotaDieci(c.caso.ruote[0]) % u" e " % nomeRuotaDieci(c.caso.ruote[1]) << ambate
-                << posizioni << u"Abbinamenti per ambo e ambetto: " % abbinamenti << u"Lunghetta      : " % lunghetta;
+        if (f.unaRuota)
+            c.testa << f.prefissoRuote % nomeRuotaDieci(c.caso.ruote[0]);
+        else
+            c.testa << f.prefissoRuote % nomeRuotaDieci(c.caso.ruote[0]) % u" e " % nomeRuotaDieci(c.caso.ruote[1]);
+        c.testa << ambate << posizioni;
+        if (f.abbinamentiELunghetta)
+            c.testa << u"Abbinamenti per ambo e ambetto: " % abbinamenti << u"Lunghetta      : " % lunghetta;
         c.blocco << f.barreTitolo % u"Previsione n°" % r5(c.numeroPrevisione) % u" del " % c.caso.data % f.barreTitolo;
         c.blocco << c.testa[0] << c.testa[1] << c.testa[2];
         if (!f.titoloRuoteInGioco.isEmpty())
             c.blocco << f.titoloRuoteInGioco << rigaRuoteInGioco(RuoteInGioco(c.caso.ruote[0], c.caso.ruote[1]));
-        c.blocco << c.testa[3] << c.testa[4];
-        c.blocco << f.vinciteOttenute;
+        if (f.abbinamentiELunghetta)
+            c.blocco << c.testa[3] << c.testa[4];
+        if (!f.vinciteOttenute.isEmpty())
+            c.blocco << f.vinciteOttenute;
     }
 };
 
@@ -479,7 +486,11 @@ void scriviStatistiche(RisultatoCorsa &r, const FormatoReport &f, const Parametr
 {
     const StatisticheMetodo &s = r.statistiche;
     QStringList &l = r.generale;
-    const auto titolo = [&l](const QString &t) { l << t << QString(t.size(), QLatin1Char('-')); };
+    const auto titolo = [&l, &f](const QString &t) {
+        l << t;
+        if (f.titoliSottolineati)
+            l << QString(t.size(), QLatin1Char('-'));
+    };
     const int positivi = centesimiPercentuale(s.casiPositivi, s.previsioniChiuse());
     l << QStringLiteral("Previsioni calcolate nel periodo di ") + p.testoMesi + QStringLiteral(" mesi giocando")
       << QStringLiteral("per ") + QString::number(p.colpi) + QStringLiteral(" estrazioni successive a quella della previsione:")
@@ -510,6 +521,7 @@ namespace voci
 const VoceStatistica AmbiRuotaSecca{"Ambi su ruota secca         : ",
                                     [](const StatisticheMetodo &s) { return s.ambiRuotaSecca; }};
 const VoceStatistica AmbiTutte{"Ambi su TUTTE               : ", [](const StatisticheMetodo &s) { return s.ambiTutte; }};
+const VoceStatistica AmbiTutteNazionale{"Ambi su tutte e Nazionale   : ", [](const StatisticheMetodo &s) { return s.ambiTutte; }};
 const VoceStatistica AmbettiSecca{"Ambetti su ruota secca      : ",
                                   [](const StatisticheMetodo &s) { return s.ambettiRuotaSecca; }};
 const VoceStatistica AmbettiTutte{"Ambetti su TUTTE            : ", [](const StatisticheMetodo &s) { return s.ambettiTutte; }};
@@ -541,10 +553,7 @@ BloccoConteggi bloccoAmboAmbettoRuote(bool tutte)
 std::vector<BloccoConteggi> blocchiStatisticheStandard()
 {
     return {
-        {QStringLiteral("GIOCO DI AMBO E AMBETTO:"),
-         {voci::AmbiRuotaSecca,
-          {"Ambi su tutte e Nazionale   : ", [](const StatisticheMetodo &s) { return s.ambiTutte; }},
-          voci::AmbettiSecca}},
+        {QStringLiteral("GIOCO DI AMBO E AMBETTO:"), {voci::AmbiRuotaSecca, voci::AmbiTutteNazionale, voci::AmbettiSecca}},
         {QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE E NAZIONALE:"),
          {voci::AmbiFisse, voci::TerniFisse, voci::QuaderneFisse, voci::CinquineFisse}},
         {QStringLiteral("GIOCO LUNGHETTA SU TUTTE LE RUOTE:"),
@@ -689,13 +698,14 @@ QString testoGiocateValide(int colpi)
            QStringLiteral(" estrazioni successive alla data della previsione.");
 }
 
-std::optional<QString> controllaCorsa(const ParametriCorsa &parametri, const Estrazioni &archivio, const IndiceMesi &indice)
+std::optional<QString> controllaCorsa(const ParametriCorsa &parametri, const Estrazioni &archivio, const IndiceMesi &indice,
+                                      int mesiMinimi)
 {
     if (archivio.empty() || indice.empty())
         return QStringLiteral("L'archivio non contiene estrazioni da analizzare.");
     const int mesiIndice = static_cast<int>(indice.size());
-    if (parametri.mesi < 2 || parametri.mesi > mesiIndice)
-        return QStringLiteral("Selezionare un periodo compreso tra 2 e %1 mesi.").arg(mesiIndice);
+    if (parametri.mesi < mesiMinimi || parametri.mesi > mesiIndice)
+        return QStringLiteral("Selezionare un periodo compreso tra %1 e %2 mesi.").arg(mesiMinimi).arg(mesiIndice);
     if (parametri.colpi < 1 || parametri.colpi > MassimoColpiCorsa)
         return QStringLiteral("Selezionare un numero di colpi compreso tra 1 e %1.").arg(MassimoColpiCorsa);
     return std::nullopt;
@@ -705,9 +715,9 @@ RisultatoCorsa eseguiCorsa(const MetodoCorsa &metodo, const ParametriCorsa &para
                            const IndiceMesi &indice, OsservatoreCorsa *osservatore, Avanzamento &progresso)
 {
     RisultatoCorsa r;
-    if (controllaCorsa(parametri, archivio, indice))
-        return r;
     const FormatoReport &formato = metodo.formato();
+    if (controllaCorsa(parametri, archivio, indice, formato.mesiMinimi))
+        return r;
     const int totale = static_cast<int>(archivio.size());
     const std::optional<PeriodoStorico> periodoMesi = PeriodoMetodo(indice, parametri.mesi);
     PeriodoCorsa periodo;

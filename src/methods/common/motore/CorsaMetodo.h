@@ -89,11 +89,12 @@ struct BloccoConteggi {
 // The lines the methods' count blocks share.
 namespace voci
 {
-extern const VoceStatistica AmbiRuotaSecca; // Ambi su ruota secca
-extern const VoceStatistica AmbiTutte;      // Ambi su TUTTE
-extern const VoceStatistica AmbettiSecca;   // Ambetti su ruota secca
-extern const VoceStatistica AmbettiTutte;   // Ambetti su TUTTE
-extern const VoceStatistica AmbiFisse;      // the lunghetta on the fixed wheels, by sorte
+extern const VoceStatistica AmbiRuotaSecca;     // Ambi su ruota secca
+extern const VoceStatistica AmbiTutte;          // Ambi su TUTTE
+extern const VoceStatistica AmbiTutteNazionale; // Ambi su tutte e Nazionale (the same counter)
+extern const VoceStatistica AmbettiSecca;       // Ambetti su ruota secca
+extern const VoceStatistica AmbettiTutte;       // Ambetti su TUTTE
+extern const VoceStatistica AmbiFisse;          // the lunghetta on the fixed wheels, by sorte
 extern const VoceStatistica TerniFisse;
 extern const VoceStatistica QuaderneFisse;
 extern const VoceStatistica CinquineFisse;
@@ -134,21 +135,29 @@ enum class TestoAbbinamenti {
 // lunghetta on the fixed wheels and NAZIONALE, lunghetta on all the wheels.
 std::vector<BloccoConteggi> blocchiStatisticheStandard();
 
+// Shortest period a run takes, in months.
+inline constexpr int MesiMinimiCorsa = 2;
+
 // Each method's texts and choices, from its table of differences.
 struct FormatoReport {
+    // The period: fewer months are refused (controllaCorsa).
+    int mesiMinimi = MesiMinimiCorsa;
     // Case head.
     QString barreTitolo = QStringLiteral("====================");
     QString prefissoRuote = QStringLiteral("Ruote in gioco: ");
+    bool unaRuota = false; // the wheels line names the first case wheel only
     QString prefissoAmbate = QStringLiteral("Numeri in gioco per ambata: ");
     QString separatoreAmbate = QStringLiteral(" -");
     bool unaPosizione = false; // "sulla posizione:" P1 (one position)
     // After the positions: this title, then the play wheels of the case, each
     // name followed by " / " (RuoteInGioco); empty: neither line.
     QString titoloRuoteInGioco;
+    // The abbinamenti and lunghetta lines of the head (and of the play-list block).
+    bool abbinamentiELunghetta = true;
     TestoAbbinamenti abbinamenti = TestoAbbinamenti::Abbinamenti;
     QString nessunAbbinamento = QStringLiteral("Nessun numero da abbinare in questo caso");
     QString nessunaLunghetta = QStringLiteral("Nessun numero in lunghetta in questo caso");
-    QString vinciteOttenute = QStringLiteral("V I N C I T E  O T T E N U T E:");
+    QString vinciteOttenute = QStringLiteral("V I N C I T E  O T T E N U T E:"); // empty: no line
     // Play-list block of a case in play: its title's left and right equals signs.
     QString barreGiocoSinistra = QStringLiteral("================");
     QString barreGiocoDestra = QStringLiteral("================");
@@ -196,8 +205,9 @@ struct FormatoReport {
     QString intestazioneClasse; // opens the list of each class; empty: none
     QString nessunNegativo;     // before the negative class's closer when it has no case; empty: none
     // The general statistics: the summary and the ambata block with its delay
-    // lines, then these count blocks.
+    // lines, then these count blocks; each block's title underlined with dashes or not.
     std::vector<BloccoConteggi> statistiche = blocchiStatisticheStandard();
+    bool titoliSottolineati = true;
 };
 
 // The lists of a run, by the role they play in the window.
@@ -239,7 +249,7 @@ struct ContestoCaso {
     RisultatoCorsa &risultato;
     QStringList &blocco; // the list the case block goes to
     bool ambataSortita = false;
-    // Lines 2 to 6 of the head, kept for the play-list block.
+    // Lines 2 to 6 of the head (to 4 without abbinamenti and lunghetta), kept for the play-list block.
     QStringList testa;
 
     bool inGioco() const { return caso.storico > limiteInGioco && !ambataSortita; }
@@ -332,9 +342,12 @@ std::vector<std::unique_ptr<SezioneCaso>> sezioniStandard();
 // Largest colpi a run takes: a colpo is written in three characters.
 inline constexpr int MassimoColpiCorsa = 999;
 
-// Why a run cannot start, as the notice says it; nothing when it can.
-// Months 1 or less and colpi below 1 are the window's silent stops (checked before).
-std::optional<QString> controllaCorsa(const ParametriCorsa &parametri, const Estrazioni &archivio, const IndiceMesi &indice);
+// Why a run cannot start, as the notice says it; nothing when it can: months
+// from `mesiMinimi` (the method's FormatoReport::mesiMinimi) to the month index,
+// colpi from 1 to MassimoColpiCorsa. Colpi below 1 and, in most windows, months
+// of 1 or less are the window's silent stops (checked before).
+std::optional<QString> controllaCorsa(const ParametriCorsa &parametri, const Estrazioni &archivio, const IndiceMesi &indice,
+                                      int mesiMinimi = MesiMinimiCorsa);
 
 // The run. The parameters must have passed controllaCorsa. `progresso` gets
 // the search's steps, then the cases (k of K), and the phases the method's

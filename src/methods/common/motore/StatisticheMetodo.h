@@ -20,9 +20,9 @@ struct StatisticheMetodo {
     int32_t ambateDeterminate = 0;      // on a case position
     std::vector<int32_t> ritardiAmbata; // [k - 1]: occurrences k draws after the case draw
     int32_t ambiRuotaSecca = 0;
-    int32_t ambiTutte = 0;
+    int32_t ambiTutte = 0; // on a wheel that is not a case wheel (of 1..10; DETERMINATA DIABOLICA also NAZIONALE)
     int32_t ambettiRuotaSecca = 0;
-    int32_t ambettiTutte = 0;                    // on a wheel of 1..10 that is not a case wheel
+    int32_t ambettiTutte = 0;                    // as ambiTutte
     std::array<int32_t, 6> lunghettaFisse{};     // [2..5]
     std::array<int32_t, 6> lunghettaTutte{};     // [3..5]
     std::array<int32_t, 6> lunghettaNazionale{}; // [2..5]

@@ -4,7 +4,6 @@
 #include "widgets/Form04.h"
 
 #include <QComboBox>
-#include <QLocale>
 
 namespace karvel
 {
@@ -12,29 +11,37 @@ namespace karvel
 namespace
 {
 
-const QString NomeList1Shadow = QStringLiteral("List1Shadow");
-const QString NomeList4Shadow = QStringLiteral("List4Shadow");
-const QString NomeList5Shadow = QStringLiteral("List5Shadow");
-const QString NomeList6Shadow[] = {QStringLiteral("List6Shadow(0)"), QStringLiteral("List6Shadow(1)"),
-                                   QStringLiteral("List6Shadow(2)")};
-const QString CasiTrovati = QStringLiteral("Casi trovati nel periodo:");
-const QString CasiConAmbate = QStringLiteral("Casi con ambate sortite:");
-const QString CasiInGioco = QStringLiteral("Casi in gioco:");
-const QString CasiNegativi = QStringLiteral("Casi con esito negativo:");
-const QString CasiPositivi = QStringLiteral("Casi con esito positivo:");
+// The hidden panel: the cases, the ambata hits, the three outcome lists (the
+// positive cases the third), the ambetti of the last case.
+const PannelloCorsa PannelloDiabolica = {{
+    {ListaCorsa::Casi, "List1Shadow", "Casi trovati nel periodo:", true, &RisultatoCorsa::casi},
+    {ListaCorsa::AmbateSortite, "List4Shadow", "Casi con ambate sortite:", true, &RisultatoCorsa::ambateSortite},
+    {ListaCorsa::CasiInGioco, "List6Shadow(0)", "Casi in gioco:", true, &RisultatoCorsa::casiInGioco},
+    {ListaCorsa::CasiNegativi, "List6Shadow(1)", "Casi con esito negativo:", true, &RisultatoCorsa::casiNegativi},
+    {ListaCorsa::CasiPositivi, "List6Shadow(2)", "Casi con esito positivo:", true, &RisultatoCorsa::casiPositivi},
+    {ListaCorsa::AmbettiUltimaCoppia, "List5Shadow", "Ambetti ultima coppia analizzata", false,
+     &RisultatoCorsa::ambettiUltimaCoppia},
+    {ListaCorsa::Sequenza, nullptr, "", false, nullptr},
+    {ListaCorsa::AmbiDaAnalizzare, nullptr, "", false, nullptr},
+}};
+
+// List6Shadow(0..2) and their counters Label7(0..2).
+constexpr ListaCorsa EsitiDiabolica[] = {ListaCorsa::CasiInGioco, ListaCorsa::CasiNegativi, ListaCorsa::CasiPositivi};
+
+// The method object holds no state of a run: one serves every run.
+std::shared_ptr<const OmbraDeterminataDiabolica> metodoDiabolica()
+{
+    static const auto metodo = std::make_shared<const OmbraDeterminataDiabolica>();
+    return metodo;
+}
 
 ConfigurazioneFinestraMetodo configurazioneDiabolica()
 {
-    ConfigurazioneFinestraMetodo c = configurazioneBase(Metodo::DeterminataDiabolica);
-    c.descrizione = Form74::descrizioneDiabolica();
+    ConfigurazioneFinestraMetodo c =
+        configurazioneCorsa(Metodo::DeterminataDiabolica, Form74::descrizioneDiabolica(), PannelloDiabolica);
     c.testoPromemoria = QStringLiteral("STAMPA PROMEMORIA DI GIOCO");
     c.rigaPromemoria = QStringLiteral("Per sorte di ambata, ambo e ambetto giocare le seguenti sequenze:");
-    c.listeNascoste = {
-        {NomeList1Shadow, CasiTrovati, true},     {NomeList4Shadow, CasiConAmbate, true},
-        {NomeList6Shadow[0], CasiInGioco, true},  {NomeList6Shadow[1], CasiNegativi, true},
-        {NomeList6Shadow[2], CasiPositivi, true}, {NomeList5Shadow, QStringLiteral("Ambetti ultima coppia analizzata")}};
     c.secondoPulsanteAmministratore = false; // one button, Command6, shows the panel
-    c.motore = true;
     // The play list's lines are as wide as the tabs' ones.
     c.pesoSinistra = 1;
     c.pesoDestra = 1;
@@ -80,90 +87,36 @@ QString Form74::descrizioneDiabolica()
         "risultati dei dati analizzati.");
 }
 
-Form74::Form74(const CartellaProgramma &cartella, QWidget *parent) : FinestraMetodo(cartella, configurazioneDiabolica(), parent)
+Form74::Form74(const CartellaProgramma &cartella, QWidget *parent)
+    : FinestraCorsa(
+          cartella, [](const CartellaProgramma &) { return metodoDiabolica(); }, configurazioneDiabolica(), parent,
+          PannelloDiabolica)
 {
     resize(1260, 680);
 }
 
-ListaRighe *Form74::List1Shadow() const
-{
-    return listaNascosta(NomeList1Shadow);
-}
-ListaRighe *Form74::List4Shadow() const
-{
-    return listaNascosta(NomeList4Shadow);
-}
-ListaRighe *Form74::List5Shadow() const
-{
-    return listaNascosta(NomeList5Shadow);
-}
 ListaRighe *Form74::List6Shadow(int i) const
 {
-    return i >= 0 && i < 3 ? listaNascosta(NomeList6Shadow[i]) : nullptr;
-}
-QLabel *Form74::Label4() const
-{
-    return contatore(CasiTrovati);
-}
-QLabel *Form74::Label5() const
-{
-    return contatore(CasiConAmbate);
-}
-QLabel *Form74::Label7(int i) const
-{
-    switch (i) {
-    case 0:
-        return contatore(CasiInGioco);
-    case 1:
-        return contatore(CasiNegativi);
-    case 2:
-        return contatore(CasiPositivi);
-    default:
-        return nullptr;
-    }
+    return i >= 0 && i < 3 ? lista(EsitiDiabolica[i]) : nullptr;
 }
 
-std::optional<LavoroMetodo> Form74::preparaRicerca()
+QLabel *Form74::Label7(int i) const
 {
-    ParametriOmbraDD p;
-    p.mesi = valoreMesi();
-    p.colpi = valoreColpi();
-    p.testoMesi = comboMesi()->currentText();
-    p.separatoreDecimale = QLocale().decimalPoint().front();
-    std::shared_ptr<const Estrazioni> a = archivio();
-    IndiceMesi indice = indiceMesi();
-    // Everything is checked before anything is computed or cleared: a refused
-    // run leaves the window as it was and does not count as done.
-    if (const std::optional<QString> errore = controllaParametriOmbraDD(p, *a, indice)) {
+    return i >= 0 && i < 3 ? contatore(EsitiDiabolica[i]) : nullptr;
+}
+
+// Every months count the method cannot take has its notice, the shortest too
+// (the other case methods stop on 1 or less without a word).
+std::optional<ParametriCorsa> Form74::leggiParametri()
+{
+    const ParametriCorsa p = parametriDelleCaselle();
+    if (const std::optional<QString> errore =
+            controllaCorsa(p, *archivio(), indiceMesi(), metodoDiabolica()->formato().mesiMinimi)) {
         avviso(this, QString(), *errore);
-        if (p.colpi < 1 || p.colpi > MassimoColpiOmbraDD)
-            comboColpi()->setFocus();
-        else
-            comboMesi()->setFocus();
+        (p.colpi < 1 || p.colpi > MassimoColpiCorsa ? comboColpi() : comboMesi())->setFocus();
         return std::nullopt;
     }
-    return LavoroMetodo([p, a, indice](Avanzamento &avanzamento) {
-        const RisultatoOmbraDD r = EseguiOmbraDD(p, *a, indice, avanzamento);
-        RisultatoRicerca e;
-        e.completata = true;
-        e.listaGioco = r.giocate;
-        e.schede[0] = r.statistica;
-        e.schede[1] = r.analitica;
-        e.schede[2] = {};
-        e.listeNascoste[NomeList1Shadow] = r.casi;
-        e.listeNascoste[NomeList4Shadow] = r.ambateSortite;
-        e.listeNascoste[NomeList5Shadow] = r.ambettiUltimaCoppia;
-        e.listeNascoste[NomeList6Shadow[0]] = r.casiInGioco;
-        e.listeNascoste[NomeList6Shadow[1]] = r.casiNegativi;
-        e.listeNascoste[NomeList6Shadow[2]] = r.casiPositivi;
-        e.contatori[CasiTrovati] = QString::number(r.casi.size());
-        e.contatori[CasiConAmbate] = QString::number(r.ambateSortite.size());
-        e.contatori[CasiInGioco] = QString::number(r.casiInGioco.size());
-        e.contatori[CasiNegativi] = QString::number(r.casiNegativi.size());
-        e.contatori[CasiPositivi] = QString::number(r.casiPositivi.size());
-        e.stato = r.testoStato;
-        return e;
-    });
+    return p;
 }
 
 } // namespace karvel

@@ -1,12 +1,10 @@
 #include "OmbraDD.h"
 
-#include "methods/common/motore/CorsaMetodo.h"
+#include "core/Dominio.h"
 #include "methods/common/motore/RigaCaso.h"
-#include "methods/common/motore/StatisticheMetodo.h"
 #include "methods/common/motore/Trasformazioni.h"
 
 #include <algorithm>
-#include <array>
 
 namespace karvel
 {
@@ -14,35 +12,12 @@ namespace karvel
 namespace
 {
 
-QString r3(int x)
-{
-    return campoNumero(x, 3);
-}
-QString r4(int x)
-{
-    return campoNumero(x, 4);
-}
-QString r5(int x)
-{
-    return campoNumero(x, 5);
-}
-QString nomeRuota10(int ruota)
+QString nomeRuotaDiabolica(int ruota)
 {
     return NomiRuote(ruota, FormaNomiRuote::Dieci);
 }
 
-const QString FineRicercaGiocate = QStringLiteral("===========================FINE RICERCA==========================");
-const QString FineRicercaAnalitica = QStringLiteral("==========================FINE RICERCA===========================");
-const QString Barre = QStringLiteral("================");
-
-struct Caso {
-    int storico;
-    int ruota;
-    int p, q;   // positions of the pair, p < q
-    int a1, a2; // the two ambate, a1 < a2
-};
-
-bool nellaRuota(const RecordEstrazione &e, int ruota, int numero)
+bool nellaRuotaDiabolica(const RecordEstrazione &e, int ruota, int numero)
 {
     for (int s = 1; s <= NumeriPerRuota; ++s)
         if (e.numero(ruota, s) == numero)
@@ -50,19 +25,142 @@ bool nellaRuota(const RecordEstrazione &e, int ruota, int numero)
     return false;
 }
 
+// The ambata on the case wheel: the first ambata over the whole window, then
+// the second; the first occurrence only. Each goes to List4Shadow in the
+// order found, 4 characters a field.
+class AmbataDiabolica : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *) const override
+    {
+        StatisticheMetodo &s = c.risultato.statistiche;
+        const CasoMetodo &caso = c.caso;
+        const int ruota = caso.ruote[0];
+        const int colpi = c.colpiDisponibili();
+        c.ambataSortita = false;
+        for (std::size_t slot = 0; slot < 2 && !c.ambataSortita; ++slot) {
+            const int ambata = c.previsione.numeri[slot];
+            for (int colpo = 1; colpo <= colpi && !c.ambataSortita; ++colpo) {
+                const RecordEstrazione &e = c.estrazione(caso.storico + colpo);
+                for (int q = 1; q <= NumeriPerRuota; ++q) {
+                    if (e.numero(ruota, q) != ambata)
+                        continue;
+                    c.blocco << u"Ambata semplice   :" % campo(ambata, 3) % u" dopo" % campo(colpo, 3) % u" estrazioni.";
+                    if (q == caso.posizioni[0] || q == caso.posizioni[1]) {
+                        c.blocco << u"Ambata determinata:" % campo(ambata, 3) % u" dopo" % campo(colpo, 3) % u" estrazioni (" %
+                                        QString::number(q) % u"a posizione).";
+                        ++s.ambateDeterminate;
+                    } else {
+                        ++s.ambateSemplici;
+                    }
+                    ++s.ritardiAmbata[static_cast<std::size_t>(colpo - 1)];
+                    c.risultato.ambateSortite << campo(caso.storico, 4) % campo(ruota, 4) % campo(ambata, 4) % campo(ambata, 4) %
+                                                     campo(q, 4) % campo(caso.posizioni[slot], 4);
+                    c.ambataSortita = true;
+                }
+            }
+        }
+    }
+};
+
+// In play, positive or negative. A case in play goes to the play list with
+// its title twice (framed, then bare) and the head; the outcome lists name
+// the wheel, the ambate and the positions.
+class EsitoDiabolica : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *) const override
+    {
+        RisultatoCorsa &r = c.risultato;
+        StatisticheMetodo &s = r.statistiche;
+        const CasoMetodo &caso = c.caso;
+        const auto &n = c.previsione.numeri;
+        const QString coda = campo(caso.ruote[0], 4) % campo(n[0], 3) % u" -" % campo(n[1], 3) % campo(caso.posizioni[0], 3) %
+                             u" e" % campo(caso.posizioni[1], 3);
+        if (c.inGioco()) {
+            ++s.previsioniInCorso;
+            const QString titolo = u"Previsione n°" % campo(s.previsioniInCorso, 5) % u" del " % caso.data;
+            r.gioco << c.formato.barreGiocoSinistra % titolo % c.formato.barreGiocoDestra << titolo << c.testa;
+            r.casiInGioco << campo(caso.storico, 4) % coda;
+            c.blocco << QStringLiteral("***** PREVISIONE IN CORSO *****");
+        } else if (c.ambataSortita) {
+            ++s.casiPositivi;
+            r.casiPositivi << campo(caso.storico, 4) % u' ' % caso.data % coda;
+        } else {
+            ++s.casiNegativi;
+            r.casiNegativi << campo(caso.storico, 4) % u' ' % caso.data % coda;
+        }
+    }
+};
+
+// The ambo of the two ambate, then their ambetti, on every wheel (NAZIONALE
+// too) draw by draw; a line for each, also in the play list for a case in play.
+class AmbiAmbettiDiabolica : public SezioneCaso
+{
+public:
+    void scrivi(ContestoCaso &c, OsservatoreCorsa *) const override
+    {
+        RisultatoCorsa &r = c.risultato;
+        StatisticheMetodo &s = r.statistiche;
+        const bool copia = c.inGioco();
+        const int colpi = c.colpiDisponibili();
+        const auto coppia = [&](int x, int y, const QString &etichetta, int32_t &secca, int32_t &altrove) {
+            for (int w = 1; w <= NumeroRuote; ++w)
+                for (int colpo = 1; colpo <= colpi; ++colpo) {
+                    const RecordEstrazione &e = c.estrazione(c.caso.storico + colpo);
+                    if (!nellaRuotaDiabolica(e, w, x) || !nellaRuotaDiabolica(e, w, y))
+                        continue;
+                    const QString riga = etichetta % QString::number(x) % u'-' % QString::number(y) % u" dopo" % campo(colpo, 3) %
+                                         u" estrazioni su " % nomeRuotaDiabolica(w);
+                    c.blocco << riga;
+                    if (copia)
+                        r.gioco << riga;
+                    ++(w == c.caso.ruote[0] ? secca : altrove);
+                }
+        };
+        const int a = c.previsione.numeri[0];
+        const int b = c.previsione.numeri[1];
+        coppia(a, b, QStringLiteral("Ambo              : "), s.ambiRuotaSecca, s.ambiTutte);
+        const std::vector<std::pair<int, int>> ambetti = ambettiCoppia(a, b);
+        r.ambettiUltimaCoppia.clear();
+        for (const auto &[x, y] : ambetti)
+            r.ambettiUltimaCoppia << campo(x, 3) % campo(y, 3);
+        for (const auto &[x, y] : ambetti)
+            coppia(x, y, QStringLiteral("Ambetto           : "), s.ambettiRuotaSecca, s.ambettiTutte);
+    }
+};
+
 } // namespace
 
-std::optional<QString> controllaParametriOmbraDD(const ParametriOmbraDD &parametri, const Estrazioni &archivio,
-                                                 const IndiceMesi &indice)
+FormatoReport formatoDeterminataDiabolica()
 {
-    if (archivio.empty() || indice.empty())
-        return QStringLiteral("L'archivio non contiene estrazioni da analizzare.");
-    const int mesiIndice = static_cast<int>(indice.size());
-    if (parametri.mesi < 3 || parametri.mesi > mesiIndice)
-        return QStringLiteral("Selezionare un periodo compreso tra 3 e %1 mesi.").arg(mesiIndice);
-    if (parametri.colpi < 1 || parametri.colpi > MassimoColpiOmbraDD)
-        return QStringLiteral("Selezionare un numero di colpi compreso tra 1 e %1.").arg(MassimoColpiOmbraDD);
-    return std::nullopt;
+    FormatoReport f;
+    f.mesiMinimi = 3;
+    f.barreTitolo = QString(16, QLatin1Char('='));
+    f.prefissoRuote = QStringLiteral("Ruota in gioco : ");
+    f.unaRuota = true;
+    f.prefissoAmbate = QStringLiteral("Numeri in gioco: ");
+    f.abbinamentiELunghetta = false;
+    f.vinciteOttenute.clear();
+    f.fineGioco = QString(27, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(26, QLatin1Char('='));
+    f.fineAnalitica = QString(26, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(27, QLatin1Char('='));
+    f.bloccoNessunaPrevisione = false;
+    f.casiPerData = false;
+    f.titoliSottolineati = false;
+    f.statistiche = {{QStringLiteral("GIOCO DI AMBO E AMBETTO:"),
+                      {voci::AmbiRuotaSecca,
+                       voci::AmbiTutteNazionale,
+                       voci::AmbettiSecca,
+                       {"Ambetti su tutte e Nazionale: ", [](const StatisticheMetodo &s) { return s.ambettiTutte; }}}}};
+    return f;
+}
+
+OmbraDeterminataDiabolica::OmbraDeterminataDiabolica() : formato_(formatoDeterminataDiabolica())
+{
+    sezioni_.push_back(sezioneTestaCaso());
+    sezioni_.push_back(std::make_unique<AmbataDiabolica>());
+    sezioni_.push_back(std::make_unique<EsitoDiabolica>());
+    sezioni_.push_back(std::make_unique<AmbiAmbettiDiabolica>());
 }
 
 AmbateOmbraDD ambateCaso(int f, int g)
@@ -71,29 +169,13 @@ AmbateOmbraDD ambateCaso(int f, int g)
     return {a1, valoreVertibile(a1)};
 }
 
-RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazioni &archivio, const IndiceMesi &indice,
-                               Avanzamento &progresso)
+std::vector<CasoMetodo> OmbraDeterminataDiabolica::cerca(const Estrazioni &archivio, const PeriodoCorsa &periodo,
+                                                         Avanzamento &) const
 {
-    RisultatoOmbraDD r;
-    const int N = static_cast<int>(archivio.size());
-    const int C = parametri.colpi;
-    const std::optional<PeriodoStorico> periodo = PeriodoMetodo(indice, parametri.mesi);
-    if (!periodo || N == 0 || C < 1 || C > MassimoColpiOmbraDD)
-        return r;
-    const int primo = std::max(1, periodo->primo);
-    const int ultimo = std::min(N, static_cast<int>(periodo->ultimo));
-    const auto estrazione = [&archivio](int storico) -> const RecordEstrazione & {
-        return archivio[static_cast<std::size_t>(storico - 1)];
-    };
-    if (primo <= ultimo) {
-        r.dataPrima = estrazione(primo).dataTesto();
-        r.dataUltima = estrazione(ultimo).dataTesto();
-    }
-
-    // The cases: draws in order, wheels 1..11, positions p < q.
-    std::vector<Caso> casi;
-    for (int d = primo; d <= ultimo; ++d) {
-        const RecordEstrazione &e = estrazione(d);
+    std::vector<CasoMetodo> casi;
+    for (int d = periodo.prima; d <= periodo.ultima; ++d) {
+        const RecordEstrazione &e = estrazioneOZero(archivio, d);
+        QString data;
         for (int w = 1; w <= NumeroRuote; ++w)
             for (int p = 1; p < NumeriPerRuota; ++p)
                 for (int q = p + 1; q <= NumeriPerRuota; ++q) {
@@ -101,136 +183,29 @@ RisultatoOmbraDD EseguiOmbraDD(const ParametriOmbraDD &parametri, const Estrazio
                     const int g = e.numero(w, q);
                     if (f + g != 91)
                         continue;
+                    if (data.isEmpty())
+                        data = e.dataTesto();
                     const AmbateOmbraDD a = ambateCaso(f, g);
-                    r.casi << r5(d) + r3(w) + r3(f) + QLatin1Char('(') + r3(p) + QLatin1Char(')') + r3(g) + QLatin1Char('(') +
-                                  r3(q) + QLatin1Char(')') + r3(a.a1) + r3(a.a2);
-                    casi.push_back({d, w, p, q, std::min(a.a1, a.a2), std::max(a.a1, a.a2)});
+                    CasoMetodo c;
+                    c.storico = d;
+                    c.data = data;
+                    c.ruote = {w, w};
+                    c.numeri = {f, g, 0, 0};
+                    c.posizioni = {p, q, 0, 0};
+                    c.riga = campo(d, 5) % campo(w, 3) % campo(f, 3) % u'(' % campo(p, 3) % u')' % campo(g, 3) % u'(' %
+                             campo(q, 3) % u')' % campo(a.a1, 3) % campo(a.a2, 3);
+                    casi.push_back(std::move(c));
                 }
     }
+    return casi;
+}
 
-    ContatoriOmbraDD &n = r.contatori;
-    n.perColpo.assign(static_cast<std::size_t>(C), 0);
-    const int T = N - C;
-    const int K = static_cast<int>(casi.size());
-    int inGioco = 0;
-    for (int k = 1; k <= K; ++k) {
-        progresso.imposta(k, K);
-        const Caso &caso = casi[static_cast<std::size_t>(k - 1)];
-        const int d = caso.storico;
-        const int fine = std::min(d + C, N); // last archived draw of the play window
-        const QString data = estrazione(d).dataTesto();
-        const QString h2 = QStringLiteral("Ruota in gioco : ") + nomeRuota10(caso.ruota);
-        const QString h3 = QStringLiteral("Numeri in gioco: ") + r3(caso.a1) + QStringLiteral(" -") + r3(caso.a2);
-        const QString h4 =
-            QStringLiteral("Per ambata determinata giocare sulle posizioni:") + r3(caso.p) + QStringLiteral(" e") + r3(caso.q);
-        r.analitica << Barre + QStringLiteral("Previsione n°") + r5(k) + QStringLiteral(" del ") + data + Barre << h2 << h3 << h4;
-
-        // The ambata: a1 over the whole window first, then a2; one hit at most.
-        bool sortita = false;
-        for (const int ambata : {caso.a1, caso.a2}) {
-            for (int j = d + 1; j <= fine && !sortita; ++j) {
-                const int c = j - d;
-                for (int s = 1; s <= NumeriPerRuota; ++s) {
-                    if (estrazione(j).numero(caso.ruota, s) != ambata)
-                        continue;
-                    const bool determinata = s == caso.p || s == caso.q;
-                    r.analitica << QStringLiteral("Ambata semplice   :") + r3(ambata) + QStringLiteral(" dopo") + r3(c) +
-                                       QStringLiteral(" estrazioni.");
-                    if (determinata) {
-                        r.analitica << QStringLiteral("Ambata determinata:") + r3(ambata) + QStringLiteral(" dopo") + r3(c) +
-                                           QStringLiteral(" estrazioni (") + QString::number(s) + QStringLiteral("a posizione).");
-                        ++n.determinate;
-                    } else {
-                        ++n.semplici;
-                    }
-                    ++n.perColpo[static_cast<std::size_t>(c - 1)];
-                    r.ambateSortite << r4(d) + r4(caso.ruota) + r4(ambata) + r4(ambata) + r4(s) +
-                                           r4(ambata == caso.a1 ? caso.p : caso.q);
-                    sortita = true;
-                }
-            }
-            if (sortita)
-                break;
-        }
-
-        const bool inCorso = d > T && !sortita;
-        if (inCorso) {
-            ++inGioco;
-            r.giocate << Barre + QStringLiteral("Previsione n°") + r5(inGioco) + QStringLiteral(" del ") + data + Barre
-                      << QStringLiteral("Previsione n°") + r5(inGioco) + QStringLiteral(" del ") + data << h2 << h3 << h4;
-            r.casiInGioco << r4(d) + r4(caso.ruota) + r3(caso.a1) + QStringLiteral(" -") + r3(caso.a2) + r3(caso.p) +
-                                 QStringLiteral(" e") + r3(caso.q);
-            r.analitica << QStringLiteral("***** PREVISIONE IN CORSO *****");
-        }
-        const QString rigaChiusa = r4(d) + QLatin1Char(' ') + data + r4(caso.ruota) + r3(caso.a1) + QStringLiteral(" -") +
-                                   r3(caso.a2) + r3(caso.p) + QStringLiteral(" e") + r3(caso.q);
-        if (sortita) {
-            ++n.positivi;
-            r.casiPositivi << rigaChiusa;
-        } else if (!inCorso) {
-            ++n.negativi;
-            r.casiNegativi << rigaChiusa;
-        }
-
-        // A pair (x, y) out together on any wheel, draw by draw.
-        const auto cercaCoppia = [&](int x, int y, const QString &etichetta, int &suRuota, int &altrove) {
-            for (int w2 = 1; w2 <= NumeroRuote; ++w2)
-                for (int j = d + 1; j <= fine; ++j) {
-                    const RecordEstrazione &e = estrazione(j);
-                    if (!nellaRuota(e, w2, x) || !nellaRuota(e, w2, y))
-                        continue;
-                    const QString riga = etichetta + QString::number(x) + QLatin1Char('-') + QString::number(y) +
-                                         QStringLiteral(" dopo") + r3(j - d) + QStringLiteral(" estrazioni su ") +
-                                         nomeRuota10(w2);
-                    r.analitica << riga;
-                    if (inCorso)
-                        r.giocate << riga;
-                    ++(w2 == caso.ruota ? suRuota : altrove);
-                }
-        };
-        cercaCoppia(caso.a1, caso.a2, QStringLiteral("Ambo              : "), n.ambiRuota, n.ambiAltrove);
-
-        r.ambettiUltimaCoppia.clear();
-        const std::vector<std::pair<int, int>> ambetti = ambettiCoppia(caso.a1, caso.a2);
-        for (const auto &[x, y] : ambetti)
-            r.ambettiUltimaCoppia << r3(x) + r3(y);
-        for (const auto &[x, y] : ambetti)
-            cercaCoppia(x, y, QStringLiteral("Ambetto           : "), n.ambettiRuota, n.ambettiAltrove);
-    }
-
-    r.giocate << FineRicercaGiocate;
-    r.analitica << FineRicercaAnalitica;
-    r.testoStato = testoGiocateValide(C);
-
-    // STATISTICA GENERALE.
-    const int chiuse = n.positivi + n.negativi;
-    const int centPositivi = centesimiPercentuale(n.positivi, chiuse);
-    const QChar sep = parametri.separatoreDecimale;
-    QStringList &s = r.statistica;
-    s << QStringLiteral("Previsioni calcolate nel periodo di ") + parametri.testoMesi + QStringLiteral(" mesi giocando")
-      << QStringLiteral("per ") + QString::number(C) + QStringLiteral(" estrazioni successive a quella della previsione:")
-      << QStringLiteral("Dal ") + r.dataPrima + QStringLiteral(" al ") + r.dataUltima + QStringLiteral(" sono state trovate:")
-      << QStringLiteral("Previsioni totali           : ") + QString::number(K)
-      << QStringLiteral("Previsioni in corso         : ") + QString::number(r.casiInGioco.size())
-      << QStringLiteral("Previsioni chiuse           : ") + QString::number(chiuse)
-      << QStringLiteral("Casi con ambata non sortita : ") + QString::number(n.negativi) + QStringLiteral(" su ") +
-             QString::number(chiuse)
-      << QStringLiteral("Percentuale esito positivo  : ") + testoPercentuale(centPositivi, sep) + QLatin1Char('%')
-      << QStringLiteral("Percentuale esito negativo  : ") + testoPercentuale(10000 - centPositivi, sep) + QLatin1Char('%')
-      << QStringLiteral("GIOCO D'AMBATA SEMPLICE E DETERMINATA:")
-      << QStringLiteral("Totale ambate estratte      : ") + QString::number(n.semplici + n.determinate)
-      << QStringLiteral("Ambate semplici estratte    : ") + QString::number(n.semplici)
-      << QStringLiteral("Ambate determinate estratte : ") + QString::number(n.determinate);
-    for (int c = 1; c <= C; ++c)
-        if (const int volte = n.perColpo[static_cast<std::size_t>(c - 1)]; volte > 0)
-            s << QStringLiteral("Sortite con ritardo") + r3(c) + QStringLiteral(": ") + QString::number(volte) +
-                     QStringLiteral(" volte");
-    s << QStringLiteral("GIOCO DI AMBO E AMBETTO:")
-      << QStringLiteral("Ambi su ruota secca         : ") + QString::number(n.ambiRuota)
-      << QStringLiteral("Ambi su tutte e Nazionale   : ") + QString::number(n.ambiAltrove)
-      << QStringLiteral("Ambetti su ruota secca      : ") + QString::number(n.ambettiRuota)
-      << QStringLiteral("Ambetti su tutte e Nazionale: ") + QString::number(n.ambettiAltrove);
-    return r;
+PrevisioneMetodo OmbraDeterminataDiabolica::previsione(const CasoMetodo &caso) const
+{
+    const AmbateOmbraDD a = ambateCaso(caso.numeri[0], caso.numeri[1]);
+    PrevisioneMetodo p;
+    p.numeri = {std::min(a.a1, a.a2), std::max(a.a1, a.a2), 0, 0, 0, 0};
+    return p;
 }
 
 } // namespace karvel

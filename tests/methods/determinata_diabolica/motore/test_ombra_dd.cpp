@@ -20,20 +20,21 @@ namespace
 struct Esecuzione {
     Estrazioni archivio;
     IndiceMesi indice;
-    RisultatoOmbraDD r;
+    RisultatoCorsa r;
 };
 
 Esecuzione esegui(Estrazioni archivio, int mesi, int colpi, QChar sep = QLatin1Char(','))
 {
     Esecuzione x{std::move(archivio), {}, {}};
     x.indice = costruisciIndiceMesi(x.archivio);
-    ParametriOmbraDD p;
+    ParametriCorsa p;
     p.mesi = mesi;
     p.colpi = colpi;
     p.testoMesi = QStringLiteral("%1").arg(mesi, 4);
     p.separatoreDecimale = sep;
-    EXPECT_FALSE(controllaParametriOmbraDD(p, x.archivio, x.indice).has_value());
-    x.r = EseguiOmbraDD(p, x.archivio, x.indice);
+    const OmbraDeterminataDiabolica metodo;
+    EXPECT_FALSE(controllaCorsa(p, x.archivio, x.indice, metodo.formato().mesiMinimi).has_value());
+    x.r = eseguiCorsa(metodo, p, x.archivio, x.indice);
     return x;
 }
 
@@ -95,10 +96,10 @@ TEST(OmbraDDParametri, MesiColpiEArchivio)
     const IndiceMesi indice = costruisciIndiceMesi(a);
     ASSERT_EQ(indice.size(), 3u);
     const auto messaggio = [&](int mesi, int colpi, const Estrazioni &arch, const IndiceMesi &ind) {
-        ParametriOmbraDD p;
+        ParametriCorsa p;
         p.mesi = mesi;
         p.colpi = colpi;
-        return controllaParametriOmbraDD(p, arch, ind).value_or(QString());
+        return controllaCorsa(p, arch, ind, formatoDeterminataDiabolica().mesiMinimi).value_or(QString());
     };
     EXPECT_EQ(messaggio(3, 25, a, indice), QString());
     EXPECT_EQ(messaggio(2, 25, a, indice), QStringLiteral("Selezionare un periodo compreso tra 3 e 3 mesi."));
@@ -122,7 +123,7 @@ TEST(OmbraDDCaso, BloccoAnaliticoCompleto)
                                                           {7, {{11, {12, 30, 19, 33, 44}}}},
                                                           {10, {{1, {11, 3, 4, 5, 6}}}}});
     const Esecuzione x = esegui(a, 3, 12);
-    const RisultatoOmbraDD &r = x.r;
+    const RisultatoCorsa &r = x.r;
     ASSERT_EQ(r.casi, QStringList{QStringLiteral("    1  1 10(  1) 81(  3) 19 11")});
     const QStringList atteso{
         QStringLiteral("================Previsione n°    1 del 02/01/2021================"),
@@ -141,7 +142,7 @@ TEST(OmbraDDCaso, BloccoAnaliticoCompleto)
                                                   QStringLiteral(" 12 19")}));
     EXPECT_EQ(r.casiPositivi, QStringList{QStringLiteral("   1 02/01/2021   1 11 - 19  1 e  3")});
     EXPECT_TRUE(r.casiNegativi.isEmpty());
-    EXPECT_EQ(r.giocate, QStringList{QStringLiteral("===========================FINE RICERCA==========================")});
+    EXPECT_EQ(r.gioco, QStringList{QStringLiteral("===========================FINE RICERCA==========================")});
 
     const QStringList statistica{
         QStringLiteral("Previsioni calcolate nel periodo di    3 mesi giocando"),
@@ -164,8 +165,8 @@ TEST(OmbraDDCaso, BloccoAnaliticoCompleto)
         QStringLiteral("Ambetti su ruota secca      : 0"),
         QStringLiteral("Ambetti su tutte e Nazionale: 1"),
     };
-    EXPECT_EQ(r.statistica, statistica);
-    EXPECT_EQ(r.testoStato,
+    EXPECT_EQ(r.generale, statistica);
+    EXPECT_EQ(r.stato,
               QStringLiteral("Giocate valide in corso da giocare per le 12 estrazioni successive alla data della previsione."));
 }
 
@@ -175,16 +176,16 @@ TEST(OmbraDDCaso, AmbataSempliceEAmboSullaRuota)
 {
     // Draw 2: MILANO 50 at 2 and 41 at 5: ambate 55 and 59. Draw 5 (colpo 3): 59 and 55 on MILANO at 1 and 4.
     const Estrazioni a = test::archivioOgniDueGiorni(40, {{2, {{5, {3, 50, 4, 6, 41}}}}, {5, {{5, {59, 7, 8, 55, 9}}}}});
-    const RisultatoOmbraDD r = esegui(a, 3, 25).r;
+    const RisultatoCorsa r = esegui(a, 3, 25).r;
     ASSERT_EQ(r.casi, QStringList{QStringLiteral("    2  5 50(  2) 41(  5) 55 59")});
     // a1 = 55 is looked for first: it came out at position 4, not a case position.
     EXPECT_TRUE(r.analitica.contains(QStringLiteral("Ambata semplice   : 55 dopo  3 estrazioni.")));
     EXPECT_FALSE(r.analitica.join(QLatin1Char('\n')).contains(QStringLiteral("determinata:")));
     EXPECT_EQ(r.ambateSortite, QStringList{QStringLiteral("   2   5  55  55   4   2")});
     EXPECT_TRUE(r.analitica.contains(QStringLiteral("Ambo              : 55-59 dopo  3 estrazioni su MILANO    ")));
-    EXPECT_TRUE(r.statistica.contains(QStringLiteral("Ambate semplici estratte    : 1")));
-    EXPECT_TRUE(r.statistica.contains(QStringLiteral("Ambi su ruota secca         : 1")));
-    EXPECT_TRUE(r.statistica.contains(QStringLiteral("Sortite con ritardo  3: 1 volte")));
+    EXPECT_TRUE(r.generale.contains(QStringLiteral("Ambate semplici estratte    : 1")));
+    EXPECT_TRUE(r.generale.contains(QStringLiteral("Ambi su ruota secca         : 1")));
+    EXPECT_TRUE(r.generale.contains(QStringLiteral("Sortite con ritardo  3: 1 volte")));
 }
 
 // The boundary between closed and in-play cases: with C draws of colpi and N
@@ -205,7 +206,7 @@ TEST(OmbraDDCaso, ConfineTraChiusiEInGioco)
         std::map<int, std::map<int, std::vector<int>>> ruote{{c.storico, {{3, {10, 81, 1, 2, 3}}}}};
         if (c.conAmbata && c.storico < N)
             ruote[N] = {{3, {5, 6, 7, 8, 11}}};
-        const RisultatoOmbraDD r = esegui(test::archivioOgniDueGiorni(N, ruote), 3, C).r;
+        const RisultatoCorsa r = esegui(test::archivioOgniDueGiorni(N, ruote), 3, C).r;
         ASSERT_EQ(r.casi.size(), 1) << c.storico;
         const QString esito = !r.casiPositivi.isEmpty()   ? QStringLiteral("positivo")
                               : !r.casiNegativi.isEmpty() ? QStringLiteral("negativo")
@@ -215,7 +216,7 @@ TEST(OmbraDDCaso, ConfineTraChiusiEInGioco)
         EXPECT_EQ(r.casiPositivi.size() + r.casiNegativi.size() + r.casiInGioco.size(), 1);
         const bool inGioco = esito == QStringLiteral("in gioco");
         EXPECT_EQ(r.analitica.contains(QStringLiteral("***** PREVISIONE IN CORSO *****")), inGioco);
-        EXPECT_EQ(r.giocate.size(), inGioco ? 6 : 1);
+        EXPECT_EQ(r.gioco.size(), inGioco ? 6 : 1);
     }
 }
 
@@ -231,7 +232,7 @@ TEST(OmbraDDCaso, PrevisioniInGioco)
                                         {30, {{9, {28, 63, 4, 5, 6}}}},  // case 2 on TORINO: 19 and 11, in play (30 > 40 - 25)
                                         {33, {{4, {11, 8, 19, 9, 44}}}}, // ambo 11-19 on GENOVA at colpo 3 of case 2
                                         {N, {{10, {5, 90, 3, 4, 1}}}}}); // case 3 in the last draw: 90 + 1, ambate 1 and 10
-    const RisultatoOmbraDD r = esegui(a, 3, 25).r;
+    const RisultatoCorsa r = esegui(a, 3, 25).r;
     ASSERT_EQ(r.casi.size(), 3);
     EXPECT_EQ(r.casiInGioco,
               (QStringList{QStringLiteral("  30   9 11 - 19  1 e  2"), QStringLiteral("  40  10  1 - 10  2 e  5")}));
@@ -251,7 +252,7 @@ TEST(OmbraDDCaso, PrevisioniInGioco)
         QStringLiteral("Per ambata determinata giocare sulle posizioni:  2 e  5"),
         QStringLiteral("===========================FINE RICERCA=========================="),
     };
-    EXPECT_EQ(r.giocate, giocate);
+    EXPECT_EQ(r.gioco, giocate);
     // The case in the last draw has a block with its header and the in-play mark only.
     const qsizetype k = r.analitica.indexOf(QStringLiteral("================Previsione n°    3 del ") +
                                             test::dataOgniDueGiorni(N) + QStringLiteral("================"));
@@ -259,9 +260,9 @@ TEST(OmbraDDCaso, PrevisioniInGioco)
     EXPECT_EQ(r.analitica.mid(k + 4),
               (QStringList{QStringLiteral("***** PREVISIONE IN CORSO *****"),
                            QStringLiteral("==========================FINE RICERCA===========================")}));
-    EXPECT_TRUE(r.statistica.contains(QStringLiteral("Previsioni in corso         : 2")));
-    EXPECT_TRUE(r.statistica.contains(QStringLiteral("Previsioni chiuse           : 1")));
-    EXPECT_TRUE(r.statistica.contains(QStringLiteral("Percentuale esito positivo  : 100%")));
+    EXPECT_TRUE(r.generale.contains(QStringLiteral("Previsioni in corso         : 2")));
+    EXPECT_TRUE(r.generale.contains(QStringLiteral("Previsioni chiuse           : 1")));
+    EXPECT_TRUE(r.generale.contains(QStringLiteral("Percentuale esito positivo  : 100%")));
 }
 
 // Two pairs on one wheel give two cases in position order; NAZIONALE before
@@ -269,7 +270,7 @@ TEST(OmbraDDCaso, PrevisioniInGioco)
 TEST(OmbraDDCaso, PiuCasiNellaStessaRuota)
 {
     const Estrazioni a = test::archivioOgniDueGiorni(40, {{3, {{7, {45, 1, 90, 46, 50}}}}});
-    const RisultatoOmbraDD r = esegui(a, 3, 25).r;
+    const RisultatoCorsa r = esegui(a, 3, 25).r;
     // 45 + 46 (positions 1 and 4) and 1 + 90 (positions 2 and 3).
     EXPECT_EQ(r.casi,
               (QStringList{QStringLiteral("    3  7 45(  1) 46(  4)  1 10"), QStringLiteral("    3  7  1(  2) 90(  3) 19 11")}));
@@ -278,15 +279,15 @@ TEST(OmbraDDCaso, PiuCasiNellaStessaRuota)
 // No case at all: both closing lines, zero counts, 0% and 100%, no line per colpo.
 TEST(OmbraDDCaso, NessunCaso)
 {
-    const RisultatoOmbraDD r = esegui(test::archivioOgniDueGiorni(40, {}), 3, 25, QLatin1Char('.')).r;
+    const RisultatoCorsa r = esegui(test::archivioOgniDueGiorni(40, {}), 3, 25, QLatin1Char('.')).r;
     EXPECT_TRUE(r.casi.isEmpty());
-    EXPECT_EQ(r.giocate, QStringList{QStringLiteral("===========================FINE RICERCA==========================")});
+    EXPECT_EQ(r.gioco, QStringList{QStringLiteral("===========================FINE RICERCA==========================")});
     EXPECT_EQ(r.analitica, QStringList{QStringLiteral("==========================FINE RICERCA===========================")});
-    EXPECT_EQ(r.statistica.size(), 18);
-    EXPECT_EQ(r.statistica[3], QStringLiteral("Previsioni totali           : 0"));
-    EXPECT_EQ(r.statistica[7], QStringLiteral("Percentuale esito positivo  : 0%"));
-    EXPECT_EQ(r.statistica[8], QStringLiteral("Percentuale esito negativo  : 100%"));
-    EXPECT_FALSE(r.statistica.join(QLatin1Char('\n')).contains(QStringLiteral("Sortite con ritardo")));
+    EXPECT_EQ(r.generale.size(), 18);
+    EXPECT_EQ(r.generale[3], QStringLiteral("Previsioni totali           : 0"));
+    EXPECT_EQ(r.generale[7], QStringLiteral("Percentuale esito positivo  : 0%"));
+    EXPECT_EQ(r.generale[8], QStringLiteral("Percentuale esito negativo  : 100%"));
+    EXPECT_FALSE(r.generale.join(QLatin1Char('\n')).contains(QStringLiteral("Sortite con ritardo")));
 }
 
 // The period is the last M months, the current one included.
@@ -296,10 +297,10 @@ TEST(OmbraDDCaso, SoloICasiDelPeriodo)
     const Estrazioni a = test::archivioOgniDueGiorni(61, {{5, {{1, {10, 81, 1, 2, 3}}}}, {40, {{1, {10, 81, 1, 2, 3}}}}});
     ASSERT_EQ(a[39].mese(), 3);
     ASSERT_EQ(a[60].dataTesto(), QStringLiteral("02/05/2021"));
-    const RisultatoOmbraDD r = esegui(a, 3, 25).r;
+    const RisultatoCorsa r = esegui(a, 3, 25).r;
     EXPECT_EQ(r.casi, QStringList{QStringLiteral("   40  1 10(  1) 81(  2) 19 11")});
     const int primoDiMarzo = 30; // 01/03/2021
     ASSERT_EQ(test::dataOgniDueGiorni(primoDiMarzo), QStringLiteral("01/03/2021"));
-    EXPECT_EQ(r.statistica[2], QStringLiteral("Dal 01/03/2021 al 02/05/2021 sono state trovate:"));
+    EXPECT_EQ(r.generale[2], QStringLiteral("Dal 01/03/2021 al 02/05/2021 sono state trovate:"));
     EXPECT_EQ(esegui(a, 5, 25).r.casi.size(), 2);
 }

@@ -73,17 +73,20 @@ TEST(OmbraDDArchivioReale, CasiInGiocoEChiusiComeIlConteggio)
     const LetturaArchivioTesto lettura = leggiArchivioTesto(test::archivioReale());
     ASSERT_TRUE(lettura.ok());
     const IndiceMesi indice = costruisciIndiceMesi(lettura.archivio);
-    ParametriOmbraDD parametri;
-    ASSERT_FALSE(controllaParametriOmbraDD(parametri, lettura.archivio, indice).has_value());
-    const RisultatoOmbraDD r = EseguiOmbraDD(parametri, lettura.archivio, indice);
+    ParametriCorsa parametri;
+    parametri.mesi = M;
+    parametri.colpi = C;
+    const OmbraDeterminataDiabolica metodo;
+    ASSERT_FALSE(controllaCorsa(parametri, lettura.archivio, indice, metodo.formato().mesiMinimi).has_value());
+    const RisultatoCorsa r = eseguiCorsa(metodo, parametri, lettura.archivio, indice);
 
     EXPECT_EQ(r.casiInGioco, inGioco);
     EXPECT_EQ(r.casi.size(), casi);
     EXPECT_EQ(r.casiPositivi.size(), positivi);
     EXPECT_EQ(r.casiNegativi.size(), negativi);
-    EXPECT_TRUE(r.statistica.contains(QStringLiteral("Previsioni in corso         : ") + QString::number(inGioco.size())));
-    EXPECT_TRUE(r.statistica.contains(QStringLiteral("Casi con ambata non sortita : ") + QString::number(negativi) +
-                                      QStringLiteral(" su ") + QString::number(positivi + negativi)));
+    EXPECT_TRUE(r.generale.contains(QStringLiteral("Previsioni in corso         : ") + QString::number(inGioco.size())));
+    EXPECT_TRUE(r.generale.contains(QStringLiteral("Casi con ambata non sortita : ") + QString::number(negativi) +
+                                    QStringLiteral(" su ") + QString::number(positivi + negativi)));
     // Every in-play case has its block in the play list.
-    EXPECT_EQ(r.giocate.filter(QRegularExpression(QStringLiteral("^Previsione n°"))).size(), inGioco.size());
+    EXPECT_EQ(r.gioco.filter(QRegularExpression(QStringLiteral("^Previsione n°"))).size(), inGioco.size());
 }
