@@ -186,15 +186,14 @@ std::vector<CasoMetodo> OmbraDeterminataDiabolica::cerca(const Estrazioni &archi
                     if (data.isEmpty())
                         data = e.dataTesto();
                     const AmbateOmbraDD a = ambateCaso(f, g);
-                    CasoMetodo c;
-                    c.storico = d;
-                    c.data = data;
-                    c.ruote = {w, w};
-                    c.numeri = {f, g, 0, 0};
-                    c.posizioni = {p, q, 0, 0};
-                    c.riga = campo(d, 5) % campo(w, 3) % campo(f, 3) % u'(' % campo(p, 3) % u')' % campo(g, 3) % u'(' %
-                             campo(q, 3) % u')' % campo(a.a1, 3) % campo(a.a2, 3);
-                    casi.push_back(std::move(c));
+                    casi.push_back({.storico = d,
+                                    .data = data,
+                                    .ruote = {w, w},
+                                    .numeri = {f, g, 0, 0},
+                                    .posizioni = {p, q, 0, 0},
+                                    .riga = campo(d, 5) % campo(w, 3) % campo(f, 3) % u'(' % campo(p, 3) % u')' % campo(g, 3) %
+                                            u'(' % campo(q, 3) % u')' % campo(a.a1, 3) % campo(a.a2, 3),
+                                    .classe = std::nullopt});
                 }
     }
     return casi;
