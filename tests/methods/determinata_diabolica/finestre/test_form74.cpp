@@ -8,6 +8,7 @@
 #include "support/Schermata.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +69,36 @@ TEST(Form74, RicercaPredefinitaSullArchivioReale)
     EXPECT_EQ(report.mid(0, attese.size()), attese);
 
     test::schermata(f, QStringLiteral("Form74"));
+}
+
+// The administrator's one button shows the panel: the cases, the ambata hits
+// and the three outcome lists in the top row, the ambetti of the last case below.
+TEST(Form74, PannelloDellAmministratore)
+{
+    test::CartellaTemporanea t;
+    test::preparaCartellaMetodi(t, test::archivioSintetico(400));
+    t.scrivi(FileAmministratore, QByteArray("x"));
+    Form74 f(t.cartella());
+    f.show();
+    EXPECT_TRUE(f.Command6(0)->isVisible());
+    EXPECT_FALSE(f.Command6(1)->isVisible());
+    test::UtenteFinto utente;
+    f.comboMesi()->setEditText(QStringLiteral(" 24"));
+    ASSERT_TRUE(test::eseguiEAttendi(f));
+    EXPECT_TRUE(utente.viste.empty());
+    QTest::mouseClick(f.Command6(0), Qt::LeftButton);
+    ASSERT_TRUE(f.Frame1Shadow()->isVisible());
+
+    const auto *griglia = qobject_cast<QGridLayout *>(f.Frame1Shadow()->layout());
+    ASSERT_NE(griglia, nullptr);
+    const auto nome = [griglia](int riga, int colonna) {
+        const QLayoutItem *voce = griglia->itemAtPosition(riga, colonna);
+        return voce && voce->widget() ? voce->widget()->objectName() : QString();
+    };
+    EXPECT_EQ((QStringList{nome(1, 0), nome(1, 1), nome(1, 2), nome(1, 3), nome(1, 4), nome(3, 0)}),
+              (QStringList{QStringLiteral("List1Shadow"), QStringLiteral("List4Shadow"), QStringLiteral("List6Shadow(0)"),
+                           QStringLiteral("List6Shadow(1)"), QStringLiteral("List6Shadow(2)"), QStringLiteral("List5Shadow")}));
+    test::schermata(f, QStringLiteral("Form74_pannello"));
 }
 
 // Months and colpi that cannot be used give a notice (colpi below 1 only move
