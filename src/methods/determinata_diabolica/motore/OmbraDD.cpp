@@ -5,6 +5,8 @@
 #include "methods/common/motore/Trasformazioni.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace karvel
 {
@@ -15,14 +17,6 @@ namespace
 QString nomeRuotaDiabolica(int ruota)
 {
     return NomiRuote(ruota, FormaNomiRuote::Dieci);
-}
-
-bool nellaRuotaDiabolica(const RecordEstrazione &e, int ruota, int numero)
-{
-    for (int s = 1; s <= NumeriPerRuota; ++s)
-        if (e.numero(ruota, s) == numero)
-            return true;
-    return false;
 }
 
 // The ambata on the case wheel: the first ambata over the whole window, then
@@ -104,11 +98,24 @@ public:
         StatisticheMetodo &s = r.statistiche;
         const bool copia = c.inGioco();
         const int colpi = c.colpiDisponibili();
+        // The numbers of every wheel of every draw of the window, read once for
+        // the five pairs: bit n for the number n of 1..90 (nothing else can be
+        // a number of a pair).
+        std::vector<std::array<std::array<uint64_t, 2>, NumeroRuote>> uscite(static_cast<std::size_t>(colpi));
+        for (int colpo = 1; colpo <= colpi; ++colpo) {
+            const RecordEstrazione &e = c.estrazione(c.caso.storico + colpo);
+            for (int w = 1; w <= NumeroRuote; ++w)
+                for (int q = 1; q <= NumeriPerRuota; ++q)
+                    if (const int n = e.numero(w, q); n >= 1 && n <= NumeroMassimo)
+                        uscite[static_cast<std::size_t>(colpo - 1)][static_cast<std::size_t>(w - 1)][n / 64] |= uint64_t{1}
+                                                                                                                << (n % 64);
+        }
+        const auto uscito = [](const std::array<uint64_t, 2> &numeri, int n) { return (numeri[n / 64] >> (n % 64)) & 1; };
         const auto coppia = [&](int x, int y, const QString &etichetta, int32_t &secca, int32_t &altrove) {
             for (int w = 1; w <= NumeroRuote; ++w)
                 for (int colpo = 1; colpo <= colpi; ++colpo) {
-                    const RecordEstrazione &e = c.estrazione(c.caso.storico + colpo);
-                    if (!nellaRuotaDiabolica(e, w, x) || !nellaRuotaDiabolica(e, w, y))
+                    const auto &numeri = uscite[static_cast<std::size_t>(colpo - 1)][static_cast<std::size_t>(w - 1)];
+                    if (!uscito(numeri, x) || !uscito(numeri, y))
                         continue;
                     const QString riga = etichetta % QString::number(x) % u'-' % QString::number(y) % u" dopo" % campo(colpo, 3) %
                                          u" estrazioni su " % nomeRuotaDiabolica(w);
