@@ -105,11 +105,16 @@ QLabel *Form74::Label7(int i) const
     return i >= 0 && i < 3 ? contatore(EsitiDiabolica[i]) : nullptr;
 }
 
-// Every months count the method cannot take has its notice, the shortest too
-// (the other case methods stop on 1 or less without a word).
+// Months below the method's three stop without a word, leaving "RICERCA IN
+// CORSO....." (the other case methods do so on 1 or less); a period longer
+// than the archive's months, or colpi beyond the largest, have their notice.
 std::optional<ParametriCorsa> Form74::leggiParametri()
 {
     const ParametriCorsa p = parametriDelleCaselle();
+    if (p.mesi < metodoDiabolica()->formato().mesiMinimi) {
+        lasciaStatoRicerca();
+        return std::nullopt;
+    }
     if (const std::optional<QString> errore =
             controllaCorsa(p, *archivio(), indiceMesi(), metodoDiabolica()->formato().mesiMinimi)) {
         avviso(this, QString(), *errore);

@@ -101,8 +101,9 @@ TEST(Form74, PannelloDellAmministratore)
     test::schermata(f, QStringLiteral("Form74_pannello"));
 }
 
-// Months and colpi that cannot be used give a notice (colpi below 1 only move
-// the focus to their box, as in every method window); the window keeps what it showed.
+// Months beyond the archive and colpi beyond the largest give a notice; months
+// below 3 and colpi below 1 stop without one (colpi move the focus to their
+// box, as in every method window); the window keeps what it showed.
 TEST(Form74, ParametriNonValidi)
 {
     test::CartellaTemporanea t;
@@ -112,7 +113,8 @@ TEST(Form74, ParametriNonValidi)
         const char *mesi, *colpi, *messaggio;
     };
     const Caso casi[] = {
-        {"2", " 25", "Selezionare un periodo compreso tra 3 e "},
+        {"2", " 25", nullptr},
+        {"0", " 25", nullptr},
         {"999", " 25", "Selezionare un periodo compreso tra 3 e "},
         {" 24", "1000", "Selezionare un numero di colpi compreso tra 1 e 999."},
         {" 24", "0", nullptr},
@@ -130,6 +132,11 @@ TEST(Form74, ParametriNonValidi)
                 << utente.viste[0].righe[1].toStdString();
         } else {
             EXPECT_TRUE(utente.viste.empty()) << c.mesi << "/" << c.colpi;
+        }
+        // Months too short stop with the search still announced, as the
+        // other method windows do on months of 1.
+        if (QByteArray(c.mesi).toInt() < 3) {
+            EXPECT_EQ(f.Text3()->text(), QStringLiteral("RICERCA IN CORSO.....")) << c.mesi;
         }
         EXPECT_FALSE(f.RicercaEseguita());
         EXPECT_EQ(f.List2(0)->count(), 0);
