@@ -150,6 +150,14 @@ std::vector<Finestra> finestre()
                  w.Option2(7)->click();
                  w.comboMesi()->setEditText(QStringLiteral("120"));
              }});
+        // A run that stops with a notice after completed ones: the window keeps what it showed.
+        c.corse.push_back(
+            {QStringLiteral("coppia 2, estrazione 1, mesi 0"), [](FinestraMetodo &f, const test::CartellaTemporanea &) {
+                 auto &w = static_cast<Form73 &>(f);
+                 w.Option1(2)->click();
+                 w.Option2(1)->click();
+                 w.comboMesi()->setEditText(QStringLiteral("0"));
+             }});
         tutte.push_back(c);
     }
     {
@@ -331,6 +339,20 @@ void annota(QTextStream &out, const QString &chi, const FinestraMetodo &f, const
         out << chi << " | " << v << '\n';
 }
 
+// The reminder, the report of each tab that can be chosen and the administrator's report.
+void stampa(FinestraMetodo &f)
+{
+    if (f.Command3()->isEnabled())
+        QTest::mouseClick(f.Command3(), Qt::LeftButton);
+    for (const SchedaMetodo &s : f.configurazione().schede)
+        if (s.visibile && f.CmdStampaReport()) {
+            f.ColoraTab(s.indice);
+            QTest::mouseClick(f.CmdStampaReport(), Qt::LeftButton);
+        }
+    if (f.pulsanteReportAmministratore())
+        QTest::mouseClick(f.pulsanteReportAmministratore(), Qt::LeftButton);
+}
+
 } // namespace
 
 TEST(Impronte, MetodiSullArchivioReale)
@@ -355,6 +377,9 @@ TEST(Impronte, MetodiSullArchivioReale)
         test::UtenteFinto utente;
         std::unique_ptr<FinestraMetodo> f = w.crea(t.cartella());
         annota(out, w.nome + QStringLiteral(" | apertura"), *f, t);
+        // Before any run the reminder and the reports have nothing to write.
+        stampa(*f);
+        annota(out, w.nome + QStringLiteral(" | apertura | stampe"), *f, t);
         for (const Corsa &c : w.corse) {
             c.imposta(*f, t);
             const bool fatta = test::eseguiEAttendi(*f);
@@ -368,15 +393,7 @@ TEST(Impronte, MetodiSullArchivioReale)
                 fai(*f);
                 annota(out, chi + QStringLiteral(" | ") + passo, *f, t);
             }
-            if (f->Command3()->isEnabled())
-                QTest::mouseClick(f->Command3(), Qt::LeftButton);
-            for (const SchedaMetodo &s : f->configurazione().schede)
-                if (s.visibile && f->CmdStampaReport()) {
-                    f->ColoraTab(s.indice);
-                    QTest::mouseClick(f->CmdStampaReport(), Qt::LeftButton);
-                }
-            if (f->pulsanteReportAmministratore())
-                QTest::mouseClick(f->pulsanteReportAmministratore(), Qt::LeftButton);
+            stampa(*f);
             annota(out, chi + QStringLiteral(" | stampe"), *f, t);
             out << chi << " | editore " << editore.aperti.size() << '\n';
             ++corse;
