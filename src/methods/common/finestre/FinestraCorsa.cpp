@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
-#include <algorithm>
-#include <span>
 
 namespace karvel
 {
@@ -47,14 +45,18 @@ const PannelloCorsa PannelloClassi = pannelloPerClasse("List1Shadow(1)", nullptr
 const PannelloCorsa PannelloSpia = pannelloPerClasse(nullptr, nullptr);
 const PannelloCorsa PannelloPrimiPerSpia = pannelloPerClasse("List1Shadow(1)", &RisultatoCorsa::casiPerSpia);
 
-// The result tabs of a window layout and the lines of the run each shows.
-struct SchedaCorsa {
-    int indice;
-    QStringList RisultatoCorsa::*righe; // nullptr: stays empty
-};
-const SchedaCorsa SchedeA[] = {{0, &RisultatoCorsa::generale}, {1, &RisultatoCorsa::analitica}, {2, nullptr}};
-const SchedaCorsa SchedeB[] = {
-    {1, &RisultatoCorsa::bloccoNegativi}, {2, &RisultatoCorsa::bloccoPositivi}, {3, &RisultatoCorsa::generale}};
+std::optional<std::size_t> posizioneNelPannello(const PannelloCorsa &pannello, ListaCorsa l)
+{
+    // The panel's lists are those of the entries with a name, in their order.
+    std::size_t posizione = 0;
+    for (const VocePannello &v : pannello) {
+        if (v.lista == l)
+            return v.nome ? std::optional(posizione) : std::nullopt;
+        if (v.nome)
+            ++posizione;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -97,22 +99,29 @@ FinestraCorsa::FinestraCorsa(const CartellaProgramma &cartella, FabbricaMetodo f
 {
 }
 
-const VocePannello *FinestraCorsa::voce(ListaCorsa l) const
+std::optional<std::size_t> FinestraCorsa::posizione(ListaCorsa l) const
 {
-    const auto v = std::find_if(pannello_.begin(), pannello_.end(), [l](const VocePannello &x) { return x.lista == l; });
-    return v != pannello_.end() && v->nome ? &*v : nullptr;
+    return posizioneNelPannello(pannello_, l);
 }
 
 ListaRighe *FinestraCorsa::lista(ListaCorsa l) const
 {
-    const VocePannello *v = voce(l);
-    return v ? listaNascosta(QString::fromLatin1(v->nome)) : nullptr;
+    const std::optional<std::size_t> p = posizione(l);
+    return p ? listaNascosta(*p) : nullptr;
+}
+
+const QStringList &FinestraCorsa::righe(ListaCorsa l) const
+{
+    static const QStringList nessuna;
+    const std::optional<std::size_t> p = posizione(l);
+    const auto it = p ? risultato().listeNascoste.find(*p) : risultato().listeNascoste.end();
+    return it == risultato().listeNascoste.end() ? nessuna : it->second.righe;
 }
 
 QLabel *FinestraCorsa::contatore(ListaCorsa l) const
 {
-    const VocePannello *v = voce(l);
-    return v && v->contatore ? FinestraMetodo::contatore(QString::fromUtf8(v->caption)) : nullptr;
+    const std::optional<std::size_t> p = posizione(l);
+    return p ? FinestraMetodo::contatore(*p) : nullptr;
 }
 
 void FinestraCorsa::lunghezzaRigaSelezionata(std::initializer_list<ListaCorsa> liste, ListaCorsa origine, QLabel *etichetta)
@@ -181,24 +190,25 @@ std::optional<LavoroMetodo> FinestraCorsa::preparaRicerca()
     }
     std::shared_ptr<const MetodoCorsa> metodo = fabbrica_(cartella());
     const PannelloCorsa *pannello = &pannello_;
-    const bool layoutB = this->metodo().layout == LayoutMetodo::B;
-    return LavoroMetodo([p, a, indice, metodo, osservatore, pannello, layoutB](Avanzamento &avanzamento) {
+    const DescrizioneLayout *layout = &descrizioneLayout(this->metodo().layout);
+    return LavoroMetodo([p, a, indice, metodo, osservatore, pannello, layout](Avanzamento &avanzamento) {
         const RisultatoCorsa r = eseguiCorsa(*metodo, p, *a, indice, osservatore.get(), avanzamento);
         RisultatoRicerca e;
         e.completata = r.completata;
         e.listaGioco = r.gioco;
-        for (const SchedaCorsa &s : layoutB ? std::span<const SchedaCorsa>(SchedeB) : std::span<const SchedaCorsa>(SchedeA))
-            e.schede[s.indice] = s.righe ? r.*(s.righe) : QStringList();
+        for (const SchedaLayout &s : layout->schede)
+            e.schede[s.scheda.indice] = s.righe ? r.*(s.righe) : QStringList();
         for (const VocePannello &v : *pannello) {
-            if (!v.nome)
+            const std::optional<std::size_t> posto = posizioneNelPannello(*pannello, v.lista);
+            if (!posto)
                 continue;
-            const QString nome = QString::fromLatin1(v.nome);
-            e.listeNascoste[nome] = v.righe ? r.*(v.righe) : QStringList();
+            ListaRisultato &lista = e.listeNascoste[*posto];
+            if (v.righe)
+                lista.righe = r.*(v.righe);
             // The case table's counter tells the cases analysed, which a
             // method may choose among those listed.
-            const qsizetype quante = v.lista == ListaCorsa::Casi ? r.statistiche.numeroCasi : e.listeNascoste[nome].size();
-            if (v.contatore)
-                e.contatori[QString::fromUtf8(v.caption)] = QString::number(quante);
+            if (v.lista == ListaCorsa::Casi)
+                lista.conteggio = r.statistiche.numeroCasi;
         }
         e.stato = r.stato;
         if (!r.avviso.isEmpty())

@@ -62,7 +62,12 @@ public:
 
     ListaRighe *List2(int i) const { return i == 0 ? listaGioco() : nullptr; }
     ListaRighe *List3(int i) const { return listaScheda(i); }
+    // The place of a list in the configuration's listeNascoste; nothing when
+    // the panel has no such list.
+    std::optional<std::size_t> posizione(ListaCorsa l) const;
     ListaRighe *lista(ListaCorsa l) const;
+    // The lines the window keeps for a list of the panel (none before a run).
+    const QStringList &righe(ListaCorsa l) const;
     // The counter above a list; nullptr for the lists without one.
     QLabel *contatore(ListaCorsa l) const;
     using FinestraMetodo::contatore;
@@ -89,9 +94,6 @@ protected:
     void statoPrimaDeiMesi() { statoPrimaDeiMesi_ = true; }
 
 private:
-    // The panel's entry of a list it has; nullptr otherwise.
-    const VocePannello *voce(ListaCorsa l) const;
-
     FabbricaMetodo fabbrica_;
     bool statoPrimaDeiMesi_ = false;
     const PannelloCorsa &pannello_;

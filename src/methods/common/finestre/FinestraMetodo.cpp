@@ -82,24 +82,54 @@ QPushButton *pulsanteIcona(Icona icona, const QString &suggerimento, QWidget *pa
     return b;
 }
 
-std::vector<SchedaMetodo> schedeDelLayout(LayoutMetodo layout)
+// What a run that failed shows: one notice, nothing else.
+RisultatoRicerca risultatoGuasto()
 {
-    switch (layout) {
-    case LayoutMetodo::A:
-        return {{0, QStringLiteral("STATISTICA GENERALE:"), true},
-                {1, QStringLiteral("STATISTICA ANALITICA:"), true},
-                {2, QString(), false}};
-    case LayoutMetodo::B:
-        return {{1, QStringLiteral("CASI CON AMBATA NON SORTITA"), true},
-                {2, QStringLiteral("CASI CON AMBATA SORTITA"), true},
-                {3, QStringLiteral("STATISTICA GENERALE:"), true}};
-    case LayoutMetodo::Proprio:
-        break;
-    }
-    return {};
+    RisultatoRicerca guasto;
+    guasto.avviso = {QString(), QStringLiteral("La ricerca si è interrotta per un errore imprevisto."), QString()};
+    return guasto;
 }
 
+const QStringList NessunaRigaMostrata;
+
 } // namespace
+
+const DescrizioneLayout &descrizioneLayout(LayoutMetodo layout)
+{
+    static const DescrizioneLayout layouts[] = {
+        {LayoutMetodo::Proprio, {}, 0, QStringLiteral("List2_0"), false},
+        {LayoutMetodo::A,
+         {{{0, QStringLiteral("STATISTICA GENERALE:"), true}, &RisultatoCorsa::generale},
+          {{1, QStringLiteral("STATISTICA ANALITICA:"), true}, &RisultatoCorsa::analitica},
+          {{2, QString(), false}, nullptr}},
+         0,
+         QStringLiteral("List2_0"),
+         true},
+        {LayoutMetodo::B,
+         {{{1, QStringLiteral("CASI CON AMBATA NON SORTITA"), true}, &RisultatoCorsa::bloccoNegativi},
+          {{2, QStringLiteral("CASI CON AMBATA SORTITA"), true}, &RisultatoCorsa::bloccoPositivi},
+          {{3, QStringLiteral("STATISTICA GENERALE:"), true}, &RisultatoCorsa::generale}},
+         3,
+         QStringLiteral("List3_0"),
+         true},
+    };
+    for (const DescrizioneLayout &d : layouts)
+        if (d.layout == layout)
+            return d;
+    return layouts[0];
+}
+
+std::optional<QString> listaMancante(const ConfigurazioneFinestraMetodo &configurazione, const RisultatoRicerca &esito)
+{
+    for (const auto &[indice, righe] : esito.schede)
+        if (std::none_of(configurazione.schede.begin(), configurazione.schede.end(),
+                         [indice](const SchedaMetodo &s) { return s.indice == indice; }))
+            return QStringLiteral("no tab %1").arg(indice);
+    for (const auto &[posizione, lista] : esito.listeNascoste)
+        if (posizione >= configurazione.listeNascoste.size())
+            return QStringLiteral("no work list at place %1").arg(posizione);
+    return std::nullopt;
+}
 
 ConfigurazioneFinestraMetodo configurazioneBase(Metodo metodo)
 {
@@ -116,22 +146,15 @@ void riempiLista(QListWidget *lista, const QStringList &righe)
     lista->setUpdatesEnabled(true);
 }
 
-QStringList righeLista(const QListWidget *lista)
-{
-    QStringList out;
-    out.reserve(lista->count());
-    for (int i = 0; i < lista->count(); ++i)
-        out << lista->item(i)->text();
-    return out;
-}
-
 FinestraMetodo::FinestraMetodo(const CartellaProgramma &cartella, ConfigurazioneFinestraMetodo configurazione, QWidget *parent)
-    : QDialog(parent), cartella_(cartella), config_(std::move(configurazione)), metodo_(descrizioneMetodo(config_.metodo))
+    : QDialog(parent), cartella_(cartella), config_(std::move(configurazione)), metodo_(descrizioneMetodo(config_.metodo)),
+      layout_(descrizioneLayout(metodo_.layout))
 {
     if (config_.schede.empty())
-        config_.schede = schedeDelLayout(metodo_.layout);
+        for (const SchedaLayout &s : layout_.schede)
+            config_.schede.push_back(s.scheda);
     if (!config_.schedaEsegui)
-        config_.schedaEsegui = metodo_.layout == LayoutMetodo::B ? 3 : 0;
+        config_.schedaEsegui = layout_.schedaEsegui;
     // The window opens on the page ESEGUI LA RICERCA chooses (STATISTICA GENERALE).
     scheda_ = config_.schede.empty() ? 0 : config_.schede.front().indice;
     for (const SchedaMetodo &s : config_.schede)
@@ -152,7 +175,7 @@ FinestraMetodo::~FinestraMetodo() = default;
 
 void FinestraMetodo::costruisci()
 {
-    const bool layoutAB = metodo_.layout != LayoutMetodo::Proprio;
+    const bool layoutAB = layout_.cornice;
     auto *radice = new QVBoxLayout(this);
 
     menu_ = new QMenuBar(this);
@@ -231,7 +254,7 @@ void FinestraMetodo::costruisci()
     didascaliaGiocoLabel_->setVisible(!config_.didascaliaGioco.isEmpty());
     gioco->addWidget(didascaliaGiocoLabel_);
     listaGioco_ = nuovaLista(picture2);
-    listaGioco_->setObjectName(metodo_.layout == LayoutMetodo::B ? QStringLiteral("List3_0") : QStringLiteral("List2_0"));
+    listaGioco_->setObjectName(layout_.nomeListaGioco);
     QPalette pal = listaGioco_->palette();
     pal.setColor(QPalette::Base, colori::VerdeChiaro);
     listaGioco_->setPalette(pal);
@@ -295,17 +318,18 @@ void FinestraMetodo::costruisci()
         auto *testa = new QHBoxLayout;
         testa->setSpacing(8);
         testa->addWidget(new QLabel(v.caption, pannello_));
+        QLabel *valore = nullptr;
         if (v.contatore) {
-            auto *valore = new QLabel(QStringLiteral("0"), pannello_);
+            valore = new QLabel(QStringLiteral("0"), pannello_);
             testa->addWidget(valore);
-            contatori_[v.caption] = valore;
         }
+        contatori_.push_back(valore);
         testa->addStretch(1);
         pl->addLayout(testa, riga, colonna);
         auto *l = nuovaLista(pannello_);
         l->setObjectName(v.nome);
         pl->addWidget(l, riga + 1, colonna);
-        nascoste_[v.nome] = l;
+        nascoste_.push_back(l);
         ++k;
     }
     chiudiPannello_ = new QPushButton(QStringLiteral("CHIUDI"), pannello_);
@@ -397,7 +421,7 @@ void FinestraMetodo::costruisci()
 void FinestraMetodo::caricamento()
 {
     amministratore_ = extraAmministratore(cartella_);
-    const bool layoutAB = metodo_.layout != LayoutMetodo::Proprio;
+    const bool layoutAB = layout_.cornice;
     reportAmministratore_->setVisible(!layoutAB && amministratore_);
     mostraPannello_->setVisible(layoutAB && amministratore_);
     // VEnTO shows its second button too, which does nothing.
@@ -535,16 +559,25 @@ QFrame *FinestraMetodo::frameScheda(int indice) const
     return it == frame_.end() ? nullptr : it->second;
 }
 
-ListaRighe *FinestraMetodo::listaNascosta(const QString &nome) const
+ListaRighe *FinestraMetodo::listaNascosta(std::size_t posizione) const
 {
-    auto it = nascoste_.find(nome);
-    return it == nascoste_.end() ? nullptr : it->second;
+    return posizione < nascoste_.size() ? nascoste_[posizione] : nullptr;
 }
 
-QLabel *FinestraMetodo::contatore(const QString &caption) const
+QLabel *FinestraMetodo::contatore(std::size_t posizione) const
 {
-    auto it = contatori_.find(caption);
-    return it == contatori_.end() ? nullptr : it->second;
+    return posizione < contatori_.size() ? contatori_[posizione] : nullptr;
+}
+
+const QStringList &FinestraMetodo::righeGioco() const
+{
+    return risultato_.listaGioco ? *risultato_.listaGioco : NessunaRigaMostrata;
+}
+
+const QStringList &FinestraMetodo::righeScheda(int indice) const
+{
+    const auto it = risultato_.schede.find(indice);
+    return it == risultato_.schede.end() ? NessunaRigaMostrata : it->second;
 }
 
 int FinestraMetodo::valoreMesi() const
@@ -577,7 +610,7 @@ void FinestraMetodo::EseguiRicerca()
 {
     if (ricercaInCorso() || !esegui_->isEnabled())
         return;
-    const bool layoutAB = metodo_.layout != LayoutMetodo::Proprio;
+    const bool layoutAB = layout_.cornice;
     ColoraTab(*config_.schedaEsegui);
     if (layoutAB) {
         statoPrimaDellaRicerca_ = stato_->text();
@@ -617,12 +650,10 @@ void FinestraMetodo::avviaLavoro(LavoroMetodo lavoro)
         try {
             return lavoro(a);
         } catch (...) {
-            RisultatoRicerca guasto;
-            guasto.avviso = {QString(), QStringLiteral("La ricerca si è interrotta per un errore imprevisto."), QString()};
-            return guasto;
+            return risultatoGuasto();
         }
     };
-    esecuzione_->avvia<RisultatoRicerca>(protetto, [this](RisultatoRicerca esito) { fineLavoro(esito); });
+    esecuzione_->avvia<RisultatoRicerca>(protetto, [this](RisultatoRicerca esito) { fineLavoro(std::move(esito)); });
     aggiornaComandi();
 }
 
@@ -640,8 +671,14 @@ void FinestraMetodo::mostraFase(int fase)
         stato_->setText(testoFase(static_cast<FaseMetodo>(fase)));
 }
 
-void FinestraMetodo::fineLavoro(const RisultatoRicerca &esito)
+void FinestraMetodo::fineLavoro(RisultatoRicerca esito)
 {
+    // A result naming a list the window lacks is a fault of the window's
+    // code: it ends the run as a failed engine does, and is said.
+    if (const std::optional<QString> mancante = listaMancante(config_, esito)) {
+        qWarning("%s: %s", qPrintable(metodo_.nomeForm), qPrintable(*mancante));
+        esito = risultatoGuasto();
+    }
     mostraRisultato(esito);
     if (esito.completata)
         ricercaEseguita_ = true;
@@ -651,25 +688,36 @@ void FinestraMetodo::fineLavoro(const RisultatoRicerca &esito)
     emit ricercaTerminata();
 }
 
-void FinestraMetodo::mostraRisultato(const RisultatoRicerca &esito)
+void FinestraMetodo::conserva(const RisultatoRicerca &esito)
 {
     if (esito.listaGioco)
-        riempiLista(listaGioco_, *esito.listaGioco);
+        risultato_.listaGioco = esito.listaGioco;
+    for (const auto &[indice, righe] : esito.schede)
+        risultato_.schede[indice] = righe;
+    for (const auto &[posizione, lista] : esito.listeNascoste)
+        risultato_.listeNascoste[posizione] = lista;
+    if (esito.stato)
+        risultato_.stato = esito.stato;
+    if (esito.didascaliaGioco)
+        risultato_.didascaliaGioco = esito.didascaliaGioco;
+}
+
+void FinestraMetodo::mostraRisultato(const RisultatoRicerca &esito)
+{
+    // The window keeps the lines; the lists show them (sharing them, not copying).
+    conserva(esito);
+    if (esito.listaGioco)
+        riempiLista(listaGioco_, righeGioco());
     for (const auto &[indice, righe] : esito.schede)
         if (ListaRighe *l = listaScheda(indice))
-            riempiLista(l, righe);
-    // A list or counter the window does not have is a fault of the window's
-    // code: it is said, never passed over in silence.
-    for (const auto &[nome, righe] : esito.listeNascoste)
-        if (ListaRighe *l = listaNascosta(nome))
-            riempiLista(l, righe);
-        else
-            qWarning("%s: no work list named \"%s\"", qPrintable(windowTitle()), qPrintable(nome));
-    for (const auto &[caption, testo] : esito.contatori)
-        if (QLabel *c = contatore(caption))
-            c->setText(testo);
-        else
-            qWarning("%s: no counter \"%s\"", qPrintable(windowTitle()), qPrintable(caption));
+            riempiLista(l, righeScheda(indice));
+    for (const auto &[posizione, lista] : esito.listeNascoste) {
+        const ListaRisultato &tenuta = risultato_.listeNascoste[posizione];
+        if (ListaRighe *l = listaNascosta(posizione))
+            riempiLista(l, tenuta.righe);
+        if (QLabel *c = contatore(posizione))
+            c->setText(QString::number(tenuta.conteggio.value_or(tenuta.righe.size())));
+    }
     if (esito.didascaliaGioco) {
         didascaliaGiocoLabel_->setText(*esito.didascaliaGioco);
         didascaliaGiocoLabel_->setVisible(!esito.didascaliaGioco->isEmpty());
@@ -689,7 +737,7 @@ void FinestraMetodo::mostraRisultato(const RisultatoRicerca &esito)
 
 QStringList FinestraMetodo::righePromemoria() const
 {
-    return PromemoriaGiocoLayout(metodo_, stato_ ? stato_->text() : QString(), righeLista(listaGioco_), config_.rigaPromemoria);
+    return PromemoriaGiocoLayout(metodo_, stato_ ? stato_->text() : QString(), righeGioco(), config_.rigaPromemoria);
 }
 
 void FinestraMetodo::PromemoriaGioco()
@@ -708,26 +756,25 @@ void FinestraMetodo::ReportStatistica()
 
 void FinestraMetodo::scriviReportStatistica()
 {
-    const ListaRighe *lista = listaScheda(scheda_);
-    if (!lista || lista->count() == 0)
+    const QStringList &righe = righeScheda(scheda_);
+    if (righe.isEmpty())
         return;
     const auto file = reportStatisticaScheda(metodo_, scheda_);
     if (!file)
         return;
-    scriviEApri(file->nomeFile, righeReportStatistica(file->intestazione, righeLista(lista), codaStatistica(metodo_)));
+    scriviEApri(file->nomeFile, righeReportStatistica(file->intestazione, righe, codaStatistica(metodo_)));
 }
 
 void FinestraMetodo::scriviReportSchede(const QString &intestazione)
 {
     if (config_.schede.empty())
         return;
-    const ListaRighe *prima = listaScheda(config_.schede.front().indice);
-    if (!prima || prima->count() == 0)
+    if (righeScheda(config_.schede.front().indice).isEmpty())
         return;
     std::vector<SchedaReport> schede;
     for (const SchedaMetodo &s : config_.schede)
         if (s.visibile)
-            schede.push_back({etichettaScheda(s.indice)->text(), righeLista(listaScheda(s.indice))});
+            schede.push_back({etichettaScheda(s.indice)->text(), righeScheda(s.indice)});
     scriviEApri(fileStatistica(metodo_), righeReportSchede(intestazione, schede, codaStatistica(metodo_)));
 }
 

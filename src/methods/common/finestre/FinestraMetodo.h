@@ -12,9 +12,11 @@
 // then shows the RisultatoRicerca it returns (mostraRisultato). A window that does not
 // set `motore` in its configuration opens with ESEGUI LA RICERCA disabled.
 //
-// The frame also keeps RicercaEseguita, writes the play reminder and the
-// statistics report (override righePromemoria and scriviReportStatistica for
-// the windows with their own layout) and opens them in the text editor.
+// The frame also keeps RicercaEseguita and the lines it shows (risultato():
+// the lists' widgets only show them), writes the play reminder and the
+// statistics report from those lines (override righePromemoria and
+// scriviReportStatistica for the windows with their own layout) and opens
+// them in the text editor.
 
 #include "core/Archivio.h"
 #include "core/CartellaProgramma.h"
@@ -51,17 +53,28 @@ namespace karvel
 
 class EtichettaCliccabile;
 
+// A work list of a run's result: its lines, and the number its counter tells
+// when that is not the number of its lines (the cases analysed, which a
+// method may choose among those listed).
+struct ListaRisultato {
+    QStringList righe;
+    std::optional<qsizetype> conteggio = std::nullopt;
+};
+
 // What a run hands back: every text the window shows. Fields left unset keep
-// what the window shows.
+// what the window shows. A list is named by what the window's configuration
+// gives it: a tab by its SchedaMetodo::indice, a work list by its place in
+// ConfigurazioneFinestraMetodo::listeNascoste; a counter tells the list it
+// stands over. A result that names a list the window lacks is a fault of the
+// window's code: the run ends with a notice and nothing of it is shown.
 struct RisultatoRicerca {
-    bool completata = false;                      // normal end: RicercaEseguita becomes true
-    QStringList avviso;                           // shown in the notice box (up to three lines) when not empty
-    std::optional<QStringList> listaGioco;        // the play list
-    std::map<int, QStringList> schede;            // tab index -> the lines of its list
-    std::map<QString, QStringList> listeNascoste; // hidden work list (by name) -> its lines
-    std::map<QString, QString> contatori;         // counter of the hidden panel (by caption) -> its text
-    std::optional<QString> stato;                 // status text Text3 (default after a completed run: "Giocate valide ...")
-    std::optional<QString> didascaliaGioco;       // caption above the play list
+    bool completata = false;                             // normal end: RicercaEseguita becomes true
+    QStringList avviso;                                  // shown in the notice box (up to three lines) when not empty
+    std::optional<QStringList> listaGioco;               // the play list
+    std::map<int, QStringList> schede;                   // SchedaMetodo::indice -> the lines of its list
+    std::map<std::size_t, ListaRisultato> listeNascoste; // place in listeNascoste -> its lines
+    std::optional<QString> stato;           // status text Text3 (default after a completed run: "Giocate valide ...")
+    std::optional<QString> didascaliaGioco; // caption above the play list
 };
 
 // The work of one run, off the interface thread. It reports its progress with
@@ -71,9 +84,9 @@ struct RisultatoRicerca {
 // An exception ends the run with a notice; the window stays usable.
 using LavoroMetodo = std::function<RisultatoRicerca(Avanzamento &)>;
 
-// A work list of the hidden panel Frame1Shadow: its name (the list's object
-// name, by which a run fills it), the caption above it and whether a counter
-// beside the caption tells its lines (the counter is found by the caption).
+// A work list of the hidden panel Frame1Shadow: its object name, the caption
+// above it and whether a counter beside the caption tells its lines. A run
+// fills it by its place in the configuration.
 struct ListaPannello {
     QString nome;
     QString caption;
@@ -87,6 +100,29 @@ struct SchedaMetodo {
     QString caption;
     bool visibile = true;
 };
+
+struct RisultatoCorsa;
+
+// A tab of layouts A and B, and the lines of a case run it shows (nullptr: it
+// stays empty).
+struct SchedaLayout {
+    SchedaMetodo scheda;
+    QStringList RisultatoCorsa::*righe = nullptr;
+};
+
+// What a method's layout makes of the common window: one row per LayoutMetodo.
+struct DescrizioneLayout {
+    LayoutMetodo layout;
+    std::vector<SchedaLayout> schede; // the result tabs, left to right; none: the window gives its own
+    int schedaEsegui = 0;             // the tab ESEGUI LA RICERCA chooses
+    QString nomeListaGioco;           // the play list's object name
+    // Layouts A and B: the parameters box, the status line Text3, the report
+    // button CmdStampaReport and the administrator's panel and dialog
+    // buttons; the windows of their own layout show the administrator's
+    // report button instead.
+    bool cornice = false;
+};
+const DescrizioneLayout &descrizioneLayout(LayoutMetodo layout);
 
 struct ConfigurazioneFinestraMetodo {
     Metodo metodo = Metodo::Fantasma;
@@ -150,8 +186,10 @@ public:
     ListaRighe *listaScheda(int indice) const;
     EtichettaCliccabile *etichettaScheda(int indice) const;
     QFrame *frameScheda(int indice) const;
-    ListaRighe *listaNascosta(const QString &nome) const;
-    QLabel *contatore(const QString &caption) const;
+    // The work list at `posizione` of the configuration's listeNascoste, and
+    // the counter over it (nullptr: no such list, or no counter).
+    ListaRighe *listaNascosta(std::size_t posizione) const;
+    QLabel *contatore(std::size_t posizione) const;
     QFrame *Frame1Shadow() const { return pannello_; }
     QMenuBar *barraMenu() const { return menu_; }
     // Where a method puts its own parameter controls (inside "Parametri di ricerca:").
@@ -166,6 +204,11 @@ public:
     const DescrizioneMetodo &metodo() const { return metodo_; }
     const ConfigurazioneFinestraMetodo &configurazione() const { return config_; }
     bool RicercaEseguita() const { return ricercaEseguita_; }
+    // What the window shows of the runs: each list as the last run that set it
+    // gave it (a later run that leaves a field unset keeps the earlier lines).
+    const RisultatoRicerca &risultato() const { return risultato_; }
+    const QStringList &righeGioco() const;
+    const QStringList &righeScheda(int indice) const; // empty: no such tab
     bool ricercaInCorso() const { return esecuzione_->inCorso(); }
     bool amministratore() const { return amministratore_; }
     int scheda() const { return scheda_; }
@@ -232,18 +275,21 @@ private:
     void costruisci();
     void caricamento();
     void avviaLavoro(LavoroMetodo lavoro);
-    void fineLavoro(const RisultatoRicerca &esito);
+    void fineLavoro(RisultatoRicerca esito);
     void aggiornaComandi();
     void copriCorpo();
     void mostraProgresso(int valore, int massimo);
     void mostraFase(int fase);
+    void conserva(const RisultatoRicerca &esito);
 
     CartellaProgramma cartella_;
     ConfigurazioneFinestraMetodo config_;
     const DescrizioneMetodo &metodo_;
+    const DescrizioneLayout &layout_;
     std::shared_ptr<const Estrazioni> archivio_;
     IndiceMesi indice_;
     bool ricercaEseguita_ = false;
+    RisultatoRicerca risultato_;
     bool amministratore_ = false;
     int scheda_ = 0;
     QString statoPrimaDellaRicerca_;
@@ -270,8 +316,8 @@ private:
     std::map<int, EtichettaCliccabile *> etichette_;
     std::map<int, QFrame *> frame_;
     std::map<int, ListaRighe *> liste_;
-    std::map<QString, ListaRighe *> nascoste_;
-    std::map<QString, QLabel *> contatori_;
+    std::vector<ListaRighe *> nascoste_;
+    std::vector<QLabel *> contatori_; // nullptr: the list has no counter
     QFrame *pannello_ = nullptr;
     QProgressBar *progresso_ = nullptr;
     QPushButton *esegui_ = nullptr;
@@ -293,11 +339,9 @@ inline void riempiLista(ListaRighe *lista, const QStringList &righe)
 {
     lista->imposta(righe);
 }
-// The lines of a list.
-QStringList righeLista(const QListWidget *lista);
-inline QStringList righeLista(const ListaRighe *lista)
-{
-    return lista->righe();
-}
+
+// The first list `esito` names that a window of `configurazione` lacks (as a
+// developer reads it), or nothing when the window has every one.
+std::optional<QString> listaMancante(const ConfigurazioneFinestraMetodo &configurazione, const RisultatoRicerca &esito);
 
 } // namespace karvel

@@ -11,8 +11,8 @@ namespace karvel
 namespace
 {
 
-const QString NomeList1 = QStringLiteral("List1");
-const QString NomeList2Verifica = QStringLiteral("List2(1)");
+// The work lists, by their place in the configuration.
+enum ListaFantasma : std::size_t { MesiFantasma, VerificaFantasma };
 
 ConfigurazioneFinestraMetodo configurazioneFantasma()
 {
@@ -23,7 +23,7 @@ ConfigurazioneFinestraMetodo configurazioneFantasma()
                 {1, QStringLiteral("STATISTICA SU TUTTE"), true},
                 {2, QStringLiteral("STATISTICA GENERALE"), true}};
     c.schedaEsegui = 0;
-    c.listeNascoste = {{NomeList1, {}, false}, {NomeList2Verifica, {}, false}};
+    c.listeNascoste = {{QStringLiteral("List1"), {}, false}, {QStringLiteral("List2(1)"), {}, false}};
     c.motore = true;
     return c;
 }
@@ -55,7 +55,12 @@ Form72::Form72(const CartellaProgramma &cartella, QWidget *parent) : FinestraMet
 
 ListaRighe *Form72::List2(int i) const
 {
-    return i == 0 ? listaGioco() : listaNascosta(NomeList2Verifica);
+    return i == 0 ? listaGioco() : listaNascosta(VerificaFantasma);
+}
+
+ListaRighe *Form72::List1() const
+{
+    return listaNascosta(MesiFantasma);
 }
 
 std::optional<LavoroMetodo> Form72::preparaRicerca()
@@ -70,15 +75,15 @@ std::optional<LavoroMetodo> Form72::preparaRicerca()
         e.listaGioco = r.previsione;
         for (int k = 0; k < 3; ++k)
             e.schede[k] = r.schede[static_cast<std::size_t>(k)];
-        e.listeNascoste[NomeList1] = r.mesi;
-        e.listeNascoste[NomeList2Verifica] = r.previsioneUltimaVerifica;
+        e.listeNascoste[MesiFantasma].righe = r.mesi;
+        e.listeNascoste[VerificaFantasma].righe = r.previsioneUltimaVerifica;
         return e;
     });
 }
 
 QStringList Form72::righePromemoria() const
 {
-    return PromemoriaGiocoFantasma(Label3()->text(), righeLista(listaGioco()));
+    return PromemoriaGiocoFantasma(Label3()->text(), righeGioco());
 }
 
 void Form72::scriviReportStatistica()

@@ -19,7 +19,7 @@ public:
     QLabel *Label3() const { return didascaliaGioco(); }
     ListaRighe *List2(int i) const;
     ListaRighe *List4(int i) const { return listaScheda(i); }
-    ListaRighe *List1() const { return listaNascosta(QStringLiteral("List1")); }
+    ListaRighe *List1() const;
 
 protected:
     std::optional<LavoroMetodo> preparaRicerca() override;

@@ -22,8 +22,8 @@ namespace karvel
 namespace
 {
 
-const QString NomeList2[] = {QStringLiteral("List2(0)"), QStringLiteral("List2(1)"), QStringLiteral("List2(2)"),
-                             QStringLiteral("List2(3)")};
+// The work lists List2(0..3), at their own places in the configuration.
+enum ListaCiclica : std::size_t { CoppieCiclica, QuartineCiclica, CasiCiclica, SestaCoppiaCiclica };
 constexpr int ColpiOmbra = 9;
 
 ConfigurazioneFinestraMetodo configurazioneCiclica()
@@ -33,8 +33,8 @@ ConfigurazioneFinestraMetodo configurazioneCiclica()
                 {1, QStringLiteral("STATISTICA SU TUTTE"), true},
                 {2, QStringLiteral("STATISTICA GENERALE"), true}};
     c.schedaEsegui = 0;
-    c.listeNascoste = {
-        {NomeList2[0], {}, false}, {NomeList2[1], {}, false}, {NomeList2[2], {}, false}, {NomeList2[3], {}, false}};
+    for (int i = 0; i < 4; ++i)
+        c.listeNascoste.push_back({QStringLiteral("List2(%1)").arg(i), {}, false});
     c.motore = true;
     c.titoloMesi = QStringLiteral("Numero mesi da considerare:");
     return c;
@@ -104,7 +104,7 @@ QRadioButton *Form73::Option2(int i) const
 
 ListaRighe *Form73::List2(int i) const
 {
-    return i >= 0 && i < 4 ? listaNascosta(NomeList2[i]) : nullptr;
+    return i >= 0 ? listaNascosta(static_cast<std::size_t>(i)) : nullptr;
 }
 
 std::optional<LavoroMetodo> Form73::preparaRicerca()
@@ -130,10 +130,10 @@ std::optional<LavoroMetodo> Form73::preparaRicerca()
         e.listaGioco = r.giocate;
         for (int k = 0; k < 3; ++k)
             e.schede[k] = r.schede[static_cast<std::size_t>(k)];
-        e.listeNascoste[NomeList2[0]] = r.coppieOmbra;
-        e.listeNascoste[NomeList2[1]] = r.quartine;
-        e.listeNascoste[NomeList2[2]] = r.casiOmbra;
-        e.listeNascoste[NomeList2[3]] = r.sestaCoppia;
+        e.listeNascoste[CoppieCiclica].righe = r.coppieOmbra;
+        e.listeNascoste[QuartineCiclica].righe = r.quartine;
+        e.listeNascoste[CasiCiclica].righe = r.casiOmbra;
+        e.listeNascoste[SestaCoppiaCiclica].righe = r.sestaCoppia;
         e.stato = r.testoStato;
         return e;
     });
@@ -156,7 +156,7 @@ QStringList Form73::righePromemoria() const
 {
     // The plays are those of the last completed run: they are printed under its
     // pair of wheels even when another pair has been chosen since.
-    return PromemoriaGiocoCiclica(Text1()->text(), captionCoppiaRuote(coppiaGiocata_), righeLista(List4()));
+    return PromemoriaGiocoCiclica(Text1()->text(), captionCoppiaRuote(coppiaGiocata_), righeGioco());
 }
 
 void Form73::scriviReportStatistica()

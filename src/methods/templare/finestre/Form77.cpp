@@ -70,8 +70,8 @@ void Form77::mostraRisultato(const RisultatoRicerca &esito)
     // One record of OTAS01.Dat per ambata occurrence, of OTEP01.Dat per positive case.
     const QString salvati = QStringLiteral(" record salvati nel file.");
     label11_->setText(QStringLiteral("0"));
-    label13_->setText(QString::number(lista(ListaCorsa::AmbateSortite)->count()) + salvati);
-    label14_->setText(QString::number(lista(ListaCorsa::CasiPositivi)->count()) + salvati);
+    label13_->setText(QString::number(righe(ListaCorsa::AmbateSortite).size()) + salvati);
+    label14_->setText(QString::number(righe(ListaCorsa::CasiPositivi).size()) + salvati);
 }
 
 std::shared_ptr<OsservatoreCorsa> Form77::preparaOsservatore(QString *errore)

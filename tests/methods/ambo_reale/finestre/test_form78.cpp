@@ -64,9 +64,11 @@ TEST(Form78, RicercaSullArchivioReale)
             EXPECT_EQ(f->contatore(l)->text(), QString::number(f->lista(l)->count()));
         // The first case of each spy number: one line per spy number met, in
         // spy-number order, each among the cases of the period.
-        const QStringList casiTrovati = righeLista(f->lista(ListaCorsa::Casi));
-        const QStringList primi = righeLista(f->lista(ListaCorsa::Sequenza));
-        EXPECT_EQ(f->contatore(QStringLiteral("Casi trovati per nr spia:")), f->contatore(ListaCorsa::Sequenza));
+        const QStringList casiTrovati = f->lista(ListaCorsa::Casi)->righe();
+        const QStringList primi = f->lista(ListaCorsa::Sequenza)->righe();
+        ASSERT_TRUE(f->posizione(ListaCorsa::Sequenza));
+        EXPECT_EQ(f->configurazione().listeNascoste[*f->posizione(ListaCorsa::Sequenza)].caption,
+                  QStringLiteral("Casi trovati per nr spia:"));
         ASSERT_FALSE(primi.isEmpty());
         int spiaPrima = 0;
         for (const QString &riga : primi) {
@@ -75,7 +77,7 @@ TEST(Form78, RicercaSullArchivioReale)
             spiaPrima = spia;
             EXPECT_TRUE(casiTrovati.contains(riga)) << riga.toStdString();
         }
-        const QStringList generale = righeLista(f->List3(3));
+        const QStringList generale = f->List3(3)->righe();
         ASSERT_GE(generale.size(), 4);
         EXPECT_EQ(generale[3], QStringLiteral("Previsioni totali           : ") + QString::number(casi));
 
@@ -83,7 +85,7 @@ TEST(Form78, RicercaSullArchivioReale)
         QTest::mouseClick(f->Command3(), Qt::LeftButton);
         QStringList attese{QStringLiteral("Metodo ") + nome, f->Text3()->text(), QString(),
                            QStringLiteral("Le previsioni ricavate sono le seguenti:"), QString()};
-        attese << righeLista(f->listaGioco()) << QString();
+        attese << f->listaGioco()->righe() << QString();
         EXPECT_TRUE(t.leggi(QStringLiteral("Report.Txt")).startsWith(attese.join(QStringLiteral("\r\n")).toLatin1()));
         test::schermata(*f, gemella ? QStringLiteral("Form71") : QStringLiteral("Form78"));
         f->Frame1Shadow()->show();

@@ -114,11 +114,17 @@ TEST(CorniceFinestre, OgniFinestraComeLaSuaParte)
         // The administrator's panel: each list under the caption its Part gives,
         // never an internal name; every counter "0" until a run.
         QStringList captions;
-        for (const ListaPannello &l : f->configurazione().listeNascoste) {
+        const std::vector<ListaPannello> &pannello = f->configurazione().listeNascoste;
+        for (std::size_t k = 0; k < pannello.size(); ++k) {
+            const ListaPannello &l = pannello[k];
             captions << l.caption;
+            ASSERT_NE(f->listaNascosta(k), nullptr) << l.caption.toStdString();
+            EXPECT_EQ(f->listaNascosta(k)->objectName(), l.nome);
             if (l.contatore) {
-                ASSERT_NE(f->contatore(l.caption), nullptr) << l.caption.toStdString();
-                EXPECT_EQ(f->contatore(l.caption)->text(), QStringLiteral("0"));
+                ASSERT_NE(f->contatore(k), nullptr) << l.caption.toStdString();
+                EXPECT_EQ(f->contatore(k)->text(), QStringLiteral("0"));
+            } else {
+                EXPECT_EQ(f->contatore(k), nullptr) << l.caption.toStdString();
             }
         }
         EXPECT_EQ(captions, a.captionPannello);

@@ -245,8 +245,7 @@ TEST(FinestraMetodo, UnaRicercaAllaVoltaEChiusuraRifiutata)
     f.esito.completata = true;
     f.esito.listaGioco = QStringList{"12 - 34", "56 - 78"};
     f.esito.schede = {{3, {"riga generale"}}, {1, {"negativo"}}};
-    f.esito.listeNascoste = {{"List1Shadow", {"caso 1"}}};
-    f.esito.contatori = {{"Casi trovati nel periodo:", "7"}};
+    f.esito.listeNascoste = {{0, {{"caso 1"}, 7}}}; // the counter tells the cases analysed, not the lines
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QTest::mouseClick(f.etichettaScheda(1), Qt::LeftButton);
@@ -269,11 +268,11 @@ TEST(FinestraMetodo, UnaRicercaAllaVoltaEChiusuraRifiutata)
     EXPECT_FALSE(f.ricercaInCorso());
     EXPECT_TRUE(f.RicercaEseguita());
     EXPECT_TRUE(f.Command1()->isEnabled());
-    EXPECT_EQ(righeLista(f.listaGioco()), QStringList({"12 - 34", "56 - 78"}));
-    EXPECT_EQ(righeLista(f.listaScheda(3)), QStringList({"riga generale"}));
-    EXPECT_EQ(righeLista(f.listaScheda(1)), QStringList({"negativo"}));
-    EXPECT_EQ(righeLista(f.listaNascosta("List1Shadow")), QStringList({"caso 1"}));
-    EXPECT_EQ(f.contatore("Casi trovati nel periodo:")->text(), "7");
+    EXPECT_EQ(f.listaGioco()->righe(), QStringList({"12 - 34", "56 - 78"}));
+    EXPECT_EQ(f.listaScheda(3)->righe(), QStringList({"riga generale"}));
+    EXPECT_EQ(f.listaScheda(1)->righe(), QStringList({"negativo"}));
+    EXPECT_EQ(f.listaNascosta(0)->righe(), QStringList({"caso 1"}));
+    EXPECT_EQ(f.contatore(0)->text(), "7");
     EXPECT_EQ(f.Text3()->text(),
               "Giocate valide in corso da giocare per le 18 estrazioni successive alla data della previsione.");
     EXPECT_TRUE(f.close());
@@ -337,7 +336,7 @@ TEST(FinestraMetodo, PromemoriaDopoUnaRicerca)
     const QByteArray promemoria = t.leggi(FilePromemoria);
     ASSERT_TRUE(f.esegui(RisultatoRicerca{}));
     EXPECT_TRUE(f.RicercaEseguita());
-    EXPECT_EQ(righeLista(f.listaGioco()), QStringList({" 1 -  2"}));
+    EXPECT_EQ(f.listaGioco()->righe(), QStringList({" 1 -  2"}));
     f.PromemoriaGioco();
     EXPECT_EQ(t.leggi(FilePromemoria), promemoria);
     // An engine that fails: one notice, the window usable again.
@@ -347,7 +346,7 @@ TEST(FinestraMetodo, PromemoriaDopoUnaRicerca)
     EXPECT_EQ(utente.viste[0].righe, QStringList({"", "La ricerca si è interrotta per un errore imprevisto.", ""}));
     EXPECT_TRUE(f.Command1()->isEnabled());
     EXPECT_TRUE(f.Command2()->isEnabled());
-    EXPECT_EQ(righeLista(f.listaGioco()), QStringList({" 1 -  2"}));
+    EXPECT_EQ(f.listaGioco()->righe(), QStringList({" 1 -  2"}));
 
     // A reminder that cannot be written: one notice (not one per line), no editor.
     ASSERT_TRUE(QFile::remove(t.percorso(FilePromemoria)));
@@ -466,27 +465,60 @@ void registraAvvertimento(QtMsgType tipo, const QMessageLogContext &, const QStr
         avvertimenti << testo;
 }
 
-// A result naming a list or a counter the window lacks is said, not dropped in
-// silence; what the window has is still shown.
-TEST(FinestraMetodo, ListaOContatoreSconosciutiSegnalati)
+// A result naming a list the window lacks is a fault of the window's code:
+// the run ends as a failed engine does, with the notice, nothing of it shown,
+// and the fault said for the developer.
+TEST(FinestraMetodo, RisultatoConUnaListaCheLaFinestraNonHa)
 {
     test::CartellaTemporanea t;
     test::preparaCartellaMetodi(t, archivioProva());
+    test::UtenteFinto utente;
+    struct Caso {
+        const char *nome;
+        std::map<int, QStringList> schede;
+        std::map<std::size_t, ListaRisultato> nascoste;
+        const char *detto;
+    };
+    const Caso casi[] = {
+        {"second work list", {{3, {"generale"}}}, {{0, {{"caso 1"}}}, {1, {{"perso"}}}}, "no work list at place 1"},
+        {"tab of layout A", {{0, {"generale"}}, {3, {"generale"}}}, {{0, {{"caso 1"}}}}, "no tab 0"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        FinestraProva f(t.cartella(), Metodo::AmboReale); // layout B: tabs 1, 2, 3; one work list
+        RisultatoRicerca e;
+        e.completata = true;
+        e.listaGioco = QStringList{"12 - 34"};
+        e.schede = c.schede;
+        e.listeNascoste = c.nascoste;
+        avvertimenti.clear();
+        utente.viste.clear();
+        const QtMessageHandler prima = qInstallMessageHandler(registraAvvertimento);
+        const bool eseguita = f.esegui(e);
+        qInstallMessageHandler(prima);
+        ASSERT_TRUE(eseguita);
+        ASSERT_EQ(avvertimenti.size(), 1);
+        EXPECT_TRUE(avvertimenti[0].contains(QLatin1String(c.detto))) << avvertimenti[0].toStdString();
+        ASSERT_EQ(utente.viste.size(), 1u);
+        EXPECT_EQ(utente.viste[0].righe, QStringList({"", "La ricerca si è interrotta per un errore imprevisto.", ""}));
+        EXPECT_FALSE(f.RicercaEseguita());
+        EXPECT_TRUE(f.listaGioco()->righe().isEmpty());
+        EXPECT_TRUE(f.listaScheda(3)->righe().isEmpty());
+        EXPECT_TRUE(f.listaNascosta(0)->righe().isEmpty());
+        EXPECT_EQ(f.contatore(0)->text(), "0");
+        EXPECT_TRUE(f.risultato().schede.empty());
+    }
+    // The same lists at the places the window has are shown; the counter
+    // tells the lines of its list.
     FinestraProva f(t.cartella(), Metodo::OmbraSomma);
     RisultatoRicerca e;
     e.completata = true;
-    e.listeNascoste = {{"List1Shadow", {"caso 1"}}, {"List9Shadow", {"perso"}}};
-    e.contatori = {{"Casi trovati nel periodo:", "1"}, {"Casi smarriti:", "2"}};
-    avvertimenti.clear();
-    const QtMessageHandler prima = qInstallMessageHandler(registraAvvertimento);
-    const bool eseguita = f.esegui(e);
-    qInstallMessageHandler(prima);
-    ASSERT_TRUE(eseguita);
-    EXPECT_EQ(righeLista(f.listaNascosta("List1Shadow")), QStringList({"caso 1"}));
-    EXPECT_EQ(f.contatore("Casi trovati nel periodo:")->text(), "1");
-    ASSERT_EQ(avvertimenti.size(), 2);
-    EXPECT_TRUE(avvertimenti[0].contains("List9Shadow"));
-    EXPECT_TRUE(avvertimenti[1].contains("Casi smarriti:"));
+    e.listeNascoste = {{0, {{"caso 1", "caso 2", "caso 3"}}}};
+    ASSERT_TRUE(f.esegui(e));
+    EXPECT_EQ(f.listaNascosta(0)->righe(), QStringList({"caso 1", "caso 2", "caso 3"}));
+    EXPECT_EQ(f.contatore(0)->text(), "3");
+    EXPECT_EQ(f.listaNascosta(1), nullptr);
+    EXPECT_EQ(f.contatore(1), nullptr);
 }
 
 } // namespace

@@ -34,11 +34,11 @@ TEST(Form74, RicercaPredefinitaSullArchivioReale)
 
     EXPECT_EQ(f.Text3()->text(),
               QStringLiteral("Giocate valide in corso da giocare per le 25 estrazioni successive alla data della previsione."));
-    const QStringList gioco = righeLista(f.List2(0));
+    const QStringList gioco = f.List2(0)->righe();
     ASSERT_FALSE(gioco.isEmpty());
     EXPECT_EQ(gioco.last(), QStringLiteral("===========================FINE RICERCA=========================="));
-    EXPECT_EQ(righeLista(f.List3(1)).last(), QStringLiteral("==========================FINE RICERCA==========================="));
-    EXPECT_EQ(righeLista(f.List3(0)).first(), QStringLiteral("Previsioni calcolate nel periodo di  60 mesi giocando"));
+    EXPECT_EQ(f.List3(1)->righe().last(), QStringLiteral("==========================FINE RICERCA==========================="));
+    EXPECT_EQ(f.List3(0)->righe().first(), QStringLiteral("Previsioni calcolate nel periodo di  60 mesi giocando"));
     EXPECT_EQ(f.List3(2)->count(), 0);
     // The counters are the lengths of the hidden lists; every case is in exactly one outcome list.
     EXPECT_EQ(f.Label4()->text(), QString::number(f.List1Shadow()->count()));
@@ -65,7 +65,7 @@ TEST(Form74, RicercaPredefinitaSullArchivioReale)
     const QStringList report = QString::fromLatin1(t.leggi(QStringLiteral("Statistica metodo OMBRA DETERMINATA DIABOLICA.Txt")))
                                    .split(QStringLiteral("\r\n"));
     QStringList attese{QStringLiteral("Metodo OMBRA DETERMINATA DIABOLICA - Report statistica analitica:"), QString()};
-    attese << righeLista(f.List3(1)) << QString();
+    attese << f.List3(1)->righe() << QString();
     EXPECT_EQ(report.mid(0, attese.size()), attese);
 
     test::schermata(f, QStringLiteral("Form74"));
@@ -147,11 +147,11 @@ TEST(Form74, ParametriNonValidi)
     f.comboColpi()->setEditText(QStringLiteral(" 25"));
     ASSERT_TRUE(test::eseguiEAttendi(f));
     ASSERT_TRUE(f.RicercaEseguita());
-    const QStringList prima = righeLista(f.List3(0));
+    const QStringList prima = f.List3(0)->righe();
     ASSERT_FALSE(prima.isEmpty());
     f.comboMesi()->setEditText(QStringLiteral("2"));
     test::UtenteFinto utente;
     EXPECT_FALSE(test::eseguiEAttendi(f));
     EXPECT_TRUE(f.RicercaEseguita());
-    EXPECT_EQ(righeLista(f.List3(0)), prima);
+    EXPECT_EQ(f.List3(0)->righe(), prima);
 }

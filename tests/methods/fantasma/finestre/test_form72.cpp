@@ -53,7 +53,7 @@ TEST(Form72, ApreEsegueEStampa)
     ASSERT_TRUE(test::eseguiEAttendi(f));
     const IndiceMesi indice = costruisciIndiceMesi(a);
     const QStringList previsione = RighePrevisione(previsioneFantasma(a[static_cast<std::size_t>(indice.back().primo - 1)]));
-    EXPECT_EQ(righeLista(f.List2(0)), previsione);
+    EXPECT_EQ(f.List2(0)->righe(), previsione);
     EXPECT_EQ(f.List1()->count(), 60);
     EXPECT_EQ(f.List2(1)->count(), 3);
     EXPECT_EQ(f.scheda(), 0);
@@ -108,7 +108,7 @@ TEST(Form72, ReportStatisticaConMarcatore)
     QStringList attese = {"Metodo FANTASMA - Sequenze valide per il mese di Agosto 2026:"};
     const char *captions[] = {"STATISTICA SU MI - NA - RN", "STATISTICA SU TUTTE", "STATISTICA GENERALE"};
     for (int k = 0; k < 3; ++k)
-        attese << "" << captions[k] << "" << righeLista(f.List4(k));
+        attese << "" << captions[k] << "" << f.List4(k)->righe();
     attese << "" << rigaVersione() + " Metodo FANTASMA by DOVRENTI & Karvel Software.";
     EXPECT_EQ(t.leggi("Statistica metodo FANTASMA.Txt"), testoWindows(attese));
     EXPECT_EQ(editore.aperti.size(), 1u);

@@ -208,7 +208,8 @@ TEST(Form70, RicercaConPromemoriaReportETraccia)
     EXPECT_TRUE(t.cartella().esiste(FileIndiceMesi));
     EXPECT_FALSE(t.cartella().esiste(Form70::FileTraccia));
 
-    EXPECT_EQ(righeLista(f.List9()), QStringList({QStringLiteral("  5  -  50 59 volte su 59")}));
+    ASSERT_EQ(f.List9()->count(), 1);
+    EXPECT_EQ(f.List9()->item(0)->text(), QStringLiteral("  5  -  50 59 volte su 59"));
     ASSERT_EQ(f.List7()->count(), 10);
     EXPECT_EQ(f.List7()->testo(0), QStringLiteral("Ambate:   5  -  50 "));
     EXPECT_EQ(f.List8()->count(), 60);

@@ -78,16 +78,16 @@ TEST(Form73, RicercaPredefinitaSullArchivioReale)
     const RisultatoOmbra ombra =
         eseguiRicercaOmbra(c.archivio, parametriOmbra(60, 1, 1, 2, 9, static_cast<int>(c.archivio.size())));
     ASSERT_EQ(ombra.esito, StatoRicercaOmbra::Completata);
-    EXPECT_EQ(righeLista(f.List2(0)), ombra.coppie.mid(0, 5));
-    EXPECT_EQ(righeLista(f.List2(2)), ombra.casiRecenti);
+    EXPECT_EQ(f.List2(0)->righe(), ombra.coppie.mid(0, 5));
+    EXPECT_EQ(f.List2(2)->righe(), ombra.casiRecenti);
     EXPECT_EQ(f.etichettaScheda(0)->text(), QStringLiteral("STATISTICA SU BARI / CAGLIARI"));
 
     // One forecast per case in both check tabs; the statistics count them.
-    const QStringList suCoppia = righeLista(f.List3(0));
+    const QStringList suCoppia = f.List3(0)->righe();
     const QRegularExpression titolo(QStringLiteral("^Previsione n° \\d+ calcolata sulla Prima estrazione del mese di "));
     EXPECT_EQ(suCoppia.filter(titolo).size(), ombra.casiRecenti.size());
-    EXPECT_EQ(righeLista(f.List3(1)).filter(titolo).size(), ombra.casiRecenti.size());
-    const QStringList generale = righeLista(f.List3(2));
+    EXPECT_EQ(f.List3(1)->righe().filter(titolo).size(), ombra.casiRecenti.size());
+    const QStringList generale = f.List3(2)->righe();
     ASSERT_EQ(generale.size(), 16);
     EXPECT_EQ(generale[0], QStringLiteral("Analisi del metodo OMBRA CICLICA nel corso degli ultimi 60 mesi:"));
     const int valide = generale[1].mid(23).toInt();
@@ -96,7 +96,7 @@ TEST(Form73, RicercaPredefinitaSullArchivioReale)
     EXPECT_EQ(nonValide, suCoppia.count(QStringLiteral("Condizione non valida.... :(")));
 
     // The plays of the current case, the newest.
-    const QStringList gioco = righeLista(f.List4());
+    const QStringList gioco = f.List4()->righe();
     ASSERT_GE(gioco.size(), 3);
     EXPECT_EQ(gioco[0], QStringLiteral("Per gioco di ambata:"));
     EXPECT_EQ(gioco[2], QStringLiteral("Per sorte di ambo e/o superiore:"));
@@ -116,7 +116,7 @@ TEST(Form73, RicercaPredefinitaSullArchivioReale)
     QTest::mouseClick(f.pulsanteReportAmministratore(), Qt::LeftButton);
     QStringList attese{QStringLiteral("Metodo OMBRA CICLICA - Report statistica vincite:")};
     for (int k = 0; k < 3; ++k)
-        attese << QString() << f.etichettaScheda(k)->text() << QString() << righeLista(f.List3(k));
+        attese << QString() << f.etichettaScheda(k)->text() << QString() << f.List3(k)->righe();
     const QStringList statistica = c.righe(QStringLiteral("Statistica metodo OMBRA CICLICA.Txt"));
     EXPECT_EQ(statistica.mid(0, attese.size()), attese);
     EXPECT_EQ(statistica[attese.size() + 1].section(QLatin1Char(' '), 3),
@@ -135,8 +135,7 @@ TEST(Form73, PromemoriaSullaCoppiaDellUltimaRicerca)
     f.comboMesi()->setEditText(QStringLiteral("  24"));
     ASSERT_TRUE(test::eseguiEAttendi(f));
     EXPECT_EQ(f.etichettaScheda(0)->text(), QStringLiteral("STATISTICA SU TORINO / VENEZIA"));
-    EXPECT_EQ(righeLista(f.List3(2)).first(),
-              QStringLiteral("Analisi del metodo OMBRA CICLICA nel corso degli ultimi   24 mesi:"));
+    EXPECT_EQ(f.List3(2)->righe().first(), QStringLiteral("Analisi del metodo OMBRA CICLICA nel corso degli ultimi   24 mesi:"));
     f.Option1(2)->click();
     QTest::mouseClick(f.Command3(), Qt::LeftButton);
     EXPECT_EQ(c.righe(QStringLiteral("Report.Txt"))[4],

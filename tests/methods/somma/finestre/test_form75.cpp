@@ -44,10 +44,10 @@ TEST(Form75, RicercaPredefinitaSullArchivioReale)
     ASSERT_TRUE(f.RicercaEseguita());
     EXPECT_EQ(f.Text3()->text(),
               QStringLiteral("Giocate valide in corso da giocare per le 18 estrazioni successive alla data della previsione."));
-    const QStringList gioco = righeLista(f.List2(0));
+    const QStringList gioco = f.List2(0)->righe();
     ASSERT_FALSE(gioco.isEmpty());
     EXPECT_TRUE(gioco.contains(QString(26, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(27, QLatin1Char('='))));
-    const QStringList generale = righeLista(f.List3(0));
+    const QStringList generale = f.List3(0)->righe();
     EXPECT_EQ(generale.first(), QStringLiteral("Previsioni calcolate nel periodo di  60 mesi giocando"));
     EXPECT_EQ(generale[3],
               QStringLiteral("Previsioni totali           : ") + QString::number(f.lista(ListaCorsa::Casi)->count()));
@@ -122,7 +122,7 @@ TEST(Form75, ParametriNonValidi)
     Form75 f(t.cartella());
     f.comboMesi()->setEditText(QStringLiteral("3"));
     ASSERT_TRUE(test::eseguiEAttendi(f));
-    const QStringList prima = righeLista(f.List3(0));
+    const QStringList prima = f.List3(0)->righe();
     test::UtenteFinto utente;
     f.comboColpi()->setEditText(QStringLiteral("0"));
     EXPECT_FALSE(test::eseguiEAttendi(f));
@@ -133,7 +133,7 @@ TEST(Form75, ParametriNonValidi)
     f.comboMesi()->setEditText(QStringLiteral("99"));
     EXPECT_FALSE(test::eseguiEAttendi(f));
     ASSERT_EQ(utente.viste.size(), 1u);
-    EXPECT_EQ(righeLista(f.List3(0)), prima);
+    EXPECT_EQ(f.List3(0)->righe(), prima);
 }
 
 // The dialog shows the stored values (defaults for an empty interval) and

@@ -55,8 +55,9 @@ TEST(Form76, RicercaSullArchivioReale)
                                                            "alla data della previsione.")}));
         // This panel has no table of the cases by spy number.
         EXPECT_EQ(f->lista(ListaCorsa::Sequenza), nullptr);
-        EXPECT_EQ(f->contatore(QStringLiteral("Casi trovati per nr spia:")), nullptr);
-        const QStringList gioco = righeLista(f->listaGioco());
+        for (const ListaPannello &voce : f->configurazione().listeNascoste)
+            EXPECT_NE(voce.caption, QStringLiteral("Casi trovati per nr spia:"));
+        const QStringList gioco = f->listaGioco()->righe();
         ASSERT_FALSE(gioco.isEmpty());
         EXPECT_EQ(gioco.first(), QStringLiteral("Analisi del numero spia: 7"));
         const int casi = f->lista(ListaCorsa::Casi)->count();
@@ -67,7 +68,7 @@ TEST(Form76, RicercaSullArchivioReale)
         for (const ListaCorsa quale : {ListaCorsa::Casi, ListaCorsa::AmbateSortite, ListaCorsa::CasiInGioco,
                                        ListaCorsa::CasiNegativi, ListaCorsa::CasiPositivi, ListaCorsa::AmbiDaAnalizzare})
             EXPECT_EQ(f->contatore(quale)->text(), QString::number(f->lista(quale)->count()));
-        const QStringList generale = righeLista(f->List3(3));
+        const QStringList generale = f->List3(3)->righe();
         ASSERT_GE(generale.size(), 27);
         EXPECT_EQ(generale[3], QStringLiteral("Previsioni totali           : ") + QString::number(casi));
         EXPECT_EQ(generale.filter(QStringLiteral("su TUTTE")).size(), gemella ? 0 : 2);

@@ -33,11 +33,11 @@ TEST(Form77, RicercaPredefinitaEFileDiLavoro)
                            QStringLiteral("ANALISI STORICO IN CORSO....."),
                            QStringLiteral("Giocate valide in corso da giocare per le 18 estrazioni successive alla "
                                           "data della previsione.")}));
-    const QStringList casi = righeLista(f.lista(ListaCorsa::Casi));
+    const QStringList casi = f.lista(ListaCorsa::Casi)->righe();
     ASSERT_GT(casi.size(), 1000);
     EXPECT_EQ(t.leggi(QStringLiteral("OTCT01.Dat")), casi.join(QString()).toLatin1());
     EXPECT_EQ(t.leggi(QStringLiteral("OTAS01.Dat")).size(), 20 * f.lista(ListaCorsa::AmbateSortite)->count());
-    EXPECT_EQ(t.leggi(QStringLiteral("OTEP01.Dat")), righeLista(f.lista(ListaCorsa::CasiPositivi)).join(QString()).toLatin1());
+    EXPECT_EQ(t.leggi(QStringLiteral("OTEP01.Dat")), f.lista(ListaCorsa::CasiPositivi)->righe().join(QString()).toLatin1());
     // The panel counts the records written.
     EXPECT_EQ(f.Label6(13)->text(),
               QString::number(t.leggi(QStringLiteral("OTAS01.Dat")).size() / 20) + QStringLiteral(" record salvati nel file."));
@@ -61,8 +61,8 @@ TEST(Form77, RicercaPredefinitaEFileDiLavoro)
         EXPECT_EQ(f.Label6(c.etichetta)->text(), QString::fromLatin1(c.lunghezza));
     }
     f.Frame1Shadow()->hide();
-    EXPECT_TRUE(righeLista(f.List2(0))
-                    .contains(QString(27, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") + QString(26, QLatin1Char('='))));
+    EXPECT_TRUE(f.List2(0)->righe().contains(QString(27, QLatin1Char('=')) + QStringLiteral("FINE RICERCA") +
+                                             QString(26, QLatin1Char('='))));
     test::schermata(f, QStringLiteral("Form77"));
     f.Frame1Shadow()->show();
     test::schermata(f, QStringLiteral("Form77_pannello"));

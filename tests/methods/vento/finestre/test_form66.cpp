@@ -38,12 +38,12 @@ TEST(Form66, RicercaPredefinitaSullArchivioReale)
     ASSERT_TRUE(f.RicercaEseguita());
     EXPECT_EQ(f.scheda(), 3);
     const QString chiusura(73, QLatin1Char('='));
-    const QStringList gioco = righeLista(f.listaGioco());
+    const QStringList gioco = f.listaGioco()->righe();
     ASSERT_FALSE(gioco.isEmpty());
     EXPECT_EQ(gioco.last(), chiusura);
-    EXPECT_EQ(righeLista(f.List3(1)).last(), chiusura);
-    EXPECT_EQ(righeLista(f.List3(2)).last(), chiusura);
-    const QStringList generale = righeLista(f.List3(3));
+    EXPECT_EQ(f.List3(1)->righe().last(), chiusura);
+    EXPECT_EQ(f.List3(2)->righe().last(), chiusura);
+    const QStringList generale = f.List3(3)->righe();
     ASSERT_FALSE(generale.isEmpty());
     EXPECT_EQ(generale.first(), QStringLiteral("Previsioni calcolate nel periodo di  60 mesi giocando"));
     EXPECT_TRUE(generale.contains(QStringLiteral("GIOCO LUNGHETTA SU RUOTE FISSE:")));
@@ -59,8 +59,8 @@ TEST(Form66, RicercaPredefinitaSullArchivioReale)
         EXPECT_EQ(f.contatore(c)->text(), QString::number(f.lista(c)->count()));
     EXPECT_EQ(f.contatore(ListaCorsa::AmbiDaAnalizzare)->text(), QStringLiteral("10"));
     EXPECT_EQ(gioco.filter(QStringLiteral("Previsione n°")).size(), inGioco);
-    EXPECT_EQ(righeLista(f.List3(1)).filter(QStringLiteral("Previsione n°")).size(), negativi);
-    EXPECT_EQ(righeLista(f.List3(2)).filter(QStringLiteral("Previsione n°")).size(), positivi);
+    EXPECT_EQ(f.List3(1)->righe().filter(QStringLiteral("Previsione n°")).size(), negativi);
+    EXPECT_EQ(f.List3(2)->righe().filter(QStringLiteral("Previsione n°")).size(), positivi);
 
     // The reminder copies the list of the cases in play.
     QTest::mouseClick(f.Command3(), Qt::LeftButton);
@@ -78,7 +78,7 @@ TEST(Form66, RicercaPredefinitaSullArchivioReale)
         f.ColoraTab(s.scheda);
         QTest::mouseClick(f.CmdStampaReport(), Qt::LeftButton);
         QStringList righe{QStringLiteral("Metodo VENTO") + QString::fromLatin1(s.intestazione), QString()};
-        righe << righeLista(f.List3(s.scheda)) << QString()
+        righe << f.List3(s.scheda)->righe() << QString()
               << rigaVersione() + QStringLiteral(" Metodo VENTO by Velastri & Karvel Software.") << QString();
         EXPECT_EQ(t.leggi(QStringLiteral("Statistica metodo VENTO.Txt")), righe.join(QStringLiteral("\r\n")).toLatin1())
             << s.scheda;
@@ -99,7 +99,7 @@ TEST(Form66, ParametriNonValidi)
     f.comboMesi()->setEditText(QStringLiteral("3"));
     ASSERT_TRUE(test::eseguiEAttendi(f));
     EXPECT_EQ(f.lista(ListaCorsa::Casi)->count(), 1);
-    const QStringList prima = righeLista(f.listaGioco());
+    const QStringList prima = f.listaGioco()->righe();
     test::UtenteFinto utente;
     f.comboColpi()->setEditText(QStringLiteral("0"));
     EXPECT_FALSE(test::eseguiEAttendi(f));
@@ -110,5 +110,5 @@ TEST(Form66, ParametriNonValidi)
     f.comboMesi()->setEditText(QStringLiteral("99"));
     EXPECT_FALSE(test::eseguiEAttendi(f));
     EXPECT_EQ(utente.viste.size(), 1u);
-    EXPECT_EQ(righeLista(f.listaGioco()), prima);
+    EXPECT_EQ(f.listaGioco()->righe(), prima);
 }
