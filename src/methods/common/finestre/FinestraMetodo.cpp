@@ -707,14 +707,14 @@ void FinestraMetodo::mostraRisultato(const RisultatoRicerca &esito)
     // The window keeps the lines; the lists show them (sharing them, not copying).
     conserva(esito);
     if (esito.listaGioco)
-        riempiLista(listaGioco_, righeGioco());
+        listaGioco_->imposta(righeGioco());
     for (const auto &[indice, righe] : esito.schede)
         if (ListaRighe *l = listaScheda(indice))
-            riempiLista(l, righeScheda(indice));
+            l->imposta(righeScheda(indice));
     for (const auto &[posizione, lista] : esito.listeNascoste) {
         const ListaRisultato &tenuta = risultato_.listeNascoste[posizione];
         if (ListaRighe *l = listaNascosta(posizione))
-            riempiLista(l, tenuta.righe);
+            l->imposta(tenuta.righe);
         if (QLabel *c = contatore(posizione))
             c->setText(QString::number(tenuta.conteggio.value_or(tenuta.righe.size())));
     }

@@ -335,10 +335,6 @@ private:
 
 // Fills a list in one go, replacing its lines.
 void riempiLista(QListWidget *lista, const QStringList &righe);
-inline void riempiLista(ListaRighe *lista, const QStringList &righe)
-{
-    lista->imposta(righe);
-}
 
 // The first list `esito` names that a window of `configurazione` lacks (as a
 // developer reads it), or nothing when the window has every one.

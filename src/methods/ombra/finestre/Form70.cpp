@@ -499,7 +499,9 @@ void Form70::mostraRisultato(const RisultatoRicerca &)
     label17_ = r.numeroFrequenze;
     riempiLista(list2_, r.punteggi);
     riempiLista(list9_, r.coppie);
-    riempiLista(listaGioco(), r.giocata);
+    RisultatoRicerca gioco; // the play list is the frame's: it keeps its lines
+    gioco.listaGioco = r.giocata;
+    FinestraMetodo::mostraRisultato(gioco);
     riempiLista(list8_, r.casiRecenti);
     combo3_->setEditText(r.soglia);
     label4_->setText(r.didascalia);
