@@ -250,8 +250,9 @@ protected:
     // Called by preparaRicerca on a stop that leaves "RICERCA IN CORSO....." in
     // Text3 (the status text is otherwise put back as it was).
     void lasciaStatoRicerca();
-    // Shows the result; the default fills the play list, the tabs, the hidden
-    // lists, the counters and the status text.
+    // Shows the result; the default keeps its lists (risultato()) and shows
+    // them in the play list, the tabs, the hidden lists and their counters,
+    // then the status text.
     virtual void mostraRisultato(const RisultatoRicerca &esito);
     // The lines of "Report.Txt"; default: the layout A and B reminder.
     virtual QStringList righePromemoria() const;
@@ -261,9 +262,9 @@ protected:
     // in the editor; a file that cannot be written gives one notice, and
     // nothing is opened. An empty `righe` writes nothing.
     bool scriviEApri(const QString &nome, const QStringList &righe);
-    // The statistics report of every tab that can be chosen, each list under
-    // its tab's caption, after `intestazione`; nothing when the first tab's
-    // list is empty.
+    // The statistics report of every tab that can be chosen, each tab's lines
+    // under its caption, after `intestazione`; nothing when the first tab has
+    // no lines.
     void scriviReportSchede(const QString &intestazione);
 
     void closeEvent(QCloseEvent *event) override;
