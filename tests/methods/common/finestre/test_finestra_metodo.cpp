@@ -210,6 +210,7 @@ TEST(FinestraMetodo, SchedeDeiLayout)
     EXPECT_EQ(a.etichettaScheda(0)->text(), "STATISTICA GENERALE:");
     EXPECT_EQ(a.etichettaScheda(1)->text(), "STATISTICA ANALITICA:");
     EXPECT_TRUE(a.etichettaScheda(2)->isHidden());
+    EXPECT_EQ(a.listaGioco()->objectName(), "List2_0");
     QTest::mouseClick(a.etichettaScheda(1), Qt::LeftButton);
     EXPECT_EQ(a.scheda(), 1);
     EXPECT_EQ(a.etichettaScheda(1)->sfondo(), QColor(255, 255, 0));
@@ -229,6 +230,7 @@ TEST(FinestraMetodo, SchedeDeiLayout)
 
     FinestraMetodo b(t.cartella(), configurazioneBase(Metodo::AmboReale));
     EXPECT_EQ(b.listaScheda(0), nullptr);
+    EXPECT_EQ(b.listaGioco()->objectName(), "List3_0");
     EXPECT_EQ(b.etichettaScheda(3)->text(), "STATISTICA GENERALE:");
     QTest::mouseClick(b.etichettaScheda(2), Qt::LeftButton);
     EXPECT_EQ(b.etichettaScheda(2)->text(), "CASI CON AMBATA SORTITA");
