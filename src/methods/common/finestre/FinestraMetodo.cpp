@@ -92,6 +92,20 @@ RisultatoRicerca risultatoGuasto()
 
 const QStringList NessunaRigaMostrata;
 
+// The first list `esito` names that a window of `configurazione` lacks (as a
+// developer reads it), or nothing when the window has every one.
+std::optional<QString> listaMancante(const ConfigurazioneFinestraMetodo &configurazione, const RisultatoRicerca &esito)
+{
+    for (const auto &[indice, righe] : esito.schede)
+        if (std::none_of(configurazione.schede.begin(), configurazione.schede.end(),
+                         [indice](const SchedaMetodo &s) { return s.indice == indice; }))
+            return QStringLiteral("no tab %1").arg(indice);
+    for (const auto &[posizione, lista] : esito.listeNascoste)
+        if (posizione >= configurazione.listeNascoste.size())
+            return QStringLiteral("no work list at place %1").arg(posizione);
+    return std::nullopt;
+}
+
 } // namespace
 
 const DescrizioneLayout &descrizioneLayout(LayoutMetodo layout)
@@ -117,18 +131,6 @@ const DescrizioneLayout &descrizioneLayout(LayoutMetodo layout)
         if (d.layout == layout)
             return d;
     return layouts[0];
-}
-
-std::optional<QString> listaMancante(const ConfigurazioneFinestraMetodo &configurazione, const RisultatoRicerca &esito)
-{
-    for (const auto &[indice, righe] : esito.schede)
-        if (std::none_of(configurazione.schede.begin(), configurazione.schede.end(),
-                         [indice](const SchedaMetodo &s) { return s.indice == indice; }))
-            return QStringLiteral("no tab %1").arg(indice);
-    for (const auto &[posizione, lista] : esito.listeNascoste)
-        if (posizione >= configurazione.listeNascoste.size())
-            return QStringLiteral("no work list at place %1").arg(posizione);
-    return std::nullopt;
 }
 
 ConfigurazioneFinestraMetodo configurazioneBase(Metodo metodo)

@@ -337,8 +337,4 @@ private:
 // Fills a list in one go, replacing its lines.
 void riempiLista(QListWidget *lista, const QStringList &righe);
 
-// The first list `esito` names that a window of `configurazione` lacks (as a
-// developer reads it), or nothing when the window has every one.
-std::optional<QString> listaMancante(const ConfigurazioneFinestraMetodo &configurazione, const RisultatoRicerca &esito);
-
 } // namespace karvel
