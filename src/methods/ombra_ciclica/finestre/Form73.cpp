@@ -155,8 +155,9 @@ void Form73::mostraRisultato(const RisultatoRicerca &esito)
 QStringList Form73::righePromemoria() const
 {
     // The plays are those of the last completed run: they are printed under its
-    // pair of wheels even when another pair has been chosen since.
-    return PromemoriaGiocoCiclica(Text1()->text(), captionCoppiaRuote(coppiaGiocata_), righeGioco());
+    // status text and its pair of wheels even when another pair has been
+    // chosen since.
+    return PromemoriaGiocoCiclica(risultato().stato.value_or(QString()), captionCoppiaRuote(coppiaGiocata_), righeGioco());
 }
 
 void Form73::scriviReportStatistica()
