@@ -776,8 +776,17 @@ void FinestraMetodo::scriviReportSchede(const QString &intestazione)
     std::vector<SchedaReport> schede;
     for (const SchedaMetodo &s : config_.schede)
         if (s.visibile)
-            schede.push_back({etichettaScheda(s.indice)->text(), righeScheda(s.indice)});
+            schede.push_back({s.caption, righeScheda(s.indice)});
     scriviEApri(fileStatistica(metodo_), righeReportSchede(intestazione, schede, codaStatistica(metodo_)));
+}
+
+void FinestraMetodo::rinominaScheda(int indice, const QString &caption)
+{
+    for (SchedaMetodo &s : config_.schede)
+        if (s.indice == indice)
+            s.caption = caption;
+    if (EtichettaCliccabile *e = etichettaScheda(indice))
+        e->setText(caption);
 }
 
 bool FinestraMetodo::scriviEApri(const QString &nome, const QStringList &righe)

@@ -266,6 +266,8 @@ protected:
     // under its caption, after `intestazione`; nothing when the first tab has
     // no lines.
     void scriviReportSchede(const QString &intestazione);
+    // Gives a tab a new caption, on its label and in the reports.
+    void rinominaScheda(int indice, const QString &caption);
 
     void closeEvent(QCloseEvent *event) override;
     void reject() override;

@@ -149,7 +149,7 @@ void Form73::mostraRisultato(const RisultatoRicerca &esito)
     }
     stato_->setText(esito.stato.value_or(QString()));
     coppiaGiocata_ = coppiaRicerca_;
-    etichettaScheda(0)->setText(QStringLiteral("STATISTICA SU ") + captionCoppiaRuote(coppiaGiocata_));
+    rinominaScheda(0, QStringLiteral("STATISTICA SU ") + captionCoppiaRuote(coppiaGiocata_));
 }
 
 QStringList Form73::righePromemoria() const
