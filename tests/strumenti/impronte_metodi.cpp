@@ -136,28 +136,20 @@ std::vector<Finestra> finestre()
     {
         Finestra c{QStringLiteral("Form73"), crea<Form73>(), {}};
         c.corse.push_back(corsa("60", "9"));
-        c.corse.push_back(
-            {QStringLiteral("coppia 3, estrazione 2, mesi 24"), [](FinestraMetodo &f, const test::CartellaTemporanea &) {
-                 auto &w = static_cast<Form73 &>(f);
-                 w.Option1(3)->click();
-                 w.Option2(2)->click();
-                 w.comboMesi()->setEditText(QStringLiteral("24"));
-             }});
-        c.corse.push_back(
-            {QStringLiteral("coppia 5, estrazione 7, mesi 120"), [](FinestraMetodo &f, const test::CartellaTemporanea &) {
-                 auto &w = static_cast<Form73 &>(f);
-                 w.Option1(5)->click();
-                 w.Option2(7)->click();
-                 w.comboMesi()->setEditText(QStringLiteral("120"));
-             }});
+        const auto ciclica = [](int coppia, int estrazione, const char *mesi) {
+            const QString m = QLatin1String(mesi);
+            return Corsa{QStringLiteral("coppia %1, estrazione %2, mesi %3").arg(coppia).arg(estrazione).arg(m),
+                         [=](FinestraMetodo &f, const test::CartellaTemporanea &) {
+                             auto &w = static_cast<Form73 &>(f);
+                             w.Option1(coppia)->click();
+                             w.Option2(estrazione)->click();
+                             w.comboMesi()->setEditText(m);
+                         }};
+        };
+        c.corse.push_back(ciclica(3, 2, "24"));
+        c.corse.push_back(ciclica(5, 7, "120"));
         // A run that stops with a notice after completed ones: the window keeps what it showed.
-        c.corse.push_back(
-            {QStringLiteral("coppia 2, estrazione 1, mesi 0"), [](FinestraMetodo &f, const test::CartellaTemporanea &) {
-                 auto &w = static_cast<Form73 &>(f);
-                 w.Option1(2)->click();
-                 w.Option2(1)->click();
-                 w.comboMesi()->setEditText(QStringLiteral("0"));
-             }});
+        c.corse.push_back(ciclica(2, 1, "0"));
         tutte.push_back(c);
     }
     {
