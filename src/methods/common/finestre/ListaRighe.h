@@ -1,8 +1,9 @@
 #pragma once
 // A list of a method's result lines: a view over the lines the run handed the
 // window (a list model holding them, not one item object a line), so that a
-// report of 600,000 lines is shown at once and kept once. The window writes
-// its reports from righe(); the view only shows them.
+// report of 600,000 lines is shown at once and kept once (the view shares
+// them with the result the window keeps, from which it writes its reports);
+// the view only shows them.
 
 #include <QAbstractListModel>
 #include <QListView>
