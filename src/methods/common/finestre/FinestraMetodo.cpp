@@ -251,6 +251,7 @@ void FinestraMetodo::costruisci()
     picture2->setPalette(giallo);
     picture2->setAutoFillBackground(true);
     auto *gioco = new QVBoxLayout(picture2);
+    risultato_.didascaliaGioco = config_.didascaliaGioco;
     didascaliaGiocoLabel_ = new QLabel(config_.didascaliaGioco, picture2);
     didascaliaGiocoLabel_->setFont(grassetto);
     didascaliaGiocoLabel_->setVisible(!config_.didascaliaGioco.isEmpty());
@@ -615,10 +616,10 @@ void FinestraMetodo::EseguiRicerca()
     const bool layoutAB = layout_.cornice;
     ColoraTab(*config_.schedaEsegui);
     if (layoutAB) {
-        statoPrimaDellaRicerca_ = stato_->text();
-        stato_->setText(QStringLiteral("RICERCA IN CORSO....."));
+        statoPrimaDellaRicerca_ = statoMostrato_;
+        mostraStato(QStringLiteral("RICERCA IN CORSO....."));
         if (colpi_ && valoreColpi() < 1) {
-            stato_->setText(statoPrimaDellaRicerca_);
+            mostraStato(statoPrimaDellaRicerca_);
             colpi_->setFocus();
             return;
         }
@@ -627,7 +628,7 @@ void FinestraMetodo::EseguiRicerca()
     std::optional<LavoroMetodo> lavoro = preparaRicerca();
     if (!lavoro) {
         if (layoutAB && !lasciaStato_)
-            stato_->setText(statoPrimaDellaRicerca_);
+            mostraStato(statoPrimaDellaRicerca_);
         return;
     }
     avviaLavoro(std::move(*lavoro));
@@ -670,7 +671,7 @@ void FinestraMetodo::mostraProgresso(int valore, int massimo)
 void FinestraMetodo::mostraFase(int fase)
 {
     if (stato_)
-        stato_->setText(testoFase(static_cast<FaseMetodo>(fase)));
+        mostraStato(testoFase(static_cast<FaseMetodo>(fase)));
 }
 
 void FinestraMetodo::fineLavoro(RisultatoRicerca esito)
@@ -720,26 +721,37 @@ void FinestraMetodo::mostraRisultato(const RisultatoRicerca &esito)
         if (QLabel *c = contatore(posizione))
             c->setText(QString::number(tenuta.conteggio.value_or(tenuta.righe.size())));
     }
-    if (esito.didascaliaGioco) {
-        didascaliaGiocoLabel_->setText(*esito.didascaliaGioco);
-        didascaliaGiocoLabel_->setVisible(!esito.didascaliaGioco->isEmpty());
-    }
+    if (esito.didascaliaGioco)
+        mostraDidascaliaGioco(*esito.didascaliaGioco);
     if (stato_) {
         if (esito.stato)
-            stato_->setText(*esito.stato);
+            mostraStato(*esito.stato);
         else if (esito.completata)
-            stato_->setText(testoGiocateValide(valoreColpi()));
+            mostraStato(testoGiocateValide(valoreColpi()));
         else
-            stato_->setText(statoPrimaDellaRicerca_);
+            mostraStato(statoPrimaDellaRicerca_);
         // The text is read from its start; the whole of it is in the tooltip.
         stato_->setCursorPosition(0);
-        stato_->setToolTip(stato_->text());
+        stato_->setToolTip(statoMostrato_);
     }
+}
+
+void FinestraMetodo::mostraDidascaliaGioco(const QString &testo)
+{
+    risultato_.didascaliaGioco = testo;
+    didascaliaGiocoLabel_->setText(testo);
+    didascaliaGiocoLabel_->setVisible(!testo.isEmpty());
+}
+
+void FinestraMetodo::mostraStato(const QString &testo)
+{
+    statoMostrato_ = testo;
+    stato_->setText(testo);
 }
 
 QStringList FinestraMetodo::righePromemoria() const
 {
-    return PromemoriaGiocoLayout(metodo_, stato_ ? stato_->text() : QString(), righeGioco(), config_.rigaPromemoria);
+    return PromemoriaGiocoLayout(metodo_, statoMostrato_, righeGioco(), config_.rigaPromemoria);
 }
 
 void FinestraMetodo::PromemoriaGioco()

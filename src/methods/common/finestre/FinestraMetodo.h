@@ -209,6 +209,10 @@ public:
     const RisultatoRicerca &risultato() const { return risultato_; }
     const QStringList &righeGioco() const;
     const QStringList &righeScheda(int indice) const; // empty: no such tab
+    // The status text Text3 shows (empty in a window without it).
+    const QString &statoMostrato() const { return statoMostrato_; }
+    // The caption above the play list.
+    QString testoDidascaliaGioco() const { return risultato_.didascaliaGioco.value_or(QString()); }
     bool ricercaInCorso() const { return esecuzione_->inCorso(); }
     bool amministratore() const { return amministratore_; }
     int scheda() const { return scheda_; }
@@ -254,6 +258,8 @@ protected:
     // them in the play list, the tabs, the hidden lists and their counters,
     // then the status text.
     virtual void mostraRisultato(const RisultatoRicerca &esito);
+    // Sets the caption above the play list (shown when not empty) outside a run.
+    void mostraDidascaliaGioco(const QString &testo);
     // The lines of "Report.Txt"; default: the layout A and B reminder.
     virtual QStringList righePromemoria() const;
     // Writes and opens the statistics report; default: the chosen tab of layouts A and B.
@@ -284,6 +290,7 @@ private:
     void mostraProgresso(int valore, int massimo);
     void mostraFase(int fase);
     void conserva(const RisultatoRicerca &esito);
+    void mostraStato(const QString &testo);
 
     CartellaProgramma cartella_;
     ConfigurazioneFinestraMetodo config_;
@@ -295,6 +302,7 @@ private:
     RisultatoRicerca risultato_;
     bool amministratore_ = false;
     int scheda_ = 0;
+    QString statoMostrato_;
     QString statoPrimaDellaRicerca_;
     bool lasciaStato_ = false;
     QString erroreCaricamento_;

@@ -47,10 +47,8 @@ QString Form72::descrizioneFantasma()
 
 Form72::Form72(const CartellaProgramma &cartella, QWidget *parent) : FinestraMetodo(cartella, configurazioneFantasma(), parent)
 {
-    if (!archivio()->empty()) {
-        Label3()->setText(didascaliaMeseFantasma(archivio()->back()));
-        Label3()->setVisible(true);
-    }
+    if (!archivio()->empty())
+        mostraDidascaliaGioco(didascaliaMeseFantasma(archivio()->back()));
 }
 
 ListaRighe *Form72::List2(int i) const
@@ -83,12 +81,12 @@ std::optional<LavoroMetodo> Form72::preparaRicerca()
 
 QStringList Form72::righePromemoria() const
 {
-    return PromemoriaGiocoFantasma(Label3()->text(), righeGioco());
+    return PromemoriaGiocoFantasma(testoDidascaliaGioco(), righeGioco());
 }
 
 void Form72::scriviReportStatistica()
 {
-    scriviReportSchede(metodo().titolo + Label3()->text());
+    scriviReportSchede(metodo().titolo + testoDidascaliaGioco());
 }
 
 } // namespace karvel

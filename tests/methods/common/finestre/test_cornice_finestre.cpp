@@ -198,17 +198,27 @@ TEST(CorniceFinestre, FermataSilenziosaETestoDiStato)
         SCOPED_TRACE(c.nome);
         std::unique_ptr<FinestraMetodo> f = c.apertura(t.cartella());
         test::UtenteFinto utente;
+        // A completed run leaves its status text, which a stopped one keeps.
+        const auto corsaCompleta = [&f] {
+            f->comboMesi()->setEditText(QStringLiteral("6"));
+            f->comboColpi()->setEditText(QStringLiteral(" 18"));
+            EXPECT_TRUE(test::eseguiEAttendi(*f));
+            return f->Text3()->text();
+        };
+        f->comboMesi()->setEditText(QStringLiteral("1"));
+        EXPECT_FALSE(test::eseguiEAttendi(*f));
+        EXPECT_FALSE(f->RicercaEseguita());
         for (const char *mesi : {"1", "0", "-4", ""}) {
-            f->Text3()->setText(QStringLiteral("prima"));
+            const QString prima = corsaCompleta();
+            ASSERT_TRUE(prima.startsWith(QStringLiteral("Giocate valide"))) << prima.toStdString();
             f->comboMesi()->setEditText(QString::fromLatin1(mesi));
             EXPECT_FALSE(test::eseguiEAttendi(*f)) << mesi;
-            EXPECT_EQ(f->Text3()->text(), c.lascia ? inCorso : QStringLiteral("prima")) << mesi;
+            EXPECT_EQ(f->Text3()->text(), c.lascia ? inCorso : prima) << mesi;
         }
-        f->Text3()->setText(QStringLiteral("prima"));
-        f->comboMesi()->setEditText(QStringLiteral("6"));
+        const QString prima = corsaCompleta();
         f->comboColpi()->setEditText(QStringLiteral("0"));
         EXPECT_FALSE(test::eseguiEAttendi(*f));
-        EXPECT_EQ(f->Text3()->text(), QStringLiteral("prima"));
+        EXPECT_EQ(f->Text3()->text(), prima);
         EXPECT_TRUE(utente.viste.empty());
 
         f->comboColpi()->setEditText(QStringLiteral(" 18"));
@@ -217,7 +227,6 @@ TEST(CorniceFinestre, FermataSilenziosaETestoDiStato)
         ASSERT_EQ(utente.viste.size(), 1u);
         EXPECT_TRUE(utente.avviso().value(1).startsWith(QStringLiteral("Selezionare un periodo compreso tra 2 e ")))
             << utente.avviso().value(1).toStdString();
-        EXPECT_EQ(f->Text3()->text(), QStringLiteral("prima"));
-        EXPECT_FALSE(f->RicercaEseguita());
+        EXPECT_EQ(f->Text3()->text(), prima);
     }
 }
