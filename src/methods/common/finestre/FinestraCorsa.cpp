@@ -118,6 +118,12 @@ const QStringList &FinestraCorsa::righe(ListaCorsa l) const
     return it == risultato().listeNascoste.end() ? nessuna : it->second.righe;
 }
 
+QLabel *FinestraCorsa::didascalia(ListaCorsa l) const
+{
+    const std::optional<std::size_t> p = posizione(l);
+    return p ? didascaliaNascosta(*p) : nullptr;
+}
+
 QLabel *FinestraCorsa::contatore(ListaCorsa l) const
 {
     const std::optional<std::size_t> p = posizione(l);

@@ -70,6 +70,8 @@ public:
     const QStringList &righe(ListaCorsa l) const;
     // The counter above a list; nullptr for the lists without one.
     QLabel *contatore(ListaCorsa l) const;
+    // The caption over a list; nullptr for a list the panel lacks.
+    QLabel *didascalia(ListaCorsa l) const;
     using FinestraMetodo::contatore;
 
 protected:

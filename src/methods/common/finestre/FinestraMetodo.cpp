@@ -320,7 +320,8 @@ void FinestraMetodo::costruisci()
         const int riga = 2 * (k / ListePerRiga), colonna = k % ListePerRiga;
         auto *testa = new QHBoxLayout;
         testa->setSpacing(8);
-        testa->addWidget(new QLabel(v.caption, pannello_));
+        didascalieNascoste_.push_back(new QLabel(v.caption, pannello_));
+        testa->addWidget(didascalieNascoste_.back());
         QLabel *valore = nullptr;
         if (v.contatore) {
             valore = new QLabel(QStringLiteral("0"), pannello_);
@@ -565,6 +566,11 @@ QFrame *FinestraMetodo::frameScheda(int indice) const
 ListaRighe *FinestraMetodo::listaNascosta(std::size_t posizione) const
 {
     return posizione < nascoste_.size() ? nascoste_[posizione] : nullptr;
+}
+
+QLabel *FinestraMetodo::didascaliaNascosta(std::size_t posizione) const
+{
+    return posizione < didascalieNascoste_.size() ? didascalieNascoste_[posizione] : nullptr;
 }
 
 QLabel *FinestraMetodo::contatore(std::size_t posizione) const

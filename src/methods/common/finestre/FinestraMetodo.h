@@ -186,9 +186,10 @@ public:
     ListaRighe *listaScheda(int indice) const;
     EtichettaCliccabile *etichettaScheda(int indice) const;
     QFrame *frameScheda(int indice) const;
-    // The work list at `posizione` of the configuration's listeNascoste, and
-    // the counter over it (nullptr: no such list, or no counter).
+    // The work list at `posizione` of the configuration's listeNascoste, the
+    // caption over it and its counter (nullptr: no such list, or no counter).
     ListaRighe *listaNascosta(std::size_t posizione) const;
+    QLabel *didascaliaNascosta(std::size_t posizione) const;
     QLabel *contatore(std::size_t posizione) const;
     QFrame *Frame1Shadow() const { return pannello_; }
     QMenuBar *barraMenu() const { return menu_; }
@@ -328,6 +329,7 @@ private:
     std::map<int, QFrame *> frame_;
     std::map<int, ListaRighe *> liste_;
     std::vector<ListaRighe *> nascoste_;
+    std::vector<QLabel *> didascalieNascoste_;
     std::vector<QLabel *> contatori_; // nullptr: the list has no counter
     QFrame *pannello_ = nullptr;
     QProgressBar *progresso_ = nullptr;

@@ -19,11 +19,7 @@ Form75::Form75(const CartellaProgramma &cartella, QWidget *parent)
           configurazioneCorsa(Metodo::OmbraSomma, QString()), parent)
 {
     // A click on a case line writes its length over the panel's first caption.
-    for (QLabel *l : Frame1Shadow()->findChildren<QLabel *>())
-        if (l->text() == QStringLiteral("Casi trovati nel periodo:")) {
-            lunghezzaRigaSelezionata({ListaCorsa::Casi, ListaCorsa::Sequenza}, ListaCorsa::Casi, l);
-            break;
-        }
+    lunghezzaRigaSelezionata({ListaCorsa::Casi, ListaCorsa::Sequenza}, ListaCorsa::Casi, didascalia(ListaCorsa::Casi));
     statoPrimaDeiMesi();
     Command1()->setDefault(true);
 }
