@@ -117,7 +117,6 @@ std::optional<LavoroMetodo> Form73::preparaRicerca()
     p.mesi = valoreNumerico(p.testoMesi);
     p.colpi = ColpiOmbra;
     std::shared_ptr<const Estrazioni> a = archivio();
-    statoPrimaDellaRicerca_ = stato_->text();
     stato_->setText(QStringLiteral("RICERCA IN CORSO........"));
     return LavoroMetodo([p, a](Avanzamento &avanzamento) {
         const RisultatoCiclica r = EseguiCiclica(p, *a, avanzamento);
@@ -142,12 +141,11 @@ std::optional<LavoroMetodo> Form73::preparaRicerca()
 void Form73::mostraRisultato(const RisultatoRicerca &esito)
 {
     FinestraMetodo::mostraRisultato(esito);
-    // A search that could not run leaves the window as it was before.
-    if (!esito.completata) {
-        stato_->setText(statoPrimaDellaRicerca_);
+    // A search that could not run leaves the window as it was before: the
+    // status of the last completed one.
+    stato_->setText(risultato().stato.value_or(QString()));
+    if (!esito.completata)
         return;
-    }
-    stato_->setText(esito.stato.value_or(QString()));
     coppiaGiocata_ = coppiaRicerca_;
     rinominaScheda(0, QStringLiteral("STATISTICA SU ") + captionCoppiaRuote(coppiaGiocata_));
 }

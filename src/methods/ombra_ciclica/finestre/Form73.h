@@ -40,7 +40,6 @@ private:
     int coppia_ = 1;
     int estrazione_ = 1;
     QLabel *stato_ = nullptr;
-    QString statoPrimaDellaRicerca_;
     int coppiaRicerca_ = 1; // the pair of the run under way
     int coppiaGiocata_ = 1; // the pair of the plays shown (the last completed run)
 };
