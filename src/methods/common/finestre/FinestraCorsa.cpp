@@ -148,31 +148,25 @@ std::shared_ptr<OsservatoreCorsa> FinestraCorsa::preparaOsservatore(QString *)
     return {};
 }
 
-ParametriCorsa FinestraCorsa::parametriDelleCaselle() const
+std::optional<ParametriCorsa> FinestraCorsa::leggiParametri()
 {
     ParametriCorsa p;
     p.mesi = valoreMesi();
     p.colpi = valoreColpi();
     p.testoMesi = comboMesi()->currentText();
     p.separatoreDecimale = QLocale().decimalPoint().front();
-    return p;
-}
-
-std::optional<ParametriCorsa> FinestraCorsa::leggiParametri()
-{
-    const ParametriCorsa p = parametriDelleCaselle();
-    // Colpi below 1 move the focus to their box, a months count of 1 or less
-    // ends the run: both without a word.
+    // Colpi below 1 move the focus to their box, months below the method's
+    // shortest period end the run: both without a word.
     if (p.colpi < 1) {
         comboColpi()->setFocus();
         return std::nullopt;
     }
-    if (p.mesi <= 1) {
+    if (p.mesi < mesiMinimi_) {
         if (statoPrimaDeiMesi_)
             lasciaStatoRicerca();
         return std::nullopt;
     }
-    if (const std::optional<QString> errore = controllaCorsa(p, *archivio(), indiceMesi())) {
+    if (const std::optional<QString> errore = controllaCorsa(p, *archivio(), indiceMesi(), mesiMinimi_)) {
         avviso(this, QString(), *errore);
         (p.colpi > MassimoColpiCorsa ? comboColpi() : comboMesi())->setFocus();
         return std::nullopt;

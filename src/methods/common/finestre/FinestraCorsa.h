@@ -81,23 +81,26 @@ protected:
     void lunghezzaRigaSelezionata(std::initializer_list<ListaCorsa> liste, ListaCorsa origine, QLabel *etichetta);
     // The run's parameters as read from the boxes, after the window's checks
     // (a notice, the focus); nothing stops the run. Default: colpi below 1
-    // and months of 1 or less stop silently, then the checks of controllaCorsa.
+    // and months below the shortest period (periodoMinimo) stop silently,
+    // then the checks of controllaCorsa.
     virtual std::optional<ParametriCorsa> leggiParametri();
-    // The months and colpi boxes as they stand, with the months text and the
-    // locale's decimal separator; nothing checked.
-    ParametriCorsa parametriDelleCaselle() const;
     // Called on the interface thread once a run has passed its checks, before
     // it starts: what the run tells of its steps (TEMPLARE: the work files).
     // Nothing by default. A failure here stops the run with the notice returned.
     virtual std::shared_ptr<OsservatoreCorsa> preparaOsservatore(QString *errore);
 
     // The method shows "RICERCA IN CORSO....." before it reads the months
-    // (OMBRA SOMMA, OMBRA TEMPLARE): a silent stop on them leaves it there.
+    // (OMBRA SOMMA, OMBRA TEMPLARE, OMBRA DETERMINATA DIABOLICA): a silent
+    // stop on them leaves it there.
     void statoPrimaDeiMesi() { statoPrimaDeiMesi_ = true; }
+    // The shortest period the method takes (its FormatoReport::mesiMinimi),
+    // when it is not the common one.
+    void periodoMinimo(int mesi) { mesiMinimi_ = mesi; }
 
 private:
     FabbricaMetodo fabbrica_;
     bool statoPrimaDeiMesi_ = false;
+    int mesiMinimi_ = MesiMinimiCorsa;
     const PannelloCorsa &pannello_;
 };
 

@@ -1,9 +1,6 @@
 #include "Form74.h"
 
 #include "methods/determinata_diabolica/motore/OmbraDD.h"
-#include "widgets/Form04.h"
-
-#include <QComboBox>
 
 namespace karvel
 {
@@ -92,6 +89,8 @@ Form74::Form74(const CartellaProgramma &cartella, QWidget *parent)
           cartella, [](const CartellaProgramma &) { return metodoDiabolica(); }, configurazioneDiabolica(), parent,
           PannelloDiabolica)
 {
+    statoPrimaDeiMesi();
+    periodoMinimo(metodoDiabolica()->formato().mesiMinimi);
     resize(1260, 680);
 }
 
@@ -103,25 +102,6 @@ ListaRighe *Form74::List6Shadow(int i) const
 QLabel *Form74::Label7(int i) const
 {
     return i >= 0 && i < 3 ? contatore(EsitiDiabolica[i]) : nullptr;
-}
-
-// Months below the method's three stop without a word, leaving "RICERCA IN
-// CORSO....." (the other case methods do so on 1 or less); a period longer
-// than the archive's months, or colpi beyond the largest, have their notice.
-std::optional<ParametriCorsa> Form74::leggiParametri()
-{
-    const ParametriCorsa p = parametriDelleCaselle();
-    if (p.mesi < metodoDiabolica()->formato().mesiMinimi) {
-        lasciaStatoRicerca();
-        return std::nullopt;
-    }
-    if (const std::optional<QString> errore =
-            controllaCorsa(p, *archivio(), indiceMesi(), metodoDiabolica()->formato().mesiMinimi)) {
-        avviso(this, QString(), *errore);
-        (p.colpi < 1 || p.colpi > MassimoColpiCorsa ? comboColpi() : comboMesi())->setFocus();
-        return std::nullopt;
-    }
-    return p;
 }
 
 } // namespace karvel

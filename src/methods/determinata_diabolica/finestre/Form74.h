@@ -3,7 +3,7 @@
 // on the DETERMINATA DIABOLICA engine. The forecasts in play in the play list,
 // the general and the analytic statistics in two tabs, and the
 // administrator's hidden panel with the work lists and counters behind one
-// button. Every period it cannot take has its notice.
+// button.
 
 #include "methods/common/finestre/FinestraCorsa.h"
 
@@ -26,9 +26,6 @@ public:
     QLabel *Label4() const { return contatore(ListaCorsa::Casi); }          // cases found
     QLabel *Label5() const { return contatore(ListaCorsa::AmbateSortite); } // ambata hits
     QLabel *Label7(int i) const;                                            // 0 in play, 1 negative, 2 positive
-
-protected:
-    std::optional<ParametriCorsa> leggiParametri() override;
 };
 
 } // namespace karvel
