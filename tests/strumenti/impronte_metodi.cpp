@@ -96,6 +96,19 @@ Corsa corsa(const char *mesi, const char *colpi, int numeroRecord = 0, std::arra
             }};
 }
 
+// OMBRA CICLICA: the pair of wheels and the draw of the month chosen, the months typed.
+Corsa corsaCiclica(int coppia, int estrazione, const char *mesi)
+{
+    const QString m = QLatin1String(mesi);
+    return Corsa{QStringLiteral("coppia %1, estrazione %2, mesi %3").arg(coppia).arg(estrazione).arg(m),
+                 [=](FinestraMetodo &f, const test::CartellaTemporanea &) {
+                     auto &w = static_cast<Form73 &>(f);
+                     w.Option1(coppia)->click();
+                     w.Option2(estrazione)->click();
+                     w.comboMesi()->setEditText(m);
+                 }};
+}
+
 template <class F> std::function<std::unique_ptr<FinestraMetodo>(const CartellaProgramma &)> crea()
 {
     return [](const CartellaProgramma &c) { return std::make_unique<F>(c); };
@@ -128,7 +141,7 @@ std::vector<Finestra> finestre()
                      crea<Form71>(),
                      {corsa("48", "18"), corsa("24", "9", 78, {9, 30, 60, 1}, "12"), corsa("12", "14", 78, {14, 45, 51, 0})}});
     tutte.push_back({QStringLiteral("Form72"), crea<Form72>(), {corsa("60", "18"), corsa("60", "18")}});
-    // The months and colpi refused (months below 3 with a notice), the shortest period, every case in play.
+    // The months and colpi refused (months below 3 without a notice), the shortest period, every case in play.
     tutte.push_back({QStringLiteral("Form74"),
                      crea<Form74>(),
                      {corsa("60", "18"), corsa("24", "25"), corsa("120", "9"), corsa("2", "25"), corsa("1", "25"),
@@ -136,20 +149,10 @@ std::vector<Finestra> finestre()
     {
         Finestra c{QStringLiteral("Form73"), crea<Form73>(), {}};
         c.corse.push_back(corsa("60", "9"));
-        const auto ciclica = [](int coppia, int estrazione, const char *mesi) {
-            const QString m = QLatin1String(mesi);
-            return Corsa{QStringLiteral("coppia %1, estrazione %2, mesi %3").arg(coppia).arg(estrazione).arg(m),
-                         [=](FinestraMetodo &f, const test::CartellaTemporanea &) {
-                             auto &w = static_cast<Form73 &>(f);
-                             w.Option1(coppia)->click();
-                             w.Option2(estrazione)->click();
-                             w.comboMesi()->setEditText(m);
-                         }};
-        };
-        c.corse.push_back(ciclica(3, 2, "24"));
-        c.corse.push_back(ciclica(5, 7, "120"));
+        c.corse.push_back(corsaCiclica(3, 2, "24"));
+        c.corse.push_back(corsaCiclica(5, 7, "120"));
         // A run that stops with a notice after completed ones: the window keeps what it showed.
-        c.corse.push_back(ciclica(2, 1, "0"));
+        c.corse.push_back(corsaCiclica(2, 1, "0"));
         tutte.push_back(c);
     }
     {
@@ -276,17 +279,8 @@ std::vector<Finestra> finestre()
     {
         // OMBRA CICLICA: the last draw of the month, and the notices of the search.
         Finestra c{QStringLiteral("Form73"), crea<Form73>(), {}};
-        const auto ciclica = [](int coppia, int scelta, const char *mesi) {
-            const QString m = QLatin1String(mesi);
-            return Corsa{QStringLiteral("coppia %1, estrazione %2, mesi %3").arg(coppia).arg(scelta).arg(m),
-                         [=](FinestraMetodo &f, const test::CartellaTemporanea &) {
-                             auto &w = static_cast<Form73 &>(f);
-                             w.Option1(coppia)->click();
-                             w.Option2(scelta)->click();
-                             w.comboMesi()->setEditText(m);
-                         }};
-        };
-        c.corse = {ciclica(2, 18, "36"), ciclica(4, 17, "12"), ciclica(1, 1, "0"), ciclica(1, 1, "1200"), ciclica(3, 9, "1040")};
+        c.corse = {corsaCiclica(2, 18, "36"), corsaCiclica(4, 17, "12"), corsaCiclica(1, 1, "0"), corsaCiclica(1, 1, "1200"),
+                   corsaCiclica(3, 9, "1040")};
         tutte.push_back(c);
     }
     return tutte;

@@ -623,7 +623,7 @@ void FinestraMetodo::EseguiRicerca()
     ColoraTab(*config_.schedaEsegui);
     if (layoutAB) {
         statoPrimaDellaRicerca_ = statoMostrato_;
-        mostraStato(QStringLiteral("RICERCA IN CORSO....."));
+        mostraStato(testoFase(FaseMetodo::Ricerca));
         if (colpi_ && valoreColpi() < 1) {
             mostraStato(statoPrimaDellaRicerca_);
             colpi_->setFocus();
