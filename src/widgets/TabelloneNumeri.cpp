@@ -16,10 +16,6 @@ std::size_t indice(int n)
 {
     return static_cast<std::size_t>(n - 1);
 }
-bool valido(int n)
-{
-    return n >= 1 && n <= NumeroMassimo;
-}
 } // namespace
 
 TabelloneNumeri::TabelloneNumeri(QWidget *parent) : QFrame(parent), normale_(colori::GrigioChiaro), segnatoColore_(colori::Giallo)
@@ -45,12 +41,12 @@ TabelloneNumeri::TabelloneNumeri(QWidget *parent) : QFrame(parent), normale_(col
 
 EtichettaCliccabile *TabelloneNumeri::cella(int n) const
 {
-    return valido(n) ? celle_[indice(n)] : nullptr;
+    return numeroValido(n) ? celle_[indice(n)] : nullptr;
 }
 
 void TabelloneNumeri::segna(int n, bool segnato)
 {
-    if (!valido(n))
+    if (!numeroValido(n))
         return;
     segnati_[indice(n)] = segnato;
     celle_[indice(n)]->colora(segnato ? segnatoColore_ : normale_);
@@ -58,7 +54,7 @@ void TabelloneNumeri::segna(int n, bool segnato)
 
 bool TabelloneNumeri::segnato(int n) const
 {
-    return valido(n) && segnati_[indice(n)];
+    return numeroValido(n) && segnati_[indice(n)];
 }
 
 void TabelloneNumeri::pulisci()
