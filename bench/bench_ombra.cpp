@@ -6,7 +6,6 @@
 // makes anyway: the ratios to it say what the search adds.
 
 #include "ArchivioReale.h"
-#include "core/ValoreNumerico.h"
 #include "methods/common/motore/IndiceMesi.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 
@@ -48,15 +47,12 @@ void misura(benchmark::State &state, const ParametriOmbra &p)
         state.counters["x_pavimento"] = secondi / static_cast<double>(state.iterations()) / floor;
 }
 
-ParametriOmbra parametri(int mesi, const QString &colpi, const QString &soglia)
+// A search from the first draw of the month on BARI and CAGLIARI, over the
+// whole archive, with the threshold as typed.
+ParametriOmbra parametri(int mesi, int colpi, const QString &soglia)
 {
-    ParametriOmbra p;
-    p.mesi = mesi;
-    p.testoColpi = colpi;
-    p.colpi = valoreNumerico(colpi);
+    ParametriOmbra p = parametriOmbra(mesi, 1, 1, 2, colpi, static_cast<int>(bench::archivioReale().size()));
     p.soglia = SogliaOmbra::leggi(soglia, mesi);
-    p.ruote[1] = p.ruote[2] = true;
-    p.estrazioni = static_cast<int>(bench::archivioReale().size());
     return p;
 }
 
@@ -71,13 +67,13 @@ BENCHMARK(BM_IndiceMesi)->Unit(benchmark::kMillisecond);
 
 void BM_RicercaPredefinita(benchmark::State &state)
 {
-    misura(state, parametri(60, QStringLiteral("  9"), QStringLiteral(" 59/60")));
+    misura(state, parametri(60, 9, QStringLiteral(" 59/60")));
 }
 BENCHMARK(BM_RicercaPredefinita)->Unit(benchmark::kMillisecond);
 
 void BM_RicercaPiuLunga(benchmark::State &state)
 {
-    misura(state, parametri(96, QStringLiteral(" 12"), QStringLiteral("  1/96")));
+    misura(state, parametri(96, 12, QStringLiteral("  1/96")));
 }
 BENCHMARK(BM_RicercaPiuLunga)->Unit(benchmark::kMillisecond);
 
