@@ -754,10 +754,14 @@ void Form55::mostraFisso(const RecordIndiceEstrazione *e)
     mostraTerna({21, 32, 35}, fisso_);
 }
 
+const Form55::EstrazioneMostrata &Form55::finePeriodo() const
+{
+    return check2_->isChecked() ? fisso_ : estremi_[1];
+}
+
 void Form55::NumeroEstrazioni()
 {
-    const int finale = check2_->isChecked() ? fisso_.storico : estremi_[1].storico;
-    numeroEstrazioni_ = finale - estremi_[0].storico + 1;
+    numeroEstrazioni_ = finePeriodo().storico - estremi_[0].storico + 1;
     Label1(14)->setText(QLatin1Char(' ') + QString::number(numeroEstrazioni_));
     impostaSfondo(Label1(14), numeroEstrazioni_ < 0 ? colori::Rosso : coloreBottone());
 }
@@ -866,7 +870,7 @@ void Form55::analizza()
     p.soglia = tipi.soglia;
     p.ambetto = ambettoAttivo_ == -1;
     p.iniziale = estremi_[0].storico;
-    p.finale = check2_->isChecked() ? fisso_.storico : estremi_[1].storico;
+    p.finale = finePeriodo().storico;
     nuovaAnalisiAttiva_ = command7_->isEnabled();
     picture1_->mostra(0, std::max(p.finale - p.iniziale + 1, 1));
     picture1_->show();
@@ -972,7 +976,7 @@ void Form55::tabelleRisultati()
     for (int w = 1; w <= RuotaTutte; ++w)
         impostaSfondo(label9_[idx(w)], check3_[idx(w)]->isChecked() ? colori::Giallo : colori::GrigioChiaro);
     mostraTerna({40, 39, 31}, estremi_[0]);
-    mostraTerna({38, 37, 30}, check2_->isChecked() ? fisso_ : estremi_[1]);
+    mostraTerna({38, 37, 30}, finePeriodo());
     inizioRisultati_ = estremi_[0].storico;
     Label1(28)->setText(QLatin1Char(' ') + QString::number(numeroEstrazioni_));
     const std::vector<int> sequenza = sequenzaScelta();

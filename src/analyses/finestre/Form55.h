@@ -161,6 +161,8 @@ private:
     void mostraEstremo(int k, const EstrazioneMostrata &e);
     void mostraTerna(const std::array<int, 3> &etichette, const EstrazioneMostrata &e);
     void mostraFisso(const RecordIndiceEstrazione *e);
+    // The last draw of the period: the end of the fixed interval when that is on.
+    const EstrazioneMostrata &finePeriodo() const;
     std::vector<int> sequenzaScelta() const;
 
     CartellaProgramma cartella_;
