@@ -54,8 +54,7 @@ RisultatoScansione esegui(const ParametriScansione &p)
 {
     const CartellaProgramma &c = cartellaReale();
     const auto archivio = chiamati::ArchivioChiamati::carica(c);
-    AvanzamentoFunzioni passi([](int, int) {});
-    RisultatoScansione r = scansiona(*archivio, p, passi);
+    RisultatoScansione r = scansiona(*archivio, p);
     scriviFileTesto(c.percorso(FileSortite), r.sortite);
     scriviFileTesto(c.percorso(FileElenco), codificaElenco(r.elenco));
     return r;
