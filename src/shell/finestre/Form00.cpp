@@ -19,7 +19,6 @@
 #include "widgets/FinestreMetodi.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
-#include "widgets/Modale.h"
 
 #include <QAction>
 #include <QApplication>
