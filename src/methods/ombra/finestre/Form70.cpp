@@ -200,9 +200,9 @@ void Form70::costruisciParametri()
     connect(check3_, &QCheckBox::toggled, this, [this](bool spuntata) {
         if (!spuntata)
             return;
-        riempiLista(list10_, list4_);
-        riempiLista(list11_, list5_);
-        riempiLista(list12_, list6_);
+        riempiLista(list10_, List4());
+        riempiLista(list11_, List5());
+        riempiLista(list12_, List6());
         conteggiCopie_[0]->setText(QString::number(list10_->count()));
         conteggiCopie_[1]->setText(QString::number(list11_->count()));
         conteggiCopie_[2]->setText(QString::number(list12_->count()));
@@ -486,17 +486,11 @@ void Form70::mostraRisultato(const RisultatoRicerca &)
     }
     risultato_ = std::move(corsa->risultato);
     const RisultatoOmbra &r = risultato_;
-    contesto_ = r.contesto;
     riempiLista(list1_, r.casi);
     riempiLista(list3_, r.righeRisultato);
     label5_->setText(r.casiPossibili);
-    label14_ = r.casoRecente;
-    list4_ = r.righeCoppie;
-    list5_ = r.righeFrequenze;
-    list6_ = r.righeFrequenze;
     if (r.righeAbbassamento)
         label15_ = QString::number(*r.righeAbbassamento);
-    label17_ = r.numeroFrequenze;
     riempiLista(list2_, r.punteggi);
     riempiLista(list9_, r.coppie);
     RisultatoRicerca gioco; // the play list is the frame's: it keeps its lines
@@ -509,14 +503,14 @@ void Form70::mostraRisultato(const RisultatoRicerca &)
     label23_->setText(r.istruzioni);
 
     for (int g = 0; g < 2; ++g) {
-        const int ruota = contesto_.ruoteGioco[static_cast<std::size_t>(g)];
+        const int ruota = r.contesto.ruoteGioco[static_cast<std::size_t>(g)];
         if (ruota == 0)
             continue;
         frame3_[static_cast<std::size_t>(g)]->setTitle(NomiRuote(ruota, FormaNomiRuote::Dieci));
         if (!r.righeFrequenze.isEmpty())
             frame9_[static_cast<std::size_t>(g)]->setTitle(NomiRuote(ruota, FormaNomiRuote::Dieci));
     }
-    azzeraGriglie(contesto_.colpi);
+    azzeraGriglie(r.contesto.colpi);
 
     // The detail shows the last row on the newest case, as the counting left it.
     for (int i = 0; i <= 4; ++i)
@@ -587,7 +581,7 @@ void Form70::CaricaDatiTestata()
 
 void Form70::CaricaFrames3()
 {
-    const std::optional<DettaglioCaso> d = dettaglioCaso(*archivio(), contesto_, regola_, casoCorrente_);
+    const std::optional<DettaglioCaso> d = dettaglioCaso(*archivio(), risultato_.contesto, regola_, casoCorrente_);
     if (!d)
         return;
     label7_[0]->setText(QString::number(d->storico));
@@ -611,7 +605,7 @@ void Form70::CaricaFrames3()
                     ->setText(
                         QString::number(d->celle[static_cast<std::size_t>(g)][5 * (r - 1) + static_cast<std::size_t>(p - 1)]));
         }
-        for (int c = 0; c < 5 * std::min(contesto_.colpi, GrigliaColpi::Righe); ++c)
+        for (int c = 0; c < 5 * std::min(risultato_.contesto.colpi, GrigliaColpi::Righe); ++c)
             GrigliaColpi::colora(griglia->cella(c / 5 + 1, c % 5 + 1),
                                  d->evidenziate[static_cast<std::size_t>(g)][static_cast<std::size_t>(c)] ? colori::Giallo
                                                                                                           : colori::GrigioChiaro);
@@ -622,7 +616,7 @@ void Form70::CaricaFrames3()
 void Form70::CaricaFrames9()
 {
     // The case and the pair as the labels read (a click on an outcome line may leave text there).
-    const VerificaCoppia v = verificaCoppia(*archivio(), contesto_, valoreNumerico(label22_[0]->text()),
+    const VerificaCoppia v = verificaCoppia(*archivio(), risultato_.contesto, valoreNumerico(label22_[0]->text()),
                                             valoreNumerico(label22_[1]->text()), valoreNumerico(label22_[2]->text()));
     if (!v.eseguita)
         return;

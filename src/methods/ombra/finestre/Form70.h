@@ -74,12 +74,12 @@ public:
     QListWidget *List12() const { return list12_; }
     QLabel *Label1(int i) const; // 6, 10, 11: the row counts of the copies
     // --- Hidden work lists and counters.
-    const QStringList &List4() const { return list4_; }
-    const QStringList &List5() const { return list5_; }
-    const QStringList &List6() const { return list6_; }
-    const QString &Label14() const { return label14_; }
+    const QStringList &List4() const { return risultato_.righeCoppie; }
+    const QStringList &List5() const { return risultato_.righeFrequenze; }
+    const QStringList &List6() const { return risultato_.righeFrequenze; }
+    const QString &Label14() const { return risultato_.casoRecente; }
     const QString &Label15() const { return label15_; }
-    const QString &Label17() const { return label17_; }
+    const QString &Label17() const { return risultato_.numeroFrequenze; }
     const QString &Label25() const { return label25_; }
 
     // Rebuilds the threshold list from the months and sets the default threshold.
@@ -104,7 +104,6 @@ private:
     OpzioniOmbra opzioni_;
     int estrazioneScelta_ = 1;
     int fileLog_ = 0;
-    ContestoOmbra contesto_;
     // The last completed search, which the lists show and the reports are written from.
     RisultatoOmbra risultato_;
     // The rule and the case of the detail.
@@ -144,8 +143,8 @@ private:
     QListWidget *list11_ = nullptr;
     QListWidget *list12_ = nullptr;
     std::array<QLabel *, 3> conteggiCopie_{};
-    QStringList list4_, list5_, list6_;
-    QString label14_, label15_, label17_, label25_;
+    // Kept from the last search that set them: a search may leave them as they were.
+    QString label15_, label25_;
 };
 
 } // namespace karvel
