@@ -387,11 +387,9 @@ void Form70::costruisciRisultati()
         CaricaFrames9();
     });
     connect(list8_, &QListWidget::currentRowChanged, this, [this](int riga) {
-        if (riga < 0)
+        if (riga < 0 || riga >= static_cast<int>(risultato_.elencoCasiRecenti.size()))
             return;
-        const QString t = list8_->item(riga)->text();
-        label22_[0]->setText(testoCampo(t, 5, 5));
-        label22_[3]->setText(t.right(10));
+        mostraCasoVerifica(risultato_.elencoCasiRecenti[static_cast<std::size_t>(riga)]);
         CaricaFrames9();
     });
 }
@@ -531,11 +529,9 @@ void Form70::mostraRisultato(const RisultatoRicerca &)
     if (!r.righeFrequenze.isEmpty()) {
         label25_ = QString::number(r.casiRecenti.size());
         const std::optional<CoppiaOmbra> &coppia = r.giocateOmbra.front().coppia;
-        const CasoOmbra &caso = r.elencoCasiRecenti.front();
         label22_[1]->setText(coppia ? campoNumero(coppia->minore, 3) : QString());
         label22_[2]->setText(coppia ? campoNumero(coppia->maggiore, 3) : QString());
-        label22_[0]->setText(campoNumero(caso.storico, 5));
-        label22_[3]->setText(caso.data);
+        mostraCasoVerifica(r.elencoCasiRecenti.front());
         CaricaFrames9();
     }
     if (!corsa->tracciaScritta)
@@ -570,6 +566,12 @@ void Form70::azzeraGriglie(int colpi)
                 g->cella(r, p)->setEnabled(attiva);
             }
         }
+}
+
+void Form70::mostraCasoVerifica(const CasoOmbra &caso)
+{
+    label22_[0]->setText(campoNumero(caso.storico, 5));
+    label22_[3]->setText(caso.data);
 }
 
 void Form70::CaricaDatiTestata()

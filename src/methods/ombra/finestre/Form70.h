@@ -99,6 +99,8 @@ private:
     void CaricaDatiTestata();
     void CaricaFrames3();
     void CaricaFrames9();
+    // The case the verification checks the pair against: its storico and date as List8 shows them.
+    void mostraCasoVerifica(const CasoOmbra &caso);
     void mostraVistaTest(bool test);
 
     OpzioniOmbra opzioni_;
