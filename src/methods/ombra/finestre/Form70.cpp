@@ -460,13 +460,15 @@ std::optional<LavoroMetodo> Form70::preparaRicerca()
         corsa->risultato = karvel::eseguiRicercaOmbra(*a, q, avanzamento);
         RisultatoRicerca e;
         e.completata = corsa->risultato.esito == StatoRicercaOmbra::Completata;
+        if (e.completata)
+            e.listaGioco = corsa->risultato.giocata;
         if (file && e.completata)
             corsa->tracciaScritta = file->chiudi();
         return e;
     });
 }
 
-void Form70::mostraRisultato(const RisultatoRicerca &)
+void Form70::mostraRisultato(const RisultatoRicerca &esito)
 {
     const std::shared_ptr<Corsa> corsa = corsa_;
     if (!corsa)
@@ -491,9 +493,7 @@ void Form70::mostraRisultato(const RisultatoRicerca &)
         label15_ = QString::number(*r.righeAbbassamento);
     riempiLista(list2_, r.punteggi);
     riempiLista(list9_, r.coppie);
-    RisultatoRicerca gioco; // the play list is the frame's: it keeps its lines
-    gioco.listaGioco = r.giocata;
-    FinestraMetodo::mostraRisultato(gioco);
+    FinestraMetodo::mostraRisultato(esito); // the play list
     riempiLista(list8_, r.casiRecenti);
     combo3_->setEditText(r.soglia);
     label4_->setText(r.didascalia);
