@@ -93,22 +93,19 @@ std::optional<DettaglioCaso> dettaglioCaso(const Estrazioni &archivio, const Con
 VerificaCoppia verificaCoppia(const Estrazioni &archivio, const ContestoOmbra &contesto, int storico, int primo, int secondo)
 {
     VerificaCoppia v;
-    const int a = storico;
-    if (a == 0)
+    if (storico == 0)
         return v;
     v.eseguita = true;
     const int colpi = std::clamp(contesto.colpi, 0, MassimoColpiOmbra);
     for (int r = 1; r <= colpi; ++r) {
-        const int s = a + r;
+        const int s = storico + r;
         v.estrazioni.push_back(s > contesto.totale ? QStringLiteral("?") : QString::number(s));
         riempiRiga(v.celle, v.grigliaUsata, estrazioneVista(archivio, contesto, s), contesto, r);
     }
-    const int n1 = primo;
-    const int n2 = secondo;
-    if (n1 == 0 || n2 == 0)
+    if (primo == 0 || secondo == 0)
         return v;
     v.colorata = true;
-    auto inCoppia = [&](int x) { return numeroValido(x) && (x == n1 || x == n2); };
+    auto inCoppia = [&](int x) { return numeroValido(x) && (x == primo || x == secondo); };
     for (int g = 0; g < 2; ++g) {
         if (!v.grigliaUsata[static_cast<std::size_t>(g)])
             continue;
