@@ -2,6 +2,7 @@
 
 #include "DettaglioOmbra.h"
 #include "ValutazioneOmbra.h"
+#include "core/Dominio.h"
 #include "methods/common/motore/RigaCaso.h"
 #include "methods/common/motore/Trasformazioni.h"
 
@@ -33,7 +34,7 @@ FinestraCaso finestraCaso(const Estrazioni &archivio, const ContestoOmbra &conte
                 continue;
             for (int p = 1; p <= 5; ++p) {
                 const int x = e.numero(ruota, p);
-                if (x >= 1 && x <= 90)
+                if (numeroValido(x))
                     ++f.celle[g][static_cast<std::size_t>(x)];
             }
         }
