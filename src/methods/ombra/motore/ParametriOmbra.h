@@ -6,7 +6,6 @@
 #include "core/Archivio.h"
 #include "core/CartellaProgramma.h"
 #include "methods/common/motore/IndiceMesi.h"
-#include "methods/common/motore/Progresso.h"
 
 #include <QString>
 #include <QStringList>

@@ -10,6 +10,7 @@
 // and reads the ranked pairs and the cases from the result.
 
 #include "ParametriOmbra.h"
+#include "core/Avanzamento.h"
 
 namespace karvel
 {

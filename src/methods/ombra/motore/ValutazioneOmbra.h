@@ -11,6 +11,7 @@
 // lowering of the threshold reuses them.
 
 #include "ParametriOmbra.h"
+#include "core/Avanzamento.h"
 
 #include <QStringList>
 #include <array>

@@ -7,7 +7,7 @@
 // wheels and on the ten traditional wheels.
 
 #include "core/Archivio.h"
-#include "methods/common/motore/Progresso.h"
+#include "core/Avanzamento.h"
 #include "methods/ombra/motore/ParametriOmbra.h"
 
 #include <QString>
