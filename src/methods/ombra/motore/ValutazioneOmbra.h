@@ -2,8 +2,8 @@
 // The case evaluation of the OMBRA search: for every rule (source wheel,
 // position, increment 1..90) the number of cases whose shadow pair came out
 // on a play wheel within the play window (ContaEsiti), the rules that reach a
-// threshold compared as text, their pair on the newest case, and the
-// appearances of each listed pair over all play windows.
+// threshold (its text read into a least count, SogliaOmbra), their pair on the
+// newest case, and the appearances of each listed pair over all play windows.
 //
 // The numbers of the play wheels are taken once per draw as a 91-bit set and
 // once per case as the union over its play window, so a count costs one test
