@@ -54,8 +54,6 @@ void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &proble
 {
     const QString nome = CartellaProgramma::StatisticheAmbi;
     const QFileInfo fi(cartella.percorso(nome));
-    if (!fi.exists())
-        return; // made again by the installation or the rebuild; the writers say so themselves
     if (!fi.isFile() || fi.size() != static_cast<qint64>(RecordAmbo::RecordConteggio) * RecordAmbo::Lunghezza) {
         problemi << QStringLiteral("%1 danneggiato: lunghezza non valida (%2 byte).").arg(nome).arg(fi.size());
         return;
@@ -115,8 +113,6 @@ void controllaAmbi(const CartellaProgramma &cartella, int n, QStringList &proble
 void controllaGruppi(const CartellaProgramma &cartella, int n, QStringList &problemi)
 {
     const QString nome = CartellaProgramma::StatisticheGruppi;
-    if (!cartella.esiste(nome))
-        return;
     if (controllaLunghezza(cartella, nome, RecordGruppo::Lunghezza, MassimoGruppi, problemi) < 0)
         return;
     const auto gruppi = fileDi<RecordGruppo>(cartella.percorso(nome)).leggiRecords<RecordGruppo>();
@@ -144,6 +140,14 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella)
     QStringList &problemi = out.problemi;
     if (!ScritturaAtomica::completaInterrotta(cartella.radice()))
         problemi << QStringLiteral("Una scrittura degli archivi interrotta non può essere completata.");
+
+    // The statistics files the rebuild makes again, and nothing else can.
+    for (const QString &nome : {CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi})
+        if (!QFileInfo::exists(cartella.percorso(nome))) {
+            problemi << QStringLiteral("Il file %1 non è presente nella cartella di lavoro.").arg(nome);
+            out.incompleta = problemi.size() == 1;
+            return out;
+        }
 
     // Lengths first: nothing is loaded from a file of the wrong size.
     const qint64 n = controllaLunghezza(cartella, CartellaProgramma::Archivio, RecordEstrazione::Lunghezza, MaxStorico, problemi);
@@ -208,8 +212,9 @@ Coerenza controllaCoerenza(const CartellaProgramma &cartella)
 
 QStringList righeIncoerenza(const Coerenza &coerenza)
 {
-    return {QStringLiteral("Gli archivi sono danneggiati:"), coerenza.problemi.value(0),
-            QStringLiteral("E' necessario eseguire la funzione <Ricostruzione base dati>.")};
+    return {coerenza.incompleta ? QStringLiteral("Gli archivi sono incompleti:")
+                                : QStringLiteral("Gli archivi sono danneggiati:"),
+            coerenza.problemi.value(0), QStringLiteral("E' necessario eseguire la funzione <Ricostruzione base dati>.")};
 }
 
 } // namespace karvel

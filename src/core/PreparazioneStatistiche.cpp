@@ -1,6 +1,7 @@
 #include "PreparazioneStatistiche.h"
 
 #include "FileRecord.h"
+#include "GruppiClassici.h"
 #include "Record.h"
 #include "Statistiche.h"
 #include "StatisticheRicostruite.h"
@@ -8,8 +9,8 @@
 namespace karvel
 {
 
-void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &cartella, const Estrazioni &archivio, int primo,
-                        int ultimo, InizioStatistiche inizio)
+int preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &cartella, const Estrazioni &archivio, int primo,
+                       int ultimo, InizioStatistiche inizio)
 {
     const bool daZero = inizio == InizioStatistiche::DaZero;
     const FileRecord fileAmbi = fileDi<RecordAmbo>(cartella.percorso(CartellaProgramma::StatisticheAmbi));
@@ -18,12 +19,12 @@ void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &ca
     // The whole archive from zero (the complete rebuild): computed from one bit
     // per draw, the same bytes as the draw-by-draw update below.
     if (daZero && primo <= 1 && ultimo >= static_cast<int>(archivio.size())) {
-        const bool gruppi = fileGruppi.esiste();
-        StatisticheRicostruite nuove = ricostruisciStatistiche(gruppi ? fileGruppi.leggiTutto() : QByteArray(), archivio);
+        const QByteArray testi = fileGruppi.esiste() ? fileGruppi.leggiTutto() : codificaTutti(recordGruppiClassici());
+        StatisticheRicostruite nuove = ricostruisciStatistiche(testi, archivio);
+        const int conteggio = static_cast<int>(nuove.gruppi.size() / RecordGruppo::Lunghezza);
         scrittura.prepara(fileAmbi.percorso(), std::move(nuove.ambi));
-        if (gruppi)
-            scrittura.prepara(fileGruppi.percorso(), std::move(nuove.gruppi));
-        return;
+        scrittura.prepara(fileGruppi.percorso(), std::move(nuove.gruppi));
+        return conteggio;
     }
 
     const QByteArray bytesAmbi = daZero ? QByteArray() : fileAmbi.leggiTutto();
@@ -38,7 +39,7 @@ void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &ca
 
     // A missing group file has no group to update.
     if (!fileGruppi.esiste())
-        return;
+        return 0;
     const QByteArray bytesGruppi = fileGruppi.leggiTutto();
     std::vector<RecordGruppo> gruppi = decodificaTutti<RecordGruppo>(bytesGruppi);
     if (daZero)
@@ -47,6 +48,7 @@ void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &ca
     QByteArray nuoviGruppi = codificaTutti(gruppi);
     nuoviGruppi += bytesGruppi.mid(nuoviGruppi.size());
     scrittura.prepara(fileGruppi.percorso(), nuoviGruppi);
+    return static_cast<int>(gruppi.size());
 }
 
 } // namespace karvel

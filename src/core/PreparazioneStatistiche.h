@@ -18,8 +18,11 @@ enum class InizioStatistiche {
 // Stages on `scrittura` the pair statistics and, when its file exists, the
 // group statistics of the folder brought up to date for the draws
 // primo..ultimo of `archivio`, pairs first. Records beyond those the update
-// writes are kept as they were (except the pairs started from zero).
-void preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &cartella, const Estrazioni &archivio, int primo,
-                        int ultimo, InizioStatistiche inizio = InizioStatistiche::DaiFile);
+// writes are kept as they were (except the pairs started from zero). The
+// whole archive from zero (the complete rebuild) writes the group file in
+// any case: where it is missing, with the program's own groups. Gives the
+// number of group records staged.
+int preparaStatistiche(ScritturaAtomica &scrittura, const CartellaProgramma &cartella, const Estrazioni &archivio, int primo,
+                       int ultimo, InizioStatistiche inizio = InizioStatistiche::DaiFile);
 
 } // namespace karvel

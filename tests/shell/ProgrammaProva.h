@@ -32,12 +32,8 @@ public:
             t.scrivi(CartellaProgramma::Opzioni, QByteArray(1600, '\0'));
     }
 
-    void scriviArchivio(const karvel::Estrazioni &archivio) const
-    {
-        FileRecord f = fileDi<RecordEstrazione>(t.percorso(CartellaProgramma::Archivio));
-        ASSERT_TRUE(f.scriviTutto(codificaTutti(archivio)));
-        ASSERT_TRUE(ricostruisciIndici(t.cartella()));
-    }
+    // The archive with its indexes and statistics: a whole folder.
+    void scriviArchivio(const karvel::Estrazioni &archivio) const { t.preparaArchivio(archivio); }
 
     // The archive's records as a downloaded copy would hold them, `piu` more or fewer.
     QByteArray copia(int piu) const

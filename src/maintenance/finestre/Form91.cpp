@@ -336,14 +336,6 @@ void Form91::mostraEsito(const EsitoRicostruzione &esito)
         label4_[2]->clear();
         command1_->hide();
         return;
-    case EsitoRicostruzione::MancaGruppi:
-        azzeraAvanzamento();
-        avvisoManca(CartellaProgramma::StatisticheGruppi);
-        return;
-    case EsitoRicostruzione::MancaAmbi:
-        azzeraAvanzamento();
-        avvisoManca(CartellaProgramma::StatisticheAmbi);
-        return;
     case EsitoRicostruzione::ArchivioTestoErrato:
         // The file was refused as a whole: nothing has been written.
         azzeraAvanzamento();

@@ -2,16 +2,15 @@
 
 #include "Installazione.h"
 #include "RicostruzioneArchivi.h"
-#include "core/FileRecord.h"
+#include "core/BloccoCartella.h"
+#include "core/CartelleUtente.h"
 #include "core/FileSicuro.h"
-#include "core/GruppiClassici.h"
 #include "core/ScritturaAtomica.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace karvel
 {
@@ -54,6 +53,16 @@ bool qualcheFile(const CartellaProgramma &cartella)
     return false;
 }
 
+// Whether the folder holds any record file of the archive (the text archive
+// aside, which is the user's to give).
+bool qualcheArchivio(const CartellaProgramma &cartella)
+{
+    for (const QString &nome : fileDellaCartella())
+        if (nome != CartellaProgramma::ArchivioTesto && cartella.esiste(nome))
+            return true;
+    return false;
+}
+
 } // namespace
 
 EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaProgramma &cartella, const QString &impronta,
@@ -64,6 +73,13 @@ EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaPr
             *dettaglio = spiegazione;
         return e;
     };
+    // A program running from the folder holds it: the layout waits for the next build.
+    BloccoCartella blocco(cartella.radice());
+    if (QFileInfo(cartella.radice()).isDir() && blocco.prendi() == BloccoCartella::Esito::GiaAperta)
+        return esito(EsitoCartellaPronta::LasciataAllUtente,
+                     QStringLiteral("%1 is open in a running Karvel (process %2): left as it is")
+                         .arg(cartella.radice())
+                         .arg(blocco.processoProprietario()));
     if (ScritturaAtomica::modificaInSospeso(cartella.radice()))
         return esito(EsitoCartellaPronta::LasciataAllUtente,
                      QStringLiteral("%1 holds a change under way (%2, or a *.nuovo or *.vecchio file): left as it is "
@@ -82,10 +98,7 @@ EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaPr
     QFile sorgente(testo);
     if (!sorgente.open(QIODevice::ReadOnly) || !sostituisciFile(destinazione, sorgente.readAll()))
         return esito(EsitoCartellaPronta::Errore, QStringLiteral("cannot copy %1").arg(testo));
-    FileRecord gruppi = fileDi<RecordGruppo>(cartella.percorso(CartellaProgramma::StatisticheGruppi));
-    FileRecord ambi = fileDi<RecordAmbo>(cartella.percorso(CartellaProgramma::StatisticheAmbi));
-    if (!gruppi.scriviTutto(codificaTutti(recordGruppiClassici())) || !ambi.scriviTutto({}))
-        return esito(EsitoCartellaPronta::Errore, QStringLiteral("cannot write the statistics files"));
+    // Every file, the statistics with the program's own groups, from the text.
     const EsitoRicostruzione r = ricostruisciArchivi(cartella);
     if (!r.ok())
         return esito(EsitoCartellaPronta::Errore, QStringLiteral("rebuild failed: %1").arg(r.dettaglio));
@@ -96,7 +109,7 @@ EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaPr
 
 QString cartellaDatiUtente()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return cartellaUtente(QStandardPaths::AppDataLocation);
 }
 
 QString cartellaDelProgramma(const QStringList &argomenti, const QString &cartellaEseguibile)
@@ -125,24 +138,28 @@ bool copiaSeEsiste(ScritturaAtomica &commit, const CartellaProgramma &origine, c
 } // namespace
 
 EsitoCartellaUtente riempiCartellaUtente(const CartellaProgramma &origine, const CartellaProgramma &cartella,
-                                         EsitoScrittura *errore)
+                                         EsitoScrittura *errore, QString *dettaglio)
 {
     auto fallita = [&](const EsitoScrittura &e) {
         if (errore)
             *errore = e;
         return EsitoCartellaUtente::Errore;
     };
-    if (qualcheFile(cartella) || ScritturaAtomica::modificaInSospeso(cartella.radice()))
+    if (qualcheArchivio(cartella) || ScritturaAtomica::giornalePresente(cartella.radice()))
         return EsitoCartellaUtente::GiaPronta;
     const bool conSistemi = !cartella.esiste(IndiceSistemi) && origine.esiste(IndiceSistemi);
     if (EsitoScrittura e = creaCartella(conSistemi ? cartella.percorso(CartellaProgramma::Sistemi) : cartella.radice()); !e)
         return fallita(e);
 
+    // The user's own text archive, when there is one, is what the folder is
+    // made from; the shipped files otherwise.
+    const bool dalTesto = cartella.esiste(CartellaProgramma::ArchivioTesto);
     EsitoScrittura e;
     ScritturaAtomica commit;
-    for (const QString &nome : fileDellaCartella())
-        if (!copiaSeEsiste(commit, origine, nome, cartella, nome, e))
-            return fallita(e);
+    if (!dalTesto)
+        for (const QString &nome : fileDellaCartella())
+            if (!copiaSeEsiste(commit, origine, nome, cartella, nome, e))
+                return fallita(e);
     if (conSistemi) {
         if (!copiaSeEsiste(commit, origine, IndiceSistemi, cartella, IndiceSistemi, e))
             return fallita(e);
@@ -158,9 +175,21 @@ EsitoCartellaUtente riempiCartellaUtente(const CartellaProgramma &origine, const
                     return fallita(e);
             }
     }
+    // The systems go in first: a start cut short after them fills the archive
+    // again, since the folder still holds none of its files.
     if (const EsitoScrittura scritto = commit.esegui(); !scritto)
         return fallita(scritto);
-    return EsitoCartellaUtente::Riempita;
+    if (!dalTesto)
+        return EsitoCartellaUtente::Riempita;
+    const EsitoRicostruzione r = ricostruisciArchivi(cartella);
+    if (r.codice == EsitoRicostruzione::ErroreScrittura)
+        return fallita(r.scrittura);
+    if (!r.ok()) {
+        if (dettaglio)
+            *dettaglio = r.dettaglio;
+        return EsitoCartellaUtente::TestoNonValido;
+    }
+    return EsitoCartellaUtente::RicostruitaDalTesto;
 }
 
 } // namespace karvel

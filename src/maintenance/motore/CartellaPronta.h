@@ -39,25 +39,31 @@ EsitoCartellaPronta preparaCartellaPronta(const QString &testo, const CartellaPr
 // The option of the command line that keeps the data in the user's data folder.
 inline const QString OpzioneCartellaUtente = QStringLiteral("--cartella-utente");
 // The user's data folder: QStandardPaths::AppDataLocation (~/.local/share/Karvel
-// on Linux, $XDG_DATA_HOME/Karvel when that is set). Empty when there is none.
+// on Linux, $XDG_DATA_HOME/Karvel when that is set to an absolute path; a
+// relative one is ignored). Empty when there is none.
 QString cartellaDatiUtente();
 // The program folder of a run started with `argomenti` (the program's own
 // path first) from an executable in `cartellaEseguibile`.
 QString cartellaDelProgramma(const QStringList &argomenti, const QString &cartellaEseguibile);
 
 enum class EsitoCartellaUtente {
-    GiaPronta, // it holds data files already, or a change under way: nothing touched
-    Riempita,  // the shipped files were copied in
-    Errore,    // they could not be copied: nothing changed
+    GiaPronta,           // it holds archive files already, or a change that could not be completed: nothing touched
+    Riempita,            // the shipped files were copied in
+    RicostruitaDalTesto, // the archive was made from the folder's own Archivio.Txt
+    TestoNonValido,      // the folder's own Archivio.Txt cannot be used: `dettaglio` says why; no archive file made
+    Errore,              // the files could not be written: nothing changed
 };
-// The first start in the user's data folder: when `cartella` holds none of
-// the archive files (Archivio.Txt, Karvel01..05.Dat, Karvel07.Dat) and no
-// change under way, it gets those of `origine` (the built program folder),
-// and the shipped systems (Karvel08.Dat, with their files into "Sistemi")
-// when it has no systems index; all in one commit. The settings are not
-// copied: the installation of the first start writes them. `errore` gets
-// why a copy failed.
+// The first start in the user's data folder, run by the program that holds
+// the folder (BloccoCartella) after an interrupted change there was completed
+// or rolled back. When `cartella` holds none of the archive's record files
+// (Karvel01..05.Dat, Karvel07.Dat), it is filled: from its own Archivio.Txt
+// when the user put one there (the complete rebuild, never the shipped
+// draws), otherwise with those of `origine` (the built program folder: the
+// text and the record files); and with the shipped systems (Karvel08.Dat,
+// with their files into "Sistemi") when it has no systems index. The settings
+// are not copied: the installation of the first start writes them. `errore`
+// gets why a write failed, `dettaglio` what is wrong with the user's text.
 EsitoCartellaUtente riempiCartellaUtente(const CartellaProgramma &origine, const CartellaProgramma &cartella,
-                                         EsitoScrittura *errore = nullptr);
+                                         EsitoScrittura *errore = nullptr, QString *dettaglio = nullptr);
 
 } // namespace karvel

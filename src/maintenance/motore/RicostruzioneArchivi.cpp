@@ -28,11 +28,6 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
                 QStringLiteral("%1 è una cartella, non un file.").arg(CartellaProgramma::ArchivioTesto),
                 0,
                 {}};
-    const FileRecord fileGruppi = fileDi<RecordGruppo>(cartella.percorso(CartellaProgramma::StatisticheGruppi));
-    if (!fileGruppi.esiste())
-        return {EsitoRicostruzione::MancaGruppi, {}, 0, {}};
-    if (!cartella.esiste(CartellaProgramma::StatisticheAmbi))
-        return {EsitoRicostruzione::MancaAmbi, {}, 0, {}};
 
     // Draw archive from the text archive.
     QFile fileTesto(testo.percorso());
@@ -80,9 +75,9 @@ EsitoRicostruzione ricostruisciArchivi(const CartellaProgramma &cartella, const 
     passo(4);
 
     // Pair statistics with new keys, group statistics with their texts and
-    // counts kept: every counter from zero.
-    preparaStatistiche(scrittura, cartella, archivio, 1, n, InizioStatistiche::DaZero);
-    const int g = fileGruppi.conteggio();
+    // counts kept (the program's own groups where the file is missing): every
+    // counter from zero.
+    const int g = preparaStatistiche(scrittura, cartella, archivio, 1, n, InizioStatistiche::DaZero);
     for (int r = 1; r <= g; ++r)
         avanzamento.imposta(r, g);
     passo(5);

@@ -1,7 +1,9 @@
 #pragma once
 // The complete rebuild: every archive and statistics file made anew from the
-// text archive Archivio.Txt. Everything is computed in memory and the six
-// files are replaced together at the end, so a failure changes nothing.
+// text archive Archivio.Txt, whether or not it is there now (a missing group
+// file gets the program's own groups, the pair file is made whole anew).
+// Everything is computed in memory and the six files are replaced together
+// at the end, so a failure changes nothing.
 
 #include "core/Avanzamento.h"
 #include "core/CartellaProgramma.h"
@@ -17,8 +19,6 @@ struct EsitoRicostruzione {
     enum Codice {
         Eseguita,
         MancaArchivioTesto,
-        MancaGruppi,
-        MancaAmbi,
         ArchivioTestoErrato,      // a bad line or a bad draw: `dettaglio` says which
         ArchivioTestoIlleggibile, // a folder, or a file that cannot be read
         ArchivioTestoVuoto,       // no draw line at all

@@ -872,12 +872,7 @@ bool Form00::caricamento()
 {
     coloreSfondoPannello_ = palette().color(QPalette::Button);
     // A change of the archive cut short by a crash or a power cut is completed first.
-    if (ScritturaAtomica::recupera(cartella_.radice()) == ScritturaAtomica::Recupero::Scartato)
-        avviso(this,
-               QStringLiteral("Il file %1 non è un giornale scritto da Karvel: nessun file è stato toccato.")
-                   .arg(ScritturaAtomica::NomeGiornale),
-               QStringLiteral("È stato messo da parte come %1.").arg(ScritturaAtomica::NomeGiornaleScartato),
-               QStringLiteral("Se gli archivi risultano incoerenti, eseguire la ricostruzione."));
+    recuperaModificaInterrotta(this, cartella_);
     // Said once at start, rather than as a failure of each later change.
     if (!cartellaScrivibile(cartella_.radice()))
         avviso(this, QStringLiteral("La cartella del programma non è scrivibile:"), QDir::toNativeSeparators(cartella_.radice()),
@@ -924,9 +919,26 @@ bool Form00::controllaIndice()
     apri(Finestra::Form91);
     if (cartella_.esiste(CartellaProgramma::IndiceEstrazioni))
         return true;
-    avviso(this, QStringLiteral("La fase di ricostruzione degli archivi non è stata eseguita correttamente."), QString(),
-           QStringLiteral("Se il problema persiste è consigliato disintallare e reinstallare Karvel."));
+    const QString fase = QStringLiteral("La fase di ricostruzione degli archivi non è stata eseguita correttamente.");
+    if (datiUtente_)
+        // Reinstalling the program leaves the data folder as it is: what mends it is a rebuild, or a new folder.
+        avviso(this, fase, QStringLiteral("Cartella dei dati: %1").arg(QDir::toNativeSeparators(cartella_.radice())),
+               QStringLiteral("Riavviare Karvel ed eseguire la ricostruzione, oppure spostare altrove la cartella: "
+                              "il prossimo avvio ne creerà una nuova con l'archivio fornito."));
+    else
+        avviso(this, fase, QString(),
+               QStringLiteral("Se il problema persiste è consigliato disintallare e reinstallare Karvel."));
     return false;
+}
+
+void recuperaModificaInterrotta(QWidget *genitore, const CartellaProgramma &cartella)
+{
+    if (ScritturaAtomica::recupera(cartella.radice()) == ScritturaAtomica::Recupero::Scartato)
+        avviso(genitore,
+               QStringLiteral("Il file %1 non è un giornale scritto da Karvel: nessun file è stato toccato.")
+                   .arg(ScritturaAtomica::NomeGiornale),
+               QStringLiteral("È stato messo da parte come %1.").arg(ScritturaAtomica::NomeGiornaleScartato),
+               QStringLiteral("Se gli archivi risultano incoerenti, eseguire la ricostruzione."));
 }
 
 bool Form00::controllaArchivi()

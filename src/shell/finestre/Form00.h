@@ -47,6 +47,9 @@ public:
     ~Form00() override;
 
     const CartellaProgramma &cartella() const { return cartella_; }
+    // The folder is the user's data folder (--cartella-utente), not a program
+    // folder of its own: the notices say what mends a data folder there.
+    void impostaDatiUtente(bool datiUtente) { datiUtente_ = datiUtente; }
 
     // The load step, run once before the window is first shown: installation,
     // draw index, caption, archive copy, status bar, renumbering, background,
@@ -154,6 +157,7 @@ private:
     void avvisoErroreAvvio(const QString &programma);
 
     CartellaProgramma cartella_;
+    bool datiUtente_ = false;
     int modoBrowsing_ = 0;
     ParametriScaricamento parametriScaricamento_;
     int limiteReteAvvioMs_ = 10000;
@@ -190,5 +194,10 @@ private:
     std::array<QColor, 3> colorePannelli_{};
     QPointer<Form04> avvisoNonInLinea_;
 };
+
+// A change of the archive cut short by a crash or a power cut is completed
+// or rolled back; a journal the program did not write is set aside, with a
+// notice to `genitore`.
+void recuperaModificaInterrotta(QWidget *genitore, const CartellaProgramma &cartella);
 
 } // namespace karvel

@@ -1,12 +1,12 @@
 #include "CacheSfondo.h"
 
+#include "core/CartelleUtente.h"
 #include "core/FileSicuro.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -68,7 +68,7 @@ void pota(const QString &cartella, const QString &scritto, int tenute)
 
 QString cartellaCacheSfondo()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cartellaUtente(QStandardPaths::CacheLocation);
 }
 
 QString percorsoCacheSfondo(const QString &cartella, const QByteArray &chiave)

@@ -150,25 +150,27 @@ TEST(Form91, SenzaArchivioTestoSoloFine)
     EXPECT_TRUE(f.Label4(2)->text().isEmpty());
 }
 
-TEST(Form91, StatisticheMancantiNonToccanoNulla)
+// A folder that lost a statistics file is rebuilt whole from the window, with
+// no notice: the rebuild writes the file anew.
+TEST(Form91, StatisticheMancantiRicostruite)
 {
+    const Estrazioni a = archivioSintetico(10);
+    CartellaTemporanea attesa;
+    attesa.preparaArchivio(a);
     for (const QString &manca : {CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi}) {
         CartellaTemporanea t;
-        t.preparaStatistiche();
-        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(10)));
+        t.preparaArchivio(a);
+        t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
         ASSERT_TRUE(QFile::remove(t.percorso(manca)));
-        const auto prima = contenuti(t);
 
         UtenteForm91 utente;
-        Form91 f(t.cartella(), [] { ADD_FAILURE() << "caption rewritten"; });
+        int caption = 0;
+        Form91 f(t.cartella(), [&caption] { ++caption; });
         QTest::mouseClick(f.Command1(), Qt::LeftButton);
-        ASSERT_EQ(utente.avvisi.size(), 1) << manca.toStdString();
-        EXPECT_EQ(utente.avvisi[0],
-                  (QStringList{"Il file " + manca + " non è presente", "nella cartella di lavoro.", "Verificare e riprovare."}));
-        EXPECT_EQ(contenuti(t), prima) << manca.toStdString();
-        EXPECT_FALSE(QFile::exists(t.percorso(CartellaProgramma::Archivio)));
-        EXPECT_TRUE(nessunaSpunta(f));
-        EXPECT_TRUE(f.Command1()->isEnabled());
+        EXPECT_TRUE(utente.avvisi.isEmpty()) << manca.toStdString();
+        EXPECT_EQ(f.Label3()->text(), QStringLiteral("Ricostruzione eseguita correttamente.")) << manca.toStdString();
+        EXPECT_EQ(caption, 1);
+        EXPECT_EQ(t.leggi(manca), attesa.leggi(manca)) << manca.toStdString();
     }
 }
 

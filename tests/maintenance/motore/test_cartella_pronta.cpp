@@ -1,4 +1,5 @@
 #include "core/Archivio.h"
+#include "core/ControlloCoerenza.h"
 #include "maintenance/motore/AggiornamentoArchivio.h"
 #include "maintenance/motore/CartellaPronta.h"
 #include "support/Fixture.h"
@@ -170,8 +171,11 @@ TEST(CartellaUtente, IlPrimoAvvioLaRiempieDalProgrammaCostruito)
 }
 
 // What the first start leaves alone: a folder with any archive file, or with
-// a change under way (which the start completes); and the user's own systems
-// index, when only the archive files are missing.
+// a journal it could not complete; and the user's own systems index, when
+// only the archive files are missing. A working file no journal names is
+// what the start's recovery removes anyway (the fill's own commit does so);
+// a text archive of the user's is what the folder is made from, never the
+// shipped one: one that cannot be used is said and kept, and no archive file made.
 TEST(CartellaUtente, CioCheLUtenteHaNonSiTocca)
 {
     ProgrammaCostruito p;
@@ -179,23 +183,28 @@ TEST(CartellaUtente, CioCheLUtenteHaNonSiTocca)
         const char *nome;
         const char *file;
         EsitoCartellaUtente esito;
+        bool resta;   // the user's file is still there, as it was
+        bool sistemi; // the shipped systems were copied
     } casi[] = {
-        {"un file d'archivio", "Karvel02.Dat", EsitoCartellaUtente::GiaPronta},
-        {"il solo archivio di testo", "Archivio.Txt", EsitoCartellaUtente::GiaPronta},
-        {"un giornale", "Karvel.Jrn", EsitoCartellaUtente::GiaPronta},
-        {"un file di lavoro", "Karvel03.Dat.vecchio", EsitoCartellaUtente::GiaPronta},
-        {"i propri sistemi", "Karvel08.Dat", EsitoCartellaUtente::Riempita},
+        {"un file d'archivio", "Karvel02.Dat", EsitoCartellaUtente::GiaPronta, true, false},
+        {"un giornale", "Karvel.Jrn", EsitoCartellaUtente::GiaPronta, true, false},
+        {"un archivio di testo illeggibile", "Archivio.Txt", EsitoCartellaUtente::TestoNonValido, true, true},
+        {"un file di lavoro senza giornale", "Karvel03.Dat.vecchio", EsitoCartellaUtente::Riempita, false, true},
+        {"i propri sistemi", "Karvel08.Dat", EsitoCartellaUtente::Riempita, true, false},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
         QTemporaryDir casa;
         const CartellaProgramma utente(casa.path());
         ProgrammaCostruito::scrivi(utente, QString::fromLatin1(c.file), "dell'utente");
-        EXPECT_EQ(riempiCartellaUtente(p.cartella, utente), c.esito);
-        EXPECT_EQ(ProgrammaCostruito::leggi(utente, QString::fromLatin1(c.file)), "dell'utente");
+        QString dettaglio;
+        EXPECT_EQ(riempiCartellaUtente(p.cartella, utente, nullptr, &dettaglio), c.esito);
+        EXPECT_EQ(ProgrammaCostruito::leggi(utente, QString::fromLatin1(c.file)), c.resta ? "dell'utente" : "-");
         const bool riempita = c.esito == EsitoCartellaUtente::Riempita;
         EXPECT_EQ(utente.esiste(CartellaProgramma::IndiceEstrazioni), riempita);
-        EXPECT_FALSE(utente.esiste("Sistemi/Karvel1.Sis"));
+        EXPECT_EQ(utente.esiste(CartellaProgramma::StatisticheAmbi), riempita);
+        EXPECT_EQ(utente.esiste("Sistemi/Karvel1.Sis"), c.sistemi);
+        EXPECT_EQ(dettaglio.isEmpty(), c.esito != EsitoCartellaUtente::TestoNonValido) << dettaglio.toStdString();
     }
 
     // A built folder that was installed keeps its systems in "Sistemi": they come from there.
@@ -212,6 +221,30 @@ TEST(CartellaUtente, CioCheLUtenteHaNonSiTocca)
     EXPECT_EQ(ProgrammaCostruito::leggi(utente, "Sistemi/Karvel2.Sis"), "sequenze 2");
 }
 
+// A data folder holding only the user's own text archive is made from it in
+// one go, every record file and the shipped systems: the shipped draws never
+// replace the user's. Before, such a folder was never filled, and every start
+// went through the installation's notices to a rebuild that refused.
+TEST(CartellaUtente, DalSoloArchivioDiTestoDellUtente)
+{
+    ProgrammaCostruito p; // ships 30 draws
+    const Estrazioni proprie = archivioSintetico(BaseNazionale + 7);
+    QTemporaryDir casa;
+    const CartellaProgramma utente(casa.path());
+    ProgrammaCostruito::scrivi(utente, CartellaProgramma::ArchivioTesto, testoDi(proprie));
+    ASSERT_EQ(riempiCartellaUtente(p.cartella, utente), EsitoCartellaUtente::RicostruitaDalTesto);
+
+    test::CartellaTemporanea attesa;
+    attesa.preparaArchivio(proprie);
+    for (const QString &nome : test::FileDati)
+        EXPECT_EQ(ProgrammaCostruito::leggi(utente, nome), attesa.leggi(nome)) << nome.toStdString();
+    EXPECT_EQ(ProgrammaCostruito::leggi(utente, CartellaProgramma::ArchivioTesto), testoDi(proprie));
+    EXPECT_EQ(ProgrammaCostruito::leggi(utente, "Sistemi/Karvel1.Txt"), "\"note 1\"\r\n");
+    EXPECT_TRUE(controllaCoerenza(utente).ok());
+    // From now on it is the user's.
+    EXPECT_EQ(riempiCartellaUtente(p.cartella, utente), EsitoCartellaUtente::GiaPronta);
+}
+
 // The folder of a run: the executable's own unless the option asks for the
 // user's data folder, which follows XDG_DATA_HOME as every desktop program does.
 TEST(CartellaUtente, LaCartellaSiSceglieConLOpzione)
@@ -221,16 +254,27 @@ TEST(CartellaUtente, LaCartellaSiSceglieConLOpzione)
     // The option is an option, not the program's own name.
     EXPECT_EQ(cartellaDelProgramma({"--cartella-utente"}, "/opt/karvel"), "/opt/karvel");
 
-    QTemporaryDir dati;
+    // XDG_DATA_HOME moves it; a relative value is not a valid one and is ignored
+    // (taken as it is, it put the archive inside the folder the program was
+    // started from: a clone of the repository, which git clean empties).
+    QTemporaryDir dati, casa;
     const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    const QByteArray home = qgetenv("HOME");
     const QString nome = QCoreApplication::applicationName();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dati.path()));
     QCoreApplication::setApplicationName("Karvel"); // as main() sets it
-    const QString scelta = cartellaDelProgramma({"Karvel", "--cartella-utente"}, "/opt/karvel");
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    QStringList scelte;
+    for (const QByteArray &valore : {QFile::encodeName(dati.path()), QByteArray("dati-utente"), QByteArray("./dati")}) {
+        qputenv("XDG_DATA_HOME", valore);
+        scelte << cartellaDelProgramma({"Karvel", "--cartella-utente"}, "/opt/karvel");
+    }
     QCoreApplication::setApplicationName(nome);
-    if (xdg.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", xdg);
-    EXPECT_EQ(scelta, dati.filePath("Karvel"));
+    for (const auto &[variabile, valore] : {std::pair{"XDG_DATA_HOME", xdg}, std::pair{"HOME", home}}) {
+        if (valore.isNull())
+            qunsetenv(variabile);
+        else
+            qputenv(variabile, valore);
+    }
+    EXPECT_EQ(scelte,
+              (QStringList{dati.filePath("Karvel"), casa.filePath(".local/share/Karvel"), casa.filePath(".local/share/Karvel")}));
 }

@@ -110,15 +110,41 @@ TEST(Ricostruzione, MenoEstrazioniDellArchivioChiedePrima)
     EXPECT_TRUE(domande.empty());
 }
 
-TEST(Ricostruzione, FileMancantiNonToccanoNulla)
+// The rebuild makes every file it rebuilds, whether or not it is there: a
+// folder that lost its statistics, or holds nothing but the text archive, is
+// whole again afterwards, with the statistics the draw-by-draw update gives
+// the same draws and the program's own groups. Before, a missing group or
+// pair file stopped it ("Verificare e riprovare") although it rewrites both,
+// and nothing else could make them again.
+TEST(Ricostruzione, FaOgniFileAncheSeManca)
 {
     CartellaTemporanea t;
     EXPECT_EQ(ricostruisciArchivi(t.cartella()).codice, EsitoRicostruzione::MancaArchivioTesto);
-    t.scrivi(CartellaProgramma::ArchivioTesto, testoDi(archivioSintetico(3)));
-    EXPECT_EQ(ricostruisciArchivi(t.cartella()).codice, EsitoRicostruzione::MancaGruppi);
-    t.scrivi(CartellaProgramma::StatisticheGruppi, codificaTutti(recordGruppiClassici()));
-    EXPECT_EQ(ricostruisciArchivi(t.cartella()).codice, EsitoRicostruzione::MancaAmbi);
-    EXPECT_FALSE(QFile::exists(t.percorso(CartellaProgramma::Archivio)));
+
+    const Estrazioni a = archivioSintetico(BaseNazionale + 12);
+    CartellaTemporanea attesa;
+    attesa.preparaArchivio(a);
+    const struct {
+        const char *nome;
+        QStringList tolti;
+    } casi[] = {
+        {"senza gruppi", {CartellaProgramma::StatisticheGruppi}},
+        {"senza ambi", {CartellaProgramma::StatisticheAmbi}},
+        {"solo l'archivio di testo", FileDati},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaTemporanea u;
+        u.preparaArchivio(a);
+        u.scrivi(CartellaProgramma::ArchivioTesto, testoDi(a));
+        for (const QString &nome : c.tolti)
+            ASSERT_TRUE(QFile::remove(u.percorso(nome)));
+        const EsitoRicostruzione e = ricostruisciArchivi(u.cartella());
+        ASSERT_TRUE(e.ok()) << e.dettaglio.toStdString();
+        EXPECT_EQ(e.estrazioni, static_cast<int>(a.size()));
+        for (const QString &f : FileDati)
+            EXPECT_EQ(u.leggi(f), attesa.leggi(f)) << f.toStdString();
+    }
 }
 
 TEST(Ricostruzione, UnaRigaErrataRifiutaTuttoESiDiceDove)

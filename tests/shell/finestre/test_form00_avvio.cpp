@@ -153,7 +153,7 @@ TEST(Form00Avvio, ScaricamentoFallitoOffLineSenzaFile)
         const QStringList rimasti = QDir(p.t.cartella().radice()).entryList(QDir::Files);
         EXPECT_FALSE(rimasti.contains(CartellaProgramma::CopiaArchivio, Qt::CaseInsensitive)) << rimasti.join(' ').toStdString();
         EXPECT_FALSE(rimasti.contains("ZQKOMA00.Dat", Qt::CaseInsensitive));
-        EXPECT_EQ(rimasti.size(), 6) << rimasti.join(' ').toStdString(); // 4 archive files, settings, server
+        EXPECT_EQ(rimasti.size(), 8) << rimasti.join(' ').toStdString(); // 4 archive files, 2 statistics, settings, server
     }
 }
 
@@ -275,20 +275,62 @@ TEST(Form00Avvio, IndiceMancanteRicostruzioneEPoiAvanti)
     EXPECT_EQ(f.testoPannello(1), "Connessione internet: OFF-LINE"); // the rest of the start-up ran
 }
 
+// The rebuild not done: the program ends, saying what mends the folder.
+// Reinstalling mends a program folder of its own; it leaves the user's data
+// folder as it is, and the notice there (which used to say the same) says
+// what can: the rebuild, or a new folder that the next start fills.
 TEST(Form00Avvio, IndiceAncoraMancanteIlProgrammaFinisce)
 {
-    ProgrammaProva p;
-    p.t.preparaStatistiche();
-    p.t.scrivi(CartellaProgramma::ArchivioTesto, scriviArchivioTesto(archivioSintetico(30), rigaVersione()));
-    QFile::remove(p.t.percorso(CartellaProgramma::IndiceEstrazioni));
-    Risponditore r; // the rebuild window is closed without rebuilding
-    Form00 f(p.t.cartella());
-    EXPECT_FALSE(f.caricamento());
-    EXPECT_EQ(r.classi(), (QStringList{"Form04", "Form91", "Form04"}));
-    EXPECT_EQ(r.visti()[2].righe, (QStringList{"La fase di ricostruzione degli archivi non è stata eseguita correttamente.", "",
-                                               "Se il problema persiste è consigliato disintallare e reinstallare Karvel."}));
-    EXPECT_TRUE(f.testoPannello(1).isEmpty()); // nothing after that step ran
-    EXPECT_EQ(f.windowTitle(), "Karvel Versione 1.00");
+    for (const bool datiUtente : {false, true}) {
+        SCOPED_TRACE(datiUtente);
+        ProgrammaProva p;
+        p.t.scrivi(CartellaProgramma::ArchivioTesto, scriviArchivioTesto(archivioSintetico(30), rigaVersione()));
+        QFile::remove(p.t.percorso(CartellaProgramma::IndiceEstrazioni));
+        Risponditore r; // the rebuild window is closed without rebuilding
+        Form00 f(p.t.cartella());
+        f.impostaDatiUtente(datiUtente);
+        EXPECT_FALSE(f.caricamento());
+        EXPECT_EQ(r.classi(), (QStringList{"Form04", "Form91", "Form04"}));
+        const QString fase = "La fase di ricostruzione degli archivi non è stata eseguita correttamente.";
+        const QStringList attese =
+            datiUtente ? QStringList{fase, "Cartella dei dati: " + p.t.cartella().radice(),
+                                     "Riavviare Karvel ed eseguire la ricostruzione, oppure spostare altrove la "
+                                     "cartella: il prossimo avvio ne creerà una nuova con l'archivio fornito."}
+                       : QStringList{fase, "", "Se il problema persiste è consigliato disintallare e reinstallare Karvel."};
+        EXPECT_EQ(r.visti()[2].righe, attese);
+        EXPECT_TRUE(f.testoPannello(1).isEmpty()); // nothing after that step ran
+        EXPECT_EQ(f.windowTitle(), "Karvel Versione 1.00");
+    }
+}
+
+// A folder that lost a statistics file is offered the rebuild at start, which
+// makes the file again. Before, nothing was said: the rebuild refused on the
+// missing file, and an archiving wrote a pair file of one draw's pairs.
+TEST(Form00Avvio, StatisticaMancanteRicostruita)
+{
+    ProgrammaProva attesa;
+    for (const QString &manca : {CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi}) {
+        SCOPED_TRACE(manca.toStdString());
+        ProgrammaProva p;
+        p.t.scrivi(CartellaProgramma::ArchivioTesto,
+                   scriviArchivioTesto(archivioSintetico(ProgrammaProva::Estrazioni), rigaVersione()));
+        ASSERT_TRUE(QFile::remove(p.t.percorso(manca)));
+        Risponditore r({0}, [&](QDialog &) {
+            EXPECT_TRUE(ricostruisciArchivi(p.t.cartella()).ok());
+            return int(QDialog::Accepted);
+        });
+        Form00 f(p.t.cartella());
+        ASSERT_TRUE(f.caricamento());
+        EXPECT_EQ(r.classi(), (QStringList{"Form04", "Form91"}));
+        EXPECT_EQ(r.visti()[0].righe,
+                  (QStringList{"Gli archivi sono incompleti:",
+                               QStringLiteral("Il file %1 non è presente nella cartella di lavoro.").arg(manca),
+                               "E' necessario eseguire la funzione <Ricostruzione base dati>."}));
+        EXPECT_EQ(r.visti()[0].pulsanti, (QStringList{"RICOSTRUZIONE", "ANNULLA"}));
+        for (const QString &nome : FileDati)
+            EXPECT_EQ(p.t.leggi(nome), attesa.t.leggi(nome)) << nome.toStdString();
+        EXPECT_TRUE(f.windowTitle().contains("storica n° 20 "));
+    }
 }
 
 TEST(Form00Avvio, IndiceVuotoLasciaLaCaptionDiProgetto)
@@ -415,18 +457,18 @@ TEST(Form00Avvio, ScritturaInterrottaCompletataAllAvvio)
     QFile::rename(p.t.percorso(CartellaProgramma::IndiceEstrazioni),
                   p.t.percorso(CartellaProgramma::IndiceEstrazioni) + ".vecchio");
     p.t.scrivi(CartellaProgramma::IndiceEstrazioni + ".nuovo", indiceNuovo);
-    for (const QString &nome : {CartellaProgramma::TabellaMesi, CartellaProgramma::IndiceAnni})
+    for (const QString &nome : {CartellaProgramma::TabellaMesi, CartellaProgramma::IndiceAnni, CartellaProgramma::StatisticheAmbi,
+                                CartellaProgramma::StatisticheGruppi})
         p.t.scrivi(nome + ".nuovo", nuovo.t.leggi(nome));
-    p.t.scrivi(ScritturaAtomica::NomeGiornale,
-               "KARVEL SCRITTURA 1\nAVANTI\n1 Karvel02.Dat\n1 Karvel01.Dat\n1 Karvel03.Dat\n1 Karvel04.Dat\nFINE\n");
+    p.t.scrivi(ScritturaAtomica::NomeGiornale, "KARVEL SCRITTURA 1\nAVANTI\n1 Karvel02.Dat\n1 Karvel01.Dat\n1 Karvel03.Dat\n"
+                                               "1 Karvel04.Dat\n1 Karvel07.Dat\n1 Karvel05.Dat\nFINE\n");
 
     Risponditore r;
     Form00 f(p.t.cartella());
     ASSERT_TRUE(f.caricamento());
     EXPECT_TRUE(r.visti().empty());
     EXPECT_TRUE(f.windowTitle().contains("storica n° 21 (annua n° "));
-    for (const QString &nome : {CartellaProgramma::Archivio, CartellaProgramma::IndiceEstrazioni, CartellaProgramma::TabellaMesi,
-                                CartellaProgramma::IndiceAnni})
+    for (const QString &nome : FileDati)
         EXPECT_EQ(p.t.leggi(nome), nuovo.t.leggi(nome)) << nome.toStdString();
     EXPECT_FALSE(ScritturaAtomica::giornalePresente(p.t.cartella().radice()));
 }

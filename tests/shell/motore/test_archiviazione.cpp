@@ -231,17 +231,25 @@ TEST(ArchiviazioneEstrazione, DatiNonValidiOArchivioIncoerenteNonScrivonoNulla)
     }
 }
 
-TEST(ArchiviazioneEstrazione, SenzaFileDeiGruppiAggiornaIlResto)
+// The pair and group statistics are brought forward by each archiving: on a
+// missing file the counts of the new draw alone were written (a pair file of
+// zero keys and one draw's pairs, which the check then took as sound). A
+// folder without either file is now refused untouched, and the start offers
+// the rebuild, which makes both again.
+TEST(ArchiviazioneEstrazione, SenzaUnFileDelleStatisticheNonSiArchivia)
 {
     const Estrazioni tutto = archivioSintetico(20);
-    CartellaTemporanea t, riferimento;
-    preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
-    preparaCartella(riferimento, tutto);
-    QFile::remove(t.percorso(CartellaProgramma::StatisticheGruppi));
-    ASSERT_TRUE(archiviaEstrazione(t.cartella(), parametriDi(tutto.back())).ok());
-    EXPECT_FALSE(t.cartella().esiste(CartellaProgramma::StatisticheGruppi));
-    EXPECT_EQ(t.leggi(CartellaProgramma::StatisticheAmbi), riferimento.leggi(CartellaProgramma::StatisticheAmbi));
-    EXPECT_EQ(t.leggi(CartellaProgramma::Archivio), riferimento.leggi(CartellaProgramma::Archivio));
+    for (const QString &manca : {CartellaProgramma::StatisticheGruppi, CartellaProgramma::StatisticheAmbi}) {
+        SCOPED_TRACE(manca.toStdString());
+        CartellaTemporanea t;
+        preparaCartella(t, Estrazioni(tutto.begin(), tutto.end() - 1));
+        ASSERT_TRUE(QFile::remove(t.percorso(manca)));
+        const auto prima = cartellaIntera(t);
+        const EsitoArchiviazione e = archiviaEstrazione(t.cartella(), parametriDi(tutto.back()));
+        EXPECT_EQ(e.codice, EsitoArchiviazione::ArchivioIncoerente);
+        EXPECT_TRUE(e.dettaglio.contains(manca)) << e.dettaglio.toStdString();
+        EXPECT_EQ(cartellaIntera(t), prima);
+    }
 }
 
 // The archiving replaces six files with twelve renames. Whichever rename the
