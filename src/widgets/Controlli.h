@@ -34,7 +34,9 @@ QPushButton *pulsanteComando(const QString &testo, QWidget *parent, int larghezz
 // A button that shows a picture of `lato` in place of a caption: `suggerimento`
 // is its tooltip and its name for a screen reader. Never the default button.
 QPushButton *pulsanteFigura(const QIcon &figura, QSize lato, const QString &suggerimento, QWidget *parent);
-// A caption in the text family, `punti` points.
+// A caption in the text family, `punti` points. The "&" of an access key
+// marks it only once the caption is given its control (setBuddy); until
+// then the label shows it as typed.
 QLabel *etichettaTesto(const QString &testo, QWidget *parent, bool grassetto = false, int punti = 9);
 QLabel *etichettaValore(QWidget *parent, int larghezza);
 // A frameless vertical scroll area around `contenuto`: it asks for the whole

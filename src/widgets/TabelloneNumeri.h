@@ -1,14 +1,18 @@
 #pragma once
 // The board of the ninety numbers: nine rows of ten cells, 1..10 on the first
-// row, each cell a clickable label showing its number ("7"; a window may write
-// it otherwise) and named by it for a screen reader. The windows that let the
-// user pick numbers are built on it.
+// row, each cell showing its number ("7"; a window may write it otherwise) and
+// named by it for a screen reader. The windows that let the user pick numbers
+// are built on TabelloneNumeri, whose cells are clickable labels; a window
+// that only shows numbers on it (the played numbers of a check) on
+// TabelloneLettura, the same cells as plain text with nothing to press.
 
 #include "core/Dominio.h"
 
 #include <QColor>
 #include <QFrame>
 #include <array>
+
+class QLabel;
 
 namespace karvel
 {
@@ -37,6 +41,22 @@ private:
     std::array<bool, NumeroMassimo> segnati_{};
     QColor normale_;
     QColor segnatoColore_;
+};
+
+class TabelloneLettura : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TabelloneLettura(QWidget *parent = nullptr);
+
+    // The cell of number n (1..90).
+    QLabel *cella(int n) const;
+    // Fills the cell of number n with `sfondo` and writes it in `testo`; an
+    // invalid colour keeps the current one.
+    void colora(int n, const QColor &sfondo, const QColor &testo = QColor());
+
+private:
+    std::array<QLabel *, NumeroMassimo> celle_{};
 };
 
 } // namespace karvel

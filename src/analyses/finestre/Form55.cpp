@@ -165,8 +165,10 @@ QWidget *Form55::costruisciParametri()
     // The board and the sequence.
     auto *sequenza = riquadroStatistiche(QString(), pagina);
     auto *vs = new QVBoxLayout(sequenza);
-    vs->addWidget(etichettaTesto(QStringLiteral("&Inserire la sequenza di numeri da analizzare:"), sequenza, true));
+    auto *titoloTabellone = etichettaTesto(QStringLiteral("&Inserire la sequenza di numeri da analizzare:"), sequenza, true);
+    vs->addWidget(titoloTabellone);
     tabellone_ = new TabelloneNumeri(sequenza);
+    titoloTabellone->setBuddy(tabellone_);
     tabellone_->impostaColori(colori::GrigioChiaro, colori::GrigioChiaro);
     vs->addWidget(tabellone_);
     connect(tabellone_, &TabelloneNumeri::numeroCliccato, this, &Form55::clicNumero);
@@ -315,7 +317,8 @@ QWidget *Form55::costruisciPeriodo(QWidget *parent)
         auto *colonna = new QVBoxLayout;
         colonna->setSpacing(2);
         auto *testa = new QHBoxLayout;
-        testa->addWidget(etichettaTesto(anni[k], periodo, true));
+        auto *didascalia = etichettaTesto(anni[k], periodo, true);
+        testa->addWidget(didascalia);
         auto *anno = new QLabel(periodo);
         anno->setObjectName(QStringLiteral("Label3_%1").arg(k == 0 ? 1 : 3));
         anno->setFont(fontTesto(10, true));
@@ -355,6 +358,7 @@ QWidget *Form55::costruisciPeriodo(QWidget *parent)
         lista->setMinimumWidth(200);
         lista->setMinimumHeight(140);
         list1_[idx(k)] = lista;
+        didascalia->setBuddy(lista);
         colonna->addWidget(lista, 1);
         connect(lista, &QListWidget::itemClicked, this, [this, k](QListWidgetItem *item) { scegliRiga(k, item->text()); });
         connect(lista, &QListWidget::itemActivated, this, [this, k](QListWidgetItem *item) { scegliRiga(k, item->text()); });
@@ -514,7 +518,8 @@ QWidget *Form55::costruisciRisultati()
     // The list of combinations.
     auto *centro = new QVBoxLayout;
     auto *testaLista = new QHBoxLayout;
-    testaLista->addWidget(etichettaTesto(QStringLiteral("&Combinazioni sortite:"), pagina, true));
+    auto *titoloLista = etichettaTesto(QStringLiteral("&Combinazioni sortite:"), pagina, true);
+    testaLista->addWidget(titoloLista);
     label12_[1] = casellaValore(pagina, 50);
     label12_[1]->setObjectName(QStringLiteral("Label12_1"));
     testaLista->addWidget(label12_[1]);
@@ -522,6 +527,7 @@ QWidget *Form55::costruisciRisultati()
     centro->addLayout(testaLista);
     list2_ = new QListWidget(pagina);
     list2_->setObjectName(QStringLiteral("List2"));
+    titoloLista->setBuddy(list2_);
     list2_->setFont(fontFisso(10));
     list2_->setUniformItemSizes(true);
     list2_->setFixedWidth(QFontMetrics(list2_->font()).horizontalAdvance(QString(21, QLatin1Char('0'))) + 30);

@@ -6,7 +6,6 @@
 #include "core/RigheEstrazione.h"
 #include "widgets/Controlli.h"
 #include "widgets/CorniceFinestra.h"
-#include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
 #include "widgets/RegistroFinestre.h"
@@ -88,7 +87,7 @@ Form24::Form24(const CartellaProgramma &cartella, QWidget *parent) : QDialog(par
 
     auto *giocati = riquadroStatistiche(QStringLiteral("Numeri giocati:"), this);
     auto *vg = new QVBoxLayout(giocati);
-    pannello_ = new TabelloneNumeri(giocati);
+    pannello_ = new TabelloneLettura(giocati);
     pannello_->setObjectName(QStringLiteral("Frame3"));
     vg->addWidget(pannello_);
     auto *estratti = new QHBoxLayout;
@@ -183,10 +182,8 @@ void Form24::caricaFile()
 
 void Form24::ClearFrame3()
 {
-    pannello_->impostaColori(coloreBottone(), Giocato);
-    pannello_->pulisci();
     for (int n = 1; n <= 90; ++n)
-        pannello_->cella(n)->colora(coloreBottone(), palette().color(QPalette::ButtonText));
+        pannello_->colora(n, coloreBottone(), palette().color(QPalette::ButtonText));
 }
 
 void Form24::ClearGrid1()
@@ -215,7 +212,7 @@ void Form24::caricaSistema()
     label1_->setText(sviluppo_->intestazione);
     for (int x : sviluppo_->giocati) {
         giocati_[static_cast<std::size_t>(x)] = true;
-        pannello_->segna(x, true);
+        pannello_->colora(x, Giocato);
     }
     griglia_->setUpdatesEnabled(false);
     griglia_->setRowCount(1 + static_cast<int>(sviluppo_->celle.size()));
@@ -248,8 +245,8 @@ void Form24::CaricaFlex1()
     if (storico <= 0)
         return;
     for (int n = 1; n <= 90; ++n)
-        pannello_->cella(n)->colora(giocati_[static_cast<std::size_t>(n)] ? Giocato : coloreBottone(),
-                                    palette().color(QPalette::ButtonText));
+        pannello_->colora(n, giocati_[static_cast<std::size_t>(n)] ? Giocato : coloreBottone(),
+                          palette().color(QPalette::ButtonText));
     griglia_->setUpdatesEnabled(false);
     for (int r = 0; r < griglia_->rowCount(); ++r)
         for (int c = 1; c <= 10; ++c)
@@ -265,7 +262,7 @@ void Form24::CaricaFlex1()
     int usciti = 0;
     for (int d : estratti)
         if (d >= 1 && d <= 90) {
-            pannello_->cella(d)->colora(giocati_[static_cast<std::size_t>(d)] ? Giocato : coloreBottone(), colori::Rosso);
+            pannello_->colora(d, giocati_[static_cast<std::size_t>(d)] ? Giocato : coloreBottone(), colori::Rosso);
             usciti += giocati_[static_cast<std::size_t>(d)];
         }
     label5_[0]->setText(QString::number(usciti));

@@ -19,7 +19,7 @@ class QTableWidget;
 namespace karvel
 {
 
-class TabelloneNumeri;
+class TabelloneLettura;
 
 class Form24 : public QDialog
 {
@@ -31,7 +31,7 @@ public:
     QListWidget *List2() const { return list2_; }
     QListWidget *List3() const { return list3_; }
     QTableWidget *MSFlexGrid1() const { return griglia_; }
-    TabelloneNumeri *Frame3() const { return pannello_; }
+    TabelloneLettura *Frame3() const { return pannello_; } // Label7(1..90), shown only
     QLabel *Label1() const { return label1_; }
     QLabel *Label5(int i) const { return label5_[static_cast<std::size_t>(i)]; }
     QLabel *Label8(int k) const { return label8_[static_cast<std::size_t>(k)]; } // 1..5
@@ -59,7 +59,7 @@ private:
     QListWidget *list2_ = nullptr;
     QListWidget *list3_ = nullptr;
     QTableWidget *griglia_ = nullptr;
-    TabelloneNumeri *pannello_ = nullptr;
+    TabelloneLettura *pannello_ = nullptr;
     QLabel *label1_ = nullptr;
     std::array<QLabel *, 2> label5_{};
     std::array<QLabel *, 6> label8_{};

@@ -13,6 +13,8 @@
 #include "widgets/PannelloAvanzamento.h"
 #include "widgets/RegistroFinestre.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -363,4 +365,54 @@ TEST_F(Form55Prova, RisultatiRipetonoPeriodoESequenza)
                            f.Label1(37)->text(), f.Label1(30)->text(), f.Label1(28)->text()}),
               parametri);
     EXPECT_EQ((QStringList{f.Label10(1)->text(), f.Label10(2)->text(), f.Label10(3)->text()}), (QStringList{"5", "12", ""}));
+}
+
+// The captions' access keys: the "&" is not shown (a screen reader reads what
+// the label shows) and the label names its control. Alt with the letter goes
+// to that control; the design gives some letters to more than one control
+// ("&Inclusa", "Anno &iniziale:"), and each press goes on to the next of them.
+TEST_F(Form55Prova, TastiDiAccessoDelleDidascalie)
+{
+    UtenteFinto utente;
+    Form55 f(t.cartella());
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto etichetta = [&f](const char *testo) -> QLabel * {
+        for (QLabel *l : f.findChildren<QLabel *>())
+            if (l->text() == QLatin1String(testo))
+                return l;
+        return nullptr;
+    };
+    auto raggiunto = [&f](Qt::Key tasto, const QWidget *controllo) {
+        for (int volte = 0; volte < 8 && QApplication::focusWidget() != controllo; ++volte)
+            QTest::keyClick(f.windowHandle(), tasto, Qt::AltModifier);
+        return QApplication::focusWidget() == controllo;
+    };
+    const struct {
+        const char *testo, *mostrato;
+        QWidget *controllo;
+    } casi[] = {
+        {"&Inserire la sequenza di numeri da analizzare:", "Inserire la sequenza di numeri da analizzare:",
+         f.Label2(1)->parentWidget()},
+        {"Anno &iniziale:", "Anno iniziale:", f.List1(0)},
+        {"Anno &finale:", "Anno finale:", f.List1(1)},
+        {"&Combinazioni sortite:", "Combinazioni sortite:", f.List2()},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.testo);
+        QLabel *l = etichetta(c.testo);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->buddy(), c.controllo);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), QLatin1String(c.mostrato));
+    }
+    EXPECT_TRUE(raggiunto(Qt::Key_F, f.List1(1)));
+    EXPECT_TRUE(raggiunto(Qt::Key_I, f.List1(0)));
+    // The list of combinations on the results page.
+    scegli(f, {5, 12});
+    clicca(f.Check3(1));
+    analizza(f);
+    QTest::mouseClick(f.Command4(), Qt::LeftButton);
+    ASSERT_TRUE(f.Frame3(1)->isVisibleTo(&f));
+    EXPECT_TRUE(raggiunto(Qt::Key_C, f.List2()));
 }

@@ -5,7 +5,8 @@
 // a 1280x1024 one, as it opens and at the least its layout needs (with
 // KARVEL_SCHERMATE set, its picture on each screen is saved); and every
 // control a user clicks has a name for a screen reader, its caption, its
-// number or what its picture stands for.
+// number or what its picture stands for; no caption shows the "&" of its
+// access key.
 
 #include "analyses/finestre/Form55.h"
 #include "analyses/finestre/Form61.h"
@@ -32,6 +33,7 @@
 #include <QAccessibleActionInterface>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -255,4 +257,24 @@ TEST_F(FinestreProgramma, Form55DaiNomiDelleCaselle)
     EXPECT_TRUE(f.scelto(90));
     EXPECT_EQ(f.Label17(1)->text(), QStringLiteral("7"));
     EXPECT_EQ(f.Label17(2)->text(), QStringLiteral("90"));
+}
+
+// The "&" of a caption marks its access key: the label underlines the letter
+// and Alt with it goes to the control the label names, its buddy. A plain
+// label with no buddy shows the "&" as typed, which no caption means ("&&" is
+// an ampersand meant to be shown; a rich text label has its own markup).
+TEST_F(FinestreProgramma, NessunaDidascaliaMostraLaE)
+{
+    ogniFinestra([](QWidget &f, const QString &nome) {
+        for (const QLabel *l : f.findChildren<QLabel *>()) {
+            QString testo = l->text();
+            testo.remove(QStringLiteral("&&"));
+            const bool ricco =
+                l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            if (!testo.contains(QLatin1Char('&')) || ricco)
+                continue;
+            EXPECT_NE(l->buddy(), nullptr) << nome.toStdString() << " " << l->objectName().toStdString() << " \""
+                                           << l->text().toStdString() << "\"";
+        }
+    });
 }

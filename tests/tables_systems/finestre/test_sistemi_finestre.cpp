@@ -21,6 +21,8 @@
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/TabelloneNumeri.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -665,6 +667,54 @@ TEST_F(SistemiFinestreTest, TabelloniEGriglia)
     for (int c = 0; c < g->columnCount(); ++c)
         EXPECT_TRUE(g->model()->headerData(c, Qt::Horizontal).toString().isEmpty()) << c;
     EXPECT_EQ(g->rowCount(), 1);
+}
+
+// The check's board shows the played numbers, it does not choose them: a
+// screen reader reads each of its cells as its number, text with nothing to
+// press, while the development's board offers each number as a button. Its
+// cells keep the colours of a check: played pale green, drawn red.
+TEST_F(SistemiFinestreTest, NumeriGiocatiDelControlloSonoTesto)
+{
+    UtenteFinto utente;
+    t.scrivi(QStringLiteral("Stampe/BARI - 3 Numeri in 1 Terzina 13-12-2026 001.Txt"),
+             "Sviluppo del sistema:  3 Numeri in 1 Terzina\r\nNumeri giocati:\r\n  5 12 23\r\n"
+             "Sequenze del sistema:\r\nSequenza   1:  5 12 23\r\n\r\n");
+    Form23 sviluppo(t.cartella());
+    Form24 controllo(t.cartella());
+    for (int n = 1; n <= 90; ++n) {
+        SCOPED_TRACE(n);
+        QAccessibleInterface *giocato = QAccessible::queryAccessibleInterface(controllo.Frame3()->cella(n));
+        ASSERT_NE(giocato, nullptr);
+        EXPECT_NE(giocato->role(), QAccessible::Button);
+        EXPECT_EQ(giocato->text(QAccessible::Name), QString::number(n));
+        const QAccessibleActionInterface *azioni = giocato->actionInterface();
+        EXPECT_TRUE(!azioni || !azioni->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QAccessibleInterface *scelta = QAccessible::queryAccessibleInterface(sviluppo.Frame2()->cella(n));
+        ASSERT_NE(scelta, nullptr);
+        EXPECT_EQ(scelta->role(), QAccessible::Button);
+        ASSERT_NE(scelta->actionInterface(), nullptr);
+        EXPECT_TRUE(scelta->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    // Draw 3 on BARI: 45, 80, 5, 23, 81; played 5, 12, 23.
+    selezionaTesto(controllo.File1(), QStringLiteral("BARI - 3 Numeri in 1 Terzina 13-12-2026 001.Txt"));
+    controllo.Command1()->click();
+    selezionaRiga(controllo.List3(), 1);
+    selezionaRiga(controllo.List2(), RuotaBari - 1);
+    EXPECT_EQ(controllo.Label5(0)->text(), QStringLiteral("2"));
+    const QColor bottone = controllo.palette().color(QPalette::Button);
+    const QColor testo = controllo.palette().color(QPalette::ButtonText);
+    const QColor verde(128, 255, 128), rosso(255, 0, 0);
+    const struct {
+        int numero;
+        QColor sfondo, testo;
+    } celle[] = {{5, verde, rosso}, {12, verde, testo}, {23, verde, rosso}, {45, bottone, rosso}, {1, bottone, testo}};
+    for (const auto &c : celle) {
+        const QLabel *cella = controllo.Frame3()->cella(c.numero);
+        EXPECT_EQ(cella->palette().color(QPalette::Window), c.sfondo) << c.numero;
+        EXPECT_EQ(cella->palette().color(QPalette::WindowText), c.testo) << c.numero;
+        EXPECT_TRUE(cella->autoFillBackground()) << c.numero;
+        EXPECT_EQ(cella->text(), QString::number(c.numero));
+    }
 }
 
 // The integrity checks of the largest systems the editor makes: the terno of

@@ -111,21 +111,23 @@ std::optional<QString> listaMancante(const ConfigurazioneFinestraMetodo &configu
 const DescrizioneLayout &descrizioneLayout(LayoutMetodo layout)
 {
     static const DescrizioneLayout layouts[] = {
-        {LayoutMetodo::Proprio, {}, 0, QStringLiteral("List2_0"), false},
+        {LayoutMetodo::Proprio, {}, 0, QStringLiteral("List2_0"), false, true},
         {LayoutMetodo::A,
          {{{0, QStringLiteral("STATISTICA GENERALE:"), true}, &RisultatoCorsa::generale},
           {{1, QStringLiteral("STATISTICA ANALITICA:"), true}, &RisultatoCorsa::analitica},
           {{2, QString(), false}, nullptr}},
          0,
          QStringLiteral("List2_0"),
-         true},
+         true,
+         false},
         {LayoutMetodo::B,
          {{{1, QStringLiteral("CASI CON AMBATA NON SORTITA"), true}, &RisultatoCorsa::bloccoNegativi},
           {{2, QStringLiteral("CASI CON AMBATA SORTITA"), true}, &RisultatoCorsa::bloccoPositivi},
           {{3, QStringLiteral("STATISTICA GENERALE:"), true}, &RisultatoCorsa::generale}},
          3,
          QStringLiteral("List3_0"),
-         true},
+         true,
+         false},
     };
     for (const DescrizioneLayout &d : layouts)
         if (d.layout == layout)
@@ -363,9 +365,12 @@ void FinestraMetodo::costruisci()
     stampaReport_->setObjectName(QStringLiteral("CmdStampaReport"));
     stampaReport_->setVisible(layoutAB);
     comandi->addWidget(stampaReport_);
-    reportAmministratore_ = new QPushButton(QStringLiteral("STAMPA REPORT STATISTICA"), this);
-    reportAmministratore_->setMinimumHeight(40);
-    comandi->addWidget(reportAmministratore_);
+    if (layout_.reportAmministratore) {
+        reportAmministratore_ = new QPushButton(QStringLiteral("STAMPA REPORT STATISTICA"), this);
+        reportAmministratore_->setMinimumHeight(40);
+        comandi->addWidget(reportAmministratore_);
+        connect(reportAmministratore_, &QPushButton::clicked, this, &FinestraMetodo::ReportStatistica);
+    }
     mostraPannello_ = new QPushButton(QStringLiteral("Liste"), this);
     dialogo_ = new QPushButton(QStringLiteral("Parametri"), this);
     comandi->addWidget(mostraPannello_);
@@ -392,7 +397,6 @@ void FinestraMetodo::costruisci()
     });
     connect(promemoria_, &QPushButton::clicked, this, &FinestraMetodo::PromemoriaGioco);
     connect(stampaReport_, &QPushButton::clicked, this, &FinestraMetodo::ReportStatistica);
-    connect(reportAmministratore_, &QPushButton::clicked, this, &FinestraMetodo::ReportStatistica);
     connect(mostraPannello_, &QPushButton::clicked, this, [this] {
         layout()->activate();
         copriCorpo();
@@ -426,7 +430,8 @@ void FinestraMetodo::caricamento()
 {
     amministratore_ = extraAmministratore(cartella_);
     const bool layoutAB = layout_.cornice;
-    reportAmministratore_->setVisible(!layoutAB && amministratore_);
+    if (reportAmministratore_)
+        reportAmministratore_->setVisible(amministratore_);
     mostraPannello_->setVisible(layoutAB && amministratore_);
     // VEnTO shows its second button too, which does nothing.
     dialogo_->setVisible(layoutAB && amministratore_ && config_.secondoPulsanteAmministratore);
@@ -529,7 +534,8 @@ void FinestraMetodo::aggiornaComandi()
     fine_->setEnabled(libera);
     promemoria_->setEnabled(libera);
     stampaReport_->setEnabled(libera);
-    reportAmministratore_->setEnabled(libera);
+    if (reportAmministratore_)
+        reportAmministratore_->setEnabled(libera);
     calendario_->setEnabled(libera && registroFinestre().disponibile(Finestra::Form03));
     combinazioni_->setEnabled(libera && registroFinestre().disponibile(Finestra::Form55));
     aiuto_->setEnabled(bool(serviziMetodi().aiuto));

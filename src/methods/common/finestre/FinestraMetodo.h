@@ -118,9 +118,11 @@ struct DescrizioneLayout {
     QString nomeListaGioco;           // the play list's object name
     // Layouts A and B: the parameters box, the status line Text3, the report
     // button CmdStampaReport and the administrator's panel and dialog
-    // buttons; the windows of their own layout show the administrator's
-    // report button instead.
+    // buttons.
     bool cornice = false;
+    // The administrator's report button Command5 "STAMPA REPORT STATISTICA"
+    // (the windows of their own layout): made only where this is set.
+    bool reportAmministratore = false;
 };
 const DescrizioneLayout &descrizioneLayout(LayoutMetodo layout);
 
@@ -169,7 +171,8 @@ public:
     QPushButton *Command4(int i) const { return i == 0 ? calendario_ : combinazioni_; } // 0 calendar, 1 combinations
     QPushButton *Cmdhelp() const { return aiuto_; }
     QPushButton *CmdStampaReport() const { return stampaReport_; } // layouts A and B
-    // Command5 "STAMPA REPORT STATISTICA" of Form70, Form72 and Form73 (administrator only).
+    // Command5 "STAMPA REPORT STATISTICA" of Form70, Form72 and Form73 (shown
+    // to the administrator only); nullptr in the other windows, which have none.
     QPushButton *pulsanteReportAmministratore() const { return reportAmministratore_; }
     // Command6(0) shows the hidden panel, Command6(1) opens the parameter dialog (administrator only).
     QPushButton *Command6(int i) const { return i == 0 ? mostraPannello_ : dialogo_; }

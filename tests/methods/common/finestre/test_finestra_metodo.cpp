@@ -12,6 +12,7 @@
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/RegistroFinestre.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -140,8 +141,11 @@ TEST(FinestraMetodo, OgniFinestraDellaTabella)
         const bool ab = descrizioneMetodo(x.metodo).layout != LayoutMetodo::Proprio;
         EXPECT_EQ(f.Text3() != nullptr, ab);
         EXPECT_FALSE(f.CmdStampaReport()->isHidden() != !ab);
-        // Without the marker no administrator extras.
-        EXPECT_TRUE(f.pulsanteReportAmministratore()->isHidden());
+        // Without the marker no administrator extras; layouts A and B have no report button of the administrator.
+        if (ab)
+            EXPECT_EQ(f.pulsanteReportAmministratore(), nullptr);
+        else
+            EXPECT_TRUE(f.pulsanteReportAmministratore()->isHidden());
         EXPECT_TRUE(f.Command6(0)->isHidden());
         EXPECT_TRUE(f.Command6(1)->isHidden());
         EXPECT_TRUE(f.Frame1Shadow()->isHidden());
@@ -166,7 +170,7 @@ TEST(FinestraMetodo, ExtraAmministratore)
     for (const auto &c : casi) {
         SCOPED_TRACE(descrizioneMetodo(c.metodo).nomeForm.toStdString());
         FinestraMetodo f(t.cartella(), configurazioneBase(c.metodo));
-        EXPECT_EQ(!f.pulsanteReportAmministratore()->isHidden(), c.report);
+        EXPECT_EQ(f.pulsanteReportAmministratore() && !f.pulsanteReportAmministratore()->isHidden(), c.report);
         EXPECT_EQ(!f.Command6(0)->isHidden(), c.pannello);
         EXPECT_EQ(!f.Command6(1)->isHidden(), c.dialogo);
     }
@@ -200,6 +204,48 @@ TEST(FinestraMetodo, ExtraAmministratore)
     impostaServiziMetodi(prima);
     EXPECT_EQ(aperti, (std::vector<std::pair<DialogoMetodo, int>>{{DialogoMetodo::DlgMetodo76, 78}}));
     EXPECT_EQ(utente.classi(), QStringList{QStringLiteral("karvel::FormDialogoMetodi")});
+}
+
+// "STAMPA REPORT STATISTICA" belongs to the windows of their own layout only
+// (OMBRA, FANTASMA, OMBRA CICLICA): there it is shown with the administrator's
+// marker and off while a search runs. The windows of layouts A and B hold no
+// such button, hidden or not, for a screen reader walking their children.
+TEST(FinestraMetodo, ReportAmministratoreSoloNelleFinestreDelProprioLayout)
+{
+    CartellaTemporanea t;
+    test::preparaCartellaMetodi(t, archivioProva());
+    t.scrivi(FileAmministratore, QByteArray());
+    const QStringList proprie{"Form70", "Form72", "Form73"};
+    int viste = 0;
+    for (const DescrizioneMetodo &m : tabellaMetodi()) {
+        SCOPED_TRACE(m.nomeForm.toStdString());
+        FinestraProva f(t.cartella(), m.metodo);
+        QList<QAbstractButton *> report;
+        for (QAbstractButton *b : f.findChildren<QAbstractButton *>())
+            if (b->text() == QLatin1String("STAMPA REPORT STATISTICA"))
+                report << b;
+        if (!proprie.contains(m.nomeForm)) {
+            EXPECT_TRUE(report.isEmpty());
+            EXPECT_EQ(f.pulsanteReportAmministratore(), nullptr);
+            continue;
+        }
+        ++viste;
+        ASSERT_EQ(report.size(), 1);
+        EXPECT_EQ(report.front(), f.pulsanteReportAmministratore());
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_TRUE(report.front()->isVisible());
+        EXPECT_TRUE(report.front()->isEnabled());
+        QSignalSpy fine(&f, &FinestraMetodo::ricercaTerminata);
+        f.esito.completata = true;
+        QTest::mouseClick(f.Command1(), Qt::LeftButton);
+        ASSERT_TRUE(f.ricercaInCorso());
+        EXPECT_FALSE(report.front()->isEnabled());
+        f.via.release();
+        ASSERT_TRUE(fine.wait(60000));
+        EXPECT_TRUE(report.front()->isEnabled());
+    }
+    EXPECT_EQ(viste, 3);
 }
 
 TEST(FinestraMetodo, SchedeDeiLayout)

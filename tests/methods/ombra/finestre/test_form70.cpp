@@ -246,7 +246,9 @@ TEST(Form70, RicercaConPromemoriaReportETraccia)
     f.PromemoriaGioco();
     const QByteArray promemoria = t.leggi(FilePromemoria);
     EXPECT_TRUE(promemoria.contains("SI GIOCA PER ESTRATTO:\r\n  5  -  50\r\n\r\n\r\n\r\n\r\n\r\nKarvel versione"));
-    f.ReportStatistica();
+    // The administrator's button writes the statistics.
+    ASSERT_TRUE(f.pulsanteReportAmministratore()->isEnabled());
+    QTest::mouseClick(f.pulsanteReportAmministratore(), Qt::LeftButton);
     EXPECT_TRUE(t.leggi(QStringLiteral("Statistica metodo OMBRA.Txt"))
                     .contains("Nella coppia:   5  -  50 59 volte su 59 almeno uno dei due numeri \xe8 stato estratto"));
     EXPECT_EQ(editore.aperti.size(), 2u);
