@@ -10,6 +10,7 @@
 #include "maintenance/motore/CartellaPronta.h"
 #include "support/Fixture.h"
 #include "support/Interruzione.h"
+#include "support/StampaTesto.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

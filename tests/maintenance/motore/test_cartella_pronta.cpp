@@ -1,4 +1,5 @@
 #include "core/Archivio.h"
+#include "core/BloccoCartella.h"
 #include "core/ControlloCoerenza.h"
 #include "maintenance/motore/AggiornamentoArchivio.h"
 #include "maintenance/motore/CartellaPronta.h"
@@ -90,6 +91,27 @@ TEST(CartellaPronta, UnaModificaInSospesoLasciaLaCartellaAllUtente)
         EXPECT_EQ(caricaArchivio(b.cartella).size(), 30u);
         EXPECT_TRUE(f.exists());
     }
+}
+
+// A program running from the built folder holds it: a build meanwhile lays
+// nothing out there, and does once the program has ended.
+TEST(CartellaPronta, UnProgrammaApertoSullaCartellaLaTiene)
+{
+    Build b;
+    b.spedisci(archivioSintetico(30));
+    ASSERT_EQ(b.relink(), EsitoCartellaPronta::Preparata);
+    b.spedisci(archivioSintetico(35));
+    {
+        BloccoCartella programma(b.cartella.radice());
+        ASSERT_EQ(programma.prendi(), BloccoCartella::Esito::Preso);
+        QString dettaglio;
+        EXPECT_EQ(preparaCartellaPronta(b.testo, b.cartella, b.impronta, &dettaglio), EsitoCartellaPronta::LasciataAllUtente);
+        EXPECT_TRUE(dettaglio.contains("running")) << dettaglio.toStdString();
+        EXPECT_EQ(caricaArchivio(b.cartella).size(), 30u);
+    }
+    EXPECT_EQ(b.relink(), EsitoCartellaPronta::Preparata);
+    EXPECT_EQ(caricaArchivio(b.cartella).size(), 35u);
+    EXPECT_FALSE(b.cartella.esiste(BloccoCartella::NomeFile));
 }
 
 namespace

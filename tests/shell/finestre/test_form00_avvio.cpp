@@ -11,6 +11,7 @@
 #include "shell/motore/FileVersione.h"
 #include "shell/motore/RegoleAvvio.h"
 #include "support/Schermata.h"
+#include "support/StampaTesto.h"
 
 #include <QAction>
 #include <QDesktopServices>
