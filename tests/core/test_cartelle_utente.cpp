@@ -1,4 +1,5 @@
 #include "core/CartelleUtente.h"
+#include "support/AmbienteTemporaneo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,22 +14,14 @@ using namespace karvel;
 TEST(CartelleUtente, CacheSoloDaUnPercorsoAssoluto)
 {
     QTemporaryDir cache, casa;
-    const QByteArray xdg = qgetenv("XDG_CACHE_HOME");
-    const QByteArray home = qgetenv("HOME");
-    const QString nome = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName("Karvel");
-    qputenv("HOME", QFile::encodeName(casa.path()));
     QStringList scelte;
-    for (const QByteArray &valore : {QFile::encodeName(cache.path()), QByteArray("cache-utente")}) {
-        qputenv("XDG_CACHE_HOME", valore);
-        scelte << cartellaUtente(QStandardPaths::CacheLocation);
-    }
-    QCoreApplication::setApplicationName(nome);
-    for (const auto &[variabile, valore] : {std::pair{"XDG_CACHE_HOME", xdg}, std::pair{"HOME", home}}) {
-        if (valore.isNull())
-            qunsetenv(variabile);
-        else
-            qputenv(variabile, valore);
+    {
+        test::AmbienteTemporaneo ambiente("Karvel");
+        ambiente.imposta("HOME", QFile::encodeName(casa.path()));
+        for (const QByteArray &valore : {QFile::encodeName(cache.path()), QByteArray("cache-utente")}) {
+            ambiente.imposta("XDG_CACHE_HOME", valore);
+            scelte << cartellaUtente(QStandardPaths::CacheLocation);
+        }
     }
     EXPECT_EQ(scelte, (QStringList{cache.filePath("Karvel"), casa.filePath(".cache/Karvel")}));
 }

@@ -3,6 +3,7 @@
 #include "core/ControlloCoerenza.h"
 #include "maintenance/motore/AggiornamentoArchivio.h"
 #include "maintenance/motore/CartellaPronta.h"
+#include "support/AmbienteTemporaneo.h"
 #include "support/Fixture.h"
 
 #include <QCoreApplication>
@@ -280,22 +281,14 @@ TEST(CartellaUtente, LaCartellaSiSceglieConLOpzione)
     // (taken as it is, it put the archive inside the folder the program was
     // started from: a clone of the repository, which git clean empties).
     QTemporaryDir dati, casa;
-    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
-    const QByteArray home = qgetenv("HOME");
-    const QString nome = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName("Karvel"); // as main() sets it
-    qputenv("HOME", QFile::encodeName(casa.path()));
     QStringList scelte;
-    for (const QByteArray &valore : {QFile::encodeName(dati.path()), QByteArray("dati-utente"), QByteArray("./dati")}) {
-        qputenv("XDG_DATA_HOME", valore);
-        scelte << cartellaDelProgramma({"Karvel", "--cartella-utente"}, "/opt/karvel");
-    }
-    QCoreApplication::setApplicationName(nome);
-    for (const auto &[variabile, valore] : {std::pair{"XDG_DATA_HOME", xdg}, std::pair{"HOME", home}}) {
-        if (valore.isNull())
-            qunsetenv(variabile);
-        else
-            qputenv(variabile, valore);
+    {
+        test::AmbienteTemporaneo ambiente("Karvel"); // as main() names it
+        ambiente.imposta("HOME", QFile::encodeName(casa.path()));
+        for (const QByteArray &valore : {QFile::encodeName(dati.path()), QByteArray("dati-utente"), QByteArray("./dati")}) {
+            ambiente.imposta("XDG_DATA_HOME", valore);
+            scelte << cartellaDelProgramma({"Karvel", "--cartella-utente"}, "/opt/karvel");
+        }
     }
     EXPECT_EQ(scelte,
               (QStringList{dati.filePath("Karvel"), casa.filePath(".local/share/Karvel"), casa.filePath(".local/share/Karvel")}));
