@@ -9,6 +9,7 @@
 #include "widgets/Colori.h"
 #include "widgets/Controlli.h"
 #include "widgets/Convenzioni.h"
+#include "widgets/CorniceFinestra.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
@@ -91,6 +92,18 @@ RisultatoRicerca risultatoGuasto()
 }
 
 const QStringList NessunaRigaMostrata;
+
+// QLayout::invalidate() forgets the sizes of its own level only: a layout
+// nested in it keeps the least size it measured before a control inside it
+// changed. Every level forgets, so that the window's least size is measured
+// afresh.
+void dimenticaMisure(QLayoutItem *elemento)
+{
+    elemento->invalidate();
+    if (QLayout *l = elemento->layout())
+        for (int i = 0; QLayoutItem *figlio = l->itemAt(i); ++i)
+            dimenticaMisure(figlio);
+}
 
 // The first list `esito` names that a window of `configurazione` lacks (as a
 // developer reads it), or nothing when the window has every one.
@@ -473,7 +486,7 @@ void FinestraMetodo::showEvent(QShowEvent *event)
             this,
             [this] {
                 if (const QScreen *schermo = screen())
-                    adattaAltezza(schermo->availableGeometry().height() - AltezzaCornice);
+                    adattaAltezza(schermo->availableGeometry().height() - BordiFinestra.height());
             },
             Qt::QueuedConnection);
     }
@@ -500,10 +513,11 @@ void FinestraMetodo::adattaAltezza(int disponibile)
     // The lists beside them give up their room first, then the window grows.
     const int minimo = area->minimumHeight();
     area->setMinimumHeight(area->height() + mancante);
-    layout()->invalidate();
+    dimenticaMisure(layout());
     const int necessaria = std::max(height(), minimumSizeHint().height());
     if (necessaria > disponibile) {
         area->setMinimumHeight(minimo);
+        dimenticaMisure(layout());
         return;
     }
     resize(width(), necessaria);

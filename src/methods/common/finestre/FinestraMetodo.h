@@ -227,11 +227,10 @@ public:
 
     // Gives the shown window's parameters the height they lack, so that they
     // need no scrolling, when the window can then still stand in
-    // `disponibile` pixels (the screen's height less the caption bar; done
-    // once the window is first shown); otherwise the parameters scroll.
+    // `disponibile` pixels (the usable height of the screen less the caption
+    // bar and borders, BordiFinestra; done once the window is first shown);
+    // otherwise the parameters scroll.
     void adattaAltezza(int disponibile);
-    // The caption bar and frame of a window, which the screen's height must hold too.
-    static constexpr int AltezzaCornice = 34;
 
     // Rebuilds Karvel102.Dat from the archive and keeps the new index (the OMBRA
     // window does it at the start of every search). False, with one notice,

@@ -14,6 +14,7 @@
 #include "methods/vento/finestre/Form66.h"
 
 #include "support/Schermata.h"
+#include "widgets/CorniceFinestra.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -94,10 +95,10 @@ TEST(DimensioniFinestre, ParametriSenzaScorrereSuUnoSchermoAlto)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get())) << nome;
             f->layout()->activate();
             const int prima = f->height();
-            f->adattaAltezza(s.altezzaSchermo - FinestraMetodo::AltezzaCornice);
+            f->adattaAltezza(s.altezzaSchermo - BordiFinestra.height());
             f->layout()->activate();
             // Never taller than the screen for the parameters' sake.
-            EXPECT_LE(f->height(), std::max(prima, s.altezzaSchermo - FinestraMetodo::AltezzaCornice)) << nome;
+            EXPECT_LE(f->height(), std::max(prima, s.altezzaSchermo - BordiFinestra.height())) << nome;
             EXPECT_GE(f->height(), 680) << nome;
             const QRect finestra = f->rect();
             for (QPushButton *b : {f->Command1(), f->Command2()})
