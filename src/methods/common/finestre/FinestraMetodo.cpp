@@ -205,7 +205,10 @@ void FinestraMetodo::costruisci()
     grassetto.setBold(true);
     archivioLabel_->setFont(grassetto);
     impostaTesto(archivioLabel_, colori::BluScuro);
-    radice->addWidget(archivioLabel_);
+    rigaArchivio_ = new QHBoxLayout;
+    rigaArchivio_->setSpacing(24);
+    rigaArchivio_->addWidget(archivioLabel_);
+    radice->addLayout(rigaArchivio_);
 
     corpo_ = new QHBoxLayout;
     radice->addLayout(corpo_, 1);
@@ -237,16 +240,22 @@ void FinestraMetodo::costruisci()
             griglia->addWidget(new QLabel(QStringLiteral("Selezionare il numero spia da analizzare:"), parametri_), riga, 0);
             griglia->addWidget(spia_, riga++, 1);
         }
+        // Beside the months the colpi take two more columns, on the months' rows.
+        const bool affiancati = config_.colpiAccantoAiMesi && mesi_;
         if (metodo_.colpi.presente()) {
             colpi_ = nuovaCombo(metodo_.colpi, parametri_);
-            griglia->addWidget(new QLabel(config_.titoloColpi, parametri_), riga++, 0, 1, 2);
+            const int prima = affiancati ? 0 : riga;
+            const int colonna = affiancati ? 2 : 0;
+            griglia->addWidget(new QLabel(config_.titoloColpi, parametri_), prima, colonna, 1, 2);
             auto *testo = new QLabel(config_.testoColpi, parametri_);
-            testo->setWordWrap(true);
-            griglia->addWidget(testo, riga, 0);
-            griglia->addWidget(colpi_, riga++, 1);
+            testo->setWordWrap(!affiancati);
+            griglia->addWidget(testo, prima + 1, colonna);
+            griglia->addWidget(colpi_, prima + 1, colonna + 1);
+            if (!affiancati)
+                riga += 2;
         }
         areaParametri_ = new QVBoxLayout;
-        griglia->addLayout(areaParametri_, riga, 0, 1, 2);
+        griglia->addLayout(areaParametri_, riga, 0, 1, affiancati ? 4 : 2);
         parametri_->setLayout(griglia);
         scorrimentoParametri_ = areaScorrevole(parametri_, this);
         sinistra->addWidget(scorrimentoParametri_);
