@@ -433,8 +433,12 @@ bool Form70::eventFilter(QObject *oggetto, QEvent *evento)
 
 void Form70::mostraVistaTest(bool test)
 {
-    frame5_->setVisible(test);
-    frame6_->setVisible(!test);
+    // The view that leaves goes first: for a moment both in the column would
+    // need their two heights, and the window would grow to them and stay so.
+    QWidget *esce = test ? frame6_ : frame5_;
+    QWidget *entra = test ? frame5_ : frame6_;
+    esce->hide();
+    entra->show();
 }
 
 std::optional<LavoroMetodo> Form70::preparaRicerca()
