@@ -287,10 +287,12 @@ void FinestraMetodo::costruisci()
     sinistra->addWidget(picture2, 1);
 
     if (layoutAB) {
+        // Under both columns, as wide as the window: its text after a run
+        // ("Giocate valide ... previsione.") is wider than the left column.
         stato_ = new QLineEdit(this);
         stato_->setObjectName(QStringLiteral("Text3"));
         stato_->setReadOnly(true);
-        sinistra->addWidget(stato_);
+        radice->addWidget(stato_);
     }
 
     // The result tabs.
