@@ -1,8 +1,9 @@
 // What every method window shows of the shared frame, one table for all: the
 // tooltips, the counters at opening, the captions of the administrator's
 // lists, the page each opens on, the default button, the yellow box of the
-// play list, the administrator buttons; then the progress bar kept after a
-// run, the status text of a silent stop, a months count too large for an int.
+// play list, the administrator buttons; then the status text shown whole
+// after a run, the progress bar kept after a run, the status text of a silent
+// stop, a months count too large for an int.
 
 #include "methods/ArchiviMetodi.h"
 #include "methods/SupportoMetodi.h"
