@@ -31,11 +31,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -156,26 +159,32 @@ class ServerX
 public:
     explicit ServerX(QSize schermo)
     {
+        // Its messages go to a file: a pipe nobody reads could fill and stop it.
+        processo_.setStandardErrorFile(messaggi_.filePath(QStringLiteral("Xvfb.log")));
         processo_.start(QStringLiteral("Xvfb"),
                         {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                          QStringLiteral("%1x%2x24").arg(schermo.width()).arg(schermo.height()), QStringLiteral("-nolisten"),
                          QStringLiteral("tcp")});
         if (!processo_.waitForStarted(10000)) {
-            errore_ = QStringLiteral("Xvfb did not start (%1): the check under X11 needs the Debian packages xvfb and xauth, "
+            errore_ = QStringLiteral("Xvfb did not start (%1): the check under X11 needs the Debian package xvfb, "
                                      "which scripts/deps.sh installs")
                           .arg(processo_.errorString());
             return;
         }
         // The display number, written once the server accepts connections.
-        while (!processo_.canReadLine() && processo_.state() == QProcess::Running)
-            processo_.waitForReadyRead(30000);
+        const QDeadlineTimer scadenza(60000);
+        while (!processo_.canReadLine() && processo_.state() == QProcess::Running && !scadenza.hasExpired())
+            processo_.waitForReadyRead(static_cast<int>(scadenza.remainingTime()));
         const QByteArray riga = processo_.readLine().trimmed();
         bool ok = false;
         riga.toInt(&ok);
-        if (ok)
+        if (ok) {
             display_ = QStringLiteral(":") + QString::fromLatin1(riga);
-        else
-            errore_ = QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(processo_.readAllStandardError());
+            return;
+        }
+        QFile registro(messaggi_.filePath(QStringLiteral("Xvfb.log")));
+        errore_ = QStringLiteral("Xvfb gave no display number: ") +
+                  (registro.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(registro.readAll()) : QString());
     }
     ~ServerX()
     {
@@ -190,6 +199,7 @@ public:
     const QString &errore() const { return errore_; }
 
 private:
+    QTemporaryDir messaggi_;
     QProcess processo_;
     QString display_;
     QString errore_;
