@@ -28,6 +28,15 @@ public:
             return QScrollArea::sizeHint();
         return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 2 * frameWidth());
     }
+    // As wide as the least its content needs, with room for the bar, as the
+    // content is now: a window may add controls to it after it is made.
+    QSize minimumSizeHint() const override
+    {
+        QSize minima = QScrollArea::minimumSizeHint();
+        if (widget())
+            minima.setWidth(widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+        return minima;
+    }
 };
 
 } // namespace
@@ -39,7 +48,6 @@ QWidget *areaScorrevole(QWidget *contenuto, QWidget *parent)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(contenuto);
-    area->setMinimumWidth(contenuto->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
     return area;
 }
 

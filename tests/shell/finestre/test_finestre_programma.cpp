@@ -2,11 +2,12 @@
 // the toolbar and the other windows open through the window registry, and
 // each one that a window opens itself. Each fits a 1366x768 screen (about 720
 // pixels of usable height, the caption bar included: 690 for the window) and
-// a 1280x1024 one, as it opens and at the least its layout needs (with
-// KARVEL_SCHERMATE set, its picture on each screen is saved); and every
-// control a user clicks has a name for a screen reader, its caption, its
-// number or what its picture stands for; no caption shows the "&" of its
-// access key.
+// a 1280x1024 one, as it opens and at the least its layout needs, on the
+// offscreen platform and under X11 (a virtual X server, whose fonts measure as
+// a user's screen does); with KARVEL_SCHERMATE set, its picture on each
+// screen is saved. And every control a user clicks has a name for a screen
+// reader, its caption, its number or what its picture stands for; no caption
+// shows the "&" of its access key.
 
 #include "analyses/finestre/Form55.h"
 #include "analyses/finestre/Form61.h"
@@ -31,12 +32,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -146,58 +150,158 @@ protected:
 
 } // namespace
 
+namespace
+{
+
+// A virtual X server of one screen, for as long as it lives. Xvfb chooses a
+// free display itself and says which (-displayfd), so that two runs side by
+// side never take the same one.
+class ServerX
+{
+public:
+    explicit ServerX(QSize schermo)
+    {
+        // Its messages go to a file: a pipe nobody reads could fill and stop it.
+        processo_.setStandardErrorFile(messaggi_.filePath(QStringLiteral("Xvfb.log")));
+        processo_.start(QStringLiteral("Xvfb"),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("%1x%2x24").arg(schermo.width()).arg(schermo.height()), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
+        if (!processo_.waitForStarted(10000)) {
+            errore_ = QStringLiteral("Xvfb did not start (%1): the check under X11 needs the Debian package xvfb, "
+                                     "which scripts/deps.sh installs")
+                          .arg(processo_.errorString());
+            return;
+        }
+        // The display number, written once the server accepts connections.
+        const QDeadlineTimer scadenza(60000);
+        while (!processo_.canReadLine() && processo_.state() == QProcess::Running && !scadenza.hasExpired())
+            processo_.waitForReadyRead(static_cast<int>(scadenza.remainingTime()));
+        const QByteArray riga = processo_.readLine().trimmed();
+        bool ok = false;
+        riga.toInt(&ok);
+        if (ok) {
+            display_ = QStringLiteral(":") + QString::fromLatin1(riga);
+            return;
+        }
+        QFile registro(messaggi_.filePath(QStringLiteral("Xvfb.log")));
+        errore_ = QStringLiteral("Xvfb gave no display number: ") +
+                  (registro.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(registro.readAll()) : QString());
+    }
+    ~ServerX()
+    {
+        if (processo_.state() == QProcess::NotRunning)
+            return;
+        processo_.terminate();
+        if (!processo_.waitForFinished(10000))
+            processo_.kill();
+        processo_.waitForFinished(10000);
+    }
+    const QString &display() const { return display_; }
+    const QString &errore() const { return errore_; }
+
+private:
+    QTemporaryDir messaggi_;
+    QProcess processo_;
+    QString display_;
+    QString errore_;
+};
+
+// The window as the screen shows it: exposed, and what it does once shown
+// (the size it takes then, the layouts that asks for) done.
+void assesta(QWidget &f)
+{
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f)) << f.objectName().toStdString();
+    for (int giro = 0; giro < 3; ++giro) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Runs the fit check in a child process on the screen `ambiente` gives it
+// (the platform, and KARVEL_SCHERMO_PROVA with the usable size it must find).
+void provaSuSchermo(QProcessEnvironment ambiente, const QString &schermo)
+{
+    QProcess figlio;
+    // The one case runs whole in the child, whichever shard of the binary this process is.
+    for (const char *v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+        ambiente.remove(QString::fromLatin1(v));
+    ambiente.insert(QStringLiteral("KARVEL_SCHERMO_PROVA"), schermo);
+    figlio.setProcessEnvironment(ambiente);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=FinestreProgramma.OgniFinestraStaIn1366x768")});
+    ASSERT_TRUE(figlio.waitForFinished(300000)) << schermo.toStdString();
+    const QString uscita = QString::fromLocal8Bit(figlio.readAll());
+    const std::string piattaforma =
+        ambiente.value(QStringLiteral("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0).toStdString();
+    EXPECT_EQ(figlio.exitCode(), 0) << piattaforma << " " << schermo.toStdString() << "\n" << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test"))) << piattaforma << "\n" << uscita.toStdString();
+}
+
+} // namespace
+
 // Run again in a process of its own on each screen: this process's offscreen
-// screen is neither. There every window fits the screen's usable area less
-// its caption bar and borders, and at the least its layout needs, FinestraMassima.
+// screen is neither. Offscreen, the screens are the usable areas less a panel
+// of 40 pixels; under a virtual X server with no window manager the usable
+// area is the whole screen. There every window fits the usable area less its
+// caption bar and borders, once it has taken the size it takes on the
+// screen, and as it opens needs at the least FinestraMassima.
 TEST_F(FinestreProgramma, OgniFinestraStaIn1366x768)
 {
     if (!qEnvironmentVariableIsSet("KARVEL_SCHERMO_PROVA")) {
-        struct Schermo {
-            int larghezza, altezza; // usable: the 1366x768 screen less a panel of 40 pixels
-        };
-        for (const Schermo s : {Schermo{1366, 728}, Schermo{1280, 984}}) {
+        const QProcessEnvironment sistema = QProcessEnvironment::systemEnvironment();
+        for (const QSize s : {QSize(1366, 728), QSize(1280, 984)}) {
             const QString configurazione = t.percorso(QStringLiteral("schermo.json"));
             t.scrivi(
                 QStringLiteral("schermo.json"),
                 QStringLiteral(R"({"screens": [{"name": "prova", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
-                    .arg(s.larghezza)
-                    .arg(s.altezza)
+                    .arg(s.width())
+                    .arg(s.height())
                     .toLatin1());
-            QProcess figlio;
-            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-            // The one case runs whole in the child, whichever shard of the binary this process is.
-            for (const char *v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
-                ambiente.remove(QString::fromLatin1(v));
+            QProcessEnvironment ambiente = sistema;
             ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configurazione);
-            ambiente.insert(QStringLiteral("KARVEL_SCHERMO_PROVA"), QStringLiteral("%1x%2").arg(s.larghezza).arg(s.altezza));
-            figlio.setProcessEnvironment(ambiente);
-            figlio.setProcessChannelMode(QProcess::MergedChannels);
-            figlio.start(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("--gtest_filter=FinestreProgramma.OgniFinestraStaIn1366x768")});
-            ASSERT_TRUE(figlio.waitForFinished(300000));
-            const QString uscita = QString::fromLocal8Bit(figlio.readAll());
-            EXPECT_EQ(figlio.exitCode(), 0) << s.larghezza << "x" << s.altezza << "\n" << uscita.toStdString();
-            EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test"))) << uscita.toStdString();
+            provaSuSchermo(ambiente, QStringLiteral("%1x%2").arg(s.width()).arg(s.height()));
+        }
+        for (const QSize s : {QSize(1366, 768), QSize(1280, 1024)}) {
+            const ServerX server(s);
+            ASSERT_TRUE(server.errore().isEmpty()) << server.errore().toStdString();
+            QProcessEnvironment ambiente = sistema;
+            ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            ambiente.insert(QStringLiteral("DISPLAY"), server.display());
+            ambiente.remove(QStringLiteral("XAUTHORITY"));
+            ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            provaSuSchermo(ambiente, QStringLiteral("%1x%2").arg(s.width()).arg(s.height()));
         }
         return;
     }
     const QSize schermo = QGuiApplication::primaryScreen()->availableGeometry().size();
     ASSERT_EQ(QStringLiteral("%1x%2").arg(schermo.width()).arg(schermo.height()), qEnvironmentVariable("KARVEL_SCHERMO_PROVA"));
     const QSize massima = schermo - BordiFinestra;
+    const QString suffisso =
+        QLatin1Char('_') + QGuiApplication::platformName() + QLatin1Char('_') + qEnvironmentVariable("KARVEL_SCHERMO_PROVA");
+    auto entro = [&](QWidget &f, const std::string &nome) {
+        EXPECT_LE(f.height(), massima.height()) << nome;
+        EXPECT_LE(f.width(), massima.width()) << nome;
+        EXPECT_LE(f.minimumSizeHint().height(), massima.height()) << nome;
+        EXPECT_LE(f.minimumSizeHint().width(), massima.width()) << nome;
+    };
     QStringList viste;
     ogniFinestra([&](QWidget &f, const QString &nome) {
         viste << nome;
-        EXPECT_LE(f.height(), massima.height()) << nome.toStdString();
-        EXPECT_LE(f.width(), massima.width()) << nome.toStdString();
+        // As it opens, before the screen gives it room.
         EXPECT_LE(f.minimumSizeHint().height(), FinestraMassima.height()) << nome.toStdString();
         EXPECT_LE(f.minimumSizeHint().width(), FinestraMassima.width()) << nome.toStdString();
-        schermata(f, nome + QLatin1Char('_') + qEnvironmentVariable("KARVEL_SCHERMO_PROVA"));
+        assesta(f);
+        entro(f, nome.toStdString());
+        schermata(f, nome + suffisso);
         // The called-numbers window with the panel of whole draws in place of its parameters.
         if (auto *pannello = f.findChild<QPushButton *>(QStringLiteral("Command15")); pannello && nome == "Form50") {
             pannello->click();
             EXPECT_LE(f.minimumSizeHint().height(), FinestraMassima.height()) << "Form50 with its panel";
-            EXPECT_LE(f.height(), massima.height()) << "Form50 with its panel";
-            schermata(f, nome + QStringLiteral("_pannello_") + qEnvironmentVariable("KARVEL_SCHERMO_PROVA"));
+            assesta(f);
+            entro(f, "Form50 with its panel");
+            schermata(f, nome + QStringLiteral("_pannello") + suffisso);
         }
     });
     // Every window of the menus, the method windows and the systems windows among them.

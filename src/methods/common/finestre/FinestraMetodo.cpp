@@ -9,6 +9,7 @@
 #include "widgets/Colori.h"
 #include "widgets/Controlli.h"
 #include "widgets/Convenzioni.h"
+#include "widgets/CorniceFinestra.h"
 #include "widgets/EtichettaCliccabile.h"
 #include "widgets/Form04.h"
 #include "widgets/Immagini.h"
@@ -91,6 +92,18 @@ RisultatoRicerca risultatoGuasto()
 }
 
 const QStringList NessunaRigaMostrata;
+
+// QLayout::invalidate() forgets the sizes of its own level only: a layout
+// nested in it keeps the least size it measured before a control inside it
+// changed. Every level forgets, so that the window's least size is measured
+// afresh.
+void dimenticaMisure(QLayoutItem *elemento)
+{
+    elemento->invalidate();
+    if (QLayout *l = elemento->layout())
+        for (int i = 0; QLayoutItem *figlio = l->itemAt(i); ++i)
+            dimenticaMisure(figlio);
+}
 
 // The first list `esito` names that a window of `configurazione` lacks (as a
 // developer reads it), or nothing when the window has every one.
@@ -194,7 +207,10 @@ void FinestraMetodo::costruisci()
     grassetto.setBold(true);
     archivioLabel_->setFont(grassetto);
     impostaTesto(archivioLabel_, colori::BluScuro);
-    radice->addWidget(archivioLabel_);
+    rigaArchivio_ = new QHBoxLayout;
+    rigaArchivio_->setSpacing(24);
+    rigaArchivio_->addWidget(archivioLabel_);
+    radice->addLayout(rigaArchivio_);
 
     corpo_ = new QHBoxLayout;
     radice->addLayout(corpo_, 1);
@@ -226,16 +242,22 @@ void FinestraMetodo::costruisci()
             griglia->addWidget(new QLabel(QStringLiteral("Selezionare il numero spia da analizzare:"), parametri_), riga, 0);
             griglia->addWidget(spia_, riga++, 1);
         }
+        // Beside the months the colpi take two more columns, on the months' rows.
+        const bool affiancati = config_.colpiAccantoAiMesi && mesi_;
         if (metodo_.colpi.presente()) {
             colpi_ = nuovaCombo(metodo_.colpi, parametri_);
-            griglia->addWidget(new QLabel(config_.titoloColpi, parametri_), riga++, 0, 1, 2);
+            const int prima = affiancati ? 0 : riga;
+            const int colonna = affiancati ? 2 : 0;
+            griglia->addWidget(new QLabel(config_.titoloColpi, parametri_), prima, colonna, 1, 2);
             auto *testo = new QLabel(config_.testoColpi, parametri_);
-            testo->setWordWrap(true);
-            griglia->addWidget(testo, riga, 0);
-            griglia->addWidget(colpi_, riga++, 1);
+            testo->setWordWrap(!affiancati);
+            griglia->addWidget(testo, prima + 1, colonna);
+            griglia->addWidget(colpi_, prima + 1, colonna + 1);
+            if (!affiancati)
+                riga += 2;
         }
         areaParametri_ = new QVBoxLayout;
-        griglia->addLayout(areaParametri_, riga, 0, 1, 2);
+        griglia->addLayout(areaParametri_, riga, 0, 1, affiancati ? 4 : 2);
         parametri_->setLayout(griglia);
         scorrimentoParametri_ = areaScorrevole(parametri_, this);
         sinistra->addWidget(scorrimentoParametri_);
@@ -267,10 +289,12 @@ void FinestraMetodo::costruisci()
     sinistra->addWidget(picture2, 1);
 
     if (layoutAB) {
+        // Under both columns, as wide as the window: its text after a run
+        // ("Giocate valide ... previsione.") is wider than the left column.
         stato_ = new QLineEdit(this);
         stato_->setObjectName(QStringLiteral("Text3"));
         stato_->setReadOnly(true);
-        sinistra->addWidget(stato_);
+        radice->addWidget(stato_);
     }
 
     // The result tabs.
@@ -478,7 +502,7 @@ void FinestraMetodo::showEvent(QShowEvent *event)
             this,
             [this] {
                 if (const QScreen *schermo = screen())
-                    adattaAltezza(schermo->availableGeometry().height() - AltezzaCornice);
+                    adattaAltezza(schermo->availableGeometry().height() - BordiFinestra.height());
             },
             Qt::QueuedConnection);
     }
@@ -505,10 +529,11 @@ void FinestraMetodo::adattaAltezza(int disponibile)
     // The lists beside them give up their room first, then the window grows.
     const int minimo = area->minimumHeight();
     area->setMinimumHeight(area->height() + mancante);
-    layout()->invalidate();
+    dimenticaMisure(layout());
     const int necessaria = std::max(height(), minimumSizeHint().height());
     if (necessaria > disponibile) {
         area->setMinimumHeight(minimo);
+        dimenticaMisure(layout());
         return;
     }
     resize(width(), necessaria);

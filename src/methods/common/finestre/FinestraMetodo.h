@@ -137,6 +137,7 @@ struct ConfigurazioneFinestraMetodo {
     QString testoMesi = QStringLiteral("Mesi da analizzare:");
     QString titoloColpi = QStringLiteral("COLPI DI GIOCO:");
     QString testoColpi = QStringLiteral("N° estrazioni da analizzare successive alla data della previsione: ");
+    bool colpiAccantoAiMesi = false;                               // the colpi combo beside the months one, not under it
     QString testoPromemoria = QStringLiteral("STAMPA PROMEMORIA"); // caption of Command3
     QString rigaPromemoria;                                        // a line of the reminder before the play list; empty: none
     std::vector<SchedaMetodo> schede;                              // empty: the tabs of the method's layout
@@ -178,6 +179,9 @@ public:
     QPushButton *Command6(int i) const { return i == 0 ? mostraPannello_ : dialogo_; }
     QPushButton *pulsanteChiudiPannello() const { return chiudiPannello_; } // "CHIUDI" of Frame1Shadow
     QLabel *etichettaArchivio() const { return archivioLabel_; }            // Label1(0)
+    // The line of the archive caption: a window adds there what goes with it
+    // (the OMBRA window's draw count), after the caption.
+    QHBoxLayout *rigaArchivio() const { return rigaArchivio_; }
     QTextEdit *Text1() const { return descrizione_; }
     QLineEdit *Text3() const { return stato_; }
     QComboBox *comboMesi() const { return mesi_; }
@@ -230,11 +234,10 @@ public:
 
     // Gives the shown window's parameters the height they lack, so that they
     // need no scrolling, when the window can then still stand in
-    // `disponibile` pixels (the screen's height less the caption bar; done
-    // once the window is first shown); otherwise the parameters scroll.
+    // `disponibile` pixels (the usable height of the screen less the caption
+    // bar and borders, BordiFinestra; done once the window is first shown);
+    // otherwise the parameters scroll.
     void adattaAltezza(int disponibile);
-    // The caption bar and frame of a window, which the screen's height must hold too.
-    static constexpr int AltezzaCornice = 34;
 
     // Rebuilds Karvel102.Dat from the archive and keeps the new index (the OMBRA
     // window does it at the start of every search). False, with one notice,
@@ -315,6 +318,7 @@ private:
 
     QMenuBar *menu_ = nullptr;
     QLabel *archivioLabel_ = nullptr;
+    QHBoxLayout *rigaArchivio_ = nullptr;
     QTextEdit *descrizione_ = nullptr;
     QGroupBox *parametri_ = nullptr;
     QWidget *scorrimentoParametri_ = nullptr;

@@ -12,6 +12,7 @@
 #include "widgets/Colori.h"
 #include "widgets/Controlli.h"
 #include "widgets/Convenzioni.h"
+#include "widgets/CorniceFinestra.h"
 #include "widgets/Form04.h"
 
 #include <QBoxLayout>
@@ -42,6 +43,8 @@ ConfigurazioneFinestraMetodo configurazioneOmbra()
     c.titoloMesi = QStringLiteral("Numero mesi da considerare:");
     c.titoloColpi = QStringLiteral("Numero colpi:");
     c.testoColpi = QStringLiteral("Quanti colpi da considerare:");
+    // Side by side, so that the parameters stand whole on a 1366x768 screen.
+    c.colpiAccantoAiMesi = true;
     return c;
 }
 
@@ -116,7 +119,8 @@ Form70::Form70(const CartellaProgramma &cartella, QWidget *parent)
     Command6(0)->setText(QStringLiteral("Liste"));
     Command6(0)->setVisible(opzioni_.controlliTest);
     connect(Command6(0), &QPushButton::clicked, this, [this] { frame11_->setVisible(frame11_->isHidden()); });
-    resize(1260, 680);
+    // Taller where the screen has the room: the play list then shows its ten lines.
+    dimensionaFinestra(this, QSize(1260, 760));
 }
 
 void Form70::costruisciParametri()
@@ -126,6 +130,7 @@ void Form70::costruisciParametri()
 
     auto *ruote = new QGroupBox(QStringLiteral("&Ruote su cui effettuare le giocate:"), genitore);
     auto *gr = new QGridLayout(ruote);
+    gr->setVerticalSpacing(1); // as close as the draws of the month below
     gr->addWidget(new QLabel(QStringLiteral("Selezionare DUE ruote su cui effettuare le previsioni delle giocate"), ruote), 0, 0,
                   1, 4);
     for (int w = 1; w <= NumeroRuote; ++w) {
@@ -152,6 +157,8 @@ void Form70::costruisciParametri()
 
     auto *esito = new QGroupBox(QStringLiteral("Percentuale di esito positivo:"), genitore);
     auto *ge = new QHBoxLayout(esito);
+    const QMargins margini = ge->contentsMargins();
+    ge->setContentsMargins(margini.left(), 4, margini.right(), 4); // one line: no room above and below it
     ge->addWidget(new QLabel(QStringLiteral("Percentuale minima di esito positivo:"), esito));
     combo3_ = new QComboBox(esito);
     combo3_->setObjectName(QStringLiteral("Combo3"));
@@ -163,8 +170,9 @@ void Form70::costruisciParametri()
     ge->addStretch(1);
     area->addWidget(esito);
 
-    // The draw count: administrator only.
-    auto *riga = new QWidget(genitore);
+    // The draw count, administrator only: on the line of the archive caption
+    // it goes with, so that the parameters stand whole on a 1366x768 screen.
+    auto *riga = new QWidget(this);
     auto *gt = new QHBoxLayout(riga);
     gt->setContentsMargins(0, 0, 0, 0);
     gt->addWidget(new QLabel(QStringLiteral("Estrazioni in archivio:"), riga));
@@ -174,8 +182,8 @@ void Form70::costruisciParametri()
     FiltroSoloCifre(text1_);
     EvidenziaFocus(text1_);
     gt->addWidget(text1_);
-    gt->addStretch(1);
-    area->addWidget(riga);
+    rigaArchivio()->addWidget(riga);
+    rigaArchivio()->addStretch(1);
 
     // The test switches.
     auto *test = new QHBoxLayout;
@@ -425,8 +433,12 @@ bool Form70::eventFilter(QObject *oggetto, QEvent *evento)
 
 void Form70::mostraVistaTest(bool test)
 {
-    frame5_->setVisible(test);
-    frame6_->setVisible(!test);
+    // The view that leaves goes first: for a moment both in the column would
+    // need their two heights, and the window would grow to them and stay so.
+    QWidget *esce = test ? frame6_ : frame5_;
+    QWidget *entra = test ? frame5_ : frame6_;
+    esce->hide();
+    entra->show();
 }
 
 std::optional<LavoroMetodo> Form70::preparaRicerca()

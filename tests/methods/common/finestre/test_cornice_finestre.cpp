@@ -1,8 +1,9 @@
 // What every method window shows of the shared frame, one table for all: the
 // tooltips, the counters at opening, the captions of the administrator's
 // lists, the page each opens on, the default button, the yellow box of the
-// play list, the administrator buttons; then the progress bar kept after a
-// run, the status text of a silent stop, a months count too large for an int.
+// play list, the administrator buttons; then the status text shown whole
+// after a run, the progress bar kept after a run, the status text of a silent
+// stop, a months count too large for an int.
 
 #include "methods/ArchiviMetodi.h"
 #include "methods/SupportoMetodi.h"
@@ -22,6 +23,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -160,6 +163,45 @@ TEST(CorniceFinestre, OgniFinestraComeLaSuaParte)
             EXPECT_TRUE(f->RicercaEseguita());
             EXPECT_FALSE(f->Frame1Shadow()->isVisible());
         }
+    }
+}
+
+// The width a line box has for its text: its contents less the frame the
+// style draws, its text margins and the two pixels QLineEdit keeps on each side.
+int larghezzaTesto(const QLineEdit &riga)
+{
+    QStyleOptionFrame opzioni;
+    opzioni.initFrom(&riga);
+    opzioni.rect = riga.contentsRect();
+    opzioni.lineWidth = riga.hasFrame() ? riga.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, &riga) : 0;
+    const QRect testo = riga.style()->subElementRect(QStyle::SE_LineEditContents, &opzioni, &riga) - riga.textMargins();
+    return testo.width() - 2 * 2;
+}
+
+// After a run the status box Text3 of every window shows its whole text, the
+// longest it takes (colpi with two digits), nothing of it cut off.
+TEST(CorniceFinestre, TestoDiStatoIntero)
+{
+    test::CartellaTemporanea t;
+    test::preparaCartellaMetodi(t, test::archivioSintetico(400));
+    for (const FinestraAttesa &a : finestre()) {
+        SCOPED_TRACE(a.nome);
+        std::unique_ptr<FinestraMetodo> f = a.apertura(t.cartella());
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        f->comboMesi()->setEditText(QStringLiteral("6"));
+        f->comboColpi()->setEditText(QStringLiteral(" 50"));
+        if (f->comboSpia())
+            f->comboSpia()->setEditText(QStringLiteral("  7"));
+        test::UtenteFinto utente;
+        ASSERT_TRUE(test::eseguiEAttendi(*f));
+        QCoreApplication::processEvents();
+        const QString atteso =
+            QStringLiteral("Giocate valide in corso da giocare per le 50 estrazioni successive alla data della previsione.");
+        ASSERT_EQ(f->Text3()->text(), atteso);
+        EXPECT_TRUE(f->Text3()->isVisible());
+        EXPECT_LE(f->Text3()->fontMetrics().horizontalAdvance(atteso), larghezzaTesto(*f->Text3()))
+            << "box " << f->Text3()->width() << " px wide";
     }
 }
 

@@ -14,9 +14,11 @@
 #include "methods/vento/finestre/Form66.h"
 
 #include "support/Schermata.h"
+#include "widgets/CorniceFinestra.h"
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -64,14 +66,18 @@ TEST(DimensioniFinestre, OgniFinestraDeiMetodiStaIn1366x768)
     for (const auto &f : ogniFinestra(t.cartella())) {
         f->show();
         const QString nome = f->objectName();
-        EXPECT_LE(f->height(), 690) << nome.toStdString();
+        // A window that asks for more height (the OMBRA window, for its play
+        // list) gets what this screen allows; on the screens the program is
+        // laid out for the fit test of every window checks it.
+        const int altezza = std::max(690, f->screen()->availableGeometry().height() - BordiFinestra.height());
+        EXPECT_LE(f->height(), altezza) << nome.toStdString();
         EXPECT_LE(f->minimumSizeHint().height(), 690) << nome.toStdString();
         EXPECT_LE(f->width(), 1270) << nome.toStdString();
         EXPECT_LE(f->minimumSizeHint().width(), 1270) << nome.toStdString();
         // The administrator's panel of the work lists does not push it off the screen.
         f->Frame1Shadow()->show();
         EXPECT_LE(f->minimumSizeHint().height(), 690) << nome.toStdString() << " with its panel";
-        EXPECT_LE(f->height(), 690) << nome.toStdString() << " with its panel";
+        EXPECT_LE(f->height(), altezza) << nome.toStdString() << " with its panel";
     }
 }
 
@@ -94,10 +100,10 @@ TEST(DimensioniFinestre, ParametriSenzaScorrereSuUnoSchermoAlto)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get())) << nome;
             f->layout()->activate();
             const int prima = f->height();
-            f->adattaAltezza(s.altezzaSchermo - FinestraMetodo::AltezzaCornice);
+            f->adattaAltezza(s.altezzaSchermo - BordiFinestra.height());
             f->layout()->activate();
             // Never taller than the screen for the parameters' sake.
-            EXPECT_LE(f->height(), std::max(prima, s.altezzaSchermo - FinestraMetodo::AltezzaCornice)) << nome;
+            EXPECT_LE(f->height(), std::max(prima, s.altezzaSchermo - BordiFinestra.height())) << nome;
             EXPECT_GE(f->height(), 680) << nome;
             const QRect finestra = f->rect();
             for (QPushButton *b : {f->Command1(), f->Command2()})

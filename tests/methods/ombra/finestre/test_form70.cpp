@@ -12,6 +12,7 @@
 #include "methods/ombra/motore/ParametriOmbra.h"
 #include "methods/ombra/motore/RicercaOmbra.h"
 #include "support/Schermata.h"
+#include "widgets/CorniceFinestra.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -312,6 +313,34 @@ TEST(Form70, UnaRuotaConIlRecord70)
     EXPECT_TRUE(utente.viste.empty());
     EXPECT_TRUE(f.RicercaEseguita());
     EXPECT_EQ(f.Frame9(1)->cella(1, 1)->text(), QStringLiteral("0"));
+}
+
+// The test view in place of the result view, the lists panel shown and
+// hidden: the window keeps the height it opened with, which holds each of them.
+TEST(Form70, LeVisteLascianoLaFinestraAltaComEra)
+{
+    CartellaTemporanea t;
+    prepara(t, test::mesiOmbra(13), 1, 0, true);
+    Form70 f(t.cartella());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    const int altezza = f.height();
+    const struct {
+        const char *passo;
+        QAbstractButton *pulsante;
+    } passi[] = {
+        {"vista di test", f.Option2(1)},
+        {"pannello delle liste", f.Command6(0)},
+        {"vista dei risultati", f.Option2(0)},
+        {"pannello chiuso", f.Command6(0)},
+    };
+    for (const auto &p : passi) {
+        p.pulsante->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.height(), altezza) << p.passo;
+        EXPECT_LE(f.width(), FinestraMassima.width()) << p.passo;
+    }
 }
 
 TEST(Form70, RicercaSullArchivioReale)
