@@ -421,7 +421,9 @@ void FinestraMetodo::costruisci()
     });
     connect(promemoria_, &QPushButton::clicked, this, &FinestraMetodo::PromemoriaGioco);
     connect(stampaReport_, &QPushButton::clicked, this, &FinestraMetodo::ReportStatistica);
-    connect(mostraPannello_, &QPushButton::clicked, this, [this] {
+    // Tied to the panel, so that a window with a lists panel of its own
+    // (OMBRA's) takes the button over by disconnecting it from the panel.
+    connect(mostraPannello_, &QPushButton::clicked, pannello_, [this] {
         layout()->activate();
         copriCorpo();
         pannello_->show();

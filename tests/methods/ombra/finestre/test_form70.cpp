@@ -263,6 +263,8 @@ TEST(Form70, RicercaConPromemoriaReportETraccia)
     EXPECT_EQ(f.Label1(11)->text(), QStringLiteral("110"));
     f.Command6(0)->click();
     EXPECT_TRUE(f.Frame11()->isVisibleTo(&f));
+    // Its own panel, not the frame's empty one over the whole window.
+    EXPECT_FALSE(f.Frame1Shadow()->isVisibleTo(&f));
     f.Command6(0)->click();
     EXPECT_FALSE(f.Frame11()->isVisibleTo(&f));
     // A rule and a case of the test view.
