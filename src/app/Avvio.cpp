@@ -1,15 +1,19 @@
 #include "Avvio.h"
 
+#include "app/Aree.h"
 #include "app/UscitaAlPrimoDisegno.h"
 #include "core/BloccoCartella.h"
 #include "core/FileSicuro.h"
 #include "maintenance/motore/CartellaPronta.h"
 #include "shell/finestre/Form00.h"
+#include "widgets/Controlli.h"
 #include "widgets/Form04.h"
+#include "widgets/RegistroFinestre.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 
 namespace karvel
 {
@@ -96,9 +100,10 @@ bool prendiCartella(BloccoCartella &blocco, const QString &cartella)
         return false;
     }
     case BloccoCartella::Esito::Errore:
-        avviso(nullptr, QStringLiteral("Impossibile creare il file %1 nella cartella:").arg(BloccoCartella::NomeFile),
-               nativo(cartella),
-               causaCartellaDati(EsitoScrittura::fallita(blocco.codiceErrore(), cartella + QStringLiteral("/"))));
+        avviso(
+            nullptr, QStringLiteral("Impossibile creare il file %1 nella cartella:").arg(BloccoCartella::NomeFile),
+            nativo(cartella),
+            causaCartellaDati(EsitoScrittura::fallita(blocco.codiceErrore(), QDir(cartella).filePath(BloccoCartella::NomeFile))));
         return false;
     }
     return false;
@@ -131,6 +136,14 @@ bool riempiCartellaDati(const QString &eseguibile, const QString &cartella)
 }
 
 } // namespace
+
+void preparaProgramma()
+{
+    // No organisation: the user's data folder is ~/.local/share/Karvel.
+    QApplication::setApplicationName(QStringLiteral("Karvel"));
+    QApplication::setFont(QFont(FamigliaTesto, 9));
+    registraFinestreProgramma(registroFinestre());
+}
 
 int avviaProgramma(const QString &cartellaEseguibile)
 {

@@ -11,6 +11,10 @@
 namespace karvel
 {
 
+// What the program is before anything runs, once the QApplication is made:
+// its name (which names the user's folders), its font, its windows in the registry.
+void preparaProgramma();
+
 // Runs the program with the arguments of the QApplication already made;
 // `cartellaEseguibile` is the folder of the executable (the program folder
 // without the option, the shipped files to fill the data folder from with

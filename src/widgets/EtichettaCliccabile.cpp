@@ -71,17 +71,17 @@ EtichettaCliccabile::EtichettaCliccabile(const QString &testo, QWidget *parent, 
     setCursor(Qt::PointingHandCursor);
 }
 
-void EtichettaCliccabile::colora(const QColor &sfondo, const QColor &testo)
+void coloraEtichetta(QLabel *etichetta, const QColor &sfondo, const QColor &testo)
 {
-    QPalette p = palette();
+    QPalette p = etichetta->palette();
     if (sfondo.isValid()) {
         // A label made transparent paints the colour from now on.
         p.setColor(QPalette::Window, sfondo);
-        setAutoFillBackground(true);
+        etichetta->setAutoFillBackground(true);
     }
     if (testo.isValid())
         p.setColor(QPalette::WindowText, testo);
-    setPalette(p);
+    etichetta->setPalette(p);
 }
 
 QColor EtichettaCliccabile::sfondo() const

@@ -13,16 +13,19 @@ namespace karvel
 // cells) or shows its parent's until it is coloured.
 enum class Fondo { Trasparente, Pieno };
 
+// Fills a label's background with `sfondo` and writes it in `testo` (an
+// invalid colour keeps the current one); a transparent label given a
+// background colour paints it from then on. Clickable or not.
+void coloraEtichetta(QLabel *etichetta, const QColor &sfondo, const QColor &testo = QColor());
+
 class EtichettaCliccabile : public QLabel
 {
     Q_OBJECT
 public:
     explicit EtichettaCliccabile(const QString &testo = {}, QWidget *parent = nullptr, Fondo fondo = Fondo::Trasparente);
 
-    // Fills the label's background with `sfondo` and writes in `testo`
-    // (an invalid colour keeps the current one); a transparent label given
-    // a background colour paints it from then on.
-    void colora(const QColor &sfondo, const QColor &testo = QColor());
+    // coloraEtichetta on this label.
+    void colora(const QColor &sfondo, const QColor &testo = QColor()) { coloraEtichetta(this, sfondo, testo); }
     QColor sfondo() const;
     QColor coloreTesto() const;
 

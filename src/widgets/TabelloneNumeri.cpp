@@ -103,17 +103,8 @@ QLabel *TabelloneLettura::cella(int n) const
 
 void TabelloneLettura::colora(int n, const QColor &sfondo, const QColor &testo)
 {
-    QLabel *c = cella(n);
-    if (!c)
-        return;
-    QPalette p = c->palette();
-    if (sfondo.isValid()) {
-        p.setColor(QPalette::Window, sfondo);
-        c->setAutoFillBackground(true);
-    }
-    if (testo.isValid())
-        p.setColor(QPalette::WindowText, testo);
-    c->setPalette(p);
+    if (QLabel *c = cella(n))
+        coloraEtichetta(c, sfondo, testo);
 }
 
 } // namespace karvel

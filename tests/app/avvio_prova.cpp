@@ -9,17 +9,13 @@
 // - KARVEL_PROVA_ESEGUIBILE names the folder that stands for the
 //   executable's own (the program folder, or the shipped files).
 
-#include "app/Aree.h"
 #include "app/Avvio.h"
-#include "widgets/Controlli.h"
 #include "widgets/Form04.h"
 #include "widgets/Modale.h"
-#include "widgets/RegistroFinestre.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QFont>
 #include <QPushButton>
 
 namespace
@@ -53,9 +49,7 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Karvel"));
-    QApplication::setFont(QFont(karvel::FamigliaTesto, 9));
-    karvel::registraFinestreProgramma(karvel::registroFinestre());
+    karvel::preparaProgramma();
     MostraPrincipale principale;
     app.installEventFilter(&principale);
     karvel::InterceptoreTemporaneo modali([](QDialog &d) {
